@@ -1,5 +1,5 @@
 # The standard library is parsed once for each optimisation level.
-set(STANDARD_HEADERS <algorithm> <array> <cmath> <coroutine> <deque> <functional> <map> <memory> <optional> <set>
+set(STANDARD_HEADERS <algorithm> <any> <array> <cmath> <coroutine> <deque> <functional> <map> <memory> <optional> <set>
     <span> <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector>)
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
 

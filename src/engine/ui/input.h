@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/widget.h"
+
+namespace lk {
+
+class InputField;
+
+enum class Key { Back, Enter, Backspace, Delete, Left, Right, Up, Down, Home, End, Space };
+
+// Carries what the window or the playtest driver reports to the widgets. Points are pixels of the screen.
+class Input {
+ public:
+  static Input& Current();
+
+  void PointerDown(Vec2 pixel);
+  void PointerMove(Vec2 pixel);
+  void PointerUp(Vec2 pixel);
+  void Wheel(Vec2 pixel, float notches);  // Above 0 leads towards the start of a list.
+  void KeyDown(Key key);
+  void Type(std::string_view utf8);  // Typed or pasted.
+  void Compose(std::string_view utf8);
+
+  // True during the one frame that follows the press.
+  bool WasPressed(Key key) const;
+
+  // The field that takes text, if any: the window runs the input method while there is one.
+  InputField* Focused() const;
+  void Focus(InputField* field);
+
+ private:
+  struct KeyPress {
+    Key key;
+    int frame;
+  };
+
+  void Release(Vec2 pixel);
+
+  Ref<Widget> pressed_, dragged_;
+  Ref<InputField> focused_;
+  Vec2 down_at_, last_;
+  std::vector<KeyPress> presses_;
+  Ref<Node> presses_world_;
+};
+
+}  // namespace lk
