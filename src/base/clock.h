@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/time_span.h"
+
+namespace lk {
+
+// A moment on the calendar. Moments are otherwise kept as Unix seconds.
+struct DateTime {
+  int Year = 1970, Month = 1, Day = 1, Hour = 0, Minute = 0, Second = 0;
+  int DayOfWeek = 4;  // 0 is Sunday.
+
+  static DateTime FromUnix(double seconds);
+  int64_t ToUnix() const;
+};
+
+// "2026-12-26T11:56:42Z". Reading also takes a fraction of a second.
+std::string ToIsoTime(double unixSeconds);
+std::optional<double> ParseIsoTime(std::string_view text);
+
+// The one wall clock of the process, safe to use from any thread.
+namespace Clock {
+
+// Unix seconds.
+double Now();
+inline int64_t NowSeconds() { return static_cast<int64_t>(Now()); }
+// Local time minus UTC.
+int UtcOffsetSeconds();
+inline DateTime UtcNow() { return DateTime::FromUnix(Now()); }
+inline DateTime LocalNow() { return DateTime::FromUnix(Now() + UtcOffsetSeconds()); }
+
+// From here on time stands still, except for Advance.
+void Simulate(double unixSeconds, int utcOffsetSeconds = 0);
+// Moves simulated time; does nothing to the system's.
+void Advance(double seconds);
+void UseSystemTime();
+
+}  // namespace Clock
+}  // namespace lk

@@ -1,0 +1,55 @@
+#include "base/color.h"
+#include "base/format.h"
+#include "base/utf8.h"
+
+namespace lk {
+namespace {
+
+TEST(Format, StylesNumbersAndSpans) {
+  const struct {
+    FormatArg value;
+    const char *style, *expected;
+  } cases[] = {{0, "#,###0.#", "0"},
+               {1234567, "#,###0.#", "1,234,567"},
+               {999.96, "#,###0.#", "1,000"},
+               {-1234.25f, "#,###0.#", "-1,234.3"},
+               {-0.04, "0.#", "0"},
+               {100, "#,##0", "100"},
+               {7, "D2", "07"},
+               {7, "00", "07"},
+               {0.5f, "f4", "0.5000"},
+               {1234.5, "N0", "1,235"},
+               {0.1f, "", "0.1"},
+               {3000000.f, "", "3000000"},
+               {TimeSpan{3725.9}, "", "01:02:05"},
+               {TimeSpan{90000}, "", "1.01:00:00"},
+               {TimeSpan{3725}, R"(h'h 'mm\:ss)", "1h 02:05"}};
+  for (const auto& c : cases) EXPECT_EQ(ToString(c.value, c.style), c.expected) << c.style;
+}
+
+TEST(Format, NeverScansArgumentsAndSurvivesBadPatterns) {
+  EXPECT_EQ(Format("{1} {0:D2} {{0}}", 5, "{0}", "unused"), "{0} 05 {0}");
+  EXPECT_EQ(Format("{2} {x} {-1} {0", 1), "{2} {x} {-1} {0");
+}
+
+TEST(Utf8, CountsAndClassifiesCharacters) {
+  EXPECT_EQ(Utf8::Length("a한😀"), 3u);
+  EXPECT_EQ(Utf8::Length16("a한😀"), 4u);
+  EXPECT_EQ(Utf8::DropLast("勇者さま#123", 4), "勇者さま");
+  EXPECT_EQ(Utf8::DropLast("abc", 4), "");
+  EXPECT_EQ(Utf8::Decode("a\xFF"
+                         "b\xE4\xB8"),
+            U"a\uFFFDb\uFFFD");
+  EXPECT_TRUE(Utf8::HasOnlyLettersDigitsAndSpaces("Zoë 한글　勇者ー٣9"));
+  for (const char* bad : {"a_b", "a😀", "、", "\xFF"}) EXPECT_FALSE(Utf8::HasOnlyLettersDigitsAndSpaces(bad)) << bad;
+}
+
+TEST(Color, ReadsHtmlForms) {
+  EXPECT_EQ(Color::FromHtml("#f00"), (Color{1, 0, 0, 1}));
+  EXPECT_EQ(Color::FromHtml("#00FF0033"), (Color{0, 1, 0, 0.2f}));
+  EXPECT_EQ(Color::FromHtml("White"), kWhite);
+  for (const char* bad : {"", "#12345", "#ggg", "#-1-1-1", "fff"}) EXPECT_FALSE(Color::FromHtml(bad)) << bad;
+}
+
+}  // namespace
+}  // namespace lk
