@@ -1,0 +1,240 @@
+#include "platform/backend_client.h"
+
+#include "base/log.h"
+#include "base/record.h"
+
+namespace lk {
+namespace {
+
+template <class T>
+T Required(const Json& json, std::string_view key) {
+  if (json[key].IsNull()) throw JsonError("\"" + std::string(key) + "\" is missing");
+  return FromJsonValue<T>(json[key]);
+}
+
+template <class T>
+T Optional(const Json& json, std::string_view key) {
+  return json[key].IsNull() ? T{} : FromJsonValue<T>(json[key]);
+}
+
+template <class Read>
+auto ReadList(const Json& json, std::string_view key, Read read) {
+  if (!json[key].IsArray()) throw JsonError("\"" + std::string(key) + "\" is not a list");
+  std::vector<decltype(read(json))> list;
+  for (const Json& item : json[key]) list.push_back(read(item));
+  return list;
+}
+
+template <class Result, class Read>
+auto Deliver(BackendClient::OnResult<Result> on_result, Read read) {
+  return [on_result = std::move(on_result), read](const Json& data) -> BackendClient::OnDone {
+    return [on_result, result = Result(read(data))] {
+      if (on_result) on_result(result);
+    };
+  };
+}
+
+auto Deliver(BackendClient::OnDone on_done) {
+  return [on_done = std::move(on_done)](const Json&) { return on_done; };
+}
+
+LoginResult ReadLogin(const Json& data) {
+  return {Required<std::string>(data, "PlayerId"),          Optional<std::string>(data, "DisplayName"),
+          Optional<std::vector<std::string>>(data, "Tags"), Required<TextMap>(data, "TitleData"),
+          Required<TextMap>(data, "ReadOnlyData"),          Required<TextMap>(data, "PlayerData")};
+}
+
+CatalogItem ReadCatalogItem(const Json& item) {
+  const bool has_custom_data = item["CustomData"] != Json("");
+  return {Required<std::string>(item, "ItemId"),
+          Optional<std::string>(item, "DisplayName"),
+          has_custom_data ? Optional<TextMap>(item, "CustomData") : TextMap(),
+          Optional<AmountMap>(item, "VirtualCurrencyPrices"),
+          Optional<std::vector<std::string>>(item["Bundle"], "Items"),
+          Optional<AmountMap>(item["Bundle"], "Currencies")};
+}
+
+NewsItem ReadNewsItem(const Json& item) {
+  return {Required<std::string>(item, "NewsId"), Required<int64_t>(item, "Timestamp"),
+          Optional<std::string>(item, "Title"), Optional<std::string>(item, "Body")};
+}
+
+TextMap ReadData(const Json& data) { return Required<TextMap>(data, "Data"); }
+
+BackendClient::Board ReadBoard(const Json& data) { return ReadList(data, "Leaderboard", LeaderboardEntry::From); }
+
+}  // namespace
+
+ItemInstance ItemInstance::From(const Json& json) {
+  return {Required<std::string>(json, "ItemId"),      Optional<std::string>(json, "ItemInstanceId"),
+          Optional<std::string>(json, "DisplayName"), Optional<TextMap>(json, "CustomData"),
+          Optional<int64_t>(json, "Expiration"),      Optional<int>(json, "RemainingUses")};
+}
+
+LeaderboardEntry LeaderboardEntry::From(const Json& json) {
+  return {Optional<std::string>(json, "PlayerId"), Optional<std::string>(json, "DisplayName"),
+          Required<int>(json, "Position"), Required<int>(json, "StatValue")};
+}
+
+BackendClient::BackendClient(std::unique_ptr<Transport> transport) : transport_(std::move(transport)) {}
+
+void BackendClient::Poll() { transport_->Poll(); }
+
+int BackendClient::Outstanding() const { return transport_->Outstanding(); }
+
+void BackendClient::Send(const std::string& operation, Json body, Reader read, OnError on_error) {
+  const Json* function = body.Find("FunctionName");
+  std::string name = function ? function->AsString() : operation;
+  Json request{{"operation", operation}, {"title", TitleId}, {"session", session_}};
+  request["body"] = std::move(body);
+
+  auto reply = [name, read = std::move(read), on_error = std::move(on_error)](const std::optional<std::string>& text) {
+    const auto fail = [&](const std::string& message, bool is_refusal) -> OnDone {
+      if (!on_error) return nullptr;
+      return std::bind(on_error, BackendError{name + ": " + message, is_refusal});
+    };
+    const auto choose_callback = [&]() -> OnDone {
+      if (!text) return fail("the backend cannot be reached", false);
+      try {
+        const Json answer = Json::ParseOrThrow(*text);
+        if (answer.Has("error")) return fail(answer["error"].AsString(), Optional<bool>(answer, "refused"));
+        if (!answer["data"].IsObject()) return fail("the answer is empty", false);
+        return read(answer["data"]);
+      } catch (const JsonError& error) {
+        return fail(std::string("the answer is malformed: ") + error.what(), false);
+      }
+    };
+    try {
+      if (const OnDone callback = choose_callback()) callback();
+    } catch (const std::exception& error) {
+      LogError("BackendClient: the callback of " + name + " failed: " + error.what());
+    }
+  };
+  transport_->Send(std::move(name), request.Dump(), std::move(reply));
+}
+
+void BackendClient::Login(const std::string& operation, Json body, OnResult<LoginResult> on_result, OnError on_error) {
+  const auto read = [this](const Json& data) {
+    LoginResult result = ReadLogin(data);
+    session_ = Required<std::string>(data, "Session");
+    return result;
+  };
+  Send(operation, std::move(body), Deliver(std::move(on_result), read), std::move(on_error));
+}
+
+void BackendClient::LoginWithCustomId(const std::string& custom_id, OnResult<LoginResult> on_result, OnError on_error) {
+  Login("login", {{"Kind", "custom"}, {"Key", custom_id}}, std::move(on_result), std::move(on_error));
+}
+
+void BackendClient::LoginWithAndroidDeviceId(const std::string& device_id, const std::string& device_model,
+                                             const std::string& os, OnResult<LoginResult> on_result, OnError on_error) {
+  Login("login", {{"Kind", "device"}, {"Key", device_id}, {"DeviceModel", device_model}, {"OS", os}},
+        std::move(on_result), std::move(on_error));
+}
+
+void BackendClient::LinkCustomId(const std::string& custom_id, OnDone on_done, OnError on_error) {
+  Send("link", {{"Kind", "custom"}, {"Key", custom_id}}, Deliver(std::move(on_done)), std::move(on_error));
+}
+
+void BackendClient::LinkGameCenterAccount(const std::string& game_center_id, OnDone on_done, OnError on_error) {
+  Send("link", {{"Kind", "gameCenter"}, {"Key", game_center_id}}, Deliver(std::move(on_done)), std::move(on_error));
+}
+
+void BackendClient::UpdateDisplayName(const std::string& name, OnResult<std::string> on_result, OnError on_error) {
+  const auto read = [](const Json& data) { return Required<std::string>(data, "DisplayName"); };
+  Send("setDisplayName", {{"DisplayName", name}}, Deliver(std::move(on_result), read), std::move(on_error));
+}
+
+void BackendClient::SetProfileLanguage(const std::string& language, OnDone on_done, OnError on_error) {
+  Send("setLanguage", {{"Language", language}}, Deliver(std::move(on_done)), std::move(on_error));
+}
+
+void BackendClient::RegisterAndroidPush(const std::string& token, const std::string& confirmation, OnDone on_done,
+                                        OnError on_error) {
+  Send("registerPush", {{"DeviceToken", token}, {"ConfirmationMessage", confirmation}}, Deliver(std::move(on_done)),
+       std::move(on_error));
+}
+
+void BackendClient::GetTitleData(OnResult<TextMap> on_result, OnError on_error) {
+  Send("getTitleData", {}, Deliver(std::move(on_result), ReadData), std::move(on_error));
+}
+
+void BackendClient::GetTitleNews(int count, OnResult<std::vector<NewsItem>> on_result, OnError on_error) {
+  const auto read = [](const Json& data) { return ReadList(data, "News", ReadNewsItem); };
+  Send("getNews", {{"Count", count}}, Deliver(std::move(on_result), read), std::move(on_error));
+}
+
+void BackendClient::GetCatalogItems(OnResult<std::vector<CatalogItem>> on_result, OnError on_error) {
+  const auto read = [](const Json& data) { return ReadList(data, "Catalog", ReadCatalogItem); };
+  Send("getCatalog", {}, Deliver(std::move(on_result), read), std::move(on_error));
+}
+
+void BackendClient::GetUserInventory(OnResult<InventoryResult> on_result, OnError on_error) {
+  const auto read = [](const Json& data) {
+    return InventoryResult{ReadList(data, "Inventory", ItemInstance::From),
+                           Required<AmountMap>(data, "VirtualCurrency"),
+                           Optional<AmountMap>(data, "SecondsToRecharge")};
+  };
+  Send("getInventory", {}, Deliver(std::move(on_result), read), std::move(on_error));
+}
+
+void BackendClient::GetUserReadOnlyData(OnResult<TextMap> on_result, OnError on_error) {
+  Send("getReadOnlyData", {}, Deliver(std::move(on_result), ReadData), std::move(on_error));
+}
+
+void BackendClient::UpdateUserData(const TextMap& data, OnDone on_done, OnError on_error) {
+  Send("updatePlayerData", {{"Data", ToJsonValue(data)}}, Deliver(std::move(on_done)), std::move(on_error));
+}
+
+void BackendClient::PurchaseItem(const std::string& item_id, const std::string& currency, int price,
+                                 OnResult<Items> on_result, OnError on_error) {
+  const auto read = [](const Json& data) {
+    Items items = ReadList(data, "Items", ItemInstance::From);
+    if (items.empty()) throw JsonError("nothing was granted");
+    return items;
+  };
+  Send("purchaseItem", {{"ItemId", item_id}, {"VirtualCurrency", currency}, {"Price", price}},
+       Deliver(std::move(on_result), read), std::move(on_error));
+}
+
+void BackendClient::ValidateIosReceipt(const std::string& receipt, const std::string& currency_code, int price,
+                                       OnDone on_done, OnError on_error) {
+  Send("validateIosReceipt", {{"ReceiptData", receipt}, {"CurrencyCode", currency_code}, {"PurchasePrice", price}},
+       Deliver(std::move(on_done)), std::move(on_error));
+}
+
+void BackendClient::ValidateGooglePlayPurchase(const std::string& receipt_json, const std::string& signature,
+                                               OnDone on_done, OnError on_error) {
+  Send("validateGooglePlayPurchase", {{"ReceiptJson", receipt_json}, {"Signature", signature}},
+       Deliver(std::move(on_done)), std::move(on_error));
+}
+
+void BackendClient::RedeemCoupon(const std::string& code, OnDone on_done, OnError on_error) {
+  Send("redeemCoupon", {{"CouponCode", code}}, Deliver(std::move(on_done)), std::move(on_error));
+}
+
+void BackendClient::GetLeaderboard(const std::string& statistic, int start, int count, OnResult<Board> on_result,
+                                   OnError on_error) {
+  Send("getLeaderboard", {{"StatisticName", statistic}, {"StartPosition", start}, {"MaxResultsCount", count}},
+       Deliver(std::move(on_result), ReadBoard), std::move(on_error));
+}
+
+void BackendClient::GetLeaderboardAroundPlayer(const std::string& statistic, int count, OnResult<Board> on_result,
+                                               OnError on_error) {
+  Send("getLeaderboardAroundPlayer", {{"StatisticName", statistic}, {"MaxResultsCount", count}},
+       Deliver(std::move(on_result), ReadBoard), std::move(on_error));
+}
+
+void BackendClient::ExecuteFunction(const FunctionRequest& request, OnResult<FunctionResult> on_result,
+                                    OnError on_error) {
+  Json body{
+      {"FunctionName", request.FunctionName}, {"Arguments", request.Arguments}, {"RecordEvent", request.RecordEvent}};
+  if (request.Revision) body["Revision"] = *request.Revision;
+  const auto read = [](const Json& data) {
+    return FunctionResult{data["Answer"].IsObject() ? data["Answer"] : Json(),
+                          Optional<std::vector<std::string>>(data, "Logs")};
+  };
+  Send("function", std::move(body), Deliver(std::move(on_result), read), std::move(on_error));
+}
+
+}  // namespace lk

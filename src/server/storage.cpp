@@ -1,0 +1,185 @@
+#include "server/storage.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <unordered_map>
+
+#include "base/log.h"
+
+namespace lk::server {
+namespace {
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE accounts(
+  id TEXT PRIMARY KEY, name TEXT NOT NULL DEFAULT '', server TEXT NOT NULL DEFAULT '',
+  rival INTEGER NOT NULL, created INTEGER NOT NULL, last_seen INTEGER NOT NULL) WITHOUT ROWID;
+CREATE INDEX accounts_by_name ON accounts(name);
+CREATE INDEX rivals ON accounts(server) WHERE rival = 1;
+CREATE TABLE identities(hash TEXT PRIMARY KEY, account TEXT NOT NULL) WITHOUT ROWID;
+CREATE TABLE sessions(hash TEXT PRIMARY KEY, account TEXT NOT NULL) WITHOUT ROWID;
+CREATE INDEX sessions_by_account ON sessions(account);
+CREATE TABLE player_data(
+  account TEXT NOT NULL, scope INTEGER NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,
+  PRIMARY KEY(account, scope, key)) WITHOUT ROWID;
+CREATE TABLE balances(
+  account TEXT NOT NULL, code TEXT NOT NULL, amount INTEGER NOT NULL CHECK(amount >= 0), recharged INTEGER NOT NULL,
+  PRIMARY KEY(account, code)) WITHOUT ROWID;
+CREATE TABLE items(
+  id INTEGER PRIMARY KEY AUTOINCREMENT, account TEXT NOT NULL, item TEXT NOT NULL, name TEXT NOT NULL,
+  uses INTEGER NOT NULL CHECK(uses > 0), expires INTEGER NOT NULL, custom TEXT NOT NULL);
+CREATE INDEX items_by_account ON items(account, item);
+CREATE TABLE scores(
+  board TEXT NOT NULL, entrant TEXT NOT NULL, value INTEGER NOT NULL, PRIMARY KEY(board, entrant)) WITHOUT ROWID;
+CREATE INDEX scores_in_order ON scores(board, value DESC, entrant);
+CREATE TABLE documents(
+  collection TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY(collection, key)) WITHOUT ROWID;
+)sql";
+
+// The system drops the lock when the process ends, however it ends.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    file_ = open((folder / "world.lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+    if (file_ < 0) throw StorageError("The data folder " + folder.string() + " cannot be written to.");
+    if (flock(file_, LOCK_EX | LOCK_NB) != 0) {
+      close(file_);
+      throw StorageError("Another game or server is already using the data folder " + folder.string() + ".");
+    }
+  }
+  ~FolderLock() { close(file_); }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int file_;
+};
+
+int SchemaVersion(SQLite::Database& database) { return database.execAndGet("PRAGMA user_version").getInt(); }
+
+// Looks through a read-only connection, which cannot make matters worse.
+void CheckExistingFile(const std::string& path) {
+  const StorageError damaged("The saved game " + path +
+                             " is damaged and was left untouched. Restore it from a backup, or move it away to start "
+                             "anew.");
+  try {
+    SQLite::Database database(path, SQLite::OPEN_READONLY);
+    const int version = SchemaVersion(database);
+    if (version > Storage::kSchemaVersion) {
+      throw StorageError("The saved game " + path + " comes from a newer version of the game. Please update the game.");
+    }
+    const bool foreign = version < 1 && database.execAndGet("SELECT count(*) FROM sqlite_master").getInt() > 0;
+    if (foreign || database.execAndGet("PRAGMA quick_check(1)").getString() != "ok") throw damaged;
+  } catch (const SQLite::Exception&) {
+    throw damaged;
+  }
+}
+
+// Built aside and then renamed, so that a first start that is killed leaves no half-made file.
+void CreateFile(const std::string& path) {
+  const std::string draft = path + ".new";
+  for (const std::string& leftover : {draft, draft + "-wal", draft + "-shm", path + "-wal", path + "-shm"}) {
+    std::filesystem::remove(leftover);
+  }
+  SQLite::Database(draft, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec("PRAGMA journal_mode = WAL");
+  std::filesystem::rename(draft, path);
+}
+
+}  // namespace
+
+struct Storage::State {
+  std::optional<FolderLock> lock;
+  std::optional<SQLite::Database> database;
+  std::unordered_map<const char*, SQLite::Statement> statements;
+
+  SQLite::Statement& Prepare(Sql sql, Parameters parameters) {
+    auto& statement = statements.try_emplace(sql.text, *database, sql.text).first->second;
+    statement.tryReset();
+    int index = 1;
+    for (const auto& parameter : parameters) {
+      if (const auto* text = std::get_if<std::string_view>(&parameter)) {
+        statement.bind(index++, std::string(*text));
+      } else {
+        statement.bind(index++, std::get<int64_t>(parameter));
+      }
+    }
+    return statement;
+  }
+};
+
+Storage::Storage(const std::string& folder, bool durable) : state_(std::make_unique<State>()) {
+  const std::string path = folder.empty() ? ":memory:" : (std::filesystem::path(folder) / kFileName).string();
+  try {
+    if (!folder.empty()) {
+      state_->lock.emplace(folder);
+      std::filesystem::exists(path) ? CheckExistingFile(path) : CreateFile(path);
+    }
+    auto& database = state_->database.emplace(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    database.exec(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
+    if (SchemaVersion(database) == 0) {
+      Transaction transaction(*this);
+      database.exec(kSchema);
+      database.exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+      transaction.Commit();
+    }
+  } catch (const StorageError&) {
+    throw;
+  } catch (const std::runtime_error& error) {
+    throw StorageError("The saved game " + path + " cannot be opened: " + error.what());
+  }
+}
+
+Storage::~Storage() = default;
+
+std::vector<Row> Storage::Query(Sql sql, Parameters parameters) {
+  auto& statement = state_->Prepare(sql, parameters);
+  std::vector<Row> rows;
+  while (statement.executeStep()) {
+    std::vector<Row::Cell> cells;
+    for (int i = 0; i < statement.getColumnCount(); ++i) {
+      const auto column = statement.getColumn(i);
+      cells.push_back(column.isInteger() ? Row::Cell(column.getInt64()) : Row::Cell(column.getString()));
+    }
+    rows.emplace_back(std::move(cells));
+  }
+  return rows;
+}
+
+int Storage::Run(Sql sql, Parameters parameters) { return state_->Prepare(sql, parameters).exec(); }
+
+std::string Storage::Dump() {
+  std::string text;
+  for (const Row& table : Query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
+    SQLite::Statement rows(*state_->database, "SELECT * FROM " + table.Text(0));
+    while (rows.executeStep()) {
+      text += table.Text(0);
+      for (int i = 0; i < rows.getColumnCount(); ++i) text.append("|").append(rows.getColumn(i).getText());
+      text += '\n';
+    }
+  }
+  return text;
+}
+
+Transaction::Transaction(Storage& storage) : storage_(storage) { storage_.Run("BEGIN IMMEDIATE"); }
+
+Transaction::~Transaction() {
+  if (!open_) return;
+  try {
+    storage_.Run("ROLLBACK");
+  } catch (const std::exception& error) {
+    // After a full disk or the like, SQLite has rolled back already.
+    LogWarning(std::string("Transaction: ") + error.what());
+  }
+}
+
+void Transaction::Commit() {
+  storage_.Run("COMMIT");
+  open_ = false;
+}
+
+}  // namespace lk::server
