@@ -22,9 +22,6 @@ CREATE INDEX rivals ON accounts(server) WHERE rival = 1;
 CREATE TABLE identities(hash TEXT PRIMARY KEY, account TEXT NOT NULL) WITHOUT ROWID;
 CREATE TABLE sessions(hash TEXT PRIMARY KEY, account TEXT NOT NULL) WITHOUT ROWID;
 CREATE INDEX sessions_by_account ON sessions(account);
-CREATE TABLE player_data(
-  account TEXT NOT NULL, scope INTEGER NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,
-  PRIMARY KEY(account, scope, key)) WITHOUT ROWID;
 CREATE TABLE balances(
   account TEXT NOT NULL, code TEXT NOT NULL, amount INTEGER NOT NULL CHECK(amount >= 0), recharged INTEGER NOT NULL,
   PRIMARY KEY(account, code)) WITHOUT ROWID;
