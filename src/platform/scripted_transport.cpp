@@ -41,13 +41,9 @@ std::optional<std::string> ScriptedTransport::Answer(const Exchange& exchange) c
   switch (*exchange.fault) {
     case Fault::Error:
       return is_function ? R"({"data":{"Answer":{"error":true}}})" : R"({"error":"scripted fault","refused":true})";
-    case Fault::Empty:
-      return is_function ? R"({"data":{}})" : "{}";
-    case Fault::LoseAnswer:
-      handler_(exchange.request);
-      return std::nullopt;
-    default:
-      return std::nullopt;
+    case Fault::Empty: return is_function ? R"({"data":{}})" : "{}";
+    case Fault::LoseAnswer: handler_(exchange.request); return std::nullopt;
+    default: return std::nullopt;
   }
 }
 

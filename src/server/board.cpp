@@ -54,7 +54,8 @@ std::vector<BoardEntry> Board::Around(std::string_view id, int count) const {
 
   auto entries = Top(above + below, position - above);
   const auto names = storage_->Query("SELECT name FROM accounts WHERE id = ?", {id});
-  auto own = entries.insert(entries.begin() + above, {std::string(id), names.empty() ? "" : names[0].Text(0), position});
+  auto own =
+      entries.insert(entries.begin() + above, {std::string(id), names.empty() ? "" : names[0].Text(0), position});
   while (++own != entries.end()) ++own->Position;
   return entries;
 }

@@ -12,7 +12,8 @@ namespace lk::server {
 class Storage;
 
 // Stored values by key: one player's data, or shared state such as guilds. A value is a text, a number, a boolean, a
-// record or a list; texts are stored as they are and the rest as JSON. Nothing is cached, so what Get returns is a copy.
+// record or a list; texts are stored as they are and the rest as JSON. Nothing is cached, so what Get returns is a
+// copy.
 class Collection {
  public:
   Collection(Storage& storage, std::string name) : storage_(&storage), name_(std::move(name)) {}
