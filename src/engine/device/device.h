@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/geometry.h"
+
+namespace lk {
+
+enum class SystemLanguage { English, Korean, Japanese, ChineseSimplified, ChineseTraditional, Other };
+enum class PhonePlatform { Android, iOS };
+
+inline constexpr std::string_view kMainStorePackage = "org.lanternkeeps.game";
+inline constexpr std::string_view kSecondStorePackage = "org.lanternkeeps.game.second";
+
+// The machine as the game sees it. The window fills in what it knows and carries out what the game asks for; without
+// a window (in tests) the fields are simply there to be set and read. `Device::Current() = {}` starts afresh.
+class Device {
+ public:
+  // What only a desktop can do.
+  struct Shell {
+    virtual void SetClipboard(const std::string& text) = 0;
+    virtual void OpenUrl(const std::string& url) = 0;
+
+   protected:
+    ~Shell() = default;
+  };
+
+  static Device& Current();
+  static std::string AppVersion();
+  static std::string Model();
+  static std::string OperatingSystem();
+  // Takes "ko_KR.UTF-8", "zh-Hant" and the like.
+  static SystemLanguage LanguageOfLocale(std::string_view locale);
+
+  // Opens the preferences and the install id there. Throws when the folder cannot be written to.
+  void UseDataFolder(const std::string& folder);
+  const std::string& DataFolder() const { return data_folder_; }
+  // Which phone we stand in for: "android", "android-second" or "ios". False for anything else.
+  bool SetStoreBuild(std::string_view name);
+
+  // Random and made once. It signs a guest in, so it must never be logged.
+  const std::string& InstallId();
+
+  // Draws with at most that many lines and enlarges the picture to the window. The window's shape is kept.
+  void SetResolution(int width, int height);
+  // The size to draw at, in pixels.
+  Vec2 RenderSize() const;
+
+  void SetClipboard(std::string text);
+  // Takes http, https and mailto addresses only, and ignores "". Says whether it was taken.
+  bool OpenUrl(std::string url);
+  // A desktop has nothing to shake, so it is only counted.
+  void Vibrate() { ++vibrations; }
+
+  Vec2 screen_size{1920, 1080};  // Of the window, in pixels.
+  float dpi = 240;               // Of a phone that shows as many pixels.
+  SystemLanguage language = SystemLanguage::English;
+  PhonePlatform platform = PhonePlatform::Android;
+  std::string app_identifier{kMainStorePackage};
+
+  int target_frame_rate = -1;  // -1: the default.
+  bool keep_screen_on = false;
+
+  Shell* shell = nullptr;
+  std::string last_copied, last_url;
+  int vibrations = 0;
+
+ private:
+  std::string data_folder_, install_id_;
+  float render_share_ = 1;
+};
+
+}  // namespace lk
