@@ -103,7 +103,7 @@ def tower_team(floor):
 
 def tower_monster_row(floor):
     heroes = floor % 5 == 0
-    row = {"Floor": floor, "Buff": floor // 4 if heroes else 20 + floor // 2, "Level": 4 + floor * 3 // 4}
+    row = {"Floor": floor, "Buff": floor // 4 if heroes else 20 + floor * 2 // 3, "Level": 4 + floor * 3 // 4}
     for place, fighter in enumerate(tower_team(floor), 1):
         row |= {f"Slot{place}": fighter, f"Slot{place}Rank": min(floor // 10, MAX_RANK),
                 f"Slot{place}Star": 1 + floor // 25}
