@@ -12,23 +12,23 @@
 //     RECORD(ItemModel, Id, Amount);
 //   };
 //
-// A field is a number, boolean, enumeration, string, Json, record, or a vector, optional or string-keyed map of these.
+// A field is a number, boolean, enumeration, string, Json, record, or a vector, optional, shared_ptr or string-keyed
+// map of these.
 // FromJson overwrites in place: an absent or null key leaves its field alone and unknown keys are ignored.
 // The members are templates so that a file pays only for the records that it reads or writes.
-#define RECORD(Name, ...)                                        \
-  template <class Visitor>                                       \
-  void VisitFields(Visitor visit) {                              \
-    visit(#__VA_ARGS__, __VA_ARGS__);                            \
-  }                                                              \
-  template <class Self = Name>                                   \
-  std::string ToJson() const {                                   \
-    return ::lk::ToJsonText<Self>(*this);                        \
-  }                                                              \
-  template <class Self = Name>                                   \
-  Self& FromJson(std::string_view json) {                        \
-    ::lk::ReadJson<Self>(::lk::Json::ParseOrThrow(json), *this); \
-    return *this;                                                \
-  }                                                              \
+#define RECORD(Name, ...)                              \
+  template <class Visitor>                             \
+  void VisitFields(Visitor visit) {                    \
+    visit(#__VA_ARGS__, __VA_ARGS__);                  \
+  }                                                    \
+  template <class Self = Name>                         \
+  std::string ToJson() const {                         \
+    return ::lk::ToJsonText<Self>(*this);              \
+  }                                                    \
+  template <class Self = Name>                         \
+  Self& FromJson(std::string_view json) {              \
+    return ::lk::OverwriteFromJson<Self>(json, *this); \
+  }                                                    \
   using RecordType = Name
 
 namespace lk {
@@ -49,6 +49,14 @@ T FromJsonValue(const Json& json) {
 template <class T>
 T FromJsonText(std::string_view text) {
   return FromJsonValue<T>(Json::ParseOrThrow(text));
+}
+
+// Leaves the target as it was when the text cannot be read.
+template <class T>
+T& OverwriteFromJson(std::string_view text, T& target) {
+  T changed = target;
+  ReadJson(Json::ParseOrThrow(text), changed);
+  return target = std::move(changed);
 }
 
 template <class T>
@@ -103,6 +111,10 @@ template <class T>
 concept Optional = requires(T value) {
   value.has_value();
 };
+template <class T>
+concept Shared = requires(T value) {
+  value.use_count();
+};
 
 }  // namespace record_detail
 
@@ -123,6 +135,8 @@ void ReadJson(const Json& json, T& target) {
     target.VisitFields(ReadVisitor{json});
   } else if constexpr (Optional<T>) {
     target = json.IsNull() ? T() : T(FromJsonValue<typename T::value_type>(json));
+  } else if constexpr (Shared<T>) {
+    target = T(new auto(FromJsonValue<typename T::element_type>(json)));
   } else {
     Json storage;
     T read;
@@ -145,7 +159,7 @@ Json ToJsonValue(const T& value) {
     Json json;
     const_cast<T&>(value).VisitFields(WriteVisitor{json});
     return json;
-  } else if constexpr (Optional<T>) {
+  } else if constexpr (Optional<T> || Shared<T>) {
     return value ? ToJsonValue(*value) : Json();
   } else if constexpr (std::is_convertible_v<T, Json>) {
     return Json(value);

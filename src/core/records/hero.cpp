@@ -1,0 +1,180 @@
+#include "core/records/hero.h"
+
+#include <algorithm>
+
+#include "base/rounding.h"
+#include "core/balance/balance_tables.h"
+#include "core/balance/mode_tables.h"
+#include "core/balance/rules_context.h"
+
+namespace lk {
+namespace {
+
+// What each slot of a hero without gear gives.
+constexpr StatBlock kBareGear = {1, 1, 1, 0, 1, 0, 1, 0, 0, 1};
+// In TempleType order.
+constexpr std::array kTempleStats = {StatType::PATK, StatType::MATK, StatType::PDEF, StatType::MDEF, StatType::HP};
+
+// Stats are 32-bit and wrap on overflow.
+int Wrap(int64_t value) { return static_cast<int>(value); }
+
+template <class Row>
+const Row& Required(const Row* row, std::string_view id) {
+  if (!row) throw std::out_of_range("The balance tables lack a row for " + std::string(id));
+  return *row;
+}
+
+const CharacterGrowthInfoModel& GrowthRow(const std::string& characterId) {
+  return Required(Balance().GetCharacterGrowth(characterId), characterId);
+}
+
+}  // namespace
+
+bool TempleModel::IsMaxLevel() const { return Level >= CurrentRules().TempleBalance->TempleMaxLevel; }
+
+int& SlotInfoModel::operator[](ItemSlotType slot) {
+  return *std::array{&Slot1, &Slot2, &Slot3, &Slot4, &Slot5, &Slot6}.at(static_cast<int>(slot));
+}
+
+int& SkillGrowthInfoModel::operator[](int index) {
+  return *std::array{&Skill1Level, &Skill2Level, &Skill3Level}.at(index);
+}
+
+CharacterInstanceModel::CharacterInstanceModel(std::string characterId, GrowthInfoModel growthInfo,
+                                               SlotInfoModel slotInfo, SkillGrowthInfoModel skillGrowthInfo)
+    : CharacterId(std::move(characterId)),
+      GrowthInfo(growthInfo),
+      SlotInfo(slotInfo),
+      SkillGrowthInfo(skillGrowthInfo) {}
+
+CharacterInstanceModel::CharacterInstanceModel(std::string characterId,
+                                               const std::map<std::string, std::string>& customData)
+    : CharacterId(std::move(characterId)) {
+  for (const auto& [key, text] : customData) {
+    if (key == "GrowthInfo") GrowthInfo.FromJson(text);
+    if (key == "SlotInfo") SlotInfo.FromJson(text);
+    if (key == "SkillGrowthInfo") SkillGrowthInfo.FromJson(text);
+  }
+}
+
+std::map<std::string, std::string> CharacterInstanceModel::ToCustomData() const {
+  return {{"GrowthInfo", GrowthInfo.ToJson()},
+          {"SlotInfo", SlotInfo.ToJson()},
+          {"SkillGrowthInfo", SkillGrowthInfo.ToJson()}};
+}
+
+const CharacterInstanceModel::BaseStats& CharacterInstanceModel::Base() const {
+  if (!characterStatInfo) {
+    const auto& row = Required(Balance().GetCharacterStat(CharacterId), CharacterId);
+    characterStatInfo = {row.Stats(), row.Position == "REAR" ? 2 : row.Position == "CENTER" ? 1 : 0};
+  }
+  return *characterStatInfo;
+}
+
+int CharacterInstanceModel::SortOrderByPosition() const { return Base().line; }
+
+void CharacterInstanceModel::LoadGearStats() const {
+  if (!gearStatInfoList.empty()) return;
+  const auto& growth = GrowthRow(CharacterId);
+  std::vector<StatBlock> gears(kGearSlotCount, kBareGear);
+  for (int slot = 0; growth.HasGear() && slot < kGearSlotCount; ++slot) {
+    const std::string gearId = growth.GearId(static_cast<ItemSlotType>(slot));
+    gears[slot] = Required(Balance().GetGearStat(gearId), gearId).Stats();
+  }
+  gearStatInfoList = std::move(gears);
+}
+
+void CharacterInstanceModel::LoadGearModifiers(bool forceRefresh) const {
+  if (!forceRefresh && !gearModifierList.empty()) return;
+  const SlotInfoModel levels = GrowthRow(CharacterId).HasGear() ? SlotInfo : SlotInfoModel::AllAt(GrowthInfo.Rank);
+  std::vector<float> modifiers;
+  for (const int level : levels.Levels()) modifiers.push_back(Balance().GetUpgradeInfo(level).GM);
+  gearModifierList = std::move(modifiers);
+}
+
+int CharacterInstanceModel::StatByGears(StatType stat) const {
+  LoadGearStats();
+  LoadGearModifiers(false);
+  float sum = 0;
+  for (int slot = 0; slot < kGearSlotCount; ++slot) {
+    sum += gearModifierList[slot] * static_cast<float>(gearStatInfoList[slot][static_cast<int>(stat)]);
+  }
+  return TruncateToInt(sum);
+}
+
+int CharacterInstanceModel::CurrentStat(StatType stat) const {
+  const BalanceTables& tables = Balance();
+  const auto base = static_cast<float>(Base().values[static_cast<int>(stat)]);
+  const StarUpInfoModel& star = tables.GetStarUpInfo(GrowthInfo.Star);
+  // Single-precision products, each cut on its own.
+  int64_t sum = TruncateToInt(tables.GetLevelUpInfo(GrowthInfo.Level).CM * base);
+  sum += TruncateToInt(star.CM * base);
+  sum += TruncateToInt(star.SCM * base * static_cast<float>(GrowthInfo.SubStar));
+  sum += TruncateToInt(tables.GetUpgradeInfo(GrowthInfo.Rank).CM * base);
+  return Wrap(sum + StatByGears(stat));
+}
+
+int CharacterInstanceModel::CurrentStatWithBuffs(StatType stat, int adventureGroupBuff, int guildBuff,
+                                                 const Temples& templeData) const {
+  const auto temple = std::find(kTempleStats.begin(), kTempleStats.end(), stat) - kTempleStats.begin();
+  if (temple == kTempleCount) return CurrentStat(stat);
+  int64_t percent = int64_t{100} + adventureGroupBuff + guildBuff;
+  if (templeData && templeData->TempleList.size() >= kTempleCount) {
+    percent += CurrentRules().TempleBalance->BuffValueTable.at(templeData->TempleList[temple].Level);
+  }
+  return Wrap(CurrentStat(stat) * int64_t{Wrap(percent)}) / 100;
+}
+
+namespace {
+
+template <class StatOf>
+int Power(StatOf statOf) {
+  const auto life = static_cast<float>(Wrap(int64_t{statOf(StatType::HP)} + statOf(StatType::HPRE)));
+  int64_t power = TruncateToInt(static_cast<double>(life) * 0.3);
+  for (int stat = static_cast<int>(StatType::SPRE); stat < kStatCount; ++stat)
+    power += statOf(static_cast<StatType>(stat));
+  return Wrap(power);
+}
+
+}  // namespace
+
+int CharacterInstanceModel::CurrentPower() const {
+  return Power([&](StatType stat) { return CurrentStat(stat); });
+}
+
+int CharacterInstanceModel::GetCurrentPowerWithBuffs(int adventureGroupBuff, int guildBuff,
+                                                     const Temples& templeData) const {
+  return Power([&](StatType stat) { return CurrentStatWithBuffs(stat, adventureGroupBuff, guildBuff, templeData); });
+}
+
+HeroPtr MakeHero(std::string characterId, GrowthInfoModel growthInfo, SlotInfoModel slotInfo,
+                 SkillGrowthInfoModel skillGrowthInfo) {
+  return std::make_shared<CharacterInstanceModel>(std::move(characterId), growthInfo, slotInfo, skillGrowthInfo);
+}
+
+HeroPtr MakeDefaultHero(std::string_view characterId) {
+  const auto* growth = Balance().GetCharacterGrowth(characterId);
+  if (!growth) return nullptr;
+  return MakeHero(std::string(characterId), {.Star = growth->SS, .Level = 1}, {}, SkillGrowthInfoModel::AllAt(1));
+}
+
+HeroPtr FindHero(const HeroList& heroes, std::string_view characterId) {
+  for (const HeroPtr& hero : heroes) {
+    if (hero->CharacterId == characterId) return hero;
+  }
+  return nullptr;
+}
+
+int SubStarForPieces(int star, int pieces) {
+  const int need = Balance().GetStarUpInfo(star + 1).MP / (kMaxSubStar + 1);
+  return need == 0 ? 0 : std::min(pieces / need, kMaxSubStar);
+}
+
+int TotalPowerWithBuffs(const HeroList& heroes, int adventureGroupBuff, int guildBuff,
+                        const std::optional<TempleListModel>& templeData) {
+  int64_t total = 0;
+  for (const HeroPtr& hero : heroes) total += hero->GetCurrentPowerWithBuffs(adventureGroupBuff, guildBuff, templeData);
+  return Wrap(total);
+}
+
+}  // namespace lk
