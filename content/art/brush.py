@@ -12,6 +12,7 @@ WOOD, BARK, SKIN, FLAME, LIGHT = "#b0713c", "#6f4630", "#ffd9b8", "#ff8a2e", "#f
 RED, PINK, GREEN, TEAL, ICE = "#e2444f", "#ff86b8", "#5cc45a", "#3fd0cf", "#aee6ff"
 BLUE, NAVY, VIOLET, NIGHT = "#4a8cf0", "#35418a", "#9a5ff0", "#3a2c5c"
 
+_SHINE = "<!--*-->"
 _definitions = {}
 
 
@@ -99,7 +100,7 @@ def cog(radius, teeth=8):
 
 def _define(tag, attributes, content):
     name = "d" + hashlib.md5(f"{tag}{attributes}{content}".encode()).hexdigest()[:10]
-    _definitions[name] = f'<{tag} id="{name}" {attributes}>{content}</{tag}>'
+    _definitions[name] = tag, attributes, content
     return f"url(#{name})"
 
 
@@ -162,7 +163,7 @@ def rod(outline, colour, width=8, edge=4.5):
 
 def glow(x, y, radius, colour=LIGHT, strength=0.7, height=None):
     paint = outward(*((colour, share) for share in (1, 0.6, 0.28, 0.09, 0)))
-    return fill(oval(x, y, radius, height), paint, strength)
+    return shining(fill(oval(x, y, radius, height), paint, strength))
 
 
 def sparkle(x, y, size, colour=WHITE):
@@ -191,10 +192,36 @@ def faded(opacity, *parts):
     return f'<g opacity="{opacity}">{"".join(parts)}</g>'
 
 
+def shining(*parts):
+    """Marks a source of light, which `veiled` leaves as it is."""
+    return _SHINE + "".join(parts).replace(_SHINE, "") + _SHINE
+
+
+def veiled(ambient, haze, depth, *parts):
+    """The parts as seen under a coloured light and through `depth` (0 to 1) of haze."""
+    @cache
+    def recolour(token):
+        if token.startswith("#"):
+            return mix(_hex(a * b for a, b in zip(_channels(token), _channels(ambient))), haze, depth)
+        tag, attributes, content = _definitions[token[5:-1]]
+        return _define(tag, attributes, repaint(content))
+
+    def repaint(text):
+        return re.sub(r"url\(#\w+\)|#[0-9a-f]{6}", lambda found: recolour(found[0]), text)
+
+    runs = "".join(parts).split(_SHINE)
+    return _SHINE.join(run if i % 2 else repaint(run) for i, run in enumerate(runs))
+
+
+def _definition(name):
+    tag, attributes, content = _definitions[name]
+    return f'<{tag} id="{name}" {attributes}>{content}</{tag}>'
+
+
 def picture(width, height, *parts, view=None):
     """`view` is the rectangle of the drawing that is shown, by default one unit to a pixel from the origin."""
     body = "".join(parts)
-    used = "".join(_definitions[name] for name in sorted(set(re.findall(r"url\(#(\w+)\)", body))))
+    used = "".join(_definition(name) for name in sorted(set(re.findall(r"url\(#(\w+)\)", body))))
     window = " ".join(map(str, view or (0, 0, width, height)))
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="{window}" '
             f'stroke-linejoin="round" stroke-linecap="round"><defs>{used}</defs>{body}</svg>')
