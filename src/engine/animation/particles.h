@@ -24,7 +24,7 @@ class Particles : public Visual {
   Blend blend = Blend::Add;
   Vec2 pivot{0.5f, 0.5f};
 
-  int count = 1;       // Spread evenly over `duration`.
+  int count = 1;  // Spread evenly over `duration`.
   float delay = 0;
   float duration = 0;  // 0: all at once.
   bool loop = false;
@@ -41,8 +41,8 @@ class Particles : public Visual {
   float gravity = 0;
   Vec2 orbit;  // They circle the upright axis: the radius, and turns a second.
 
-  Vec2 size{1, 1};              // Their width.
-  Vec2 from{1, 1}, to{1, 1};    // The scale across and down, at birth and at the end.
+  Vec2 size{1, 1};            // Their width.
+  Vec2 from{1, 1}, to{1, 1};  // The scale across and down, at birth and at the end.
   Vec2 rotation, spin;
   bool align = false;  // They point the way they fly.
   float squash = 1;    // Flattens them after turning, so that they lie on the ground.

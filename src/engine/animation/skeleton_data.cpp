@@ -75,16 +75,11 @@ SkeletonData::Animation ReadAnimation(const SkeletonData& data, const std::strin
 
 float Shape(Key::Ease ease, float t) {
   switch (ease) {
-    case Key::Ease::Smooth:
-      return t * t * (3 - 2 * t);
-    case Key::Ease::In:
-      return t * t;
-    case Key::Ease::Out:
-      return t * (2 - t);
-    case Key::Ease::Step:
-      return 0;
-    default:
-      return t;
+    case Key::Ease::Smooth: return t * t * (3 - 2 * t);
+    case Key::Ease::In: return t * t;
+    case Key::Ease::Out: return t * (2 - t);
+    case Key::Ease::Step: return 0;
+    default: return t;
   }
 }
 
