@@ -17,8 +17,8 @@ STAT_YIELD = {"ATK": 0.2, "PATK": 0.3, "MATK": 0.3, "PDEF": 0.14, "MDEF": 0.14, 
               "HIT": 1.0}
 # By slot and cost. The first active skill rests long enough for the points of the second to gather.
 COOLDOWNS = {(1, 0): 1.5, (2, 1): 12.0, (2, 2): 16.0, (3, 2): 10.0, (3, 3): 14.0}
-# Seconds between the cast and the blow for effects that take a while to arrive.
-TRAVEL = {"Broadside": 0.9, "GhostMarch": 0.8, "WolfPack": 0.7, "Starfall": 0.5, "ArrowRain": 0.45}
+# Seconds that an effect on a whole side takes to reach its targets.
+WHOLE_SIDE_DELAY = 0.35
 
 
 def worth_of(skill):
@@ -68,7 +68,7 @@ def skill_row(skill):
         "Target": "Rearmost" if "rearmost" in skill.traits else "", "EffectPrefab": skill.effect,
         "MoodPrefab": skill.mood, "SkillAnimation": f"{motion}_{skill.owner.weapon}",
         "IsJumping": "jump" in skill.traits, "FireDelay": 0.0,
-        "ApplyDelay": TRAVEL.get(skill.effect, 0.2 if skill.effect in effect_names.WHOLE_SIDE else 0.0),
+        "ApplyDelay": WHOLE_SIDE_DELAY if skill.effect in effect_names.WHOLE_SIDE else 0.0,
     }
 
 
