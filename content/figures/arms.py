@@ -40,7 +40,8 @@ def sickle():
 
 def hammer():
     block = cel(box(-46, -166, 92, 60, 8), "#9aa5c2", line("M-28-168v64M28-168v64", GOLD, 8), depth=9)
-    return shaft(-172, 40, r=7) + block + paired(0, cel(box(-58, -172, 20, 72, 6), STEEL)) + gem(0, -136, 12, FLAME)
+    return at(0, 0, shaft(-172, 40, r=7), block, paired(0, cel(box(-58, -172, 20, 72, 6), STEEL)), gem(0, -136, 12, FLAME),
+              turn=10)
 
 
 def axe(colour=STEEL, edge="#ffffff", haft=WOOD):
@@ -82,7 +83,7 @@ def bow(colour=WOOD, half=84, string=CREAM, ornament=""):
     limb = band(f"2,0,7 -2,{-half * 0.4},8 -24,{-half * 0.82},5 -32,{-half},4 -24,{-half - 10},2", colour)
     limb += ornament
     return at(0, 0, line(f"M-31{-half}V{half}", INK, 4.5), line(f"M-31{-half}V{half}", string, 2), limb,
-              f'<g transform="scale(1 -1)">{limb}</g>', cel(box(-7, -20, 17, 40), LEATHER, depth=3), turn=-14)
+              f'<g transform="scale(1 -1)">{limb}</g>', cel(box(-7, -20, 17, 40), LEATHER, depth=3), turn=5)
 
 
 def arrow(glove, fletching=WHITE):

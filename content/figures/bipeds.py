@@ -45,12 +45,12 @@ SMALL = Rig(
 
 LARGE = Rig(
     1024,
-    _bones(hip=112, stance=48, shoulder=168, shoulders=92, arm=128, neck=(26, 196), top=540),
+    _bones(hip=112, stance=48, shoulder=168, shoulders=86, arm=118, neck=(26, 196), top=540),
     {
         "cape": Part((-230, -290, 130, 104), (-10, -168)), "head": Part((-170, -200, 170, 124), (0, 56)),
         "face": Part((-56, -34, 100, 100), (0, 56)), "torso": Part((-144, -250, 144, 76)),
         "arm": Part((-74, -96, 70, 136)), "hand": Part((-58, -56, 76, 66)), "leg": Part((-56, -34, 74, 118)),
-        "weapon": Part((-92, -330, 106, 150)), "offhand": Part((-4, -4, 4, 4)),
+        "weapon": Part((-92, -330, 116, 150)), "offhand": Part((-4, -4, 4, 4)),
     },
     _slots([], []),
 )

@@ -59,4 +59,65 @@ def lumi():
         **limbs(arm(WHITE, GOLD, kind="wide"), FAIR, leg(WHITE, "#d9a860")), weapon=crook(), offhand=candle(0, -8, 24))
 
 
-HEROES = {look.__name__: look for look in (rowan, wren, mirabel, lumi)}
+def borin():
+    ginger, blue = "#e8792e", "#3f6f9c"
+    beard = cel("M-72 22Q-56 56-14 52L20 44L54 52Q78 48 86 26Q96 70 72 98" + locks("52,92 38,116 22,100 4,118 -12,96 -34,104")
+                + "Q-76 82-72 22Z", ginger, line("M-44 62Q-40 82-28 92M64 62Q62 80 54 90M20 76V98", dark(ginger), 2))
+    plaits = braid("-34,70,12 -38,84,10", ginger, GOLD) + braid("66,70,11 68,84,9", ginger, GOLD)
+    moustache = paired(22, band("20,50,7 -2,56,11 -22,60,7 -36,50,0", light(ginger, 0.15))) + ball(23, 42, 11, "#f5a384")
+    horns = paired(2, horn("-78,-62,19 -114,-80,16 -124,-116,10 -110,-146,0"))
+    helm = cap("#9aa5c2", line("M16-120Q26-84 22-40", GOLD, 18)) + headband(GOLD, -36, 10) + dots("-66,-28 -24,-38 20,-41 62,-36", 3.5, LEATHER)
+    return dict(
+        face("#58a8d8", "stern", None, ginger, thick=9), head=head(), back=back(ginger, "nape"),
+        front=beard + plaits + moustache + horns + helm,
+        torso=torso("stout", blue, panel(LEATHER, WOOD, 24), trim=STEEL) + belt(dark(LEATHER), half=56, y=-12),
+        **limbs(arm(blue, GOLD, "#9aa5c2"), LEATHER, leg("#4a3a48", IRON, CREAM, 36)),
+        weapon=hammer(), offhand=buckler(blue, GOLD))
+
+
+def pip():
+    grey, hair = "#7d84a3", "#f0dba8"
+    plaster = at(-32, 50, flat(box(-11, -5, 22, 10, 3), WHITE), flat(box(-4, -5, 8, 10, 1), "#e8c0a0"), turn=-16)
+    stitches = line("M-6-112Q6-86 8-62M-8-100l14-4M-3-86l14-3M0-74l14-2", dark(grey, 0.5), 2)
+    return dict(
+        face("#ffb92e", "sly", "fang", "#a08050", slit=True, over=plaster), head=head(ears=None),
+        front=fringe(hair, "tousled") + beast_ears(grey, "#ffb0c0", 150) + hood(grey, stitches), back=back(grey, "bob"),
+        cape=band("-24,-4,6 -66,14,7 -104,6,8 -112,-22,8", grey) + streamers(RED),
+        torso=torso("slim", "#4a4668", line("M-30-80L34-30", LEATHER, 9)) + belt(half=34, y=-16) + pouch(-22, 2, GOLD)
+        + at(0, 6, scarf(RED)),
+        **limbs(arm(grey, WHITE), FAIR, leg("#5f5a80", LEATHER, WHITE, 40, baggy=True)),
+        weapon=at(0, 0, dagger(), size=1.2), offhand=at(0, 0, dagger(), hand(FAIR), turn=-150, size=0.9))
+
+
+def tansy():
+    green, brass = "#6cc98a", "#e0a040"
+    buns = paired(2, fur(-84, -88, 36, 34, green, 7), line("M-98-88q2-18 20-12t-4 22", dark(green), 2.5))
+    lenses = "".join(cel(oval(x, -62, r), brass, depth=4) + ball(x, -62, r - 8, "#8fe8ff") for x, r in ((54, 24), (0, 28)))
+    apron = cel("M-16-72H28L30-34Q44-8 46 20Q6 32-34 20Q-30-10-18-34Z", CREAM, dots("-14,10 -6,16 30,-2", 5, "#b98af0"), depth=4)
+    vials = "".join(inked(box(x, -22, 9, 20), colour) for x, colour in ((-4, "#ff7aa8"), (10, "#7fe06a")))
+    kettle = (line("M-18 22Q0-14 18 22", INK, 5) + band("-20,42,6 -36,36,5 -42,22,4", brass)
+              + cel("M-26 56Q-34 16 0 16Q34 16 26 56Z", brass, gleam(12, 30, 4)) + hand(WOOD))
+    return dict(
+        face("#f08a3c", "round", "grin", green, lashes=True), head=head(),
+        **hairdo(green, "swept", "nape", headband(LEATHER, -56), lenses, under=buns), plume=cowlick(green),
+        torso=torso("dress", "#c9604a", trim=WHITE) + apron + vials + inked(box(-10, -10, 36, 18), LEATHER),
+        cape=ribbon(-44, -30, CREAM, 1.1, 40),
+        **limbs(arm(FAIR, WOOD, CREAM, "puffed"), WOOD, leg("#f2c850", LEATHER, WOOD, 38)),
+        weapon=flask("#c06af5"), offhand=kettle)
+
+
+def garrick():
+    brown, blue = "#7a5038", "#3a76d0"
+    brim = cel("M-132-14Q-112-58 0-64Q108-64 132-26Q20-48-132-14Z", STEEL, depth=4)
+    dome = cel("M-84-46Q-84-122 0-124Q84-122 86-54Q0-72-84-46Z", STEEL, line("M14-126Q26-96 22-60", IRON, 3),
+               line("M-86-54Q0-80 88-62", blue, 16), gleam(50, -96, 7, 10)) + ball(4, -128, 9, GOLD)
+    moustache = paired(22, band("21,52,5 2,58,9 -18,56,6 -26,44,3 -18,40,0", brown))
+    keep = flat("M-6-16V-50H-10V-64H-2V-58H4V-64H12V-58H18V-64H26V-50H22V-16Z", CREAM) + flat(box(4, -46, 8, 12), blue)
+    return dict(
+        face("#8a6a48", "sleepy", None, brown, thick=7, blush=0.25, over=at(22, 68, line("M-5 0h10"))), head=head(TAN),
+        **hairdo(brown, "short", "nape", brim, dome, moustache),
+        torso=torso("tunic", "#9aa8c8", panel(blue, CREAM, 24), keep) + belt(y=-16, half=40) + scarf("#9aa8c8"),
+        **limbs(arm("#9aa8c8", LEATHER, STEEL), TAN, leg("#d9c8a0", LEATHER, STEEL, 26)), weapon=pennant(RED) + spear())
+
+
+HEROES = {look.__name__: look for look in (rowan, wren, mirabel, lumi, borin, pip, tansy, garrick)}

@@ -46,7 +46,7 @@ DRAWN_BACK = dict(arm=-10, weapon=-84, off=-50, reach=-14)
 THRUST = dict(arm=104, weapon=-90, off=-70, reach=24)
 OFF_THRUST = dict(arm=10, weapon=-30, off=106, jab=56, item=-90)
 GUARD = dict(arm=84, weapon=-10, off=-60, jab=-6, item=-40)
-AIM_BOW = dict(arm=90, weapon=-14, reach=22, off=80, jab=34, item=-90, near=-14, far=14)
+AIM_BOW = dict(arm=88, weapon=4, reach=36, off=80, jab=34, item=-90, near=-14, far=14)
 AIM_GUN = dict(arm=88, weapon=-90, reach=10, off=-40, near=-14, far=14)
 GATHER = dict(arm=66, weapon=-14, off=44, nod=-9, squash=0.06)
 CAST = dict(arm=104, weapon=-58, off=-70, reach=18, x=18, lean=-11, nod=6, near=-22, far=16)
@@ -96,8 +96,8 @@ def _invoke(pose, rise):
 
 def _weapon_moves():
     """For each weapon its attack, skill and special."""
-    pull, loose = dict(jab=2, lean=7, x=-6), dict(off=-60, jab=-4, x=-14, lean=3, reach=28, weapon=-24)
-    skyward = dict(AIM_BOW, weapon=20, arm=108, item=-56, lean=14, nod=8)
+    pull, loose = dict(jab=2, lean=7, x=-6), dict(off=-60, jab=-4, x=-14, lean=3, reach=38, weapon=-6)
+    skyward = dict(AIM_BOW, weapon=32, arm=100, item=-56, lean=14, nod=8)
     kick = dict(x=-26, lean=13, nod=6, weapon=-48, arm=104, reach=2)
     smash = dict(LUNGE, **CUT, squash=0.11)
     kick_high = dict(GUARD, far=96, near=-10, lean=22, y=24, sink=0)
@@ -115,7 +115,7 @@ def _weapon_moves():
         "claw": (_strike({**COIL, **HIGH}, {**LUNGE, **rake}), _combo(GUARD, OFF_THRUST, HIGH, rake),
                  _leap(dict(HIGH, off=-120), dict(rake, off=70, jab=30))),
         "bow": (_shot(AIM_BOW, pull, loose), _shot(AIM_BOW, pull, dict(loose, x=-34), 70, 1.1),
-                _shot(skyward, dict(pull, lean=20, squash=0.07), dict(loose, weapon=12, lean=12), end=1.2)),
+                _shot(skyward, dict(pull, lean=20, squash=0.07), dict(loose, weapon=22, lean=12), end=1.2)),
         "gun": (_shot(AIM_GUN, dict(nod=-5), kick), _shot(AIM_GUN, dict(lean=-8, squash=0.08), dict(kick, x=-52), end=1.1),
                 _shot(AIM_GUN, dict(weapon=-100, lean=-8), dict(kick, x=-56, spin=16), 84, 1.3)),
         "staff": (_strike({**COIL, "arm": 100, "weapon": -4, "off": 30}, CAST), _invoke(HIGH, 14),

@@ -115,7 +115,8 @@ def line(path, colour=INK, width=3, opacity=1):
 
 
 def inked(path, colour):
-    return f'<path d="{path}" fill="{colour}" stroke="{INK}"/>'
+    """The pen's width travels as the font size, which groups can scale and strokes can refer to."""
+    return f'<path d="{path}" fill="{colour}" stroke="{INK}" stroke-width="1em"/>'
 
 
 def within(path, *drawings):
@@ -165,9 +166,10 @@ def dots(places, r, colour):
 
 
 def at(x, y, *drawings, turn=0, size=1, flip=False):
-    """Moves drawings; `turn` is clockwise."""
+    """Moves drawings; `turn` is clockwise. Enlarging them leaves their outlines as thick as they were."""
     scale = f"{-size if flip else size} {size}"
-    return f'<g transform="translate({x} {y}) rotate({turn}) scale({scale})">{"".join(drawings)}</g>'
+    pen = f' font-size="{100 / size:.0f}%"' if size > 1 else ""
+    return f'<g transform="translate({x} {y}) rotate({turn}) scale({scale})"{pen}>{"".join(drawings)}</g>'
 
 
 def paired(x, *drawings, size=1):
@@ -178,10 +180,10 @@ def paired(x, *drawings, size=1):
 def contoured(drawing):
     """Draws twice, first with a fat pen, so that the silhouette is bolder than the lines inside it."""
     name = name_of(drawing)
-    return (f'<defs><g id="{name}">{drawing}</g></defs><use href="#{name}" stroke-width="9"/>'
-            f'<use href="#{name}" stroke-width="3.2"/>')
+    return (f'<defs><g id="{name}">{drawing}</g></defs><use href="#{name}" font-size="9"/>'
+            f'<use href="#{name}"/>')
 
 
 def document(width, height, drawing):
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" stroke-linejoin="round" '
-            f'stroke-linecap="round" stroke-width="3.2">{drawing}</svg>')
+            f'stroke-linecap="round" font-size="3.2">{drawing}</svg>')
