@@ -15,6 +15,8 @@ class InputField : public Widget {
   void Insert(std::string_view utf8);
   // What an input method is still putting together; shown at the caret, underlined.
   void Compose(std::string_view utf8);
+  // Keeps what was being composed when the focus leaves.
+  void EndComposition();
   void Press(Key key);
 
   bool TakesTaps() const override { return true; }
@@ -27,10 +29,10 @@ class InputField : public Widget {
 
  protected:
   void OnCreate() override { Show(); }
+  void ArrangeContent(const Rect& inner) override;
   void DrawOver(const DrawState& state) override;
 
  private:
-  void LateUpdate() override;
   void Edit(std::u32string text, size_t caret);
   void Show();
   Rect CaretRect(size_t index);

@@ -56,7 +56,7 @@ class Widget : public Node {
   // Brings the sizes of the whole canvas up to date now instead of before the next picture.
   void ForceLayout();
 
-  Transform2 LocalTransform() const;
+  Transform2 LocalTransform(float extra_scale = 1) const;
   Transform2 ScreenTransform() const;
   Rect ScreenRect() const { return ScreenTransform().Bounds({0, 0, rect_.w, rect_.h}); }
   // The part of it that no clipping widget above cuts off, in pixels; empty when it is not shown at all.
@@ -112,6 +112,7 @@ class Widget : public Node {
 
  private:
   friend class Canvas;
+  friend class InputField;
   friend class Scroll;
 
   float NaturalWidth();
@@ -127,7 +128,7 @@ class Widget : public Node {
   Flow flow = Flow::Free;
   float gap = 0;
   Align align = Align::Center;   // Across the row or column.
-  Align justify = Align::Start;  // Along it; in a grid, of the block of cells.
+  Align justify = Align::Start;  // Along it. In a grid, Center also centres a short last row.
   int columns = 0;               // 0: as many as fit.
   float minW = 0, maxW = 1e6f, minH = 0, maxH = 1e6f;
 
