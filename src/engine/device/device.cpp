@@ -78,10 +78,11 @@ const std::string& Device::InstallId() {
 
 void Device::SetResolution(int /*width*/, int height) {
   render_share_ = height > 0 ? std::clamp(float(height) / screen_size.y, 0.25f, 1.f) : 1;
+  if (render_share_ > 0.95f) render_share_ = 1;  // Enlarging would blur the picture and save nothing.
 }
 
-Vec2 Device::RenderSize() const {
-  const Vec2 size = screen_size * render_share_;
+Vec2 Device::RenderSize(Vec2 window_size) const {
+  const Vec2 size = window_size * render_share_;
   return {std::max(1.f, std::round(size.x)), std::max(1.f, std::round(size.y))};
 }
 

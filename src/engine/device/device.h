@@ -42,10 +42,12 @@ class Device {
   // Random and made once. It signs a guest in, so it must never be logged.
   const std::string& InstallId();
 
-  // Draws with at most that many lines and enlarges the picture to the window. The window's shape is kept.
+  // Less than `screen_size` draws that share of the window's pixels and enlarges the picture, whatever size the
+  // player gives the window.
   void SetResolution(int width, int height);
   // The size to draw at, in pixels.
-  Vec2 RenderSize() const;
+  Vec2 RenderSize(Vec2 window_size) const;
+  Vec2 RenderSize() const { return RenderSize(screen_size); }
 
   void SetClipboard(std::string text);
   // Takes http, https and mailto addresses only, and ignores "". Says whether it was taken.
@@ -53,8 +55,8 @@ class Device {
   // A desktop has nothing to shake, so it is only counted.
   void Vibrate() { ++vibrations; }
 
-  Vec2 screen_size{1920, 1080};  // Of the window, in pixels.
-  float dpi = 240;               // Of a phone that shows as many pixels.
+  Vec2 screen_size{1920, 1080};  // Of the window when it opened, in pixels. The world has the present size.
+  float dpi = 248;               // Of the phone we stand in for: the default settings then draw every pixel.
   SystemLanguage language = SystemLanguage::English;
   PhonePlatform platform = PhonePlatform::Android;
   std::string app_identifier{kMainStorePackage};

@@ -1,0 +1,220 @@
+#include "engine/device/window.h"
+
+#include <SDL.h>
+#include <glob.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stdexcept>
+#include <thread>
+
+#include "base/files.h"
+#include "base/log.h"
+#include "engine/ui/input_field.h"
+
+namespace lk {
+namespace {
+
+constexpr int kSmallestWidth = 480, kSmallestHeight = 270;
+
+// Asked first, since merely loading an emulated OpenGL costs more memory than the whole game.
+bool HasGraphicsCard() {
+  glob_t found{};
+  const bool any = glob("/dev/{dri/render*,nvidiactl,dxg}", GLOB_BRACE, nullptr, &found) == 0;
+  globfree(&found);
+  return any;
+}
+
+SystemLanguage DesktopLanguage() {
+  for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const std::string_view value = SDL_getenv(variable) ? SDL_getenv(variable) : "";
+    if (!value.empty()) return Device::LanguageOfLocale(value.substr(0, value.find(':')));
+  }
+  return SystemLanguage::English;
+}
+
+void SetIcon(SDL_Window* window) {
+  const auto file = FindResource("UI/app_icon.png");
+  const auto icon = file ? Bitmap::ReadPng(*file) : nullptr;
+  if (!icon) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->Row(0), icon->width, icon->height, 32,
+                                                            icon->width * int(sizeof(Pixel)), SDL_PIXELFORMAT_ARGB8888);
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
+constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
+    {SDLK_ESCAPE, Key::Back},    {SDLK_AC_BACK, Key::Back},        {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
+    {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},         {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},      {SDLK_HOME, Key::Home},           {SDLK_END, Key::End},
+    {SDLK_SPACE, Key::Space}};
+
+}  // namespace
+
+Window::Window(const Options& options) {
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  // Without a display SDL would settle for a driver that shows nothing.
+  const bool has_display = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+  if (!has_display || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw std::runtime_error("there is no display to open a window on");
+  }
+
+  if (options.renderer == Renderer::Gpu || (options.renderer == Renderer::Automatic && HasGraphicsCard())) {
+    Open(options, true);
+  }
+  if (!presenter_) Open(options, false);
+  if (!presenter_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);
+  SetIcon(window_);
+  SDL_ShowWindow(window_);
+  SDL_StopTextInput();
+
+  Device& device = Device::Current();
+  device.shell = this;
+  device.screen_size = presenter_->Size();
+  device.language = DesktopLanguage();
+}
+
+Window::~Window() {
+  Device::Current().shell = nullptr;
+  presenter_.reset();
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::Open(const Options& options, bool gpu) {
+  if (window_) SDL_DestroyWindow(window_);
+  const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | (gpu ? SDL_WINDOW_ALLOW_HIGHDPI : 0) |
+                       (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(options.size.x),
+                             int(options.size.y), flags);
+  if (!window_) return;
+  presenter_ = gpu ? MakeGpuPresenter(window_, options.renderer == Renderer::Gpu) : MakeSoftwarePresenter(window_);
+  if (presenter_) Log(gpu ? "Window: drawing on the graphics card" : "Window: drawing in software");
+}
+
+bool Window::HandleEvents(double seconds) {
+  FollowDevice();
+  bool acted = false;
+  SDL_Event event;
+  const int milliseconds = int(std::ceil(std::max(seconds, 0.0) * 1000));
+  for (int more = SDL_WaitEventTimeout(&event, milliseconds); more; more = SDL_PollEvent(&event)) {
+    Contain([&] { acted |= Handle(event); });
+  }
+  return acted;
+}
+
+Vec2 Window::RenderSize() const { return Device::Current().RenderSize(presenter_->Size()); }
+
+bool Window::Show(const DrawList& list, Vec2 size) {
+  if (minimised_ || (size == shown_size_ && list.commands() == shown_ && painter_.IsSettled())) return false;
+  shown_ = list.commands();
+  shown_size_ = size;
+  presenter_->Present(painter_.Paint(list, size), size);
+  return true;
+}
+
+bool Window::Handle(const SDL_Event& event) {
+  Input& input = Input::Current();
+  const auto pixel = [this](int x, int y) { return Vec2{float(x), float(y)} * PixelsPerPoint(); };
+  switch (event.type) {
+    case SDL_QUIT: closed_ = true; return true;
+    case SDL_WINDOWEVENT: HandleWindowEvent(event.window.event); return true;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) input.PointerDown(pixel(event.button.x, event.button.y));
+      return true;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) input.PointerUp(pixel(event.button.x, event.button.y));
+      return true;
+    case SDL_MOUSEMOTION:
+      input.PointerMove(pixel(event.motion.x, event.motion.y));
+      return event.motion.state & SDL_BUTTON_LMASK;
+    case SDL_MOUSEWHEEL:
+      input.Wheel(pixel(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY - event.wheel.preciseX);
+      return true;
+    case SDL_KEYDOWN: HandleKey(event); return true;
+    case SDL_TEXTINPUT:
+      composing_ = false;
+      input.Type(event.text.text);
+      return true;
+    case SDL_TEXTEDITING:
+    case SDL_TEXTEDITING_EXT: {
+      const std::string text = event.type == SDL_TEXTEDITING ? event.edit.text : event.editExt.text;
+      if (event.type == SDL_TEXTEDITING_EXT) SDL_free(event.editExt.text);
+      composing_ = !text.empty();
+      input.Compose(text);
+      return true;
+    }
+    default: return false;
+  }
+}
+
+void Window::HandleKey(const SDL_Event& event) {
+  const SDL_Keysym& pressed = event.key.keysym;
+  if (composing_) return;  // The keys are the input method's.
+  if ((pressed.sym == SDLK_v && pressed.mod & KMOD_CTRL) || (pressed.sym == SDLK_INSERT && pressed.mod & KMOD_SHIFT)) {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    Input::Current().Type(text.get());
+  }
+  for (const auto& [code, key] : kKeys) {
+    if (code == pressed.sym && !(event.key.repeat && key == Key::Back)) Input::Current().KeyDown(key);
+  }
+}
+
+void Window::HandleWindowEvent(int kind) {
+  if (kind == SDL_WINDOWEVENT_MINIMIZED || kind == SDL_WINDOWEVENT_HIDDEN) minimised_ = true;
+  if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED || kind == SDL_WINDOWEVENT_SHOWN) {
+    minimised_ = false;
+  }
+  if (kind == SDL_WINDOWEVENT_EXPOSED || kind == SDL_WINDOWEVENT_SIZE_CHANGED || kind == SDL_WINDOWEVENT_SHOWN) {
+    presenter_->Forget();
+    shown_size_ = {};
+  }
+}
+
+void Window::FollowDevice() {
+  if (const bool keep_on = Device::Current().keep_screen_on; keep_on == bool(SDL_IsScreenSaverEnabled())) {
+    keep_on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+  }
+
+  const InputField* field = Input::Current().Focused();
+  const Rect rect = field ? field->ScreenRect() : Rect{};
+  if (std::exchange(text_input_rect_, rect) == rect) return;
+  if (field) {
+    const Vec2 scale = PixelsPerPoint();
+    const SDL_Rect place{int(rect.x / scale.x), int(rect.y / scale.y), int(rect.w / scale.x), int(rect.h / scale.y)};
+    SDL_SetTextInputRect(&place);
+    if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+    composing_ = false;
+  }
+}
+
+Vec2 Window::PixelsPerPoint() const {
+  int width = 1, height = 1;
+  SDL_GetWindowSize(window_, &width, &height);
+  return RenderSize() * Vec2{1.f / float(width), 1.f / float(height)};
+}
+
+void Window::SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
+// Not SDL_OpenURL, which holds up the game for as long as the browser's launcher runs.
+void Window::OpenUrl(const std::string& url) {
+  std::string program = "xdg-open", argument = url;
+  char* const arguments[] = {program.data(), argument.data(), nullptr};
+  pid_t child = 0;
+  if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) {
+    LogWarning("Window.OpenUrl: xdg-open is not installed");
+    return;
+  }
+  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
+}  // namespace lk

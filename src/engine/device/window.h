@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/device/device.h"
+#include "engine/render/painter.h"
+#include "engine/render/presenter.h"
+
+union SDL_Event;
+
+namespace lk {
+
+// The desktop window: it reports input to the widgets, shows draw lists and stands in for the phone's shell.
+class Window final : Device::Shell {
+ public:
+  enum class Renderer { Automatic, Gpu, Software };
+
+  struct Options {
+    std::string title;
+    Vec2 size{1280, 720};
+    bool fullscreen = false;
+    Renderer renderer = Renderer::Automatic;
+  };
+
+  // Tells the device about the desktop. Throws when there is no display.
+  explicit Window(const Options& options);
+  Window(const Window&) = delete;
+  ~Window();
+
+  // Sleeps until something happens, for that long at most, and handles all that did. Says whether the player acted.
+  bool HandleEvents(double seconds);
+  // The size that the next list is to be made for.
+  Vec2 RenderSize() const;
+  // Draws nothing while the picture stays the same. Says whether it drew.
+  bool Show(const DrawList& list, Vec2 size);
+
+  bool IsMinimised() const { return minimised_; }
+  bool WasClosed() const { return closed_; }
+
+ private:
+  void SetClipboard(const std::string& text) override;
+  void OpenUrl(const std::string& url) override;
+
+  void Open(const Options& options, bool gpu);
+  bool Handle(const SDL_Event& event);
+  void HandleKey(const SDL_Event& event);
+  void HandleWindowEvent(int kind);
+  void FollowDevice();
+  Vec2 PixelsPerPoint() const;
+
+  SDL_Window* window_ = nullptr;
+  std::unique_ptr<Presenter> presenter_;
+  Painter painter_;
+  std::vector<DrawCommand> shown_;
+  Vec2 shown_size_;
+  Rect text_input_rect_;
+  bool minimised_ = false, closed_ = false, composing_ = false;
+};
+
+}  // namespace lk

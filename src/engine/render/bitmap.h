@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/color.h"
+#include "base/geometry.h"
+#include "engine/render/pixel.h"
+
+namespace lk {
+
+Pixel ToPixel(Color color);
+
+// Whole pixels; the right and bottom edges are outside.
+struct PixelRect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+
+  // The pixels whose centres lie in `rect`.
+  static PixelRect Of(const Rect& rect);
+
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+  bool Empty() const { return right <= left || bottom <= top; }
+  Rect ToRect() const { return {float(left), float(top), float(Width()), float(Height())}; }
+  PixelRect Intersect(const PixelRect& o) const {
+    return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
+  }
+  bool operator==(const PixelRect&) const = default;
+};
+
+// Pixels that belong to someone else.
+struct Surface {
+  Pixel* pixels = nullptr;
+  int width = 0, height = 0, stride = 0;
+
+  Pixel* Row(int y) const { return pixels + ptrdiff_t(y) * stride; }
+  PixelRect Bounds() const { return {0, 0, width, height}; }
+};
+
+class Bitmap {
+ public:
+  // Transparent.
+  Bitmap(int width, int height);
+  // Nothing when the file is not a picture.
+  static std::shared_ptr<Bitmap> ReadPng(const std::string& file);
+  // Ignores the alpha.
+  bool WritePng(const std::string& file) const;
+
+  std::shared_ptr<Bitmap> Resized(int new_width, int new_height) const;
+
+  Pixel* Row(int y) { return pixels_.data() + ptrdiff_t(y) * width; }
+  const Pixel* Row(int y) const { return pixels_.data() + ptrdiff_t(y) * width; }
+  Surface surface() { return {pixels_.data(), width, height, width}; }
+  PixelRect Bounds() const { return {0, 0, width, height}; }
+  size_t Bytes() const { return pixels_.size() * sizeof(Pixel); }
+
+  const int width, height;
+  const uint64_t id;  // Never used twice.
+  bool opaque = false;
+
+ private:
+  std::vector<Pixel> pixels_;
+};
+
+}  // namespace lk

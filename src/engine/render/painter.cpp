@@ -1,0 +1,245 @@
+#include "engine/render/painter.h"
+
+#include <array>
+
+#include "base/files.h"
+#include "base/log.h"
+#include "engine/render/hash.h"
+#include "engine/render/raster.h"
+
+namespace lk {
+namespace {
+
+constexpr size_t kSmallestBudget = 24 << 20;
+constexpr float kBudgetInScreens = 8;
+// A picture that covers this share of the screen moves in whole pixels, which is far cheaper.
+constexpr float kLargeShare = 1.f / 12;
+constexpr float kLargestCopyInScreens = 3, kLargestSide = 8192;
+constexpr size_t kLargestKeptOriginal = 1 << 20;
+constexpr int kTextTileWidth = 2048, kTextTileHeight = 256;
+constexpr float kLargestTextScale = 8;
+
+float Area(Vec2 size) { return size.x * size.y; }
+Vec2 Rounded(Vec2 v) { return {std::floor(v.x + 0.5f), std::floor(v.y + 0.5f)}; }
+Vec2 ScaleOf(const Transform2& t) { return {Vec2{t.a, t.b}.Length(), Vec2{t.c, t.d}.Length()}; }
+bool IsUpright(const Transform2& t) { return t.b == 0 && t.c == 0; }
+
+// The next of the fixed scales, which are half an octave apart. A little spare detail keeps filtered pictures crisp.
+float LevelAbove(float scale) { return std::exp2(std::ceil(2 * std::log2(scale * 1.15f)) / 2); }
+
+Transform2 MapOnto(const Rect& from, const Rect& to) {
+  const float x = to.w / from.w, y = to.h / from.h;
+  return {x, 0, 0, y, to.x - from.x * x, to.y - from.y * y};
+}
+
+// Onto whole pixels, mirrored as the upright `like` mirrors.
+Transform2 MapOntoPixels(const Rect& from, Rect to, const Transform2& like) {
+  if (like.a < 0) to = {to.Right(), to.y, -to.w, to.h};
+  if (like.d < 0) to = {to.x, to.Bottom(), to.w, -to.h};
+  return MapOnto(from, to);
+}
+
+bool HasEffects(const DrawCommand& command) {
+  const lk::Paint& paint = command.paint;
+  return command.kind != DrawCommand::Kind::Text &&
+         (paint.overlay.a > 0 || std::abs(paint.sweep) < 1 || paint.radial < 1);
+}
+
+BitmapCache::Handle Decode(const Picture& picture) {
+  if (auto bitmap = Bitmap::ReadPng(FindResource(picture.path + ".png").value_or(""))) return bitmap;
+  LogError("Unreadable picture: " + picture.path);
+  return std::make_shared<Bitmap>(1, 1);
+}
+
+}  // namespace
+
+const std::vector<Quad>& Painter::Paint(const DrawList& list, Vec2 screen_size) {
+  screen_size_ = screen_size;
+  settled_ = true;
+  quads_.clear();
+  last_poses_.swap(poses_);
+  poses_.clear();
+  std::sort(last_poses_.begin(), last_poses_.end());
+  last_effects_.swap(effects_);
+  effects_.clear();
+
+  for (const DrawCommand& command : list.commands()) {
+    const float area = std::abs(command.transform.Determinant() * Area(command.rect.Size()));
+    if (!std::isfinite(area) || area < 0.01f || command.paint.radial <= 0) continue;
+    HasEffects(command) ? AddWithEffects(command) : AddPlain(command);
+  }
+  cache_.EndFrame(std::max(kSmallestBudget, size_t(Area(screen_size) * kBudgetInScreens) * sizeof(Pixel)));
+  return quads_;
+}
+
+void Painter::AddPlain(const DrawCommand& command) {
+  switch (command.kind) {
+    case DrawCommand::Kind::Fill: return Add(command, {nullptr, command.rect, command.transform});
+    case DrawCommand::Kind::Picture: return AddPicture(command);
+    case DrawCommand::Kind::NineSlice: return AddNineSlice(command);
+    case DrawCommand::Kind::Text: return AddText(command);
+  }
+}
+
+// Draws the command into a bitmap of its own and works on that.
+void Painter::AddWithEffects(const DrawCommand& command) {
+  const auto known = std::find_if(last_effects_.begin(), last_effects_.end(),
+                                  [&](const auto& effect) { return effect.first == command; });
+  if (known != last_effects_.end()) {
+    quads_.push_back(effects_.emplace_back(*known).second);
+    return;
+  }
+  const PixelRect box = PixelRect::Of(command.transform.Bounds(command.rect).Intersect(command.clip));
+  if (box.Empty()) return;
+  const Vec2 origin = box.ToRect().Origin();
+  auto bitmap = std::make_shared<Bitmap>(box.Width(), box.Height());
+
+  DrawCommand plain = command;
+  plain.paint = {command.paint.color.WithAlpha(1)};
+  plain.transform = Transform2::Move(origin * -1) * command.transform;
+  plain.clip = bitmap->Bounds().ToRect();
+  const size_t first = quads_.size();
+  AddPlain(plain);
+  for (size_t i = first; i < quads_.size(); ++i) DrawQuad(quads_[i], bitmap->Bounds(), bitmap->surface());
+  quads_.resize(first);
+  ApplyEffects(command.paint, MapOnto(command.rect, {0, 0, 1, 1}) * plain.transform.Inverse(), *bitmap);
+
+  const Pixel color = ToPixel(kWhite.WithAlpha(command.paint.color.a));
+  quads_.push_back({bitmap, plain.clip, Transform2::Move(origin), box, color, command.paint.blend});
+  effects_.emplace_back(command, quads_.back());
+}
+
+void Painter::AddPicture(const DrawCommand& command) {
+  if (command.source.Empty()) return;
+  const Picture& picture = *command.picture;
+  const Rect whole{0, 0, picture.size.x, picture.size.y};
+  const Transform2 to_screen = command.transform * MapOnto(command.source, command.rect);
+  const Vec2 scale = ScaleOf(to_screen), size = picture.size * scale;
+
+  const Rect shown = command.transform.Bounds(command.rect);
+  const bool large = Area(shown.Size()) >= Area(screen_size_) * kLargeShare;
+  const bool copyable = IsUpright(to_screen) && (large || command.source == whole) &&
+                        Area(size) <= Area(screen_size_) * kLargestCopyInScreens && size.x < kLargestSide &&
+                        size.y < kLargestSide;
+  const uint64_t pose = large ? HashOf(int(size.x * 16), int(size.y * 16)) : HashOf(shown.x, shown.y, shown.w, shown.h);
+  if (copyable && IsStill(&picture, pose)) {
+    // A large picture is rounded up and then cut, so that layers laid side by side leave no gap.
+    const Rect place = to_screen.Bounds(whole);
+    const auto bitmap = Scaled(picture, large ? Vec2{std::ceil(size.x - 0.01f), std::ceil(size.y - 0.01f)} : size);
+    const Rect all = bitmap->Bounds().ToRect();
+    const PixelRect corner = PixelRect::Of(place);
+    DrawCommand cut = command;
+    if (large) cut.clip = shown.Intersect(command.clip);
+    return Add(cut,
+               {bitmap, all, MapOntoPixels(all, {float(corner.left), float(corner.top), all.w, all.h}, to_screen)});
+  }
+
+  const Vec2 level{std::min(1.f, LevelAbove(scale.x)), std::min(1.f, LevelAbove(scale.y))};
+  const auto bitmap = Scaled(picture, picture.size * level);
+  const Transform2 to_bitmap = MapOnto(whole, bitmap->Bounds().ToRect());
+  Add(command, {bitmap, to_bitmap.Bounds(command.source), to_screen * to_bitmap.Inverse()});
+}
+
+void Painter::AddNineSlice(const DrawCommand& command) {
+  const Picture& picture = *command.picture;
+  const Vec2 borders = picture.slice.Total(), scale = ScaleOf(command.transform);
+  const float shrink =
+      std::min({1.f, command.rect.w / std::max(borders.x, 1.f), command.rect.h / std::max(borders.y, 1.f)});
+  const Vec2 detail{std::min(scale.x * shrink, 4.f), std::min(scale.y * shrink, 4.f)};
+  const auto bitmap = Scaled(picture, picture.size * detail);
+  const Vec2 size = bitmap->Bounds().ToRect().Size();
+
+  // The patches are laid out in whole pixels of a frame, which is then put on the screen.
+  Rect frame{0, 0, command.rect.w * scale.x, command.rect.h * scale.y};
+  Transform2 to_screen = command.transform * MapOnto(frame, command.rect);
+  if (IsUpright(to_screen)) {
+    const Rect exact = command.transform.Bounds(command.rect);
+    const Vec2 corner = Rounded(exact.Origin()), extent = Rounded(exact.Size());
+    if (extent.x < 1 || extent.y < 1) return;
+    frame = {0, 0, extent.x, extent.y};
+    to_screen = MapOntoPixels(frame, {corner.x, corner.y, extent.x, extent.y}, to_screen);
+  }
+
+  std::array<float, 4> from[2], to[2];
+  for (int axis : {0, 1}) {
+    const float length = frame.Size()[axis], start = picture.slice.Start()[axis], end = borders[axis] - start;
+    const float near = std::min({std::round(start * detail[axis]), size[axis] - 1, length});
+    const float far = std::min({std::round(end * detail[axis]), size[axis] - 1 - near, length - near});
+    from[axis] = {0, near, size[axis] - far, size[axis]};
+    to[axis] = {0, near, length - far, length};
+  }
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      const Rect source{from[0][x], from[1][y], from[0][x + 1] - from[0][x], from[1][y + 1] - from[1][y]};
+      const Rect patch{to[0][x], to[1][y], to[0][x + 1] - to[0][x], to[1][y + 1] - to[1][y]};
+      if (!source.Empty() && !patch.Empty()) Add(command, {bitmap, source, to_screen * MapOnto(source, patch)});
+    }
+  }
+}
+
+void Painter::AddText(const DrawCommand& command) {
+  const TextLayout& text = *command.text;
+  if (text.glyphs.empty() || text.size.x <= 0) return;
+  const Transform2 to_screen = command.transform * MapOnto({0, 0, text.size.x, text.size.y}, command.rect);
+  const Vec2 scale = ScaleOf(to_screen);
+  const bool exact = IsUpright(to_screen) && to_screen.a > 0 && std::abs(to_screen.a - to_screen.d) < 1e-3f &&
+                     scale.x < kLargestTextScale && IsStill(&text, HashOf(scale.x));
+
+  // Fading is left to the quad, so that it needs no new bitmap and the outline never shows through the letters.
+  const Color color = command.paint.color, outline = command.paint.overlay;
+  TextLook look{exact ? scale.x : std::clamp(LevelAbove(std::max(scale.x, scale.y)), 0.25f, kLargestTextScale)};
+  look.outline = outline.a > 0 ? command.outline * look.scale : 0;
+  look.color = ToPixel(color.WithAlpha(1));
+  look.outline_color = ToPixel(outline);
+  DrawCommand faded = command;
+  faded.paint.color = kWhite.WithAlpha(color.a);
+
+  const Transform2 placed = exact ? Transform2::Move(Rounded({to_screen.tx, to_screen.ty}))
+                                  : to_screen * Transform2::Of({}, 0, Vec2{1, 1} / look.scale);
+  const float margin = look.outline + text.style.size * look.scale * 0.12f + 2;
+  const Vec2 size = text.size * look.scale;
+  const PixelRect all = PixelRect::Of({-margin, -margin, size.x + 2 * margin, size.y + 2 * margin});
+  for (int y = all.top; y < all.bottom; y += kTextTileHeight) {
+    for (int x = all.left; x < all.right; x += kTextTileWidth) {
+      const PixelRect tile = all.Intersect({x, y, x + kTextTileWidth, y + kTextTileHeight});
+      if (placed.Bounds(tile.ToRect()).Intersect(command.clip).Empty()) continue;
+      const uint64_t key = HashOf(&text, look.scale, look.outline, look.color, look.outline_color, x, y);
+      const auto draw = [&] { return text_raster_.Draw(text, look, tile); };
+      const auto bitmap = cache_.Get(key, draw, command.text);
+      Add(faded, {bitmap, bitmap->Bounds().ToRect(), placed * Transform2::Move(tile.ToRect().Origin())});
+    }
+  }
+}
+
+void Painter::Add(const DrawCommand& command, Quad quad) {
+  quad.bounds = PixelRect::Of(quad.transform.Bounds(quad.source)).Intersect(PixelRect::Of(command.clip));
+  quad.color = ToPixel(command.paint.color);
+  quad.blend = command.paint.blend;
+  if (!quad.bounds.Empty() && quad.color) quads_.push_back(std::move(quad));
+}
+
+bool Painter::IsStill(const void* subject, uint64_t pose) {
+  const uint64_t seen = HashOf(subject), posed = HashOf(subject, pose);
+  poses_.insert(poses_.end(), {seen, posed});
+  const auto was = [this](uint64_t key) { return std::binary_search(last_poses_.begin(), last_poses_.end(), key); };
+  const bool still = was(posed) || !was(seen);
+  settled_ &= still;
+  return still;
+}
+
+BitmapCache::Handle Painter::Scaled(const Picture& picture, Vec2 size) {
+  const int width = std::max(1, int(std::lround(size.x))), height = std::max(1, int(std::lround(size.y)));
+  const uint64_t original_key = HashOf(&picture, int(picture.size.x), int(picture.size.y));
+  const auto decode = [&] { return Decode(picture); };
+  const uint64_t key = HashOf(&picture, width, height);
+  if (key == original_key) return cache_.Get(key, decode);
+
+  return cache_.Get(key, [&] {
+    // Small pictures are wanted in many sizes; the originals of large ones would crowd everything else out.
+    const bool small = size_t(Area(picture.size)) * sizeof(Pixel) <= kLargestKeptOriginal;
+    const auto original = small ? cache_.Get(original_key, decode) : cache_.Peek(original_key);
+    return (original ? original : decode())->Resized(width, height);
+  });
+}
+
+}  // namespace lk

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/bitmap_cache.h"
+#include "engine/render/quad.h"
+#include "engine/render/text_raster.h"
+
+namespace lk {
+
+// Turns draw lists into quads. What stands still gets a bitmap of exactly its size on the screen, which is sharp and
+// only has to be copied. What turns, grows or drifts is filtered from the nearest of a few fixed sizes.
+class Painter {
+ public:
+  const std::vector<Quad>& Paint(const DrawList& list, Vec2 screen_size);
+  // Painting the same list once more would give the same quads.
+  bool IsSettled() const { return settled_; }
+  size_t CachedBytes() const { return cache_.Bytes(); }
+
+ private:
+  void AddPlain(const DrawCommand& command);
+  void AddWithEffects(const DrawCommand& command);
+  void AddPicture(const DrawCommand& command);
+  void AddNineSlice(const DrawCommand& command);
+  void AddText(const DrawCommand& command);
+  void Add(const DrawCommand& command, Quad quad);
+
+  // Whether `subject` is new, or was in the same `pose` a frame ago.
+  bool IsStill(const void* subject, uint64_t pose);
+  BitmapCache::Handle Scaled(const Picture& picture, Vec2 size);
+
+  BitmapCache cache_;
+  TextRaster text_raster_;
+  Vec2 screen_size_;
+  std::vector<Quad> quads_;
+  std::vector<uint64_t> poses_, last_poses_;
+  std::vector<std::pair<DrawCommand, Quad>> effects_, last_effects_;
+  bool settled_ = true;
+};
+
+}  // namespace lk

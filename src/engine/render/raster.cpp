@@ -1,0 +1,213 @@
+#include "engine/render/raster.h"
+
+#include <cstring>
+
+// The loops over a row are written for the compiler to vectorise.
+#if defined(__x86_64__) && !defined(__clang__)
+#define ROW_LOOP __attribute__((target_clones("avx2", "default")))
+#else
+#define ROW_LOOP
+#endif
+
+namespace lk {
+namespace {
+
+constexpr int kChunk = 256;
+constexpr float kFixedOne = 65536;
+
+ROW_LOOP void Cover(const Pixel* __restrict from, Pixel* __restrict to, int count) {
+  for (int i = 0; i < count; ++i) to[i] = Over(from[i], to[i]);
+}
+
+ROW_LOOP void Add(const Pixel* __restrict from, Pixel* __restrict to, int count) {
+  const auto* light = reinterpret_cast<const uint8_t*>(from);
+  auto* channels = reinterpret_cast<uint8_t*>(to);
+  for (int i = 0; i < count * 4; ++i) channels[i] += std::min<uint8_t>(light[i], ~channels[i]);
+}
+
+ROW_LOOP void Tint(const Pixel* __restrict from, Pixel color, Pixel* __restrict to, int count) {
+  const Pixel a = ShareOf(color >> 24), r = ShareOf(color >> 16 & 255), g = ShareOf(color >> 8 & 255);
+  const Pixel b = ShareOf(color & 255);
+  for (int i = 0; i < count; ++i) {
+    const Pixel p = from[i];
+    to[i] = ((p >> 24) * a >> 8) << 24 | ((p >> 16 & 255) * r >> 8) << 16 | ((p >> 8 & 255) * g >> 8) << 8 |
+            (p & 255) * b >> 8;
+  }
+}
+
+ROW_LOOP void MixRows(const Pixel* __restrict upper, const Pixel* __restrict lower, Pixel share, Pixel* __restrict to,
+                      int count) {
+  for (int i = 0; i < count; ++i) to[i] = Mix(upper[i], lower[i], share);
+}
+
+// A straight path through a bitmap in 16.16 fixed point, with whole numbers at the centres of its pixels.
+struct Walk {
+  int at, step, low, high;
+
+  int At(int i) const { return std::clamp(at + step * i, low, high); }
+  // The pixel after the one at `position`, where that is needed at all.
+  static int Next(int position) { return (position + 0xFF00) >> 16; }
+  static Pixel Share(int position) { return position >> 8 & 255; }
+};
+
+ROW_LOOP void SampleRow(const Pixel* __restrict row, Walk x, Pixel* __restrict to, int count) {
+  for (int i = 0; i < count; ++i) {
+    const int u = x.At(i);
+    to[i] = Mix(row[u >> 16], row[Walk::Next(u)], Walk::Share(u));
+  }
+}
+
+ROW_LOOP void SampleSlanted(const Pixel* __restrict pixels, int stride, Walk x, Walk y, Pixel* __restrict to,
+                            int count) {
+  for (int i = 0; i < count; ++i) {
+    const int u = x.At(i), v = y.At(i);
+    const int left = u >> 16, right = Walk::Next(u), upper = (v >> 16) * stride, lower = Walk::Next(v) * stride;
+    to[i] = Mix(Mix(pixels[upper + left], pixels[upper + right], Walk::Share(u)),
+                Mix(pixels[lower + left], pixels[lower + right], Walk::Share(u)), Walk::Share(v));
+  }
+}
+
+// Narrows [first, last) to the x for which low <= start + step * x < high.
+void Narrow(float start, float step, float low, float high, int& first, int& last) {
+  if (std::abs(step) < 1e-6f) {
+    if (start < low || start >= high) last = first;
+    return;
+  }
+  const float enter = ((step > 0 ? low : high) - start) / step, leave = ((step > 0 ? high : low) - start) / step;
+  first = int(std::ceil(std::clamp(enter, float(first), float(last))));
+  last = int(std::ceil(std::clamp(leave, float(first), float(last))));
+}
+
+// Gives a quad's pixels, before tinting, for stretches of the screen's rows.
+class Sampler {
+ public:
+  explicit Sampler(const Quad& quad) : quad_(quad), inverse_(quad.transform.Inverse()) {
+    const Transform2& t = quad.transform;
+    direct_ = quad.IsUpright() && t.a == 1 && t.d == 1 && t.tx == std::floor(t.tx) && t.ty == std::floor(t.ty);
+    if (!quad.bitmap) return;
+    const Rect& s = quad.source;
+    const auto pixel = [](float at, int size) { return std::clamp(int(at), 0, size - 1); };
+    x_ = {0, Fixed(inverse_.a), pixel(s.x + 0.01f, quad.bitmap->width) << 16};
+    y_ = {0, Fixed(inverse_.b), pixel(s.y + 0.01f, quad.bitmap->height) << 16};
+    x_.high = std::max(x_.low, pixel(s.Right() - 0.01f, quad.bitmap->width) << 16);
+    y_.high = std::max(y_.low, pixel(s.Bottom() - 0.01f, quad.bitmap->height) << 16);
+  }
+
+  void Clip(int y, int& first, int& last) const {
+    if (quad_.IsUpright()) return;
+    const Vec2 start = inverse_({0.5f, float(y) + 0.5f});
+    Narrow(start.x, inverse_.a, quad_.source.x, quad_.source.Right(), first, last);
+    Narrow(start.y, inverse_.b, quad_.source.y, quad_.source.Bottom(), first, last);
+  }
+
+  const Pixel* Sample(int x, int y, int count) {
+    const Bitmap& bitmap = *quad_.bitmap;
+    if (direct_) return bitmap.Row(y - int(quad_.transform.ty)) + (x - int(quad_.transform.tx));
+
+    // Counted from the quad's own edge, so that a pixel does not depend on which area is being redrawn.
+    const Vec2 start = inverse_({float(quad_.bounds.left) + 0.5f, float(y) + 0.5f});
+    const int64_t skipped = x - quad_.bounds.left;
+    x_.at = int(int64_t((start.x - 0.5f) * kFixedOne) + skipped * x_.step);
+    y_.at = int(int64_t((start.y - 0.5f) * kFixedOne) + skipped * y_.step);
+    const int left = std::min(x_.At(0), x_.At(count - 1)) >> 16;
+    const int span = Walk::Next(std::max(x_.At(0), x_.At(count - 1))) + 1 - left;
+    if (y_.step != 0 || span > int(std::size(between_))) {
+      SampleSlanted(bitmap.Row(0), bitmap.width, x_, y_, sampled_, count);
+      return sampled_;
+    }
+    const int v = y_.At(0), shift = left << 16;
+    MixRows(bitmap.Row(v >> 16) + left, bitmap.Row(Walk::Next(v)) + left, Walk::Share(v), between_, span);
+    if (std::equal(between_ + 1, between_ + span, between_)) {
+      std::fill_n(sampled_, count, between_[0]);  // The usual middle of a panel.
+    } else {
+      SampleRow(between_, {x_.at - shift, x_.step, x_.low - shift, x_.high - shift}, sampled_, count);
+    }
+    return sampled_;
+  }
+
+ private:
+  static int Fixed(float step) { return int(std::clamp(step, -4096.f, 4096.f) * kFixedOne); }
+
+  const Quad& quad_;
+  Transform2 inverse_;
+  bool direct_;
+  Walk x_{}, y_{};
+  Pixel between_[2 * kChunk], sampled_[kChunk];
+};
+
+ROW_LOOP void Wash(Pixel* pixels, size_t count, Pixel color, Pixel share) {
+  for (size_t i = 0; i < count; ++i) {
+    const Pixel washed = (Scale(color, ShareOf(pixels[i] >> 24)) & 0xFFFFFF) | (pixels[i] & 0xFF000000);
+    pixels[i] = Mix(pixels[i], washed, share);
+  }
+}
+
+Pixel Swept(Pixel pixel, Vec2 at, float sweep) {
+  constexpr float kSlant = 0.3f, kHalfWidth = 0.16f, kStrength = 0.7f;
+  const float offset = at.x - 0.5f + (at.y - 0.5f) * kSlant - sweep * (0.5f + kSlant / 2 + kHalfWidth);
+  const float light = 1 - std::abs(offset) / kHalfWidth;
+  if (light <= 0) return pixel;
+  return Mix(pixel, (pixel >> 24) * 0x01010101, Pixel(light * light * (3 - 2 * light) * kStrength * 256));
+}
+
+// How much of a pixel lies in the slice from the top to `edge`; `at` is in pixels from the middle.
+float SliceCover(Vec2 at, Vec2 edge, bool over_half) {
+  const float after_start = std::clamp(at.x + 0.5f, 0.f, 1.f);
+  const float before_end = std::clamp(at.x * edge.y - at.y * edge.x + 0.5f, 0.f, 1.f);
+  return over_half ? std::max(after_start, before_end) : std::min(after_start, before_end);
+}
+
+}  // namespace
+
+void DrawQuad(const Quad& quad, const PixelRect& area, const Surface& target) {
+  const PixelRect box = quad.bounds.Intersect(area);
+  if (box.Empty()) return;
+  Sampler sampler(quad);
+  const bool opaque = quad.IsOpaque();
+  Pixel tinted[kChunk];
+  if (!quad.bitmap) std::fill_n(tinted, kChunk, quad.color);
+
+  for (int y = box.top; y < box.bottom; ++y) {
+    int first = box.left, last = box.right;
+    sampler.Clip(y, first, last);
+    for (int x = first; x < last; x += kChunk) {
+      const int count = std::min(kChunk, last - x);
+      const Pixel* from = quad.bitmap ? sampler.Sample(x, y, count) : tinted;
+      if (quad.bitmap && quad.color != kOpaqueWhite) {
+        Tint(from, quad.color, tinted, count);
+        from = tinted;
+      }
+      Pixel* to = target.Row(y) + x;
+      if (opaque) {
+        std::memcpy(to, from, count * sizeof(Pixel));
+      } else {
+        quad.blend == Blend::Add ? Add(from, to, count) : Cover(from, to, count);
+      }
+    }
+  }
+}
+
+void ApplyEffects(const Paint& paint, const Transform2& to_unit, Bitmap& bitmap) {
+  if (paint.overlay.a > 0) {
+    const auto share = Pixel(std::min(paint.overlay.a, 1.f) * 256);
+    Wash(bitmap.Row(0), size_t(bitmap.width) * bitmap.height, ToPixel(paint.overlay.WithAlpha(1)), share);
+  }
+  const bool swept = std::abs(paint.sweep) < 1, sliced = paint.radial < 1;
+  if (!swept && !sliced) return;
+
+  const float pixels_across = 1 / std::sqrt(std::abs(to_unit.Determinant()));
+  const Vec2 edge{std::sin(paint.radial * 2 * kPi), -std::cos(paint.radial * 2 * kPi)};
+  for (int y = 0; y < bitmap.height; ++y) {
+    Pixel* row = bitmap.Row(y);
+    for (int x = 0; x < bitmap.width; ++x) {
+      if (!row[x]) continue;
+      const Vec2 at = to_unit({float(x) + 0.5f, float(y) + 0.5f});
+      if (swept) row[x] = Swept(row[x], at, paint.sweep);
+      if (!sliced) continue;
+      const float cover = SliceCover((at - Vec2{0.5f, 0.5f}) * pixels_across, edge, paint.radial > 0.5f);
+      row[x] = Scale(row[x], Pixel(cover * 256));
+    }
+  }
+}
+
+}  // namespace lk

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/render/quad.h"
+
+namespace lk {
+
+// Draws the part of the quad that lies in `area`, with bilinear filtering unless it maps pixel to pixel.
+void DrawQuad(const Quad& quad, const PixelRect& area, const Surface& target);
+
+// Applies the paint's overlay, sweep and radial fill. `to_unit` takes the bitmap's pixels to the picture's unit square.
+void ApplyEffects(const Paint& paint, const Transform2& to_unit, Bitmap& bitmap);
+
+}  // namespace lk
