@@ -15,6 +15,14 @@ std::atomic<bool> simulated = false;
 std::atomic<double> simulatedNow = 0;
 std::atomic<int> simulatedOffset = 0;
 
+int UtcOffsetAt(double unixSeconds) {
+  if (simulated) return simulatedOffset;
+  const auto time = static_cast<std::time_t>(unixSeconds);
+  std::tm local{};
+  localtime_r(&time, &local);
+  return static_cast<int>(local.tm_gmtoff);
+}
+
 }  // namespace
 
 DateTime DateTime::FromUnix(double seconds) {
@@ -50,13 +58,9 @@ double Clock::Now() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-int Clock::UtcOffsetSeconds() {
-  if (simulated) return simulatedOffset;
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return static_cast<int>(local.tm_gmtoff);
-}
+int Clock::UtcOffsetSeconds() { return UtcOffsetAt(Now()); }
+
+double Clock::ToDeviceEpoch(double unixSeconds) { return unixSeconds + UtcOffsetAt(unixSeconds) - UtcOffsetAt(0); }
 
 void Clock::Simulate(double unixSeconds, int utcOffsetSeconds) {
   simulatedNow = unixSeconds;

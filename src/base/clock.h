@@ -33,6 +33,12 @@ int UtcOffsetSeconds();
 inline DateTime UtcNow() { return DateTime::FromUnix(Now()); }
 inline DateTime LocalNow() { return DateTime::FromUnix(Now() + UtcOffsetSeconds()); }
 
+// The stamps that the game keeps on the device count from 1970-01-01 taken to local time. They differ from Unix seconds
+// by as much as the zone's offset has changed since then, summer time included.
+double ToDeviceEpoch(double unixSeconds);
+inline double EpochSeconds() { return ToDeviceEpoch(Now()); }
+inline int DayNumber() { return static_cast<int>(EpochSeconds() / kSecondsPerDay); }
+
 // From here on time stands still, except for Advance.
 void Simulate(double unixSeconds, int utcOffsetSeconds = 0);
 // Moves simulated time; does nothing to the system's.

@@ -1,0 +1,73 @@
+#include "core/managers/language_manager.h"
+
+#include "base/files.h"
+#include "base/log.h"
+#include "core/managers/option_manager.h"
+#include "engine/scene/bind.h"
+
+namespace lk {
+
+BIND(LanguageManager);
+
+void LanguageManager::OnCreate() {
+  if (!loaded_) LoadData();
+}
+
+void LanguageManager::LoadData() {
+  loaded_ = true;
+  UseSheet(FromJsonText<LanguageDataModel>(ReadResource("Text Sheets/text_language.json").value_or("")));
+}
+
+void LanguageManager::UseSheet(LanguageDataModel sheet) {
+  const auto index = [](std::vector<LocalizationModel>& rows) {
+    Section section;
+    for (LocalizationModel& row : rows)
+      section.try_emplace(std::string(row.Id), std::move(row));  // The first row wins.
+    return section;
+  };
+  entity = index(sheet.Entity);
+  ui = index(sheet.UI);
+  narrative = index(sheet.Narrative);
+  loaded_ = true;
+}
+
+const LocalizationModel* LanguageManager::FindRow(LanguageDataType section, std::string_view key) {
+  if (!loaded_) LoadData();
+  const auto find = [&](const Section& rows) {
+    const auto found = rows.find(key);
+    return found == rows.end() ? nullptr : &found->second;
+  };
+  switch (section) {
+    case LanguageDataType::ENTITY: return find(entity);
+    case LanguageDataType::UI: return find(ui);
+    case LanguageDataType::NARRATIVE: return find(narrative);
+  }
+  return nullptr;
+}
+
+std::string LanguageManager::GetTextData(LanguageDataType dataTpye, std::string_view key, bool askTag) {
+  const LocalizationModel* row = FindRow(dataTpye, key);
+  if (!row) return "";
+  if (askTag) return row->Tag;
+  using enum OptionManager::LanguageModeType;
+  switch (Options().Language()) {
+    case ko: return row->Korean;
+    case ja: return row->Japanese.value_or(row->English);
+    case zh_chs: return row->ChineseSimplified.value_or(row->English);
+    case zh_cht: return row->ChineseTraditional.value_or(row->English);
+    default: return row->English;
+  }
+}
+
+bool HasText(LanguageDataType section, std::string_view key) {
+  LanguageManager* manager = LanguageManager::Instance();
+  return manager && manager->FindRow(section, key);
+}
+
+std::string RequiredText(LanguageDataType section, std::string_view key) {
+  if (HasText(section, key)) return LanguageManager::Instance()->GetTextData(section, key);
+  LogError(Format("The text sheet has no \"{0}\"", key));
+  return "";
+}
+
+}  // namespace lk

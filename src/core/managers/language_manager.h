@@ -1,0 +1,43 @@
+#pragma once
+
+#include "base/record.h"
+#include "core/managers/texts.h"
+#include "engine/scene/world.h"
+
+namespace lk {
+
+struct LocalizationModel {
+  std::string Id, Tag, Korean, English;
+  // An absent cell shows the English text; an empty one shows nothing.
+  std::optional<std::string> Japanese, ChineseSimplified, ChineseTraditional;
+  RECORD(LocalizationModel, Id, Tag, Korean, English, Japanese, ChineseSimplified, ChineseTraditional);
+};
+
+struct LanguageDataModel {
+  std::vector<LocalizationModel> Entity, UI, Narrative;
+  RECORD(LanguageDataModel, Entity, UI, Narrative);
+};
+
+// Holds the text sheet, which carries the five languages side by side.
+class LanguageManager : public Behaviour {
+  OBJECT(LanguageManager, Behaviour);
+
+  static LanguageManager* Instance() { return Single<LanguageManager>(); }
+
+  void LoadData();
+  void UseSheet(LanguageDataModel sheet);
+  // The key's text in the current language, or its tag; "" for a key that the section lacks.
+  std::string GetTextData(LanguageDataType dataTpye, std::string_view key, bool askTag = false);
+  const LocalizationModel* FindRow(LanguageDataType section, std::string_view key);
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  using Section = std::map<std::string, LocalizationModel, std::less<>>;
+
+  Section entity, ui, narrative;
+  bool loaded_ = false;
+};
+
+}  // namespace lk

@@ -1,0 +1,65 @@
+#include "core/managers/text_setters.h"
+
+#include "base/log.h"
+#include "core/managers/option_manager.h"
+#include "core/managers/texts.h"
+#include "engine/scene/bind.h"
+#include "engine/ui/text.h"
+
+namespace lk {
+namespace {
+
+Script ScriptOf(OptionManager::LanguageModeType language) {
+  using enum OptionManager::LanguageModeType;
+  switch (language) {
+    case ja: return Script::Japanese;
+    case zh_chs: return Script::SimplifiedChinese;
+    case zh_cht: return Script::TraditionalChinese;
+    default: return Script::Korean;
+  }
+}
+
+void PrepareLabel(Text& label) {
+  FontSetter::Apply(label);
+  if (!label.key.empty()) label.SetText(UiText(label.key));
+}
+
+[[maybe_unused]] const bool kLabelsArePrepared = (Text::prepare = PrepareLabel, true);
+
+}  // namespace
+
+BIND(TextLocalizer, type, key, disabled);
+BIND(FontSetter, useSecondaryFont, disabled);
+
+void TextLocalizer::OnCreate() {
+  Text* label = node().Get<Text>();
+  if (label && !disabled) label->SetText(RequiredText(type, key));
+}
+
+void FontSetter::OnCreate() {
+  Text* textToUse = node().Get<Text>();
+  if (!textToUse || disabled) return;
+  if (useSecondaryFont) textToUse->SetFace(Typeface::Title);
+  Apply(*textToUse);
+}
+
+void FontSetter::Apply(Text& label) {
+  OptionManager* options = OptionManager::Instance();
+  if (!options) return;
+  label.SetScript(ScriptOf(options->Language()));
+  // Opens the font while the scene loads, and not in the first frame that shows it.
+  bool& opened = label.style().face == Typeface::Title ? didSetMinimumFontSizeForSecondary : didSetMinimumFontSize;
+  if (!std::exchange(opened, true))
+    LayOutText("A", {.face = label.style().face, .script = label.style().script, .size = 200});
+}
+
+void FontSetter::PreventMultipleSetters() const { ReportIfRepeated(*this, " has multiple font setters!"); }
+
+void ReportIfRepeated(const Behaviour& behaviour, std::string_view complaint) {
+  const Node& node = behaviour.node();
+  int count = 0;
+  for (const auto& other : node.behaviours()) count += other->IsA(behaviour.Class());
+  if (count > 1) LogError(Format("{0}{1}{2}", node.parent() ? node.parent()->name + "/" : "", node.name, complaint));
+}
+
+}  // namespace lk
