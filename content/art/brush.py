@@ -171,7 +171,7 @@ def sparkle(x, y, size, colour=WHITE):
 
 
 def rays(radius, colour, count=12, opacity=0.5):
-    return fill(star(0, 0, radius, count, 0.25), outward(colour, (colour, 0.7), (colour, 0)), opacity)
+    return fill(star(0, 0, radius, count, 0.25), outward(colour, (colour, 0.7), (colour, 0.2), (colour, 0)), opacity)
 
 
 def at(x, y, *parts, scale=1, turn=0, flip=False, squash=1):

@@ -1,9 +1,12 @@
 """The small pictures: interface icons, items, skills and shop goods."""
 
 from brush import icon
+from icons.abilities import skill_icons
 from icons.gear import TIERS, gear_icon, ingredient_icon, potion_icons
+from icons.goods import goods_icons
 from icons.interface import interface_icons
 from items import GEAR, INGREDIENT_TIERS, INGREDIENTS
+from skills import HERO_SKILLS
 
 
 def _item_icons():
@@ -17,7 +20,8 @@ def _item_icons():
 
 
 def products():
-    folders = {"Icons": interface_icons(), "Items": dict(_item_icons()), "Potions": potion_icons()}
+    folders = {"Icons": interface_icons(), "Items": dict(_item_icons()), "Potions": potion_icons(),
+               "Skills": dict(skill_icons(HERO_SKILLS)), "Currency": goods_icons()}
     for folder, drawings in folders.items():
         for name, drawing in drawings.items():
-            yield f"{folder}/{name}.svg", icon(drawing)
+            yield f"{folder}/{name}.svg", icon(drawing, size=256 if folder == "Currency" else 128)

@@ -13,7 +13,8 @@ def _small(drawing, scale=0.5, x=0, y=0):
 
 
 def _token(colour, sides, emblem):
-    return (solid(star(0, 0, 56, sides, 0.88), colour) + inked(oval(0, 0, 37), down(dark(colour, 0.55), dark(colour, 0.25)))
+    return (solid(star(0, 0, 56, sides, 0.88), colour)
+            + inked(oval(0, 0, 37), down(dark(colour, 0.55), dark(colour, 0.25)))
             + _small(emblem, 0.56))
 
 
@@ -66,12 +67,15 @@ def _modes():
         "dungeon": _gate(STONE, FLAME),
         "hard": mirrored(solid("M22-26Q46-28 44-56Q68-22 38 0Z", CREAM)) + _small(skull(RED, GOLD), 0.92, 0, 8),
         "special": at(0, 0, solid("M-6-14H8V62H-6V56H-26V46H-16V38H-26V28H-6Z", GOLD),
-                      solid(star(0, -34, 30, 6, 0.82), GOLD), jewel(0, -34, 13, VIOLET), turn=-40) + sparkle(36, -34, 17),
+                      solid(star(0, -34, 30, 6, 0.82), GOLD), jewel(0, -34, 13, VIOLET), turn=-40)
+            + sparkle(36, -34, 17),
         "arena": _small(coin(RED, " "), 0.82) + swords(),
-        "champion": mirrored(_small(wing(GOLD), 0.85, 19, 14)) + _small(shield(VIOLET, GOLD, gold_star(0, 0, 25)), 0.74, 0, 17)
+        "champion": mirrored(_small(wing(GOLD), 0.85, 19, 14))
+            + _small(shield(VIOLET, GOLD, gold_star(0, 0, 25)), 0.74, 0, 17)
                     + _small(crown(), 0.55, 0, -35),
         "tower": solid("M-32 56-24-20-36-30V-56H-19V-45H-8V-56H8V-45H19V-56H36V-30L24-20 32 56Z", STEEL,
-                       line("M-26-20H26M-30 20H30", INK, 3, 0.4)) + inked(arch(0, 11, 15, 23) + arch(0, 56, 22, 27), LIGHT),
+                       line("M-26-20H26M-30 20H30", INK, 3, 0.4))
+            + inked(arch(0, 11, 15, 23) + arch(0, 56, 22, 27), LIGHT),
         "guild": _banner(BLUE),
         "raid": solid("M8-26Q22-52 52-54Q36-38 34-18Z", CREAM)
                 + solid("M-56-4-48-18-40-12-20-18Q-8-40 18-32L54-22 42-10 57 6 44 12 52 32 40 34 42 54H0Q6 36-6 30L-42 38"
@@ -81,11 +85,13 @@ def _modes():
         "trade": _scales(),
         "temple": glow(0, 14, 44, LIGHT, 1) + columns + solid("M-56-16 0-54 56-16Z", TEAL) + jewel(0, -30, 7, GOLD)
                   + solid(box(-53, 38, 106, 15, 3), STONE),
-        "adventure": solid("M-53-36-18-47 18-36 53-47V36L18 47-18 36-53 47Z", PAPER, fill(box(-18, -50, 36, 100), WOOD, 0.25),
+        "adventure": solid("M-53-36-18-47 18-36 53-47V36L18 47-18 36-53 47Z", PAPER,
+                           fill(box(-18, -50, 36, 100), WOOD, 0.25),
                            route),
         "heroes": helm(),
         "shop": solid(box(-44, -20, 88, 72), WOOD, inked(box(-33, -20, 66, 46), NIGHT)) + _small(coin(), 0.34, 0, 13)
-                + solid(awning, RED, fill("M-26-50H-9L-11 0H-36ZM26-50H9L11 0H36Z", CREAM)) + solid(box(-51, 27, 102, 12, 4), PAPER),
+                + solid(awning, RED, fill("M-26-50H-9L-11 0H-36ZM26-50H9L11 0H36Z", CREAM))
+            + solid(box(-51, 27, 102, 12, 4), PAPER),
         "summon": glow(0, -8, 64, VIOLET) + at(0, -9, orb(VIOLET, 43), sparkle(2, 2, 26))
                   + solid("M-28 26Q0 40 28 26L40 54H-40Z", GOLD) + sparkle(46, -44, 14, LIGHT),
     }
@@ -101,10 +107,12 @@ def _menus():
     letter = solid(box(-54, -36, 108, 76, 8), CREAM)
     return {
         "check": tick,
-        "mail": letter + line("M-50 36-16 4M50 36 16 4", INK, 3, 0.4) + inked("M-51-34 0 12 51-34Z", WHITE) + jewel(0, 10, 13, RED),
+        "mail": letter + line("M-50 36-16 4M50 36 16 4", INK, 3, 0.4) + inked("M-51-34 0 12 51-34Z", WHITE)
+            + jewel(0, 10, 13, RED),
         "mail_open": solid("M-52-10 0-54 52-10V48H-52Z", PAPER) + solid(box(-35, -36, 70, 70, 4), WHITE,
                      line("M-20-18H20M-20-4H20", IRON, 5)) + solid("M-52-10 0 24 52-10V50H-52Z", CREAM),
-        "daily": around(10, solid("M-12-34 0-58 12-34Z", FLAME, edge=4)) + solid(oval(0, 0, 37), GOLD) + _small(tick, 0.52),
+        "daily": around(10, solid("M-12-34 0-58 12-34Z", FLAME, edge=4)) + solid(oval(0, 0, 37), GOLD)
+            + _small(tick, 0.52),
         "quest": scroll() + rod("M0-21V3M0 22V22.1", RED, 10, 3.5),
         "attendance": _calendar(RED, _small(tick, 0.58)),
         "notice": solid(oval(0, 42, 13), BRONZE) + rod(oval(0, -47, 6), GOLD, 4)
@@ -119,7 +127,8 @@ def _menus():
         "chat": solid("M-32-46H32Q54-46 54-24V6Q54 28 32 28H-4L-32 52V28Q-54 28-54 6V-24Q-54-46-32-46Z", CREAM)
                 + line("M-25-9H26", NAVY, 14, dashes="0.1 25"),
         "like": solid(HEART, PINK) + line("M-38-20Q-36-32-24-33", WHITE, 6),
-        "donate": _small(coin(), 0.56, 6, -25) + solid("M-40 20Q-18 6 2 18H18Q26 22 22 30L46 16Q58 16 54 28L18 52H-40Z", SKIN,
+        "donate": _small(coin(), 0.56, 6, -25) + solid("M-40 20Q-18 6 2 18H18Q26 22 22 30L46 16Q58 16 54 28L18 52H-40Z",
+                                                       SKIN,
                   line("M0 32H20", INK, 3)) + solid(box(-56, 13, 20, 44, 4), BLUE),
         "coupon": ticket(FLAME, _small(gift(), 0.42)),
         "clock": solid(oval(0, 0, 53), GOLD) + inked(oval(0, 0, 40), CREAM) + around(4, line("M0-34V-30", IRON, 4))
@@ -142,7 +151,8 @@ def gift(paper=RED, ribbon=GOLD):
 def _controls():
     chevron = rod("M18-40-22 0 18 40", CREAM, 19)
     pointer = ("M-22 8V-46A11 11 0 0 1 0-46V-16Q14-24 18-10Q32-16 35-2Q50-6 50 10Q50 32 38 44H-14L-46 8Q-44-10-22 8Z")
-    land = fill("M-36-40-4-34-8-18-24-10-12 4 2 14-10 44-22 22-26 4-48-12ZM18-44 50-24V20L36 28 30 4 14-6 24-22Z", GREEN)
+    land = fill("M-36-40-4-34-8-18-24-10-12 4 2 14-10 44-22 22-26 4-48-12ZM18-44 50-24V20L36 28 30 4 14-6 24-22Z",
+                GREEN)
     return {
         "close": rod("M-34-34 34 34M34-34-34 34", CREAM, 19),
         "back": chevron,
@@ -154,8 +164,10 @@ def _controls():
         "refresh": renewal(CREAM),
         "edit": at(0, 0, solid("M-15-62H15V34L0 64-15 34Z", GOLD, inked(box(-20, -70, 40, 26), PINK),
                                inked("M-20 32H20V70H-20Z", PAPER), fill(box(-10, 50, 20, 20), INK)), turn=45),
-        "copy": solid(box(-46, -52, 64, 78, 9), STEEL) + solid(box(-18, -26, 64, 78, 9), CREAM, line("M-2-4H30M-2 12H30M-2 28H18", IRON, 5)),
-        "trash": rod("M-13-40V-50H13V-40", STEEL, 5) + solid("M-36-26H36L29 53H-29Z", STEEL, line("M-16-8-13 38M0-8V38M16-8 13 38", INK, 5, 0.6))
+        "copy": solid(box(-46, -52, 64, 78, 9), STEEL)
+            + solid(box(-18, -26, 64, 78, 9), CREAM, line("M-2-4H30M-2 12H30M-2 28H18", IRON, 5)),
+        "trash": rod("M-13-40V-50H13V-40", STEEL, 5)
+            + solid("M-36-26H36L29 53H-29Z", STEEL, line("M-16-8-13 38M0-8V38M16-8 13 38", INK, 5, 0.6))
                  + solid(box(-45, -40, 90, 16, 6), STEEL),
         "speaker": solid("M-52-18H-30L2-46V46L-30 18H-52Z", CREAM) + rod("M20-17Q32 0 20 17M36-35Q62 0 36 35", TEAL, 7),
         "music": note(CREAM),

@@ -39,7 +39,8 @@ def gem(colour=TEAL):
     outline = "M-30-42H30L55-12 0 52-55-12Z"
     return (fill(outline, colour) + fill("M-30-42-20-12H-55ZM0-42 20-12H-20Z", light(colour, 0.7))
             + fill("M-30-42H0L-20-12ZM30-42 55-12H20ZM-20-12H20L0 52Z", light(colour, 0.35))
-            + fill("M20-12H55L0 52Z", dark(colour, 0.3)) + line(outline) + line(outline, INK, 5) + sparkle(-22, -22, 15))
+            + fill("M20-12H55L0 52Z", dark(colour, 0.3)) + line(outline) + line(outline, INK, 5)
+            + sparkle(-22, -22, 15))
 
 
 def crystal(colour):
@@ -76,7 +77,8 @@ def ticket(colour, emblem):
 
 
 def lantern(metal=GOLD, glass=LIGHT):
-    return (rod(oval(0, -47, 9), metal, 4, 3.5) + inked("M-27-20H27L21 38H-21Z", outward(WHITE, glass, dark(glass, 0.2)), 5)
+    return (rod(oval(0, -47, 9), metal, 4, 3.5)
+            + inked("M-27-20H27L21 38H-21Z", outward(WHITE, glass, dark(glass, 0.2)), 5)
             + at(0, 12, fill(FIRE, dark(glass, 0.3)), at(0, 18, fill(DROP, WHITE), scale=0.55), scale=0.3)
             + line("M-16-20-13 38M16-20 13 38", INK, 2.5, 0.6)
             + solid("M-35-17Q-30-26-11-40H11Q30-26 35-17Z", metal) + solid("M-24 37H24L29 52H-29Z", metal))
@@ -132,7 +134,8 @@ def chest(wood=WOOD, metal=GOLD, treasure=None):
     rim = solid(box(-55, -6, 110, 12, 4), metal, edge=4)
     if treasure is None:
         return body + solid("M-52-2C-54-34-42-44-30-44H30C42-44 54-34 52-2Z", wood, bands) + rim + lock
-    lid = solid("M-46-4-53-40Q-52-54-34-54H34Q52-54 53-40L46-4Z", metal) + inked("M-38-4-43-43H43L38-4Z", dark(wood, 0.5), 3)
+    lid = (solid("M-46-4-53-40Q-52-54-34-54H34Q52-54 53-40L46-4Z", metal)
+           + inked("M-38-4-43-43H43L38-4Z", dark(wood, 0.5), 3))
     return at(0, 6, lid, glow(0, -12, 56, LIGHT, 1), treasure, body, rim, lock)
 
 
@@ -144,7 +147,8 @@ def sack(colour=BRONZE, emblem=""):
 
 def crown(metal=GOLD):
     return (solid("M-42 30-51-24-24-2 0-38 24-2 51-24 42 30Z", metal) + solid(box(-45, 26, 90, 18, 6), metal)
-            + mirrored(jewel(50, -27, 7, metal), jewel(27, 14, 5, TEAL)) + jewel(0, -41, 8, metal) + jewel(0, 9, 10, RED))
+            + mirrored(jewel(50, -27, 7, metal), jewel(27, 14, 5, TEAL)) + jewel(0, -41, 8, metal)
+            + jewel(0, 9, 10, RED))
 
 
 def cup(metal=GOLD, emblem=""):

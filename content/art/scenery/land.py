@@ -63,7 +63,8 @@ def stars(bottom, count=130):
 
 
 def moon(x, y, radius, colour=CREAM):
-    craters = fill(oval(-35, -25, 20) + oval(30, 30, 26) + oval(25, -50, 11) + oval(-40, 42, 10), dark(colour, 0.3), 0.22)
+    craters = fill(oval(-35, -25, 20) + oval(30, 30, 26) + oval(25, -50, 11) + oval(-40, 42, 10), dark(colour, 0.3),
+                   0.22)
     return glow(x, y, radius * 3.6, colour, 0.5) + at(x, y, fill(oval(0, 0, 100), colour), craters, scale=radius / 100)
 
 
@@ -106,7 +107,8 @@ def hills(y, height, colour, foot=None, bottom=None, waves=(2, 3, 7)):
 
 def peak(colour, cap=None, height=300):
     def slope(end):
-        return [(end * t + between(-16, 16), -height * (1 - t) + between(-14, 14)) for t in (0.2, 0.4, 0.6, 0.8)] + [(end, 0)]
+        return ([(end * t + between(-16, 16), -height * (1 - t) + between(-14, 14)) for t in (0.2, 0.4, 0.6, 0.8)]
+                + [(end, 0)])
 
     top, left, right = (0, -height), slope(-height * 1.1), slope(height * 1.1)
     spine = [(between(-35, 45) * i ** 0.5, -height * (1 - i / 5)) for i in range(1, 6)]
@@ -172,7 +174,8 @@ def paving(top, bottom, colour, length=120):
         edges = [WIDTH * (i + shift + between(-0.2, 0.2)) / count for i in range(count)]
         for left, right in zip(edges, [*edges[1:], edges[0] + WIDTH]):
             tone = one_of(colour, colour, light(colour, 0.06), dark(colour, 0.06), dark(colour, 0.11))
-            stones.append(inked(polygon([(left + lean, y + 4), (right + lean - 14, y + 4), (right - lean - 14, y + depth - 4),
+            stones.append(inked(polygon([(left + lean, y + 4), (right + lean - 14, y + 4),
+                                         (right - lean - 14, y + depth - 4),
                                          (left - lean, y + depth - 4)]), tone, 6, tone))
         y, depth = y + depth, depth + 3
     return "".join(stones)
@@ -182,7 +185,8 @@ def trail(top, bottom, colour):
     upper, lower = _swell(13, (3, 7, 19)), _swell(16, (2, 9, 17))
     xs = range(0, WIDTH + 1, 12)
     edge = [(x, top + upper(x)) for x in xs]
-    return (fill(polygon(edge + [(x, bottom + lower(x)) for x in reversed(xs)]), down(light(colour, 0.1), dark(colour, 0.1)))
+    return (fill(polygon(edge + [(x, bottom + lower(x)) for x in reversed(xs)]),
+                 down(light(colour, 0.1), dark(colour, 0.1)))
             + line(polyline(edge), dark(colour, 0.35), 5, 0.5))
 
 
@@ -194,4 +198,5 @@ def patches(count, top, bottom, colour, opacity=0.25):
 
 
 def vignette(strength=0.6):
-    return fill(box(-400, -300, WIDTH + 800, HEIGHT + 600), outward((INK, 0), (INK, 0), (INK, strength * 0.5), (INK, strength)))
+    return fill(box(-400, -300, WIDTH + 800, HEIGHT + 600),
+                outward((INK, 0), (INK, 0), (INK, 0), (INK, strength * 0.45), (INK, strength)))

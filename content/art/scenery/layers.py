@@ -33,7 +33,8 @@ def _ground(place, paved):
         if not place.paved:
             floor.append(trail(538, 590, dark(place.turf, 0.12)))
     else:
-        floor = [hills(540, 7, place.turf, dark(place.turf, 0.3), HEIGHT), patches(26, 560, 1060, dark(place.turf, 0.4)),
+        floor = [hills(540, 7, place.turf, dark(place.turf, 0.3), HEIGHT),
+                 patches(26, 560, 1060, dark(place.turf, 0.4)),
                  trail(605, 835, place.road), patches(22, 630, 810, dark(place.road, 0.3)),
                  patches(16, 630, 810, light(place.road, 0.4)), spread(26, 570, 612, place.litter, 0.6, 0.9)]
     parts = [*floor, spread(9, 640, 820, place.litter, 0.6, 0.9), spread(24, 835, 1060, place.litter, 1, 1.6),

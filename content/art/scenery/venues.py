@@ -28,10 +28,13 @@ class GildedVault(Place):
     def middle(self, depth):
         pillars = [row(4, 552, column(self.style.stone, 560), start=0), row(4, 60, banner(RED), start=0)]
         if depth == 1:
-            return [*(at(x, 548, shelves()) for x in (240, 720, 1680)), at(1200, 0, hanging_lantern(130), scale=1.5), *pillars]
+            return [*(at(x, 548, shelves()) for x in (240, 720, 1680)), at(1200, 0, hanging_lantern(130), scale=1.5),
+                    *pillars]
         if depth == 2:
-            return [*pillars, row(4, 0, hanging_lantern(110), 1.3), spread(4, 548, 554, hoard, 1.3, 2), spread(3, 552, 556, coffer, 1.3, 1.6)]
-        return [at(1200, 550, wall(480, 560, self.style.stone)), *pillars, at(1200, 545, vault_door()), at(720, 550, statue(GOLD), scale=1.25),
+            return [*pillars, row(4, 0, hanging_lantern(110), 1.3), spread(4, 548, 554, hoard, 1.3, 2),
+                    spread(3, 552, 556, coffer, 1.3, 1.6)]
+        return [at(1200, 550, wall(480, 560, self.style.stone)), *pillars, at(1200, 545, vault_door()),
+                at(720, 550, statue(GOLD), scale=1.25),
                 at(1680, 550, statue(GOLD), scale=1.25), at(240, 552, hoard(), scale=1.7)]
 
     def verge(self):
@@ -51,8 +54,10 @@ class Colosseum(Place):
         return [arcade(16, 120, 290, self.stone), row(16, 122, pennant(RED), start=0), band(286, 600, self.stone, BARK)]
 
     def middle(self, depth):
-        return [*stands(300, 3, self.stone), row(4, HORIZON, form(box(-240, -130, 480, 140), self.stone, masonry(-240, -130, 480, 140, 24))),
-                row(2, HORIZON, gate(100, 112, self.stone)), row(4, 412, banner(RED), 0.7, 0.25), row(4, 412, banner(BLUE), 0.7, 0.75),
+        return [*stands(300, 3, self.stone),
+                row(4, HORIZON, form(box(-240, -130, 480, 140), self.stone, masonry(-240, -130, 480, 140, 24))),
+                row(2, HORIZON, gate(100, 112, self.stone)), row(4, 412, banner(RED), 0.7, 0.25),
+                row(4, 412, banner(BLUE), 0.7, 0.75),
                 row(2, 550, column(self.stone, 380) + at(0, -386, brazier(), scale=0.8), start=0),
                 *(paper_lanterns((x + 40, 180), (x + 920, 180), 60, 11) for x in (0, 960))]
 
@@ -77,7 +82,8 @@ class BannerField(Place):
                 at(1520, 480, keep(HOME._replace(roof=RED, cloth=BLUE)), scale=0.32), treeline(530, "#306050", 44)]
 
     def middle(self, depth):
-        return [*(at(x, 548, tent(BLUE if x < 960 else RED), scale=size) for x, size in ((130, 1.15), (660, 0.85), (1260, 0.85), (1780, 1.15))),
+        return [*(at(x, 548, tent(BLUE if x < 960 else RED), scale=size)
+                  for x, size in ((130, 1.15), (660, 0.85), (1260, 0.85), (1780, 1.15))),
                 bunting((300, 260), (830, 260), 60, 12), bunting((1090, 260), (1620, 260), 60, 12),
                 *(at(x, 552, standard(BLUE if x < 960 else RED)) for x in (300, 830, 1090, 1620))]
 
@@ -95,15 +101,18 @@ class EndlessStair(Place):
     turf = road = "#9490bc"
 
     def sky(self):
-        return [stars(460, 240), aurora(200, "#8090ff"), moon(1150, 210, 110, "#e8ecff")]
+        return [stars(460, 240), aurora(200, "#8090ff"), moon(1330, 170, 96, "#e8ecff")]
 
     def far(self, depth):
-        return [*(at(x, y, sky_isle(STONE), tower(70, 150, HOME), scale=size) for x, y, size in ((330, 300, 0.6), (1560, 350, 0.45))),
-                at(520, 470, stairs(22, STONE), scale=0.55), at(1010, 178, sky_isle(STONE), gate(70, 120, STONE), scale=0.5),
+        return [*(at(x, y, sky_isle(STONE), tower(70, 150, HOME), scale=size)
+                  for x, y, size in ((330, 300, 0.6), (1560, 350, 0.45))),
+                at(520, 470, stairs(22, STONE), scale=0.55),
+                at(1010, 178, sky_isle(STONE), gate(70, 120, STONE), scale=0.5),
                 clouds(9, 480, 520, WHITE, "#b0a0e0"), clouds(9, 520, 560, WHITE, "#b0a0e0")]
 
     def middle(self, depth):
-        return [at(1250, 540, stairs(15, HOME.stone)), balustrade(545, HOME.stone), row(2, 552, column(HOME.stone, 560), start=0),
+        return [at(1250, 540, stairs(15, HOME.stone)), balustrade(545, HOME.stone),
+                row(2, 552, column(HOME.stone, 560), start=0),
                 row(2, 90, banner(NAVY), start=0), at(480, 552, statue(STEEL))]
 
     def verge(self):
