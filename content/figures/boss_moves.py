@@ -12,15 +12,33 @@ KEYS_PER_SECOND = 20
 
 SCORES = {
     "wait": dict(length=4, face=blinking(2.6)),
-    "display": dict(length=4, face=blinking(0.8), rear=[[1.8, 0], [2.4, 0.8], [2.7, 0]], strike=[[2.4, 0], [2.7, 0.6], [3.2, 0.5], [4, 0]]),
+    "display": dict(
+        length=4,
+        face=blinking(0.8),
+        rear=[[1.8, 0], [2.4, 0.8], [2.7, 0]],
+        strike=[[2.4, 0], [2.7, 0.6], [3.2, 0.5], [4, 0]],
+    ),
     "clear": dict(length=2, face=[[0, "laugh"]], rear=[[i / 4, 0.7 if i % 2 else 0.3] for i in range(9)]),
     "hit": dict(length=0.5, face=[[0, "painful"]], rear=[[0, 0, "out"], [0.08, 0.5], [0.3, -0.1], [0.5, 0]]),
-    "attack": dict(length=2, face=[[0, "default"]], rear=[[0, 0], [0.36, 1, "in"], [0.5, 0]],
-                   strike=[[0.36, 0, "in"], [0.5, 1, "out"], [0.65, 1.15], [1.3, 0.9], [2, 0]]),
-    "special": dict(length=2, face=[[0, "default"]], rear=[[0, 0], [0.36, 1.3, "in"], [0.5, 0], [0.8, 0], [1.05, 0.7, "in"], [1.2, 0]],
-                    strike=[[0.36, 0, "in"], [0.5, 1.2], [0.75, 1], [1.05, 0, "in"], [1.2, 1.2], [2, 0]], jump=[[0, 0, "out"], [0.32, 80, "in"], [0.5, 0]]),
-    "die": dict(length=1.6, face=[[0, "painful"], [1.0, "dizzy"]], rear=[[0, 0, "out"], [0.2, 1.1], [0.55, 0.9, "in"], [1.0, 0]],
-                fall=[[0.55, 0, "in"], [1.0, 1, "out"], [1.15, 0.88, "in"], [1.3, 1]]),
+    "attack": dict(
+        length=2,
+        face=[[0, "default"]],
+        rear=[[0, 0], [0.36, 1, "in"], [0.5, 0]],
+        strike=[[0.36, 0, "in"], [0.5, 1, "out"], [0.65, 1.15], [1.3, 0.9], [2, 0]],
+    ),
+    "special": dict(
+        length=2,
+        face=[[0, "default"]],
+        rear=[[0, 0], [0.36, 1.3, "in"], [0.5, 0], [0.8, 0], [1.05, 0.7, "in"], [1.2, 0]],
+        strike=[[0.36, 0, "in"], [0.5, 1.2], [0.75, 1], [1.05, 0, "in"], [1.2, 1.2], [2, 0]],
+        jump=[[0, 0, "out"], [0.32, 80, "in"], [0.5, 0]],
+    ),
+    "die": dict(
+        length=1.6,
+        face=[[0, "painful"], [1.0, "dizzy"]],
+        rear=[[0, 0, "out"], [0.2, 1.1], [0.55, 0.9, "in"], [1.0, 0]],
+        fall=[[0.55, 0, "in"], [1.0, 1, "out"], [1.15, 0.88, "in"], [1.3, 1]],
+    ),
 }
 
 
@@ -37,8 +55,9 @@ def _pose(boss, score, time):
     yield "body", "y", (4 + boss.hover) * sway() - boss.fall * fall
     yield "body", "rotation", 10 * rear - 13 * strike + boss.topple * fall
     for name, joint in boss.joints.items():
-        yield name, "rotation", (joint.sway * sway(joint.phase, joint.cycles) + joint.rear * rear + joint.strike * strike
-                                 + joint.fall * fall)
+        yield name, "rotation", (
+            joint.sway * sway(joint.phase, joint.cycles) + joint.rear * rear + joint.strike * strike + joint.fall * fall
+        )
         if joint.mirrored:
             yield name, "scaleX", -1
 

@@ -10,8 +10,13 @@ CUTS = {
     "slim": "M-25-88Q0-94 25-88Q37-76 34-50L31-26Q37-10 36 6Q0 18-37 6Q-38-10-32-26L-35-50Q-38-76-25-88Z",
     "rags": "M-26-88Q0-94 26-88Q42-70 36-30L54 30L34 18L26 40L10 20L-4 42L-18 20L-36 38L-40 16L-58 26L-38-30Q-42-70-26-88Z",
 }
-HEMS = {"tunic": "M-48 10Q0 24 47 10", "robe": "M-60 31Q0 49 58 31", "dress": "M-68 12Q0 34 66 12",
-        "stout": "M-54 18Q0 32 52 18", "slim": "M-37 3Q0 15 36 3"}
+HEMS = {
+    "tunic": "M-48 10Q0 24 47 10",
+    "robe": "M-60 31Q0 49 58 31",
+    "dress": "M-68 12Q0 34 66 12",
+    "stout": "M-54 18Q0 32 52 18",
+    "slim": "M-37 3Q0 15 36 3",
+}
 
 
 def torso(cut, colour, *details, trim=None):
@@ -32,8 +37,15 @@ def panel(colour, edge=GOLD, half=14):
 
 
 def breastplate(colour, emblem=""):
-    return cel("M-32-84Q0-92 32-84Q44-56 32-34Q6-24-33-34Q-42-56-32-84Z", colour,
-               line("M10-84Q16-56 9-28", dark(colour), 2), gleam(24, -60, 4, 9, 0.7)) + emblem
+    return (
+        cel(
+            "M-32-84Q0-92 32-84Q44-56 32-34Q6-24-33-34Q-42-56-32-84Z",
+            colour,
+            line("M10-84Q16-56 9-28", dark(colour), 2),
+            gleam(24, -60, 4, 9, 0.7),
+        )
+        + emblem
+    )
 
 
 def tassets(colour):
@@ -50,7 +62,9 @@ def mantle(colour, edge=GOLD):
 
 
 def pouch(x, y, colour=LEATHER):
-    return at(x, y, cel(box(-11, -10, 22, 24, 7), colour, line("M-11 0Q0 7 11 0", INK, 2), depth=4), dots("0,4", 2.5, GOLD))
+    return at(
+        x, y, cel(box(-11, -10, 22, 24, 7), colour, line("M-11 0Q0 7 11 0", INK, 2), depth=4), dots("0,4", 2.5, GOLD)
+    )
 
 
 def arm(colour, cuff=None, plate=None, kind="plain", marks=""):
@@ -74,8 +88,13 @@ def hand(colour, r=13):
 
 def leg(colour, boot, cuff=None, top=30, baggy=False):
     thigh = band("0,4,14 -1,24,20 0,38,14" if baggy else "0,2,14 0,24,13 0,48,11", colour)
-    shoe = cel(f"M-13 {top}H13V46Q29 48 29 60Q29 66 22 66H-10Q-15 66-15 58Z", boot,
-               line("M-16 64H30", dark(boot, 0.5), 6), gleam(19, 53, 4, 2, 0.5), depth=4)
+    shoe = cel(
+        f"M-13 {top}H13V46Q29 48 29 60Q29 66 22 66H-10Q-15 66-15 58Z",
+        boot,
+        line("M-16 64H30", dark(boot, 0.5), 6),
+        gleam(19, 53, 4, 2, 0.5),
+        depth=4,
+    )
     return thigh + shoe + (cel(box(-16, top - 4, 32, 11), cuff, depth=3) if cuff else "")
 
 
@@ -84,8 +103,11 @@ def limbs(sleeve, glove, legs):
 
 
 def cape(colour, edge=None, tattered=False):
-    hem = ("L34 30L14 46L0 26L-22 52L-36 28L-64 50L-68 24L-104 36L-96 14L-122 8" if tattered
-           else "L38 38Q10 54-18 44Q-44 56-66 40Q-94 44-114 20")
+    hem = (
+        "L34 30L14 46L0 26L-22 52L-36 28L-64 50L-68 24L-104 36L-96 14L-122 8"
+        if tattered
+        else "L38 38Q10 54-18 44Q-44 56-66 40Q-94 44-114 20"
+    )
     folds = flat("M-20-70Q-52-10-66 44L-44 50Q-36-10-20-70ZM0-60L-18 50H40V-60Z", dark(colour), 0.6)
     trim = line("M" + hem[1:], edge, 13) if edge else ""
     return cel(f"M-28-88H22{hem}Q-70-16-28-88Z", colour, folds, trim)
@@ -93,8 +115,9 @@ def cape(colour, edge=None, tattered=False):
 
 def streamers(colour):
     """The loose ends of a scarf."""
-    return (band("-20,-76,7 -58,-54,10 -88,-50,11 -122,-24,2", dark(colour, 0.15))
-            + band("-20,-80,7 -62,-74,11 -104,-80,12 -148,-62,2", colour))
+    return band("-20,-76,7 -58,-54,10 -88,-50,11 -122,-24,2", dark(colour, 0.15)) + band(
+        "-20,-80,7 -62,-74,11 -104,-80,12 -148,-62,2", colour
+    )
 
 
 def quiver(colour=LEATHER, fletching=WHITE):

@@ -17,8 +17,14 @@ FRINGES = {
 BACKS = {
     "nape": ("M-86-30L86-30", "84,50 70,40 56,72 -40,60 -62,76 -68,54 -92,62 -88,36 -104,32"),
     "bob": ("M-104 30Q-106-60-60-70H60Q106-60 104 30", "92,82 82,66 66,88 -40,70 -62,92 -72,72 -92,84"),
-    "long": ("M-112 80Q-106-60-60-70H60Q104-60 102 70", "96,132 80,104 62,140 0,100 -56,144 -70,110 -88,142 -96,104 -120,124"),
-    "wild": ("M-120 6L-98-6L-112-40L-60-70H60L108-36L98-6L116 16", "98,26 106,68 80,54 60,90 -40,60 -66,100 -76,64 -112,78 -98,30"),
+    "long": (
+        "M-112 80Q-106-60-60-70H60Q104-60 102 70",
+        "96,132 80,104 62,140 0,100 -56,144 -70,110 -88,142 -96,104 -120,124",
+    ),
+    "wild": (
+        "M-120 6L-98-6L-112-40L-60-70H60L108-36L98-6L116 16",
+        "98,26 106,68 80,54 60,90 -40,60 -66,100 -76,64 -112,78 -98,30",
+    ),
 }
 
 
@@ -40,7 +46,9 @@ def fringe(colour, style, dome=DOME, to=None):
 def back(colour, style, to=None):
     start, tips = BACKS[style]
     strands = line("M-88 10Q-96 60-86 110M-68 50Q-72 80-68 112M86 30Q88 70 80 106", dark(colour, 0.5), 2, 0.6)
-    return cel(start + locks(tips) + "Z", dark(colour, 0.18), strands, flat(oval(4, 70, 56, 80), dark(colour, 0.5)), to=to)
+    return cel(
+        start + locks(tips) + "Z", dark(colour, 0.18), strands, flat(oval(4, 70, 56, 80), dark(colour, 0.5)), to=to
+    )
 
 
 def hairdo(colour, front, behind, *worn, to=None, under=""):
@@ -54,7 +62,9 @@ def tress(knots, colour, to=None):
     def strand(side):
         return "M" + "L".join(f"{x + r * side:.0f} {y:.0f}" for x, y, r in spine)
 
-    return band(knots, colour, line(strand(0.3), light(colour), 4, 0.7), line(strand(-0.3), dark(colour), 2, 0.6), to=to)
+    return band(
+        knots, colour, line(strand(0.3), light(colour), 4, 0.7), line(strand(-0.3), dark(colour), 2, 0.6), to=to
+    )
 
 
 def cowlick(colour):
@@ -62,19 +72,31 @@ def cowlick(colour):
 
 
 def curls(colour, places, r=20):
-    return "".join(cel(oval(x, y, r), colour, line(f"M{x - 8} {y + 2}a8 8 0 1 1 9 7", dark(colour), 2.2), depth=5)
-                   for x, y in points(places))
+    return "".join(
+        cel(oval(x, y, r), colour, line(f"M{x - 8} {y + 2}a8 8 0 1 1 9 7", dark(colour), 2.2), depth=5)
+        for x, y in points(places)
+    )
 
 
 def drill(x, y, colour):
-    coils = [at(i * -2, i * 25, cel(box(-r, -16, r * 2, 32, 14), colour, line(f"M{-r + 8}-4H{r - 12}", light(colour), 4),
-                                    depth=6), turn=-14) for i, r in enumerate((24, 29, 26, 21, 15))]
+    coils = [
+        at(
+            i * -2,
+            i * 25,
+            cel(box(-r, -16, r * 2, 32, 14), colour, line(f"M{-r + 8}-4H{r - 12}", light(colour), 4), depth=6),
+            turn=-14,
+        )
+        for i, r in enumerate((24, 29, 26, 21, 15))
+    ]
     return at(x, y, band("-8,108,8 -4,128,6 -14,144,0", colour), *reversed(coils))
 
 
 def beast_ears(colour, inside, height=160):
-    ear = cel(f"M-84-54Q-98-110-76{-height}Q-34-130-18-92Z", colour,
-              flat(f"M-74-66Q-84-104-72{-height + 24}Q-46-116-36-90Z", inside))
+    ear = cel(
+        f"M-84-54Q-98-110-76{-height}Q-34-130-18-92Z",
+        colour,
+        flat(f"M-74-66Q-84-104-72{-height + 24}Q-46-116-36-90Z", inside),
+    )
     return paired(4, ear)
 
 
@@ -89,8 +111,9 @@ def hood(colour, *details):
 def cap(colour, *details, top=-116, brow=-38):
     """The dome of a helmet or hat."""
     path = f"M-96{brow + 16:+}C-104-86-58{top} 0{top}C60{top} 104-86 98{brow + 10:+}Q20{brow - 22:+}-96{brow + 16:+}Z"
-    return cast_shadow(path) + cel(path, colour, *details, line(f"M30{top + 18}Q58{top + 24} 72{top + 46}", "#ffffff", 6, 0.4),
-                                   depth=10)
+    return cast_shadow(path) + cel(
+        path, colour, *details, line(f"M30{top + 18}Q58{top + 24} 72{top + 46}", "#ffffff", 6, 0.4), depth=10
+    )
 
 
 def headband(colour, y=-44, r=8):

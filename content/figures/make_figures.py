@@ -1,12 +1,27 @@
 """Skeletons, skins and portraits for everyone in the roster. A look is the function named after its figure."""
 
 import roster
-from figures import boss_moves, crystal, heroes_common, heroes_legendary, heroes_rare, monsters_large, monsters_small, moves
+from figures import (
+    boss_moves,
+    crystal,
+    heroes_common,
+    heroes_legendary,
+    heroes_rare,
+    monsters_large,
+    monsters_small,
+    moves,
+)
 from figures.bipeds import LARGE, SMALL
 from figures.bosses import BOSSES
 
-LOOKS = {**heroes_common.HEROES, **heroes_rare.HEROES, **heroes_legendary.HEROES, **monsters_small.MONSTERS,
-         **monsters_large.MONSTERS, **BOSSES}
+LOOKS = {
+    **heroes_common.HEROES,
+    **heroes_rare.HEROES,
+    **heroes_legendary.HEROES,
+    **monsters_small.MONSTERS,
+    **monsters_large.MONSTERS,
+    **BOSSES,
+}
 PORTRAITS = {SMALL: (4, 240, 262), LARGE: (34, 380, 320)}
 
 
@@ -31,6 +46,7 @@ def products():
     for figure in roster.BOSSES:
         boss = design_of(figure)
         yield f"Figures/{figure.id}.json", boss.rig.skeleton(boss_moves.animations(boss))
-        yield from pictures(figure, boss.rig, boss.look, boss.portrait)
+        mirrored = [name for name, joint in boss.joints.items() if joint.mirrored]
+        yield from pictures(figure, boss.rig, boss.look, (*boss.portrait, mirrored))
     yield "Figures/crystal.json", crystal.RIG.skeleton(crystal.animations())
     yield "Skins/crystal.svg", crystal.RIG.skin(crystal.look())

@@ -2,8 +2,13 @@
 
 import math
 
-EASES = {"smooth": lambda t: t * t * (3 - 2 * t), "linear": lambda t: t, "in": lambda t: t * t,
-         "out": lambda t: t * (2 - t), "step": lambda t: 0}
+EASES = {
+    "smooth": lambda t: t * t * (3 - 2 * t),
+    "linear": lambda t: t,
+    "in": lambda t: t * t,
+    "out": lambda t: t * (2 - t),
+    "step": lambda t: 0,
+}
 STEPS_PER_KEY = 8
 
 
@@ -20,8 +25,10 @@ def tracks(keys):
     bones = {}
     for bone, channel in sorted({target for _, values, _ in keys for target in values}):
         rest = 1 if channel.startswith("scale") else 0
-        track = [[round(time, 3), round(values.get((bone, channel), rest), 3), *([ease] if ease != "smooth" else [])]
-                 for time, values, ease in keys]
+        track = [
+            [round(time, 3), round(values.get((bone, channel), rest), 3), *([ease] if ease != "smooth" else [])]
+            for time, values, ease in keys
+        ]
         if any(key[1] != rest for key in track):
             bones.setdefault(bone, {})[channel] = track
     return bones
@@ -29,12 +36,15 @@ def tracks(keys):
 
 def wave(length, size, cycles=1, phase=0, middle=0):
     count = 12 * cycles
-    return [[round(length * i / count, 3), round(middle + size * math.sin(math.tau * (i / 12 - phase)), 3), "linear"]
-            for i in range(count + 1)]
+    return [
+        [round(length * i / count, 3), round(middle + size * math.sin(math.tau * (i / 12 - phase)), 3), "linear"]
+        for i in range(count + 1)
+    ]
 
 
 def trail(bones, length, loop, reach, stiffness, wind):
     """The rotation of something that hangs on a spring from the moving body, within `reach` degrees."""
+
     def at(bone, channel, time):
         track = bones.get(bone, {}).get(channel)
         return sample(track, time % length if loop else time) if track else 0

@@ -21,21 +21,38 @@ def flame(x, y, size=1, colour=FLAME, core="#ffe873"):
 
 def candle(x, y, height=30, lit=True):
     drips = flat(f"M-10 {-height}h20v8q-3 9-6 0q-4 16-8 1q-3 4-6 0Z", "#ffffff")
-    top = flame(0, -height - 2, 0.48) if lit else line(f"M0 {-height}v-7") + line(
-        f"M0 {-height - 11}q-7-7 0-13t0-13", "#b9a8e0", 3, 0.7)
+    top = (
+        flame(0, -height - 2, 0.48)
+        if lit
+        else line(f"M0 {-height}v-7") + line(f"M0 {-height - 11}q-7-7 0-13t0-13", "#b9a8e0", 3, 0.7)
+    )
     return at(x, y, cel(box(-10, -height, 20, height), CREAM, drips, depth=4), top)
 
 
 def lantern(x, y, size=1, colour="#ffd75e", frame=GOLD):
     glass = "M-15 16H15L20 32L14 54H-14L-20 32Z"
-    return at(x, y, glow(0, 35, 44, colour), line(oval(0, 2, 6), INK, 4), inked(glass, colour),
-              flat("M0 22Q15 42 0 49Q-13 42 0 22Z", "#ffffff"), line("M-8 17L-11 32L-8 53M8 17L11 32L8 53", INK, 1.6),
-              cel("M-20 19Q-12 7 0 5Q12 7 20 19Z", frame, depth=3), cel(box(-16, 52, 32, 8, 3), frame, depth=3), size=size)
+    return at(
+        x,
+        y,
+        glow(0, 35, 44, colour),
+        line(oval(0, 2, 6), INK, 4),
+        inked(glass, colour),
+        flat("M0 22Q15 42 0 49Q-13 42 0 22Z", "#ffffff"),
+        line("M-8 17L-11 32L-8 53M8 17L11 32L8 53", INK, 1.6),
+        cel("M-20 19Q-12 7 0 5Q12 7 20 19Z", frame, depth=3),
+        cel(box(-16, 52, 32, 8, 3), frame, depth=3),
+        size=size,
+    )
 
 
 def leaf(x, y, turn, size=1, colour="#62b84e"):
-    return at(x, y, cel("M0 0Q-20-20 0-44Q20-20 0 0Z", colour, line("M0 0V-32", dark(colour), 2), depth=4),
-              turn=turn, size=size)
+    return at(
+        x,
+        y,
+        cel("M0 0Q-20-20 0-44Q20-20 0 0Z", colour, line("M0 0V-32", dark(colour), 2), depth=4),
+        turn=turn,
+        size=size,
+    )
 
 
 def feather(x, y, turn, size=1, colour=WHITE, tip=None):
@@ -58,14 +75,26 @@ def bell(x, y, r=10):
 
 
 def skull(x, y, size=1):
-    return at(x, y, flat(oval(0, -2, 12, 10), CREAM), flat(box(-7, 4, 14, 9, 2), CREAM), dots("-5,-1 5,-1", 3.2, INK),
-              line("M-2 9v4M2 9v4", INK, 1.4), size=size)
+    return at(
+        x,
+        y,
+        flat(oval(0, -2, 12, 10), CREAM),
+        flat(box(-7, 4, 14, 9, 2), CREAM),
+        dots("-5,-1 5,-1", 3.2, INK),
+        line("M-2 9v4M2 9v4", INK, 1.4),
+        size=size,
+    )
 
 
 def shard(x, y, turn, size=1, colour="#6fe6e0"):
     facets = flat("M0-70L16-48L11 0H2L3-46Z", "#ffffff", 0.5) + flat("M-16-46L-6-44L-4 0H-11Z", dark(colour), 0.5)
-    return at(x, y, cel("M-11 0L-16-46L0-70L16-48L11 0Z", light(colour, 0.2), facets, depth=2, to=dark(colour, 0.2)),
-              turn=turn, size=size)
+    return at(
+        x,
+        y,
+        cel("M-11 0L-16-46L0-70L16-48L11 0Z", light(colour, 0.2), facets, depth=2, to=dark(colour, 0.2)),
+        turn=turn,
+        size=size,
+    )
 
 
 def fur(x, y, rx, ry, colour=WHITE, count=12):
@@ -82,19 +111,27 @@ def braid(knots, colour, tie=RED):
     spine = list(spline(points(knots), 2))
     x, y, r = spine[-1]
     tuft = band(f"{x},{y},5 {x - 2},{y + 16},{r} {x + 4},{y + 36},0", colour)
-    links = [cel(oval(u, v, w, w * 0.95), colour, line(f"M{u - w} {v - 6}q{w} 2 {w * 1.3} {w}", dark(colour), 2), depth=4)
-             for u, v, w in reversed(spine[:-1])]
+    links = [
+        cel(oval(u, v, w, w * 0.95), colour, line(f"M{u - w} {v - 6}q{w} 2 {w * 1.3} {w}", dark(colour), 2), depth=4)
+        for u, v, w in reversed(spine[:-1])
+    ]
     return tuft + "".join(links) + inked(box(x - 9, y - 4, 18, 9), tie)
 
 
 def bat_wing(x, y, colour, bone, size=1, turn=0):
     web = "M0 0Q-24-52-62-62Q-112-46-132 10Q-108-6-94 26Q-72 2-56 36Q-34 10-4 26Z"
     ribs = line("M-62-60Q-90-20-94 26M-62-60Q-62-10-56 36", bone, 4)
-    return at(x, y, cel(web, colour, ribs), band("0,4,6 -28,-40,5 -62,-62,6", bone),
-              band("-58,-72,0 -64,-60,6 -108,-34,4 -132,10,0", bone), size=size, turn=turn)
+    return at(
+        x,
+        y,
+        cel(web, colour, ribs),
+        band("0,4,6 -28,-40,5 -62,-62,6", bone),
+        band("-58,-72,0 -64,-60,6 -108,-34,4 -132,10,0", bone),
+        size=size,
+        turn=turn,
+    )
 
 
 def bird_wing(x, y, colour, size=1, turn=0):
-    quills = [band(f"0,0,6 {u * 0.6},{v * 0.45},12 {u},{v},2", colour)
-              for u, v in ((-56, 2), (-70, -30), (-66, -68))]
+    quills = [band(f"0,0,6 {u * 0.6},{v * 0.45},12 {u},{v},2", colour) for u, v in ((-56, 2), (-70, -30), (-66, -68))]
     return at(x, y, *quills, fur(-8, -6, 15, 15, colour, 7), size=size, turn=turn)

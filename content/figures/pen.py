@@ -10,7 +10,7 @@ WHITE, CREAM, RED, FLAME = "#fbf8ff", "#fff0d0", "#d93a4a", "#ff8a2a"
 
 
 def mix(colour, other, share):
-    channels = [(int(colour[i:i + 2], 16), int(other[i:i + 2], 16)) for i in (1, 3, 5)]
+    channels = [(int(colour[i : i + 2], 16), int(other[i : i + 2], 16)) for i in (1, 3, 5)]
     return "#" + "".join(f"{round(a + (b - a) * share):02x}" for a, b in channels)
 
 
@@ -24,7 +24,7 @@ def dark(colour, share=0.3):
 
 def vivid(colour):
     """Lighter without going grey."""
-    hue, lightness, saturation = colorsys.rgb_to_hls(*(int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5)))
+    hue, lightness, saturation = colorsys.rgb_to_hls(*(int(colour[i : i + 2], 16) / 255 for i in (1, 3, 5)))
     channels = colorsys.hls_to_rgb(hue, min(1, lightness + 0.17), min(1, saturation * 1.15))
     return "#" + "".join(f"{round(channel * 255):02x}" for channel in channels)
 
@@ -34,6 +34,7 @@ def name_of(*content):
 
 
 # Outlines: these give path data.
+
 
 def points(text):
     return [tuple(map(float, pair.split(","))) for pair in text.split()] if isinstance(text, str) else text
@@ -78,7 +79,9 @@ def locks(zigzag):
     path = f"L{zigzag[0][0]} {zigzag[0][1]}"
     for a, b in zip(zigzag, zigzag[1:]):
         notch, tip = (a, b) if a[1] < b[1] else (b, a)
-        path += f"Q{notch[0] + (tip[0] - notch[0]) * 0.15:.1f} {notch[1] + (tip[1] - notch[1]) * 0.65:.1f} {b[0]} {b[1]}"
+        path += (
+            f"Q{notch[0] + (tip[0] - notch[0]) * 0.15:.1f} {notch[1] + (tip[1] - notch[1]) * 0.65:.1f} {b[0]} {b[1]}"
+        )
     return path
 
 
@@ -86,8 +89,10 @@ def spline(knots, steps=8):
     padded = [knots[0], *knots, knots[-1]]
     for quad in zip(padded, padded[1:], padded[2:], padded[3:]):
         for t in (i / steps for i in range(steps)):
-            yield tuple(b + t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a))) / 2
-                        for a, b, c, d in zip(*quad))
+            yield tuple(
+                b + t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a))) / 2
+                for a, b, c, d in zip(*quad)
+            )
     yield knots[-1]
 
 
@@ -105,6 +110,7 @@ def taper(knots):
 
 
 # Paint: these give SVG elements.
+
 
 def flat(path, colour, opacity=1):
     return f'<path d="{path}" fill="{colour}" opacity="{opacity}"/>'
@@ -126,19 +132,23 @@ def within(path, *drawings):
 
 def fade(path, top, bottom):
     name = name_of(top, bottom)
-    return (f'<linearGradient id="{name}" x2="0" y2="1"><stop offset=".2" stop-color="{top}"/>'
-            f'<stop offset="1" stop-color="{bottom}"/></linearGradient><path d="{path}" fill="url(#{name})"/>')
+    return (
+        f'<linearGradient id="{name}" x2="0" y2="1"><stop offset=".2" stop-color="{top}"/>'
+        f'<stop offset="1" stop-color="{bottom}"/></linearGradient><path d="{path}" fill="url(#{name})"/>'
+    )
 
 
 def _rim(path, dx, dy, colour, opacity):
-    return (f'<path d="{path}M-999-999H999V999H-999Z" fill-rule="evenodd" fill="{colour}" fill-opacity="{opacity}" '
-            f'transform="translate({dx:.1f} {dy:.1f})"/>')
+    return (
+        f'<path d="{path}M-999-999H999V999H-999Z" fill-rule="evenodd" fill="{colour}" fill-opacity="{opacity}" '
+        f'transform="translate({dx:.1f} {dy:.1f})"/>'
+    )
 
 
 def cel(path, colour, *details, depth=7, to=None, shadow="#35186a"):
     """A solid with a shadow edge and a lit edge. Details are clipped to it; `to` is its colour at the bottom."""
     shading = _rim(path, depth * 0.8, -depth, shadow, 0.27) + _rim(path, -depth * 0.45, depth * 0.6, "#fffbe8", 0.33)
-    return (fade(path, colour, to or dark(colour, 0.1)) + within(path, *details, shading) + inked(path, "none"))
+    return fade(path, colour, to or dark(colour, 0.1)) + within(path, *details, shading) + inked(path, "none")
 
 
 def band(knots, colour, *details, **style):
@@ -156,9 +166,11 @@ def gleam(x, y, rx, ry=None, opacity=0.9):
 
 def glow(x, y, r, colour):
     name = name_of(colour)
-    return (f'<radialGradient id="{name}"><stop stop-color="{colour}" stop-opacity=".6"/><stop offset="1" '
-            f'stop-color="{colour}" stop-opacity="0"/></radialGradient>'
-            f'<path d="{oval(x, y, r)}" fill="url(#{name})"/>')
+    return (
+        f'<radialGradient id="{name}"><stop stop-color="{colour}" stop-opacity=".6"/><stop offset="1" '
+        f'stop-color="{colour}" stop-opacity="0"/></radialGradient>'
+        f'<path d="{oval(x, y, r)}" fill="url(#{name})"/>'
+    )
 
 
 def dots(places, r, colour):
@@ -180,10 +192,11 @@ def paired(x, *drawings, size=1):
 def contoured(drawing):
     """Draws twice, first with a fat pen, so that the silhouette is bolder than the lines inside it."""
     name = name_of(drawing)
-    return (f'<defs><g id="{name}">{drawing}</g></defs><use href="#{name}" font-size="9"/>'
-            f'<use href="#{name}"/>')
+    return f'<defs><g id="{name}">{drawing}</g></defs><use href="#{name}" font-size="9"/>' f'<use href="#{name}"/>'
 
 
 def document(width, height, drawing):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" stroke-linejoin="round" '
-            f'stroke-linecap="round" font-size="3.2">{drawing}</svg>')
+    return (
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" stroke-linejoin="round" '
+        f'stroke-linecap="round" font-size="3.2">{drawing}</svg>'
+    )

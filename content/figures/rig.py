@@ -25,8 +25,10 @@ def _stack(sizes, width):
     rects, taken = {}, []
     for name, w, h in sizes:
         starts = [x for x in (GAP, *(right for _, right, _ in taken)) if x + w + GAP <= width]
-        y, x = min((max((low for left, right, low in taken if left < x + w + GAP and x < right), default=GAP), x)
-                   for x in starts)
+        y, x = min(
+            (max((low for left, right, low in taken if left < x + w + GAP and x < right), default=GAP), x)
+            for x in starts
+        )
         taken.append((x, x + w + GAP, y + h + GAP))
         rects[name] = (x, y, w, h)
     return max(low for _, _, low in taken), rects
@@ -55,10 +57,16 @@ class Rig:
     def skeleton(self, animations):
         bones = [{key: value for key, value in bone._asdict().items() if value} for bone in self.bones.values()]
         slots = [{"name": slot.name, "bone": slot.bone, "attachment": "default"} for slot in self.slots]
-        attachments = {slot.name: {face: self._attachment(face) for face in FACES} if slot.part == "face"
-                       else {"default": self._attachment(slot.part)} for slot in self.slots}
-        return json.dumps({"bones": bones, "slots": slots, "attachments": attachments, "animations": animations},
-                          separators=(",", ":"))
+        attachments = {
+            slot.name: {face: self._attachment(face) for face in FACES}
+            if slot.part == "face"
+            else {"default": self._attachment(slot.part)}
+            for slot in self.slots
+        }
+        return json.dumps(
+            {"bones": bones, "slots": slots, "attachments": attachments, "animations": animations},
+            separators=(",", ":"),
+        )
 
     def skin(self, look):
         cells = []
@@ -67,24 +75,24 @@ class Rig:
             cells.append(within(box(x, y, w, h, 0), at(x - left, y - top, self._drawing(look, name))))
         return document(self.width, self.height, "".join(cells))
 
-    def portrait(self, look, x, y, span):
+    def portrait(self, look, x, y, span, mirrored=()):
         """The rest pose, unarmed, in a square of side `span` centred on the figure's point x, y."""
         layers = []
         for slot in self.slots:
             name = "default" if slot.part == "face" else slot.part
             if name not in ("weapon", "offhand"):
                 u, v = self.parts[name].pivot
-                layers.append(self._on_bone(slot.bone, at(-u, -v, self._drawing(look, name))))
+                layers.append(self._on_bone(slot.bone, at(-u, -v, self._drawing(look, name)), mirrored))
         return document(192, 192, at(96, 96, at(-x, y, *layers), size=192 / span))
 
     def _attachment(self, name):
         (left, top, _, _), (x, y) = self.parts[name]
         return {"rect": self.rects[name], "pivot": [x - left, y - top], "x": 0, "y": 0, "rotation": 0}
 
-    def _on_bone(self, name, drawing):
+    def _on_bone(self, name, drawing, mirrored):
         while name:
             bone = self.bones[name]
-            drawing, name = at(bone.x, -bone.y, drawing, turn=-bone.rotation), bone.parent
+            drawing, name = at(bone.x, -bone.y, drawing, turn=-bone.rotation, flip=name in mirrored), bone.parent
         return drawing
 
     @staticmethod
