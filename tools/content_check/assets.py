@@ -1,0 +1,63 @@
+"""Every id of the tables has its pictures, figures, effects and sounds."""
+
+from content_check.built import BOSSES, broken
+
+FACES = ("default", "laugh", "painful", "dizzy")
+MAPS = [f"{place}_{variation:02}" for place in (*(f"Dungeon_{n:02}" for n in range(1, 10)), "Special_01")
+        for variation in (1, 2, 3)] + ["Arena_01_01", "Arena_02_01", "Ordeal_01_01"]
+SHEETS = ("growth", "character", "skill", "dungeon_normal", "dungeon_special", "dungeon_monster")
+
+
+def skeleton_faults(built, place, name, animations, faces=()):
+    if not built.has(f"Figures/{name}", "json"):
+        return built.lacks(place, "json", f"Figures/{name}")
+    skeleton = built.json(f"Figures/{name}")
+    return broken(f"{place}: Figures/{name}", {
+        'the bone "top"': any(bone["name"] == "top" for bone in skeleton["bones"]),
+        **{f"the animation {animation}": animation in skeleton["animations"] for animation in animations},
+        **{f"the face {face}": face in skeleton["attachments"].get("face", {}) for face in faces},
+    })
+
+
+def check_figures(built):
+    for fighter, visual in built.visuals.items():
+        animations = [name for field, name in visual.items() if field.endswith("Animation")]
+        animations += [skill["SkillAnimation"] for skill in built.skills_of(fighter) if skill["SkillAnimation"]]
+        yield from skeleton_faults(built, fighter, "large" if visual["BodyType"] > 1 else "small", animations, FACES)
+    for boss in BOSSES:
+        yield from skeleton_faults(built, boss, boss, ("display", "wait", "hit", "die", "attack", "special"))
+    for figure in (*built.visuals, *BOSSES):
+        yield from built.lacks(figure, "png", f"Skins/{figure}", f"Faces/face_{figure}")
+    yield from skeleton_faults(built, "crystal", "crystal", ("wait", "hit", "die"))
+    yield from built.lacks("crystal", "png", "Skins/crystal")
+
+
+def check_heroes(built):
+    for hero in built.heroes:
+        calls = {0, 1, 2, 3, built.visuals[hero]["KeyVoice"]}
+        yield from built.lacks(hero, "png", *(f"Skills/{skill['SkillId']}" for skill in built.skills_of(hero)))
+        yield from built.lacks(hero, "ogg", *(f"{folder}/{hero}_{n}" for folder in ("Voices", "Voices Japan") for n in calls))
+
+
+def check_items(built):
+    for gear in built.gear:
+        yield from built.lacks(f"gear_{gear}", "png", *(f"Items/gear_{gear}_{tier:02}" for tier in range(1, 6)))
+    yield from built.lacks("ingredients", "png", *(f"Items/{item}" for item in sorted(built.dropped_ingredients)))
+    yield from built.lacks("potions", "png", *(f"Potions/potion_{size}" for size in ("small", "normal", "big")))
+    yield from built.lacks("catalog", "png", *(f"Currency/{item}" for item in built.catalog
+                                               if item.startswith(("bundle_gem_", "bundle_gold_"))))
+
+
+def check_maps(built):
+    for path in (f"Maps/{name}" for name in MAPS):
+        yield from built.lacks("maps", "json", path) or built.lacks(
+            path, "png", *(layer["picture"] for layer in built.json(path)["layers"]))
+
+
+def check_resources(built):
+    pages = [page for key, page in built.settings.items() if key.startswith("SummonTable") and "://" not in page]
+    yield from built.lacks("setting_json", "html", *(page.removesuffix(".html") for page in pages))
+    yield from built.lacks("test data", "json", "Dummy Data/dummy_data",
+                           *(f"Balance Sheets/Dummy/balance_{sheet}_dummy" for sheet in SHEETS))
+    yield from broken("nick_name_list", {f"words in {key}": built.json("nick_name_list").get(key)
+                                         for key in ("HeadWordList", "TailWordList")})
