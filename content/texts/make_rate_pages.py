@@ -14,7 +14,8 @@ STYLE = ("body{background:#1b1740;color:#fff3d6;font:18px sans-serif;max-width:3
 
 def page(title, language, weights, texts):
     total = sum(weights.values())
-    rows = "".join(f"<tr><td>{'★' * hero.star}</td><td>{texts[hero.id + '_title']} <b>{texts[hero.id + '_name']}</b></td>"
+    rows = "".join(f"<tr><td>{'★' * hero.star}</td>"
+                   f"<td>{texts[hero.id + '_title']} <b>{texts[hero.id + '_name']}</b></td>"
                    f"<td>{weights[hero.id] / total:.2%}</td></tr>\n"
                    for hero in sorted(roster.HEROES, key=lambda hero: (-hero.star, -weights[hero.id])))
     return (f'<!doctype html><html lang="{language}"><meta charset="utf-8"><title>{title}</title>'

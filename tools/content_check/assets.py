@@ -39,6 +39,29 @@ def check_heroes(built):
         yield from built.lacks(hero, "ogg", *(f"{folder}/{hero}_{n}" for folder in ("Voices", "Voices Japan") for n in calls))
 
 
+def effect_faults(built, path):
+    effect, body_types = built.json(path), 1 + max(visual["BodyType"] for visual in built.visuals.values())
+    layouts = (effect.get(field) for field in ("attackEffect", "muzzleEffect", "hitEffect", "specialObject"))
+    yield from built.lacks(path, "xml", *(f"layouts/{layout}" for layout in layouts if layout))
+    yield from built.lacks(path, "ogg", *filter(None, [effect.get("attackSound")]))
+    yield from broken(path, {
+        "a DarkLength above 0": effect.get("DarkLength", 1) > 0,
+        **{f"an entry for every body type in {field}": len(effect.get(field, [])) >= body_types
+           for field in ("attackEffectYPosition", "hitEffectYPosition")},
+    })
+
+
+def check_effects(built):
+    users = {"BuffHeal": "the heal between waves"}
+    for skill_id, skill in built.skills.items():
+        users.setdefault(skill["EffectPrefab"], skill_id)
+        if skill["MoodPrefab"]:
+            yield from built.lacks(skill_id, "xml", f"layouts/{skill['MoodPrefab']}")
+    for name, user in users.items():
+        if name:
+            yield from built.lacks(user, "json", f"Effects/{name}") or effect_faults(built, f"Effects/{name}")
+
+
 def check_items(built):
     for gear in built.gear:
         yield from built.lacks(f"gear_{gear}", "png", *(f"Items/gear_{gear}_{tier:02}" for tier in range(1, 6)))
