@@ -18,7 +18,6 @@ CREATE TABLE accounts(
   id TEXT PRIMARY KEY, name TEXT NOT NULL DEFAULT '', server TEXT NOT NULL DEFAULT '',
   rival INTEGER NOT NULL, created INTEGER NOT NULL, last_seen INTEGER NOT NULL) WITHOUT ROWID;
 CREATE INDEX accounts_by_name ON accounts(name);
-CREATE INDEX rivals ON accounts(server) WHERE rival = 1;
 CREATE TABLE identities(hash TEXT PRIMARY KEY, account TEXT NOT NULL) WITHOUT ROWID;
 CREATE TABLE sessions(hash TEXT PRIMARY KEY, account TEXT NOT NULL) WITHOUT ROWID;
 CREATE INDEX sessions_by_account ON sessions(account);

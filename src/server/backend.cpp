@@ -1,0 +1,142 @@
+#include "server/backend.h"
+
+#include <mutex>
+
+#include "base/clock.h"
+#include "base/log.h"
+#include "server/accounts.h"
+#include "server/call.h"
+#include "server/prepared_account.h"
+#include "server/rivals.h"
+#include "server/storage.h"
+
+namespace lk::server {
+namespace {
+
+constexpr int kDaysToGuildBattle = 7;
+constexpr int kDaysToGuildBattleSelection = 14;
+
+Json Failure(std::string_view message, bool refused) { return {{"error", message}, {"refused", refused}}; }
+
+Json ObjectOrEmpty(Json json) { return json.IsNull() ? Json::Object() : std::move(json); }
+
+// A refusal, whichever way it is answered, has been rolled back by the time it gets here.
+Json AnswerRefusal(const Refusal& refusal, bool is_function) {
+  if (!is_function) return Failure(refusal.why, true);
+  Json answer = ObjectOrEmpty(refusal.keys);
+  answer["error"] = true;
+  return {{"data", {{"Answer", answer}, {"Logs", Json::Array({refusal.why})}}}};
+}
+
+// The request could not be judged at all, so the game must not take it as refused.
+struct Unserved {
+  const char* why;
+};
+
+Registry::Function Lookup(const Registry::Table<Registry::Function>& table, const Json& name) {
+  const auto entry = table.find(name.AsString());
+  if (entry == table.end()) throw Unserved{"no such operation or function"};
+  return entry->second;
+}
+
+Json Dispatch(World& world, const Json& request) {
+  const Json& operation = request["operation"];
+  const Json& body = request["body"];
+  if (operation == Json("login")) return LogIn(world, Arguments(body));
+
+  const auto player = FindSession(world, request["session"].AsString());
+  if (!player) throw Unserved{"not signed in"};
+  const Registry& registry = Registry::Instance();
+  if (operation != Json("function")) {
+    Call call(world, *player, body);
+    return ObjectOrEmpty(Lookup(registry.operations, operation)(call));
+  }
+  Call call(world, *player, body["Arguments"]);
+  Json data;
+  data["Answer"] = ObjectOrEmpty(Lookup(registry.functions, body["FunctionName"])(call));
+  return data;
+}
+
+}  // namespace
+
+struct Backend::State {
+  explicit State(const BackendOptions& options)
+      : storage(options.data_folder, options.durable), world(storage, rules, options.seed), populate(options.populate) {
+    world.accepts_stand_in_receipts = options.accept_stand_in_receipts;
+  }
+
+  // Left to the first request, so that seeding runs on the backend's thread while the window opens.
+  void OpenWorld() {
+    Collection facts = world.Shared("world");
+    Transaction transaction(storage);
+    const bool is_new = !facts.Has("first_day");
+    if (is_new) facts.Set("first_day", world.Day());
+
+    // Every world passes through all three phases of the guild contest.
+    Json setting = Json::ParseOrThrow(rules.TitleData().at("setting_json"));
+    setting["guildBattleStartDayTimestamp"] = world.FirstDay() + kDaysToGuildBattle;
+    setting["guildBattleSelectionStartDayTimestamp"] = world.FirstDay() + kDaysToGuildBattleSelection;
+    rules.SetTitle("setting_json", setting.Dump());
+
+    if (is_new && populate) {
+      SeedRivals(world);
+      for (const auto& [name, hook] : Registry::Instance().new_world) hook(world);
+    }
+    transaction.Commit();
+    is_open = true;
+  }
+
+  std::mutex mutex;
+  Rules rules;
+  Storage storage;
+  World world;
+  bool populate;
+  bool is_open = false;
+};
+
+Backend::Backend(const BackendOptions& options) : state_(std::make_unique<State>(options)) {}
+
+Backend::~Backend() = default;
+
+Rules& Backend::GetRules() { return state_->rules; }
+
+void Backend::Transact(const std::function<void(World&)>& work) {
+  const std::lock_guard lock(state_->mutex);
+  const BalanceTables::Scope tables(state_->rules.Balance());
+  state_->world.SetNow(Clock::NowSeconds());
+  if (!state_->is_open) state_->OpenWorld();
+  Transaction transaction(state_->storage);
+  work(state_->world);
+  transaction.Commit();
+}
+
+std::string Backend::Handle(const std::string& request_text) {
+  if (request_text.size() > kMaxRequestBytes) return Failure("the request is too large", true).Dump();
+  const std::optional<Json> request = Json::Parse(request_text);
+  if (!request || !request->IsObject()) return Failure("the request is not a JSON object", true).Dump();
+
+  const Json& operation = (*request)["operation"];
+  const bool is_function = operation == Json("function");
+  Json answer;
+  try {
+    Transact([&](World& world) { answer["data"] = Dispatch(world, *request); });
+  } catch (const Refusal& refusal) {
+    answer = AnswerRefusal(refusal, is_function);
+  } catch (const Unserved& unserved) {
+    answer = Failure(unserved.why, false);
+  } catch (const std::exception& error) {
+    const Json& name = is_function ? (*request)["body"]["FunctionName"] : operation;
+    LogError("Backend: " + name.Dump() + " failed: " + error.what());
+    answer = Failure("internal error", false);
+  }
+  return answer.Dump();
+}
+
+void Backend::PrepareGuest(const std::string& device_id, Stage stage) {
+  Transact([&](World& world) {
+    Player player = FindOrCreateAccount(world, "device", device_id);
+    if (SetUpNewPlayer(player)) PrepareAccount(player, stage);
+  });
+}
+
+}  // namespace lk::server
