@@ -22,10 +22,10 @@ Json ObjectOrEmpty(Json json) { return json.IsNull() ? Json::Object() : std::mov
 
 // A refusal, whichever way it is answered, has been rolled back by the time it gets here.
 Json AnswerRefusal(const Refusal& refusal, bool is_function) {
-  if (!is_function) return Failure(refusal.why, true);
+  if (!is_function) return Failure(refusal.what(), true);
   Json answer = ObjectOrEmpty(refusal.keys);
   answer["error"] = true;
-  return {{"data", {{"Answer", answer}, {"Logs", Json::Array({refusal.why})}}}};
+  return {{"data", {{"Answer", answer}, {"Logs", Json::Array({refusal.what()})}}}};
 }
 
 // The request could not be judged at all, so the game must not take it as refused.
@@ -37,6 +37,14 @@ Registry::Function Lookup(const Registry::Table<Registry::Function>& table, cons
   const auto entry = table.find(name.AsString());
   if (entry == table.end()) throw Unserved{"no such operation or function"};
   return entry->second;
+}
+
+void Populate(World& world) try {
+  SeedRivals(world);
+  for (const auto& [name, hook] : Registry::Instance().new_world) hook(world);
+} catch (const Refusal& refusal) {
+  // Not the fault of the request that happened to come first.
+  throw std::logic_error(std::string("the world cannot be made: ") + refusal.what());
 }
 
 Json Dispatch(World& world, const Json& request) {
@@ -78,10 +86,7 @@ struct Backend::State {
     setting["guildBattleSelectionStartDayTimestamp"] = world.FirstDay() + kDaysToGuildBattleSelection;
     rules.SetTitle("setting_json", setting.Dump());
 
-    if (is_new && populate) {
-      SeedRivals(world);
-      for (const auto& [name, hook] : Registry::Instance().new_world) hook(world);
-    }
+    if (is_new && populate) Populate(world);
     transaction.Commit();
     is_open = true;
   }

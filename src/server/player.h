@@ -81,8 +81,9 @@ class Player {
   void SaveHero(const CharacterInstanceModel& hero);
   // False, and nothing changes, when the hero is owned already.
   bool GrantHero(std::string_view hero_id);
-  // Of all heroes, with the adventure group's and the temples' buffs.
-  int TotalPower() const;
+  // With the buffs of this player's adventure group and temples.
+  int PowerOf(const std::vector<CharacterInstanceModel>& heroes) const;
+  int TotalPower() const { return PowerOf(Heroes()); }
 
   // Counters that start again at 00:00 UTC.
   int UsedToday(std::string_view counter) const;

@@ -8,13 +8,14 @@
 namespace lk::server {
 
 // Ends a request and undoes all that it changed. A function's answer is then "error": true and `keys`.
-struct Refusal {
-  std::string why;  // for the log only
+struct Refusal : std::runtime_error {
+  // `why` is for the log only.
+  Refusal(std::string_view why, Json keys) : runtime_error(std::string(why)), keys(std::move(keys)) {}
   Json keys;
 };
 
 [[noreturn]] inline void Refuse(std::string_view why, Json keys = {}) {
-  throw Refusal{std::string(why), std::move(keys)};
+  throw Refusal(why, std::move(keys));
 }
 
 inline void Require(bool condition, std::string_view why) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace lk::server {
+
+class Backend;
+
+// Serves a backend at POST /api.
+class HttpServer {
+ public:
+  // With a certificate and its key (PEM files) it speaks HTTPS. Port 0 picks a free one. Throws when it cannot listen.
+  HttpServer(Backend& backend, const std::string& host, int port, const std::string& certificate_file = "",
+             const std::string& key_file = "");
+  // Finishes the requests under way.
+  ~HttpServer();
+
+  const std::string& Url() const { return url_; }
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+  std::string url_;
+};
+
+}  // namespace lk::server

@@ -1,0 +1,72 @@
+#include "core/records/mode_models.h"
+#include "server/storage.h"
+#include "server/world.h"
+
+namespace lk::server {
+namespace {
+
+constexpr int kMaxStar = 5;
+constexpr int kSubStarSteps = 4;
+
+CharacterInstanceModel ReadHero(const Player& player, const Item& item) {
+  CharacterInstanceModel hero(item.ItemId, item.CustomData);
+  if (hero.GrowthInfo.Star < kMaxStar) {
+    const int step = player.GetWorld().rules.Balance().GetStarUpInfo(hero.GrowthInfo.Star + 1).MP / kSubStarSteps;
+    hero.GrowthInfo.SubStar = step == 0 ? 0 : std::min(player.Amount(Pieces(item.ItemId)) / step, kSubStarSteps - 1);
+  }
+  return hero;
+}
+
+bool IsHeroId(std::string_view item_id) { return item_id.starts_with("character_"); }
+
+}  // namespace
+
+bool Player::OwnsHero(std::string_view hero_id) const { return IsHeroId(hero_id) && FindItem(hero_id); }
+
+CharacterInstanceModel Player::Hero(std::string_view hero_id) const {
+  const auto item = FindItem(hero_id);
+  Require(item && IsHeroId(hero_id), "the hero is not owned");
+  return ReadHero(*this, *item);
+}
+
+std::vector<CharacterInstanceModel> Player::Heroes() const {
+  std::vector<CharacterInstanceModel> heroes;
+  for (const Item& item : Items()) {
+    if (IsHeroId(item.ItemId)) heroes.push_back(ReadHero(*this, item));
+  }
+  return heroes;
+}
+
+void Player::SaveHero(const CharacterInstanceModel& hero) {
+  GrowthInfoModel growth = hero.GrowthInfo;
+  growth.SubStar = 0;  // It follows from the pieces, and a stored one would go stale.
+  Item item{.ItemId = hero.CharacterId, .DisplayName = world_->rules.Item(hero.CharacterId).DisplayName};
+  item.CustomData = {{"GrowthInfo", growth.ToJson()},
+                     {"SlotInfo", hero.SlotInfo.ToJson()},
+                     {"SkillGrowthInfo", hero.SkillGrowthInfo.ToJson()}};
+  const int updated = world_->storage.Run("UPDATE items SET custom = ? WHERE account = ? AND item = ?",
+                                          {ToJsonText(item.CustomData), id_, item.ItemId});
+  if (updated == 0) AddItem(item);
+}
+
+bool Player::GrantHero(std::string_view hero_id) {
+  const auto* row = world_->rules.Balance().GetCharacterGrowth(hero_id);
+  Require(row, "no such hero");
+  if (OwnsHero(hero_id)) return false;
+  CharacterInstanceModel hero{std::string(hero_id)};
+  hero.GrowthInfo.Star = row->SS;
+  hero.GrowthInfo.Level = 1;
+  hero.SkillGrowthInfo = {1, 1, 1};
+  SaveHero(hero);
+  return true;
+}
+
+int Player::PowerOf(const std::vector<CharacterInstanceModel>& heroes) const {
+  const TempleListModel temples = Temples();
+  const int group_buff = 2 * AdventureGroupLevel();
+  int power = 0;
+  for (const CharacterInstanceModel& hero : heroes) power += hero.GetCurrentPowerWithBuffs(group_buff, 0, &temples);
+  return power;
+}
+
+}  // namespace lk::server

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "server/call.h"
+
+namespace lk::server {
+
+// Hero ids by place, "" for an empty one: four, or twelve in the champion arena.
+using Team = std::vector<std::string>;
+
+inline constexpr int kTeamSize = 4;
+inline constexpr int kChampionTeamSize = 12;
+
+struct TeamRules {
+  int places = kTeamSize;
+  bool allow_gaps = false;  // At least one place is filled even then.
+  int min_level = 1;
+};
+
+// The argument "currentCharacterSlotInfo". Refuses unless it holds different heroes of the caller. Sub-stars need not
+// be read: the backend knows them.
+Team ReadTeam(const Call& call, const TeamRules& rules = {});
+// Under a "character_slot_" key of the player's data. A team that was never stored is empty.
+void StoreTeam(Player& player, std::string_view key, const Team& team);
+Team LoadTeam(const Player& player, std::string_view key, int places = kTeamSize);
+bool IsFull(const Team& team);
+
+// The inventory items and the sub-stars of a full team, as lists.
+Json TeamItems(const Player& player, const Team& team);
+Json TeamSubStars(const Player& player, const Team& team);
+// What every opponent's answer holds: "adventureGroupLevel" and "templeData".
+Json DescribeBuffs(const Player& player);
+// The same with "slotItemList" and "subStars". Refuses unless the team is full.
+Json DescribeTeam(const Player& player, const Team& team);
+
+}  // namespace lk::server
