@@ -107,7 +107,7 @@ Rules& Backend::GetRules() { return state_->rules; }
 
 void Backend::Transact(const std::function<void(World&)>& work) {
   const std::lock_guard lock(state_->mutex);
-  const BalanceTables::Scope tables(state_->rules.Balance());
+  const ScopedRules formulas = state_->rules.ForFormulas();
   state_->world.SetNow(Clock::NowSeconds());
   if (!state_->is_open) state_->OpenWorld();
   Transaction transaction(state_->storage);

@@ -1,8 +1,7 @@
 #include "server/player.h"
 
 #include "base/format.h"
-#include "core/records/mode_models.h"
-#include "core/records/reward_models.h"
+#include "core/records/rewards.h"
 #include "server/storage.h"
 #include "server/world.h"
 
@@ -125,7 +124,7 @@ void Player::SendMail(std::string_view message, std::string_view item_id, int co
   mail.AttachedItem = PostRewardModel{std::string(item_id), std::string(item_id), count};
   mail.ExpiredTime = now + static_cast<double>(days) * kSecondsPerDay;
   data.Edit<PostListModel>("inbox", [&](PostListModel& inbox) {
-    std::erase_if(inbox.MailList, [&](const PostModel& old) { return old.ExpiredTime <= now; });
+    std::erase_if(inbox.MailList, [&](const PostModel& old) { return old.IsExpired(now); });
     if (inbox.MailList.size() >= kInboxSize) inbox.MailList.erase(inbox.MailList.begin());
     inbox.MailList.push_back(mail);
   });

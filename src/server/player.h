@@ -1,14 +1,10 @@
 #pragma once
 
-#include "core/records/character_instance_model.h"
+#include "core/records/hero.h"
 #include "server/board.h"
 #include "server/collection.h"
 #include "server/goods.h"
 #include "server/refusal.h"
-
-namespace lk {
-struct TempleListModel;
-}
 
 namespace lk::server {
 
@@ -78,7 +74,7 @@ class Player {
   CharacterInstanceModel Hero(std::string_view hero_id) const;
   std::vector<CharacterInstanceModel> Heroes() const;
   // Adds the hero when they are not owned.
-  void SaveHero(const CharacterInstanceModel& hero);
+  void SaveHero(CharacterInstanceModel hero);
   // False, and nothing changes, when the hero is owned already.
   bool GrantHero(std::string_view hero_id);
   // With the buffs of this player's adventure group and temples.

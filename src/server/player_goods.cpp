@@ -1,5 +1,6 @@
 #include "base/strings.h"
-#include "core/records/reward_models.h"
+#include "core/records/items.h"
+#include "core/records/rewards.h"
 #include "server/storage.h"
 #include "server/world.h"
 
@@ -51,14 +52,6 @@ Place Locate(const Rules& rules, std::string_view goods) {
   return {Place::Stack, id};
 }
 
-template <class Entry>
-int& CountIn(std::vector<Entry>& list, const std::string& id) {
-  for (Entry& entry : list) {
-    if (entry.Id == id) return entry.Count;
-  }
-  return list.emplace_back(Entry{id, 0}).Count;
-}
-
 Item ReadItem(const Row& row) {
   return {row.Text(0), std::to_string(row.Long(1)), row.Text(2), FromJsonText<TextMap>(row.Text(3)), row.Long(4),
           row.Int(5)};
@@ -97,20 +90,11 @@ std::optional<int> Player::SecondsToRecharge(std::string_view currency) const {
 int Player::Amount(std::string_view goods) const {
   const auto [kind, id] = Locate(world_->rules, goods);
   switch (kind) {
-    case Place::Balance:
-      return Balance(id);
-    case Place::Token:
-      return data.Get(id, 0);
-    case Place::Ingredient: {
-      auto owned = data.Get<IngredientListModel>(kIngredientsKey);
-      return CountIn(owned.IngredientList, id);
-    }
-    case Place::MemoryPiece: {
-      auto owned = data.Get<MemoryPieceListModel>(kPiecesKey);
-      return CountIn(owned.MemoryPieceList, id);
-    }
-    case Place::Stack:
-      break;
+    case Place::Balance: return Balance(id);
+    case Place::Token: return data.Get(id, 0);
+    case Place::Ingredient: return data.Get<IngredientListModel>(kIngredientsKey).CountOf(id);
+    case Place::MemoryPiece: return data.Get<MemoryPieceListModel>(kPiecesKey).CountOf(id);
+    case Place::Stack: break;
   }
   const auto stack = FindItem(id);
   return stack ? stack->RemainingUses : 0;
@@ -119,6 +103,7 @@ int Player::Amount(std::string_view goods) const {
 void Player::SetAmount(std::string_view goods, int amount) {
   const Place place = Locate(world_->rules, goods);
   const std::string& id = place.id;
+  const auto set_count = [&](auto& owned) { owned.Add(id, amount - owned.CountOf(id)); };
   switch (place.kind) {
     case Place::Balance:
       world_->storage.Run(
@@ -126,15 +111,9 @@ void Player::SetAmount(std::string_view goods, int amount) {
           "ON CONFLICT DO UPDATE SET amount = ?3, recharged = max(recharged, ?4)",
           {id_, id, amount, world_->Now()});
       break;
-    case Place::Token:
-      data.Set(id, amount);
-      break;
-    case Place::Ingredient:
-      data.Edit<IngredientListModel>(kIngredientsKey, [&](auto& owned) { CountIn(owned.IngredientList, id) = amount; });
-      break;
-    case Place::MemoryPiece:
-      data.Edit<MemoryPieceListModel>(kPiecesKey, [&](auto& owned) { CountIn(owned.MemoryPieceList, id) = amount; });
-      break;
+    case Place::Token: data.Set(id, amount); break;
+    case Place::Ingredient: data.Edit<IngredientListModel>(kIngredientsKey, set_count); break;
+    case Place::MemoryPiece: data.Edit<MemoryPieceListModel>(kPiecesKey, set_count); break;
     case Place::Stack:
       if (amount == 0) {
         RemoveItem(id);

@@ -1,18 +1,13 @@
-#include "core/records/mode_models.h"
 #include "server/storage.h"
 #include "server/world.h"
 
 namespace lk::server {
 namespace {
 
-constexpr int kMaxStar = 5;
-constexpr int kSubStarSteps = 4;
-
 CharacterInstanceModel ReadHero(const Player& player, const Item& item) {
   CharacterInstanceModel hero(item.ItemId, item.CustomData);
   if (hero.GrowthInfo.Star < kMaxStar) {
-    const int step = player.GetWorld().rules.Balance().GetStarUpInfo(hero.GrowthInfo.Star + 1).MP / kSubStarSteps;
-    hero.GrowthInfo.SubStar = step == 0 ? 0 : std::min(player.Amount(Pieces(item.ItemId)) / step, kSubStarSteps - 1);
+    hero.GrowthInfo.SubStar = SubStarForPieces(hero.GrowthInfo.Star, player.Amount(Pieces(item.ItemId)));
   }
   return hero;
 }
@@ -37,35 +32,29 @@ std::vector<CharacterInstanceModel> Player::Heroes() const {
   return heroes;
 }
 
-void Player::SaveHero(const CharacterInstanceModel& hero) {
-  GrowthInfoModel growth = hero.GrowthInfo;
-  growth.SubStar = 0;  // It follows from the pieces, and a stored one would go stale.
-  Item item{.ItemId = hero.CharacterId, .DisplayName = world_->rules.Item(hero.CharacterId).DisplayName};
-  item.CustomData = {{"GrowthInfo", growth.ToJson()},
-                     {"SlotInfo", hero.SlotInfo.ToJson()},
-                     {"SkillGrowthInfo", hero.SkillGrowthInfo.ToJson()}};
+void Player::SaveHero(CharacterInstanceModel hero) {
+  hero.GrowthInfo.SubStar = 0;  // It follows from the pieces, and a stored one would go stale.
+  Item item{.ItemId = hero.CharacterId,
+            .DisplayName = world_->rules.Item(hero.CharacterId).DisplayName,
+            .CustomData = hero.ToCustomData()};
   const int updated = world_->storage.Run("UPDATE items SET custom = ? WHERE account = ? AND item = ?",
                                           {ToJsonText(item.CustomData), id_, item.ItemId});
   if (updated == 0) AddItem(item);
 }
 
 bool Player::GrantHero(std::string_view hero_id) {
-  const auto* row = world_->rules.Balance().GetCharacterGrowth(hero_id);
-  Require(row, "no such hero");
+  const HeroPtr hero = MakeDefaultHero(hero_id);
+  Require(hero != nullptr, "no such hero");
   if (OwnsHero(hero_id)) return false;
-  CharacterInstanceModel hero{std::string(hero_id)};
-  hero.GrowthInfo.Star = row->SS;
-  hero.GrowthInfo.Level = 1;
-  hero.SkillGrowthInfo = {1, 1, 1};
-  SaveHero(hero);
+  SaveHero(*hero);
   return true;
 }
 
 int Player::PowerOf(const std::vector<CharacterInstanceModel>& heroes) const {
-  const TempleListModel temples = Temples();
-  const int group_buff = 2 * AdventureGroupLevel();
+  const std::optional temples = Temples();
+  const int group_buff = AdventureGroupModel::BuffOfLevel(AdventureGroupLevel());
   int power = 0;
-  for (const CharacterInstanceModel& hero : heroes) power += hero.GetCurrentPowerWithBuffs(group_buff, 0, &temples);
+  for (const CharacterInstanceModel& hero : heroes) power += hero.GetCurrentPowerWithBuffs(group_buff, 0, temples);
   return power;
 }
 

@@ -14,9 +14,7 @@ struct Refusal : std::runtime_error {
   Json keys;
 };
 
-[[noreturn]] inline void Refuse(std::string_view why, Json keys = {}) {
-  throw Refusal(why, std::move(keys));
-}
+[[noreturn]] inline void Refuse(std::string_view why, Json keys = {}) { throw Refusal(why, std::move(keys)); }
 
 inline void Require(bool condition, std::string_view why) {
   if (!condition) Refuse(why);

@@ -44,10 +44,10 @@ struct Registry {
 
 }  // namespace lk::server
 
-#define LK_REGISTER(table, Result, name, ...)                                                               \
-  static Result table##_##name(__VA_ARGS__);                                                                \
-  [[maybe_unused]] static const bool table##_##name##_added =                                               \
-      ::lk::server::Registry::Add(::lk::server::Registry::Instance().table, #name, &table##_##name);        \
+#define LK_REGISTER(table, Result, name, ...)                                                        \
+  static Result table##_##name(__VA_ARGS__);                                                         \
+  [[maybe_unused]] static const bool table##_##name##_added =                                        \
+      ::lk::server::Registry::Add(::lk::server::Registry::Instance().table, #name, &table##_##name); \
   static Result table##_##name(__VA_ARGS__)
 
 // A server function, which the game calls by this name. Its body has `call` and returns the answer's keys.

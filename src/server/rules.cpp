@@ -22,9 +22,7 @@ Rules::Rules()
       news_(Load("news")),
       catalog_json_(Load("catalog")),
       catalog_(FromJsonValue<std::vector<CatalogEntry>>(catalog_json_)) {
-  balance_.LoadDataFromServer(title_data_.at("balance_growth_json"), title_data_.at("balance_dungeon_normal_json"),
-                              title_data_.at("balance_dungeon_special_json"), title_data_.at("balance_character_json"),
-                              title_data_.at("balance_skill_json"), title_data_.at("balance_dungeon_monster_json"));
+  if (!balance_.LoadFromTitleData(title_data_)) throw std::runtime_error("The title data lacks a balance sheet.");
   for (const CatalogEntry& entry : catalog_) {
     if (entry.ItemId.starts_with("character_")) hero_ids_.push_back(entry.ItemId);
   }

@@ -8,7 +8,9 @@
 
 #include "base/record.h"
 #include "core/balance/balance_tables.h"
-#include "core/records/setting_model.h"
+#include "core/balance/mode_tables.h"
+#include "core/balance/rules_context.h"
+#include "core/records/settings.h"
 
 namespace lk::server {
 
@@ -54,6 +56,8 @@ class Rules {
 
   const SettingModel& Setting() const { return Title<SettingModel>("setting_json"); }
   const BalanceTables& Balance() const { return balance_; }
+  // Makes the hero formulas of this thread use these tables. That is so during every request.
+  ScopedRules ForFormulas() const { return ScopedRules(balance_, &Title<TempleBalanceModel>("balance_temple_json")); }
 
   const std::vector<CatalogEntry>& Catalog() const { return catalog_; }
   const CatalogEntry* FindItem(std::string_view item_id) const;

@@ -1,7 +1,5 @@
 #include "server/teams.h"
 
-#include "core/records/mode_models.h"
-
 namespace lk::server {
 namespace {
 
@@ -27,11 +25,13 @@ Team ReadTeam(const Call& call, const TeamRules& rules) {
   return team;
 }
 
-void StoreTeam(Player& player, std::string_view key, const Team& team) {
+Json ToSlots(const Team& team) {
   Json slots;
   for (size_t i = 0; i < team.size(); ++i) slots[PlaceKey(i)] = team[i];
-  player.data.Set(key, slots);
+  return slots;
 }
+
+void StoreTeam(Player& player, std::string_view key, const Team& team) { player.data.Set(key, ToSlots(team)); }
 
 Team LoadTeam(const Player& player, std::string_view key, int places) {
   return FromSlots(player.data.Get<TextMap>(key), places);

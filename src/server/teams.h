@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/team.h"
 #include "server/call.h"
 
 namespace lk::server {
@@ -7,8 +8,7 @@ namespace lk::server {
 // Hero ids by place, "" for an empty one: four, or twelve in the champion arena.
 using Team = std::vector<std::string>;
 
-inline constexpr int kTeamSize = 4;
-inline constexpr int kChampionTeamSize = 12;
+inline constexpr int kChampionTeamSize = kChampionTeamCount * kTeamSize;
 
 struct TeamRules {
   int places = kTeamSize;
@@ -22,6 +22,8 @@ Team ReadTeam(const Call& call, const TeamRules& rules = {});
 // Under a "character_slot_" key of the player's data. A team that was never stored is empty.
 void StoreTeam(Player& player, std::string_view key, const Team& team);
 Team LoadTeam(const Player& player, std::string_view key, int places = kTeamSize);
+// {"Slot1": ..., "Slot2": ...}
+Json ToSlots(const Team& team);
 bool IsFull(const Team& team);
 
 // The inventory items and the sub-stars of a full team, as lists.

@@ -1,12 +1,9 @@
 #include "server/veterans.h"
 
-#include "core/records/mode_models.h"
-
 namespace lk::server {
 namespace {
 
 constexpr int kLevelsPerStar = 22;
-constexpr int kMaxStar = 5;
 constexpr int kFirstTempleLevel = 15;
 constexpr int kLevelsPerTempleLevel = 5;
 constexpr int kLevelsPerGroupLevel = 12;
@@ -22,8 +19,8 @@ CharacterInstanceModel TypicalHero(const Rules& rules, const std::string& hero_i
   hero.GrowthInfo.Level = level;
   hero.GrowthInfo.Rank = rank;
   hero.GrowthInfo.Star = std::min(kMaxStar, rules.Balance().GetCharacterGrowth(hero_id)->SS + level / kLevelsPerStar);
-  hero.SlotInfo = {rank, rank, rank, rank, rank, rank};
-  hero.SkillGrowthInfo = {skill, skill, skill};
+  hero.SlotInfo = SlotInfoModel::AllAt(rank);
+  hero.SkillGrowthInfo = SkillGrowthInfoModel::AllAt(skill);
   return hero;
 }
 

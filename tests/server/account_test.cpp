@@ -1,0 +1,104 @@
+#include "base/strings.h"
+#include "server/server_test.h"
+#include "server/storage.h"
+
+namespace lk::server {
+namespace {
+
+using AccountTest = ServerTest;
+
+TEST_F(AccountTest, DefaultSettingsGiveFourHeroesOnce) {
+  const Json answer = me.Ok("defaultPlayerSetting");
+  EXPECT_GT(answer["nextExp"].AsInt(), 0);
+  EXPECT_EQ(answer["characterSlotDungeon"].AsString(), Starters());
+  EXPECT_EQ(me.Heroes().size(), 4u);
+  EXPECT_EQ(me.FindItem("character_001")->CustomData.size(), 3u);
+  EXPECT_GE(me.Id().size(), 11u);
+
+  me.AddExp(1000);
+  const std::string before = world.storage.Dump();
+  me.Ok("defaultPlayerSetting");
+  EXPECT_TRUE(before == world.storage.Dump());
+}
+
+TEST_F(AccountTest, OnlyTheLatestSessionOpensAnAccountAndNoKeyIsStored) {
+  const Client first = LogIn("my secret key");
+  const Client second = LogIn("my secret key");
+  EXPECT_EQ(first.Id(), second.Id());
+  EXPECT_TRUE(first.Operation("getInventory").Has("error"));
+  EXPECT_TRUE(second.Operation("getInventory").Has("data"));
+  EXPECT_FALSE(Contains(world.storage.Dump(), "my secret key"));
+
+  const Client impostor(backend, world, {{"PlayerId", me.Id()}, {"Session", me.Id()}});
+  EXPECT_TRUE(impostor.Operation("getInventory").Has("error"));
+  EXPECT_NE(LogIn(me.Id()).Id(), me.Id());
+}
+
+TEST_F(AccountTest, ALinkedIdentityLeadsToTheSameProfile) {
+  const Json identity{{"Kind", "custom"}, {"Key", "platform user"}};
+  EXPECT_TRUE(me.Operation("link", identity).Has("data"));
+  EXPECT_TRUE(NewPlayer().Operation("link", identity).Has("error"));
+  me.Ok("updateVirtualServer", {{"serverId", "02"}});
+  me.Ok("pushNotificationSetting", {{"isPushOff", true}});
+  me.Operation("updatePlayerData", {{"Data", {{"tutorial_progress", "3"}, {"level", "70"}}}});
+
+  const Json login = me.Operation("login", identity)["data"];
+  EXPECT_EQ(login["PlayerId"].AsString(), me.Id());
+  EXPECT_EQ(login["Tags"].Dump(), R"(["Server02","PushOff"])");
+  EXPECT_EQ(login["PlayerData"]["tutorial_progress"].AsString(), "3");
+  EXPECT_EQ(login["ReadOnlyData"]["level"].AsString(), "1");
+}
+
+TEST_F(AccountTest, OnlyANewPlayerJoinsAnOpenServer) {
+  EXPECT_TRUE(me.Refused("updateVirtualServer", {{"serverId", "77"}}));
+  Json setting = world.rules.Title<Json>("setting_json");
+  setting["VirtualServerAvailList"] = Json::Array({true, false});
+  backend.GetRules().SetTitle("setting_json", setting.Dump());
+  EXPECT_TRUE(me.Refused("updateVirtualServer", {{"serverId", "02"}}));
+
+  me.SetServerId("02");
+  me.SetLevel(2);
+  EXPECT_TRUE(me.Refused("updateVirtualServer", {{"serverId", ""}}));
+}
+
+TEST_F(AccountTest, NamesGetATailAndMustBeReadable) {
+  for (const std::string name : {"달빛 여우", "x'); DROP TABLE--"}) {
+    const std::string held = me.Operation("setDisplayName", {{"DisplayName", name}})["data"]["DisplayName"].AsString();
+    EXPECT_EQ(held.substr(0, held.size() - 4), name);
+  }
+  for (const char* name : {"", "   ", "\u3000", "two\nlines", "a name that is far too long to show"}) {
+    EXPECT_TRUE(me.Operation("setDisplayName", {{"DisplayName", name}}).Has("error")) << name;
+  }
+}
+
+TEST_F(AccountTest, FeathersRechargeUpToTheCap) {
+  const int period = *me.SecondsToRecharge("FR");
+  me.Spend(kFeather, me.Amount(kFeather));
+  Wait(3 * period + 1);
+  EXPECT_EQ(me.Operation("getInventory")["data"]["SecondsToRecharge"]["FR"].AsInt(), period - 1);
+  EXPECT_EQ(me.Ok("featherRecharging")["rechargedFeather"].AsInt(), 3);
+  EXPECT_EQ(me.Ok("featherRecharging")["rechargedFeather"].AsInt(), 0);
+
+  Wait(30 * kSecondsPerDay);
+  me.Ok("featherRecharging");
+  EXPECT_EQ(me.Amount(kFeather), me.MaxFeather());
+  EXPECT_EQ(me.Amount("FR"), 0);
+}
+
+TEST_F(AccountTest, CodesPayOnceForEachPlayer) {
+  const int gems = me.Amount(kGem);
+  const int reward = me.Ok("oneTimeReward", {{"id", "tutorial_gem"}})["rewardGem"].AsInt();
+  EXPECT_GT(reward, 0);
+  EXPECT_EQ(me.Amount(kGem), gems + reward);
+  EXPECT_TRUE(me.Refused("oneTimeReward", {{"id", "TUTORIAL_GEM"}}));
+  EXPECT_TRUE(me.Refused("oneTimeReward", {{"id", "nonsense"}}));
+
+  const Json coupon{{"CouponCode", "lan-tern-key"}};
+  EXPECT_TRUE(me.Operation("redeemCoupon", coupon).Has("data"));
+  EXPECT_TRUE(me.Operation("redeemCoupon", coupon).Has("error"));
+  EXPECT_TRUE(NewPlayer().Operation("redeemCoupon", coupon).Has("data"));
+  EXPECT_EQ(me.Amount(kGachaTicket), 1);
+}
+
+}  // namespace
+}  // namespace lk::server
