@@ -5,6 +5,7 @@ from content_check.built import BOSSES, broken
 FACES = ("default", "laugh", "painful", "dizzy")
 MAPS = [f"{place}_{variation:02}" for place in (*(f"Dungeon_{n:02}" for n in range(1, 10)), "Special_01")
         for variation in (1, 2, 3)] + ["Arena_01_01", "Arena_02_01", "Ordeal_01_01"]
+VOICE_FOLDERS = ("Voices", "Voices Japan")
 SHEETS = ("growth", "character", "skill", "dungeon_normal", "dungeon_special", "dungeon_monster")
 
 
@@ -36,7 +37,7 @@ def check_heroes(built):
     for hero in built.heroes:
         calls = {0, 1, 2, 3, built.visuals[hero]["KeyVoice"]}
         yield from built.lacks(hero, "png", *(f"Skills/{skill['SkillId']}" for skill in built.skills_of(hero)))
-        yield from built.lacks(hero, "ogg", *(f"{folder}/{hero}_{n}" for folder in ("Voices", "Voices Japan") for n in calls))
+        yield from built.lacks(hero, "ogg", *(f"{folder}/{hero}_{n}" for folder in VOICE_FOLDERS for n in calls))
 
 
 def effect_faults(built, path):
