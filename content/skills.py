@@ -117,5 +117,4 @@ def kit(fighter):
     return [Skill(f"skill_{number}_{slot}", fighter, slot, *row) for slot, row in enumerate(rows, 1)]
 
 
-HERO_SKILLS = [skill for hero in roster.HEROES for skill in kit(hero)]
-SKILLS = HERO_SKILLS + [skill for monster in roster.MONSTERS for skill in kit(monster)]
+SKILLS = [skill for fighter in (*roster.HEROES, *roster.MONSTERS) for skill in kit(fighter)]

@@ -6,7 +6,7 @@ from icons.gear import TIERS, gear_icon, ingredient_icon, potion_icons
 from icons.goods import goods_icons
 from icons.interface import interface_icons
 from items import GEAR, INGREDIENT_TIERS, INGREDIENTS
-from skills import HERO_SKILLS
+from skills import SKILLS
 
 
 def _item_icons():
@@ -21,7 +21,7 @@ def _item_icons():
 
 def products():
     folders = {"Icons": interface_icons(), "Items": dict(_item_icons()), "Potions": potion_icons(),
-               "Skills": dict(skill_icons(HERO_SKILLS)), "Currency": goods_icons()}
+               "Skills": dict(skill_icons(SKILLS)), "Currency": goods_icons()}
     for folder, drawings in folders.items():
         for name, drawing in drawings.items():
             yield f"{folder}/{name}.svg", icon(drawing, size=256 if folder == "Currency" else 128)

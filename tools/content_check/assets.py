@@ -33,10 +33,9 @@ def check_figures(built):
     yield from built.lacks("crystal", "png", "Skins/crystal")
 
 
-def check_heroes(built):
+def check_voices(built):
     for hero in built.heroes:
         calls = {0, 1, 2, 3, built.visuals[hero]["KeyVoice"]}
-        yield from built.lacks(hero, "png", *(f"Skills/{skill['SkillId']}" for skill in built.skills_of(hero)))
         yield from built.lacks(hero, "ogg", *(f"{folder}/{hero}_{n}" for folder in VOICE_FOLDERS for n in calls))
 
 
@@ -63,7 +62,8 @@ def check_effects(built):
             yield from built.lacks(user, "json", f"Effects/{name}") or effect_faults(built, f"Effects/{name}")
 
 
-def check_items(built):
+def check_icons(built):
+    yield from built.lacks("balance_skill_json", "png", *(f"Skills/{skill}" for skill in built.skills))
     for gear in built.gear:
         yield from built.lacks(f"gear_{gear}", "png", *(f"Items/gear_{gear}_{tier:02}" for tier in range(1, 6)))
     yield from built.lacks("ingredients", "png", *(f"Items/{item}" for item in sorted(built.dropped_ingredients)))

@@ -100,6 +100,11 @@ def _motifs():
         "FlameSlash": at(-8, -2, flame(), scale=0.92) + at(4, 6, gear("sword", plain), scale=0.88),
         "HolySlash": _slash(gear("sword", TIERS[4]), GOLD),
         "ShadowSlash": at(-4, 0, solid(MOON, "#d8c0ff"), scale=0.92) + sparkle(22, -16, 22),
+        "Claw": "".join(at(x, 0, solid("M14-46Q16 10-18 46Q-2 0 14-46Z", CREAM, edge=4)) for x in (-26, 0, 26)),
+        "Drain": at(0, -2, solid(DROP, RED), scale=0.85),
+        "Sunburst": around(12, solid("M-9-34 0-58 9-34Z", FLAME, edge=4)) + orb(GOLD, 32),
+        "Lightning": at(0, 0, solid(BOLT, "#fff07a"), scale=0.92),
+        "Hex": solid(star(0, 2, 54), VIOLET) + at(0, 4, _eye(RED), scale=0.5),
         "Thrust": _burst(32, -32, 24) + at(-2, 2, gear("spear", plain), scale=0.92),
         "ThunderThrust": at(-12, -4, solid(BOLT, "#fff07a"), scale=0.88) + at(4, 2, gear("spear", fine), scale=0.92),
         "PoisonStab": at(2, -4, gear("dagger", plain._replace(metal=POISON)))
