@@ -1,0 +1,151 @@
+#include "platform/backend_client.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <thread>
+
+#include "platform/http_handler.h"
+#include "platform/scripted_transport.h"
+#include "platform/threaded_transport.h"
+#include "server/backend.h"
+#include "server/http_server.h"
+
+namespace lk {
+namespace {
+
+using Fault = ScriptedTransport::Fault;
+
+void Settle(BackendClient& client) {
+  while (client.Outstanding() > 0) {
+    client.Poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+// "ok", "refused" or "unanswered".
+std::string LogIn(BackendClient& client, const std::string& device_id = "device") {
+  std::string outcome;
+  client.LoginWithAndroidDeviceId(
+      device_id, "model", "system", [&](const LoginResult&) { outcome += "ok"; },
+      [&](const BackendError& error) { outcome += error.IsRefusal ? "refused" : "unanswered"; });
+  EXPECT_EQ(outcome, "") << "called back inside the call";
+  Settle(client);
+  return outcome;
+}
+
+class BackendClientTest : public testing::Test {
+ protected:
+  server::Backend backend{{.populate = false}};
+  ScriptedTransport* transport = new ScriptedTransport([this](auto& request) { return backend.Handle(request); });
+  BackendClient client{std::unique_ptr<Transport>(transport)};
+};
+
+TEST_F(BackendClientTest, EveryOperationIsUnderstood) {
+  ASSERT_EQ(LogIn(client), "ok");
+  const auto fail = [](const BackendError& error) { ADD_FAILURE() << error.ErrorMessage; };
+  const auto filled = [](const auto& result) { EXPECT_FALSE(result.empty()); };
+  const auto buy_feathers = [&](const std::vector<CatalogItem>& catalog) {
+    for (const CatalogItem& item : catalog) {
+      if (item.ItemId != "bundle_feather_01") continue;
+      EXPECT_GT(item.BundledCurrencies.at("FE"), 0);
+      client.PurchaseItem(item.ItemId, "GE", item.VirtualCurrencyPrices.at("GE"), filled, fail);
+    }
+  };
+  client.ExecuteFunction(
+      {"defaultPlayerSetting"}, [](auto& result) { EXPECT_TRUE(result.Answer.Has("nextExp")); }, fail);
+  client.LinkCustomId("user", nullptr, fail);
+  client.LinkGameCenterAccount("user", nullptr, fail);
+  client.UpdateDisplayName("Tester", filled, fail);
+  client.SetProfileLanguage("zh-Hant", nullptr, fail);
+  client.RegisterAndroidPush("token", "hello", nullptr, fail);
+  client.GetTitleData(filled, fail);
+  client.GetTitleNews(
+      2, [](auto& news) { EXPECT_EQ(news.size(), 2u); }, fail);
+  client.GetCatalogItems(buy_feathers, fail);
+  client.GetUserInventory([](auto& result) { EXPECT_EQ(result.Inventory.at(0).CustomData.size(), 3u); }, fail);
+  client.GetUserReadOnlyData(filled, fail);
+  client.UpdateUserData({{"tutorial_progress", "2"}}, nullptr, fail);
+  client.RedeemCoupon("LAN-TERN-KEY", nullptr, fail);
+  client.GetLeaderboard("arena_default", 0, 10, nullptr, fail);
+  client.GetLeaderboardAroundPlayer("arena_default", 1, filled, fail);
+  Settle(client);
+  EXPECT_EQ(transport->Sent().back(), "purchaseItem");
+}
+
+TEST_F(BackendClientTest, EachFaultEndsAsItShould) {
+  const std::pair<Fault, const char*> cases[] = {{Fault::Error, "refused"},
+                                                 {Fault::Empty, "unanswered"},
+                                                 {Fault::Network, "unanswered"},
+                                                 {Fault::LoseAnswer, "unanswered"},
+                                                 {Fault::Drop, ""}};
+  for (const auto& [fault, outcome] : cases) {
+    transport->FailNext("login", fault);
+    EXPECT_EQ(LogIn(client), outcome);
+    EXPECT_FALSE(client.IsSignedIn());
+  }
+  ASSERT_EQ(LogIn(client), "ok");
+
+  std::string answers;
+  transport->FailNext("featherRecharging", Fault::Error);
+  transport->FailNext("featherRecharging", Fault::Empty);
+  transport->SetReversed(true);
+  for (int i = 0; i < 3; ++i) {
+    client.ExecuteFunction(
+        {"featherRecharging"}, [&](auto& result) { answers += result.Answer.Dump(); }, nullptr);
+  }
+  Settle(client);
+  EXPECT_EQ(answers, R"({"rechargedFeather":0}null{"error":true})");
+}
+
+TEST(BackendClient, AMalformedAnswerIsAFailure) {
+  for (const char* answer : {"<html>", "[]", R"({"data":{"PlayerId":"1"}})"}) {
+    BackendClient client(std::make_unique<ThreadedTransport>([answer](auto&) { return answer; }));
+    EXPECT_EQ(LogIn(client), "unanswered") << answer;
+  }
+}
+
+TEST(BackendClient, ASilentBackendFailsEveryQueuedRequestInTime) {
+  std::promise<void> release;
+  const auto hang = [released = release.get_future().share()](auto&) {
+    released.wait();
+    return std::nullopt;
+  };
+  BackendClient client(std::make_unique<ThreadedTransport>(hang, 0.05));
+  client.GetTitleData(nullptr, nullptr);
+  EXPECT_EQ(LogIn(client), "unanswered");
+  release.set_value();
+}
+
+TEST_F(BackendClientTest, WorksOverHttpWhileTheServerLives) {
+  auto server = std::make_unique<server::HttpServer>(backend, "127.0.0.1", 0);
+  BackendClient remote(MakeHttpTransport(server->Url()));
+  EXPECT_EQ(LogIn(remote), "ok");
+  EXPECT_EQ(LogIn(remote, std::string(2 * server::Backend::kMaxRequestBytes, 'x')), "unanswered");
+  server.reset();
+  EXPECT_EQ(LogIn(remote), "unanswered");
+  EXPECT_THROW(MakeHttpTransport("example.org"), std::invalid_argument);
+}
+
+TEST_F(BackendClientTest, HttpsNeedsATrustedCertificateForThatHost) {
+  const std::string stem = testing::TempDir() + "backend_client_test_" + std::to_string(getpid());
+  const std::string certificate = stem + ".crt", key = stem + ".key";
+  const std::string make =
+      "openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -addext subjectAltName=IP:127.0.0.1 -out " +
+      certificate + " -keyout " + key + " 2>/dev/null";
+  ASSERT_EQ(std::system(make.c_str()), 0);
+  const server::HttpServer server(backend, "127.0.0.1", 0, certificate, key);
+  const server::HttpServer other_host(backend, "127.0.0.2", 0, certificate, key);
+
+  BackendClient trusting(MakeHttpTransport(server.Url(), certificate));
+  BackendClient wary(MakeHttpTransport(server.Url()));
+  BackendClient misled(MakeHttpTransport(other_host.Url(), certificate));
+  EXPECT_EQ(LogIn(trusting), "ok");
+  EXPECT_EQ(LogIn(wary), "unanswered");
+  EXPECT_EQ(LogIn(misled), "unanswered");
+  std::remove(certificate.c_str());
+  std::remove(key.c_str());
+}
+
+}  // namespace
+}  // namespace lk
