@@ -20,6 +20,14 @@ function(add_layer name)
   target_link_libraries(${name} INTERFACE ${ARG_USES} "$<FILTER:$<TARGET_OBJECTS:${objects}>,EXCLUDE,[.]gch$>")
 endfunction()
 
+function(add_program name)
+  cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${ARG_USES})
+  target_compile_options(${name} PRIVATE ${LANTERN_GAME_FLAGS})
+  add_dependencies(${name} content)
+endfunction()
+
 # Builds <name>_tests from the matching folders of tests/.
 function(add_layer_tests name)
   cmake_parse_arguments(ARG "" "" "FOLDERS;USES" ${ARGN})

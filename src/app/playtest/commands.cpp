@@ -1,0 +1,279 @@
+#include "app/playtest/commands.h"
+
+#include <stdexcept>
+
+#include "app/playtest/screen.h"
+#include "base/clock.h"
+#include "base/files.h"
+#include "base/random.h"
+#include "base/strings.h"
+#include "engine/device/device.h"
+#include "engine/device/preferences.h"
+#include "engine/ui/ui.h"
+#include "platform/scripted_transport.h"
+#include "server/backend.h"
+
+namespace lk::playtest {
+namespace {
+
+constexpr double kReachSeconds = 5, kUntilSeconds = 30;
+constexpr int kShownLayoutOrder = 1000;
+
+void Require(bool holds, const std::string& otherwise) {
+  if (!holds) throw std::runtime_error(otherwise);
+}
+
+void Write(const std::string& file, const std::string& text) {
+  MakeFolderFor(file);
+  Require(WriteFileAtomically(file, text), "cannot write " + file);
+}
+
+// Waits for the target, and then for whatever brought it to come to rest.
+Vec2 Reach(Session& session, const std::string& path, Aim (*aim_at)(std::string_view)) {
+  session.game();
+  Aim aim = aim_at(path);
+  const auto reachable = [&] { return (aim = aim_at(path)).pixel.has_value(); };
+  if (!aim.pixel && session.RunUntil(reachable, kReachSeconds)) {
+    session.Settle();
+    session.RunUntil(reachable, kReachSeconds);
+  }
+  Require(aim.pixel.has_value(), aim.obstacle);
+  return *aim.pixel;
+}
+
+bool TapIfReachable(Session& session, const std::string& path) {
+  session.game();
+  const Aim aim = AimAtControl(path);
+  if (!aim.pixel) return false;
+  session.Tap(*aim.pixel);
+  session.Settle();
+  return true;
+}
+
+void Account(Session& session, const Command& command) {
+  const std::string& kind = command.arguments[0];
+  Require(!session.IsStarted(), "the game has already started");
+  Require(kind == "new" || kind == "mid" || kind == "late", "an account is new, mid or late");
+  session.before_first_frame = nullptr;
+  if (kind == "new") return;
+  session.before_first_frame = [stage = kind == "mid" ? server::Stage::Mid : server::Stage::Late](Game& game) {
+    Require(game.embedded_backend(), "a prepared account needs the embedded backend");
+    game.embedded_backend()->PrepareGuest(Device::Current().InstallId(), stage);
+    // A guest who has consented and seen the opening story.
+    for (const char* key : {"is_agree_gdpr", "is_opening_seen", "option_login_mode"}) Preferences::SetInt(key, 1);
+  };
+}
+
+void Scene(Session& session, const Command& command) {
+  Require(!session.IsStarted(), "the game has already started");
+  session.options.first_scene = command.arguments[0];
+}
+
+void Show(Session& session, const Command& command) {
+  Node& scene = session.game().world().scene();
+  static Ref<Canvas> canvas;
+  if (canvas) canvas->Destroy();
+  canvas = &scene.Create<Canvas>("Shown Canvas");
+  canvas->order = kShownLayoutOrder;
+  Node& shown = canvas->Add(command.arguments[0]);
+  const Member* open = shown.Class().Find("Open");
+  if (open && open->kind == Member::Kind::Method && open->parameters.empty()) open->call(shown, nullptr);
+  shown.SetActive(true);
+  session.Settle();
+}
+
+void Tap(Session& session, const Command& command) {
+  session.Tap(Reach(session, command.Rest(0), AimAtControl));
+  session.Settle();
+}
+
+void TapIf(Session& session, const Command& command) { TapIfReachable(session, command.Rest(0)); }
+
+void Drag(Session& session, const Command& command) {
+  const Vec2 from = Reach(session, command.arguments[0], AimAtArea);
+  const Vec2 units{float(command.Number(1)), float(command.Number(2))};
+  session.Drag(from, units * Canvas::HitTestAll(from)->Above<Canvas>()->PixelsPerUnit());
+  session.Settle();
+}
+
+void Type(Session& session, const Command& command) {
+  session.game();
+  Require(Input::Current().Focused(), "no input field has the focus");
+  Input::Current().Type(command.Rest(0));
+  session.Run(0.1);
+}
+
+void Erase(Session& session, const Command&) {
+  session.game();
+  Require(Input::Current().Focused(), "no input field has the focus");
+  session.Press(Key::End);
+  for (size_t left = Input::Current().Focused()->text().size(); left > 0; --left) session.Press(Key::Backspace);
+}
+
+template <Key key>
+void Press(Session& session, const Command&) {
+  session.Press(key);
+  session.Settle();
+}
+
+void Dismiss(Session& session, const Command&) {
+  constexpr int kMostSteps = 120, kPatience = 3;
+  session.game();
+  session.Settle();
+  std::vector<Node*> last_open;
+  for (int step = 0, unchanged = 0; !session.HasQuit(); ++step) {
+    session.WaitOutCover();
+    const std::vector<Node*> open = FindShown("UIPopup");
+    if (open.empty()) return;
+    Require(step < kMostSteps, PathOf(*open.back()) + " does not close");
+    unchanged = std::exchange(last_open, open) == open ? unchanged + 1 : 0;
+    if (TapIfReachable(session, "OnShowNextButtonClicked")) continue;
+    // Some popups ignore the back key and want to be answered.
+    if (const auto controls = ReachableControls(); unchanged >= kPatience && !controls.empty()) {
+      session.Tap(controls.back().second);
+    } else {
+      session.Press(Key::Back);
+    }
+    session.Settle();
+  }
+}
+
+void Wait(Session& session, const Command& command) {
+  session.game();
+  session.Run(command.Number(0));
+}
+
+template <bool shown>
+void Until(Session& session, const Command& command) {
+  const std::string& path = command.arguments[0];
+  const bool came =
+      session.RunUntil([&] { return FindShown(path).empty() != shown; }, command.Number(1, kUntilSeconds));
+  Require(came, path + (shown ? " did not show" : " did not go"));
+  session.Settle();
+}
+
+void Expect(Session& session, const Command& command) {
+  session.game();
+  const std::vector<Node*> found = FindShown(command.arguments[0]);
+  Require(!found.empty(), "nothing called " + command.arguments[0] + " is shown");
+  std::vector<std::string> texts;
+  for (Node* node : found) texts.push_back(Join(TextsIn(*node), " | "));
+  Require(Contains(Join(texts, " | "), command.Rest(1)), "it shows \"" + Join(texts, " | ") + "\"");
+}
+
+void Absent(Session& session, const Command& command) {
+  session.game();
+  const std::vector<Node*> found = FindShown(command.Rest(0));
+  if (!found.empty()) throw std::runtime_error(PathOf(*found[0]) + " is shown");
+}
+
+void Shot(Session& session, const Command& command) { session.Shoot(command.arguments[0]); }
+
+void Dump(Session& session, const Command& command) {
+  session.game();
+  Write(command.arguments[0], DumpScreen());
+}
+
+void MoveClock(Session&, const Command& command) { Clock::Advance(command.Number(0)); }
+
+void Pause(Session& session, const Command& command) {
+  session.Pause(command.Number(0));
+  session.Settle();
+}
+
+void Restart(Session& session, const Command&) { session.Restart(); }
+
+void Fail(Session& session, const Command& command) {
+  const auto fault = ScriptedTransport::ParseFault(command.arguments[1]);
+  Require(fault.has_value(), "a request fails with error, empty, network, lose or drop");
+  const auto arm = [name = command.arguments[0], fault](Game& game) {
+    game.scripted_transport()->FailNext(name, *fault);
+  };
+  if (session.IsStarted()) return arm(session.game());
+  session.before_first_frame = [earlier = session.before_first_frame, arm](Game& game) {
+    if (earlier) earlier(game);
+    arm(game);
+  };
+}
+
+void ActAtRandom(Session& session, Random& random) {
+  static constexpr const char* kTexts[] = {
+      "Amber", "", "등불지기", "灯火の砦", "12345", "{0} <size=90>%s", "Wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww"};
+  const auto controls = ReachableControls();
+  if (Input::Current().Focused() && random.Chance(0.7)) {
+    Input::Current().Type(random.Pick(kTexts));
+  } else if (controls.empty() || random.Chance(0.1)) {
+    session.Press(Key::Back);
+  } else if (random.Chance(0.05)) {
+    session.Drag(random.Pick(controls).second, {random.Range(-300.f, 300.f), random.Range(-300.f, 300.f)});
+  } else {
+    session.Tap(random.Pick(controls).second);
+  }
+  // Hasty taps find what patient ones do not.
+  session.Run(random.Chance(0.25) ? 0.04 : random.Range(0.3f, 1.f));
+}
+
+void Monkey(Session& session, const Command& command) {
+  Random random(session.options.seed);
+  const auto fail = [&](double percent) {
+    session.game().scripted_transport()->FailAtRandom(int(percent), random.NextBits());
+  };
+  fail(command.Number(1));
+  for (int left = int(command.Number(0)); left > 0; --left) {
+    ActAtRandom(session, random);
+    if (!session.HasQuit()) continue;
+    session.Restart();
+    fail(command.Number(1));
+  }
+  fail(0);
+}
+
+struct Entry {
+  std::string_view name, usage;
+  size_t least, most;
+  void (*run)(Session&, const Command&);
+};
+
+constexpr size_t kAny = 1000;
+constexpr Entry kCommands[] = {
+    {"account", "new|mid|late", 1, 1, Account},
+    {"scene", "NAME", 1, 1, Scene},
+    {"show", "LAYOUT", 1, 1, Show},
+    {"tap", "NAME", 1, kAny, Tap},
+    {"tap_if", "NAME", 1, kAny, TapIf},
+    {"drag", "NAME DX DY", 3, 3, Drag},
+    {"type", "TEXT", 1, kAny, Type},
+    {"erase", "", 0, 0, Erase},
+    {"enter", "", 0, 0, Press<Key::Enter>},
+    {"back", "", 0, 0, Press<Key::Back>},
+    {"dismiss", "", 0, 0, Dismiss},
+    {"wait", "SECONDS", 1, 1, Wait},
+    {"until", "NAME [SECONDS]", 1, 2, Until<true>},
+    {"until_gone", "NAME [SECONDS]", 1, 2, Until<false>},
+    {"expect", "NAME [TEXT]", 1, kAny, Expect},
+    {"absent", "NAME", 1, kAny, Absent},
+    {"shot", "FILE.png", 1, 1, Shot},
+    {"dump", "FILE", 1, 1, Dump},
+    {"clock", "SECONDS", 1, 1, MoveClock},
+    {"pause", "SECONDS", 1, 1, Pause},
+    {"restart", "", 0, 0, Restart},
+    {"fail", "FUNCTION error|empty|network", 2, 2, Fail},
+    {"monkey", "COUNT [FAIL_PERCENT]", 1, 2, Monkey},
+};
+
+const Entry& EntryOf(const Command& command) {
+  for (const Entry& entry : kCommands) {
+    if (entry.name != command.name) continue;
+    const size_t count = command.arguments.size();
+    Require(count >= entry.least && count <= entry.most, "usage: " + command.name + " " + std::string(entry.usage));
+    return entry;
+  }
+  throw std::runtime_error("there is no such command");
+}
+
+}  // namespace
+
+void Validate(const Command& command) { EntryOf(command); }
+void Execute(const Command& command, Session& session) { EntryOf(command).run(session, command); }
+
+}  // namespace lk::playtest

@@ -1,0 +1,140 @@
+#include "app/playtest/session.h"
+
+#include <stdexcept>
+
+#include "app/playtest/screen.h"
+#include "base/clock.h"
+#include "base/files.h"
+#include "base/log.h"
+#include "engine/render/compositor.h"
+#include "engine/ui/canvas.h"
+#include "platform/backend_client.h"
+
+namespace lk::playtest {
+namespace {
+
+constexpr float kFrame = 1.f / 30;
+constexpr double kSettleSeconds = 0.5, kLongestRequestChain = 5;
+constexpr double kLongestIdleCover = 15;  // The platform's sign-in may take ten.
+constexpr int kDragFrames = 8;
+
+}  // namespace
+
+Session::Session(GameOptions options) : options(std::move(options)) {
+  SetLogListener([this](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error) faults_.push_back("logged: " + std::string(line));
+  });
+}
+
+Session::~Session() {
+  game_.reset();
+  SetLogListener(nullptr);
+}
+
+Game& Session::game() {
+  if (HasQuit()) throw std::runtime_error("the game has quit");
+  if (!game_) {
+    game_ = std::make_unique<Game>(options);
+    if (const auto prepare = std::exchange(before_first_frame, nullptr)) prepare(*game_);
+    Run(2 * kFrame);
+  }
+  return *game_;
+}
+
+void Session::Restart() {
+  game_.reset();
+  covered_for_ = 0;
+  ++options.seed;
+  game();
+}
+
+void Session::Step() {
+  if (HasQuit()) return;
+  Game& running = game();
+  Clock::Advance(kFrame);
+  running.Tick(kFrame);
+  for (Canvas* canvas : Canvas::Showing()) Contain([canvas] { canvas->LayOut(); });
+
+  const auto cover = running.client().Outstanding() == 0 ? CoverInFront() : std::nullopt;
+  covered_for_ = cover ? covered_for_ + kFrame : 0;
+  if (covered_for_ > kLongestIdleCover) throw std::runtime_error(*cover + " stays up with no request outstanding");
+}
+
+void Session::Run(double seconds) {
+  for (long frames = std::lround(seconds / kFrame); frames > 0; --frames) Step();
+}
+
+bool Session::RunUntil(const std::function<bool()>& done, double seconds) {
+  game();
+  for (double passed = 0; !done(); passed += kFrame) {
+    if (passed >= seconds) return false;
+    game();
+    Step();
+  }
+  return true;
+}
+
+void Session::Settle() {
+  double quiet = 0;
+  for (double passed = 0; quiet < kSettleSeconds && passed < kLongestRequestChain; passed += kFrame) {
+    Step();
+    quiet = game_->client().Outstanding() == 0 ? quiet + kFrame : 0;
+  }
+}
+
+void Session::WaitOutCover() {
+  while (covered_for_ > 0 && !HasQuit()) Step();
+}
+
+void Session::Tap(Vec2 pixel) {
+  Input::Current().PointerDown(pixel);
+  Input::Current().PointerUp(pixel);
+}
+
+void Session::Drag(Vec2 pixel, Vec2 by) {
+  Input::Current().PointerDown(pixel);
+  for (int frame = 1; frame <= kDragFrames; ++frame) {
+    Input::Current().PointerMove(pixel + by * (float(frame) / kDragFrames));
+    Step();
+  }
+  Run(kDragFrames * kFrame);  // Held still, so that the list does not glide on.
+  Input::Current().PointerUp(pixel + by);
+}
+
+void Session::Press(Key key) {
+  game();
+  Input::Current().KeyDown(key);
+  Step();
+}
+
+void Session::Pause(double seconds) {
+  game().world().SetPaused(true);
+  Clock::Advance(seconds);
+  game().world().SetPaused(false);
+}
+
+void Session::Shoot(const std::string& file) {
+  Game& shown = game_ ? *game_ : game();
+  MakeFolderFor(file);
+  if (!Screenshot(shown.Draw(), shown.world().screen_size)->WritePng(file)) {
+    throw std::runtime_error("cannot write " + file);
+  }
+}
+
+std::vector<std::string> Session::TakeNewFaults() {
+  if (game_) {
+    game_->Draw();
+    for (std::string& text : OverflowingTexts()) faults_.push_back(std::move(text));
+  }
+  std::vector<std::string> fresh;
+  for (std::string& fault : std::exchange(faults_, {})) {
+    if (known_faults_.insert(fault).second) fresh.push_back(std::move(fault));
+  }
+  return fresh;
+}
+
+void MakeFolderFor(const std::string& file) {
+  if (const size_t slash = file.rfind('/'); slash != file.npos) MakeFolder(file.substr(0, slash));
+}
+
+}  // namespace lk::playtest
