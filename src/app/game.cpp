@@ -39,8 +39,8 @@ Game::~Game() {
 void Game::ConnectBackend(const GameOptions& options) {
   const bool embedded = options.server_url.empty();
   if (embedded) {
-    backend_ = std::make_unique<server::Backend>(server::BackendOptions{
-        .data_folder = options.data_folder + "/world", .durable = !options.scripted, .seed = options.seed});
+    backend_ = std::make_unique<server::Backend>(
+        server::BackendOptions{.data_folder = options.data_folder, .durable = !options.scripted, .seed = options.seed});
   }
   const RequestHandler in_process = [this](const std::string& request) { return backend_->Handle(request); };
 

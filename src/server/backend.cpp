@@ -81,10 +81,8 @@ struct Backend::State {
     if (is_new) facts.Set("first_day", world.Day());
 
     // Every world passes through all three phases of the guild contest.
-    Json setting = Json::ParseOrThrow(rules.TitleData().at("setting_json"));
-    setting["guildBattleStartDayTimestamp"] = world.FirstDay() + kDaysToGuildBattle;
-    setting["guildBattleSelectionStartDayTimestamp"] = world.FirstDay() + kDaysToGuildBattleSelection;
-    rules.SetTitle("setting_json", setting.Dump());
+    rules.SetSetting("guildBattleStartDayTimestamp", world.FirstDay() + kDaysToGuildBattle);
+    rules.SetSetting("guildBattleSelectionStartDayTimestamp", world.FirstDay() + kDaysToGuildBattleSelection);
 
     if (is_new && populate) Populate(world);
     transaction.Commit();

@@ -52,6 +52,12 @@ void Rules::SetTitle(const std::string& key, std::string text) {
   cache_.erase("title " + key);
 }
 
+void Rules::SetSetting(const std::string& key, Json value) {
+  Json setting = Title<Json>("setting_json");
+  setting[key] = std::move(value);
+  SetTitle("setting_json", setting.Dump());
+}
+
 void Rules::SetServer(const std::string& section, Json value) {
   server_[section] = std::move(value);
   cache_.erase("server " + section);

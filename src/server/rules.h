@@ -72,8 +72,9 @@ class Rules {
   const Json& CatalogJson() const { return catalog_json_; }
   const Json& News() const { return news_; }
 
-  // Both replace an entry, which ends the life of references to earlier ones.
+  // These replace an entry, which ends the life of references to the earlier one.
   void SetTitle(const std::string& key, std::string text);
+  void SetSetting(const std::string& key, Json value);
   void SetServer(const std::string& section, Json value);
 
  private:

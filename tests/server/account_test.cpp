@@ -51,9 +51,7 @@ TEST_F(AccountTest, ALinkedIdentityLeadsToTheSameProfile) {
 
 TEST_F(AccountTest, OnlyANewPlayerJoinsAnOpenServer) {
   EXPECT_TRUE(me.Refused("updateVirtualServer", {{"serverId", "77"}}));
-  Json setting = world.rules.Title<Json>("setting_json");
-  setting["VirtualServerAvailList"] = Json::Array({true, false});
-  backend.GetRules().SetTitle("setting_json", setting.Dump());
+  backend.GetRules().SetSetting("VirtualServerAvailList", Json::Array({true, false}));
   EXPECT_TRUE(me.Refused("updateVirtualServer", {{"serverId", "02"}}));
 
   me.SetServerId("02");

@@ -51,9 +51,7 @@ ServerTest::~ServerTest() {
 World& ServerTest::Open() {
   Clock::Simulate(kStart);
   SetLogListener([](LogLevel level, std::string_view line) { EXPECT_NE(level, LogLevel::Error) << line; });
-  Json setting = backend.GetRules().Title<Json>("setting_json");
-  setting["VirtualServerCount"] = 2;
-  backend.GetRules().SetTitle("setting_json", setting.Dump());
+  backend.GetRules().SetSetting("VirtualServerCount", 2);
 
   World* opened = nullptr;
   backend.Transact([&](World& world) { opened = &world; });

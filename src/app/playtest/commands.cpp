@@ -12,6 +12,7 @@
 #include "engine/ui/ui.h"
 #include "platform/scripted_transport.h"
 #include "server/backend.h"
+#include "server/rules.h"
 
 namespace lk::playtest {
 namespace {
@@ -183,17 +184,29 @@ void Pause(Session& session, const Command& command) {
 
 void Restart(Session& session, const Command&) { session.Restart(); }
 
+// Does not start the game, so that it can come before the first login.
+void WhenRunning(Session& session, const std::function<void(Game&)>& action) {
+  if (session.IsStarted()) return action(session.game());
+  session.before_first_frame = [earlier = session.before_first_frame, action](Game& game) {
+    if (earlier) earlier(game);
+    action(game);
+  };
+}
+
 void Fail(Session& session, const Command& command) {
   const auto fault = ScriptedTransport::ParseFault(command.arguments[1]);
   Require(fault.has_value(), "a request fails with error, empty, network, lose or drop");
-  const auto arm = [name = command.arguments[0], fault](Game& game) {
-    game.scripted_transport()->FailNext(name, *fault);
-  };
-  if (session.IsStarted()) return arm(session.game());
-  session.before_first_frame = [earlier = session.before_first_frame, arm](Game& game) {
-    if (earlier) earlier(game);
-    arm(game);
-  };
+  WhenRunning(session,
+              [name = command.arguments[0], fault](Game& game) { game.scripted_transport()->FailNext(name, *fault); });
+}
+
+// Changes one of the operators' settings until the next restart. The game reads them when it logs in.
+void Setting(Session& session, const Command& command) {
+  const std::string& text = command.arguments[1];
+  WhenRunning(session, [key = command.arguments[0], value = Json::Parse(text).value_or(Json(text))](Game& game) {
+    Require(game.embedded_backend(), "a setting needs the embedded backend");
+    game.embedded_backend()->GetRules().SetSetting(key, value);
+  });
 }
 
 void ActAtRandom(Session& session, Random& random) {
@@ -258,6 +271,7 @@ constexpr Entry kCommands[] = {
     {"pause", "SECONDS", 1, 1, Pause},
     {"restart", "", 0, 0, Restart},
     {"fail", "FUNCTION error|empty|network", 2, 2, Fail},
+    {"setting", "KEY VALUE", 2, 2, Setting},
     {"monkey", "COUNT [FAIL_PERCENT]", 1, 2, Monkey},
 };
 
