@@ -13,3 +13,6 @@ OWN_SIDE = ("BuffHeal", "HealGroup", "Regrowth", "BuffAttack", "BuffMagic", "Buf
 # The final attacks of the three raid bosses.
 BOSS = ("BossFire", "BossDust", "BossTide")
 MOODS = ("MoodFire", "MoodIce", "MoodStorm", "MoodHoly", "MoodDark", "MoodNature", "MoodStars")
+
+# A whole-side effect builds up for this long, on top of a shot's flight, before its damage lands.
+WHOLE_SIDE_DELAY = 0.35

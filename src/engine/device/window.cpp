@@ -138,7 +138,8 @@ bool Window::Handle(const SDL_Event& event) {
     case SDL_MOUSEWHEEL:
       input.Wheel(pixel(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY - event.wheel.preciseX);
       return true;
-    case SDL_KEYDOWN: HandleKey(event); return true;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: HandleKey(event); return true;
     case SDL_TEXTINPUT:
       composing_ = false;
       input.Type(event.text.text);
@@ -157,7 +158,9 @@ bool Window::Handle(const SDL_Event& event) {
 
 void Window::HandleKey(const SDL_Event& event) {
   const SDL_Keysym& pressed = event.key.keysym;
-  if (composing_) return;  // The keys are the input method's.
+  const bool down = event.type == SDL_KEYDOWN;
+  if (pressed.sym >= SDLK_a && pressed.sym <= SDLK_z) Input::Current().SetHeld(static_cast<char>(pressed.sym), down);
+  if (!down || composing_) return;  // While it composes, the keys are the input method's.
   if ((pressed.sym == SDLK_v && pressed.mod & KMOD_CTRL) || (pressed.sym == SDLK_INSERT && pressed.mod & KMOD_SHIFT)) {
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
     Input::Current().Type(text.get());

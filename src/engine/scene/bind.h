@@ -161,7 +161,7 @@ template <class Self, auto M, class C, class R, class... A>
 Member Method(R (C::*)(A...)) {
   return {Member::Kind::Method, kParsers<Stored<A>...>, [](Object& self, [[maybe_unused]] const std::any* arguments) {
             [&]<size_t... I>(std::index_sequence<I...>) {
-              (static_cast<C&>(static_cast<Self&>(self)).*M)(*std::any_cast<Stored<A>>(arguments + I)...);
+              std::invoke(M, static_cast<Self&>(self), *std::any_cast<Stored<A>>(arguments + I)...);
             }
             (std::index_sequence_for<A...>());
           }};

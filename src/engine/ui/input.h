@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,9 @@ class Input {
 
   // True during the one frame that follows the press.
   bool WasPressed(Key key) const;
+  // The letter keys, 'a' to 'z'.
+  void SetHeld(char letter, bool held) { held_letters_.at(letter - 'a') = held; }
+  bool IsHeld(char letter) const { return held_letters_.at(letter - 'a'); }
 
   // The field that takes text, if any: the window runs the input method while there is one.
   InputField* Focused() const;
@@ -42,6 +46,7 @@ class Input {
   Ref<Widget> pressed_, dragged_;
   Ref<InputField> focused_;
   Vec2 down_at_, last_;
+  std::array<bool, 26> held_letters_{};
   std::vector<KeyPress> presses_;
   Ref<Node> presses_world_;
 };
