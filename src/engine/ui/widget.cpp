@@ -2,6 +2,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/scene/bind.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 
 namespace lk {
@@ -13,7 +14,7 @@ constexpr float kOverhang = 48;
 }  // namespace
 
 BIND(Widget, SetW, SetH, SetSize, SetMargin, SetPad, SetAt, SetX, SetY, alpha, tint, bg, bgColor, fillColor, pivot,
-     clip, cover, passive, flow, gap, align, justify, columns, minW, maxW, minH, maxH);
+     clip, cover, passive, opaque, flow, gap, align, justify, columns, minW, maxW, minH, maxH);
 
 void ParseValue(std::string_view text, Length& value) {
   if (text == "auto" || text.empty()) {
@@ -156,6 +157,11 @@ void Widget::DrawTree(const DrawState& parent_state) {
   const DrawState state{list, parent_state.transform * LocalTransform(ReactionScale()),
                         (parent_state.tint * tint * ReactionTint()).Faded(alpha)};
   const Rect area{0, 0, rect_.w, rect_.h};
+  if (opaque && state.tint.a >= 1) {
+    const Vec2 screen = World::Current().screen_size;
+    const Rect covered = state.transform.Bounds(area).Intersect(list.clip);
+    if (covered.w > screen.x - 1 && covered.h > screen.y - 1) list.Reset(screen);
+  }
   if (fillColor.a > 0) list.Fill(area, state.transform, {fillColor * state.tint});
   if (bg) list.Draw(bg, area, state.transform, {bgColor * state.tint});
 

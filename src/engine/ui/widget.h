@@ -86,6 +86,7 @@ class Widget : public Node {
   Color fillColor = kClear;  // A plain rectangle behind everything else.
   Anchor pivot{{0.5f, 0.5f}};
   bool clip = false;
+  bool opaque = false;   // A promise: where it fills the screen, nothing behind it needs drawing.
   bool cover = false;    // Swallows taps.
   bool passive = false;  // Neither it nor anything below it takes taps.
 

@@ -1,0 +1,56 @@
+#include "core/ui/ui_manager.h"
+
+#include "base/log.h"
+#include "core/managers/scene_change_manager.h"
+#include "core/managers/texts.h"
+#include "core/ui/ui_popup_alert.h"
+#include "engine/ui/ui.h"
+
+namespace lk {
+namespace {
+
+Canvas* FindCanvas(std::string_view name) {
+  Node* found = World::Current().Find(name);
+  return found ? found->As<Canvas>() : nullptr;
+}
+
+}  // namespace
+
+BIND(UIManager, alertPopup1, alertPopup2, holographicPowerList);
+
+void UIManager::SwitchCanvas(std::string_view name, bool on) {
+  if (Canvas* canvas = FindCanvas(name)) {
+    canvas->enabled = on;
+  } else {
+    LogWarning(Format("The canvas with name of {0}isn't exist.", name));
+  }
+}
+
+bool UIManager::IsCanvasShowing(std::string_view name) const {
+  const Canvas* canvas = FindCanvas(name);
+  return canvas && canvas->enabled;
+}
+
+Node* UIManager::PopupCanvas() const {
+  const std::string& scene = World::Current().SceneName();
+  if (scene == kLobbyScene) return FindCanvas("Popup Canvas");
+  return scene == kBattleScene ? FindCanvas("Popup HUD Canvas") : nullptr;
+}
+
+void UIManager::ShowAlert(const std::string& text, Action OnSucces, Action OnCancel, bool isOverFade, bool showYesNo) {
+  Node* parent = isOverFade ? FindCanvas("Popup Canvas Over Fade") : PopupCanvas();
+  if (!parent) return;
+  UIPopupAlert& alert = parent->Add(OnCancel ? alertPopup2 : alertPopup1);
+  alert.OpenWithValues(text, showYesNo, std::move(OnSucces), std::move(OnCancel));
+}
+
+void UIManager::ShowAlertLocalized(std::string_view key, Action OnSucces, Action OnCancel, bool isOverFade,
+                                   bool showYesNo) {
+  ShowAlert(UiText(key), std::move(OnSucces), std::move(OnCancel), isOverFade, showYesNo);
+}
+
+float UIManager::GetHolographicPower(int rank) const {
+  return holographicPowerList.at(rank == 0 ? 0 : rank <= 2 ? 1 : rank <= 5 ? 2 : rank <= 9 ? 3 : 4);
+}
+
+}  // namespace lk

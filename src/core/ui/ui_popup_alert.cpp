@@ -1,0 +1,33 @@
+#include "core/ui/ui_popup_alert.h"
+
+#include "core/managers/texts.h"
+#include "engine/ui/ui.h"
+
+namespace lk {
+
+BIND(UIPopupAlert, titleText, contentText, acceptButtonText, cancelButtonText, OnAcceptButton, OnCancelButton);
+
+void UIPopupAlert::OpenWithValues(const std::string& textToUse, bool showYesNo, Action OnAccept, Action OnCancel) {
+  Base::Open();
+  titleText->SetText(UiText("title_alert"));
+  acceptButtonText->SetText(UiText(showYesNo ? "button_common_yes" : "button_common_ok"));
+  if (cancelButtonText) cancelButtonText->SetText(UiText(showYesNo ? "button_common_no" : "button_common_cancel"));
+  contentText->SetText(textToUse);
+  OnAcceptAction = std::move(OnAccept);
+  OnCancelAction = std::move(OnCancel);
+}
+
+void UIPopupAlert::Answer(const Action& action) {
+  if (TryClose() && action) action();
+}
+
+BIND(UIPopupGenericInfo, titleText, contentText);
+
+void UIPopupGenericInfo::OpenWithValues(const std::string& textToUse) {
+  Base::Open();
+  titleText->SetText(UiText("title_alert"));
+  contentText->SetText(textToUse);
+  if (auto* scroll = contentText->Above<Scroll>()) scroll->ScrollToStart();
+}
+
+}  // namespace lk

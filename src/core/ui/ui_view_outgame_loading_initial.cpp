@@ -1,0 +1,31 @@
+#include "core/ui/ui_view_outgame_loading_initial.h"
+
+#include "core/managers/option_manager.h"
+#include "core/managers/texts.h"
+#include "core/ui/lobby_services.h"
+#include "engine/ui/ui.h"
+
+namespace lk {
+
+BIND(UIViewOutgameLoadingInitial, canvas, loadingMenu, loadingText, stateText, logoList, logo);
+
+void UIViewOutgameLoadingInitial::Show() { canvas->enabled = true; }
+
+void UIViewOutgameLoadingInitial::Hide() { canvas->enabled = false; }
+
+void UIViewOutgameLoadingInitial::OnStart() {
+  using enum OptionManager::LanguageModeType;
+  const auto language = OptionManager::Instance()->Language();
+  loadingMenu->SetActive(true);
+  loadingText->SetText(UiText("loading_loading"));
+  logo->SetSprite(logoList.at(language == ja ? 0 : language == zh_chs || language == zh_cht ? 1 : 2));
+}
+
+void UIViewOutgameLoadingInitial::Update() {
+  const LobbyServices* lobby = LobbyServices::Current();
+  if (!canvas->enabled || !lobby || lobby->LoginPhaseText() == stateString) return;
+  stateString = lobby->LoginPhaseText();
+  stateText->SetText(stateString);
+}
+
+}  // namespace lk

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "core/managers/scene_change_manager.h"
+#include "core/ui/popup_stack.h"
+#include "core/ui/screen_fitting.h"
+#include "core/ui/ui_manager.h"
+#include "core/ui/ui_popup_alert.h"
+#include "core/ui/ui_popup_toast.h"
+#include "core/ui/ui_view_fade.h"
+#include "engine/scene/layout.h"
+#include "engine/ui/ui.h"
+
+namespace lk {
+
+class PopupScene : public Node, public PopupStack {
+  OBJECT(PopupScene, Node);
+
+  Ref<UIPopup> first, second;
+  Ref<UIPopupToast> toast;
+  Ref<UIViewFade> fade;
+  Ref<Widget> fitted;
+};
+BIND(PopupScene, first, second, toast, fade, fitted);
+
+namespace {
+
+class PopupTest : public testing::Test {
+ protected:
+  PopupTest() {
+    DefineLayout("CoreManagers", R"(<node><PersistAcrossScenes/><OptionManager/><PerformanceManager/><LanguageManager/>
+                                          <SoundManager/><SceneChangeManager/></node>)");
+    DefineLayout("Ingame", "<node><ManagerLoader managersPrefabe='CoreManagers'/></node>");
+    DefineLayout("Outgame", R"(
+      <node class="PopupScene">
+        <node><ManagerLoader managersPrefabe="CoreManagers"/><UIManager/></node>
+        <canvas name="Popup Canvas" bind="canvasScalers">
+          <AspectRatioModifier/>
+          <box name="fitted" bind="heightAdjustedUIList, safeZoneAdjustedUIList" size="fill"/>
+          <UIPopup name="first"/><UIPopup name="second"/><UIPopupToast name="toast"/>
+        </canvas>
+        <UIViewFade bind="fade"/>
+      </node>)");
+    world.LoadScene("Outgame");
+    Run(0.02f);
+    scene = FindObject<PopupScene>();
+  }
+  void Run(float seconds) {
+    for (long frames = std::lround(seconds * 50); frames > 0; --frames) world.Tick(0.02f);
+  }
+  int Count(std::string_view name) {
+    int count = 0;
+    world.root().Visit([&](Node& node) { return count += node.name == name && node.IsActive(), true; });
+    return count;
+  }
+  std::string Toast() {
+    Node* label = world.Find("toastText");
+    return label ? label->As<Text>()->text() : "";
+  }
+
+  World world;
+  Ref<PopupScene> scene;
+};
+
+TEST_F(PopupTest, ACloseWhileOpeningIsDroppedAndAnOpenWhileClosingWins) {
+  scene->first->Open();
+  scene->first->StopRoutines();
+  scene->first->Close();
+  Run(0.2f);
+  ASSERT_TRUE(scene->first->IsOpen());
+  scene->first->Open();
+  Run(0.2f);
+  scene->first->Close();
+  Run(0.04f);
+  scene->first->Open();
+  Run(0.5f);
+  EXPECT_TRUE(scene->first->IsOpen());
+  EXPECT_EQ(scene->first->scale, (Vec2{1, 1}));
+  EXPECT_EQ(Count("Popup Back"), 1);
+  EXPECT_TRUE(scene->CloseTopPopup());
+  Run(0.2f);
+  EXPECT_EQ(Count("Popup Back"), 0);
+  EXPECT_FALSE(scene->CloseTopPopup());
+}
+
+TEST_F(PopupTest, TheBackKeySkipsAPopupThatWasClosedUnderAnother) {
+  UIManager::Instance()->ShowAlert("below");
+  scene->first->Open();
+  scene->second->Open();
+  Run(0.2f);
+  scene->first->Close();
+  for (int i = 0; i < 2; ++i, Run(0.2f)) EXPECT_TRUE(scene->CloseTopPopup());
+  EXPECT_EQ(FindObject<UIPopup>(), nullptr);
+}
+
+TEST_F(PopupTest, AnAlertAnswersOnce) {
+  std::string answers;
+  UIManager::Instance()->ShowAlert(
+      "Buy?", [&] { answers += "y"; }, [&] { answers += "n"; });
+  const Ref<UIPopupAlert> alert = FindObject<UIPopupAlert>();
+  alert->OnAcceptButton();
+  Run(0.2f);
+  alert->OnAcceptButton();
+  alert->OnAcceptButton();
+  alert->Close();
+  Run(0.2f);
+  EXPECT_EQ(answers, "y");
+  EXPECT_FALSE(alert);
+}
+
+TEST_F(PopupTest, QueuedToastsHurryAndTheLastStays) {
+  for (const char* text : {"a", "b", "c"}) scene->toast->ShowToast(text, false);
+  std::string seen;
+  for (int i = 0; i < 10; ++i, Run(0.53f)) seen += Toast();
+  EXPECT_EQ(seen, "aabbccccc");
+}
+
+TEST_F(PopupTest, TheToastNeverSticks) {
+  const Action mishaps[] = {
+      [&] { Run(0.5f), scene->CloseTopPopup(), Run(0.5f); },
+      [&] { Run(2.56f); },
+      [&] { scene->toast->ShowToast("urgent", true), Run(3); },
+  };
+  for (const Action& mishap : mishaps) {
+    scene->toast->ShowToast("first", false);
+    mishap();
+    scene->toast->ShowToast("later", false);
+    Run(0.5f);
+    EXPECT_EQ(Toast(), "later");
+    Run(3);
+    EXPECT_EQ(Toast(), "");
+  }
+}
+
+TEST_F(PopupTest, ANewFadeCallsOffTheOld) {
+  scene->fade->FadeIn(false, 0.75f);
+  Run(0.5f);
+  scene->fade->FadeOut(false, 0.75f);
+  Run(1);
+  EXPECT_TRUE(UIManager::Instance()->IsCanvasShowing(kFadeCanvas));
+  scene->fade->FadeOutIn(true, 0.5f, 0.2f, 0.2f);
+  Run(1);
+  EXPECT_FALSE(UIManager::Instance()->IsCanvasShowing(kFadeCanvas));
+}
+
+TEST_F(PopupTest, LayoutsFollowTheScreensShape) {
+  const std::pair<Vec2, Insets> cases[] = {{{2340, 1080}, {100, 0, 100, 0}},
+                                           {{2160, 1200}, {}},
+                                           {{1920, 1200}, {0, 60, 0, 60}},
+                                           {{2048, 1536}, {0, 180, 0, 180}}};
+  for (const auto& [screen, margin] : cases) {
+    world.screen_size = screen;
+    Run(0.02f);
+    EXPECT_EQ(scene->fitted->margin(), margin) << screen.x;
+  }
+}
+
+TEST_F(PopupTest, ManagersOutliveScenesAndCountOnlyRealChanges) {
+  const Ref<SceneChangeManager> scenes = SceneChangeManager::Instance();
+  scenes->LoadOutGame(false, false);
+  Run(0.02f);
+  EXPECT_TRUE(scene);
+  scenes->LoadOutGame(true, false);
+  Run(0.02f);
+  EXPECT_FALSE(scene);
+  EXPECT_EQ(scenes->NumberOfSceneChanges(), 0);
+  scenes->LoadInGame(false, false);
+  Run(0.02f);
+  scenes->LoadOutGame(false, false);
+  Run(0.02f);
+  EXPECT_EQ(scenes->NumberOfSceneChanges(), 2);
+  EXPECT_EQ(scenes->PreviousSceneName(), "Ingame");
+  EXPECT_EQ(Count("Managers"), 1);
+}
+
+}  // namespace
+}  // namespace lk
