@@ -9,9 +9,9 @@
 #include "engine/device/device.h"
 #include "engine/scene/layout.h"
 #include "engine/ui/canvas.h"
-#include "platform/backend_client.h"
 #include "platform/http_handler.h"
 #include "platform/scripted_transport.h"
+#include "platform/services.h"
 #include "platform/threaded_transport.h"
 #include "server/backend.h"
 
@@ -27,7 +27,7 @@ Game::Game(const GameOptions& options) {
 
   world_ = std::make_unique<World>();
   world_->screen_size = Device::Current().screen_size;
-  world_->frame_services.push_back([this] { client_->Poll(); });
+  world_->frame_services.push_back([this] { services_->Poll(); });
   world_->LoadScene(options.first_scene);
 }
 
@@ -52,8 +52,10 @@ void Game::ConnectBackend(const GameOptions& options) {
   } else {
     transport = embedded ? std::make_unique<ThreadedTransport>(in_process) : MakeHttpTransport(options.server_url);
   }
-  client_ = std::make_unique<BackendClient>(std::move(transport));
+  services_ = std::make_unique<Services>(std::move(transport));
 }
+
+BackendClient& Game::client() { return services_->backend; }
 
 const DrawList& Game::Draw() {
   Canvas::DrawAll(list_);

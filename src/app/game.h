@@ -10,6 +10,7 @@
 namespace lk {
 
 class BackendClient;
+class Services;
 class ScriptedTransport;
 namespace server {
 class Backend;
@@ -35,7 +36,7 @@ class Game {
   const DrawList& Draw();
 
   World& world() { return *world_; }
-  BackendClient& client() { return *client_; }
+  BackendClient& client();
   // Nothing unless the game is scripted.
   ScriptedTransport* scripted_transport() { return scripted_transport_; }
   // Nothing when the backend is a remote one.
@@ -46,7 +47,7 @@ class Game {
 
   // The world goes first, since its objects use the services.
   std::unique_ptr<server::Backend> backend_;
-  std::unique_ptr<BackendClient> client_;
+  std::unique_ptr<Services> services_;
   ScriptedTransport* scripted_transport_ = nullptr;
   std::unique_ptr<World> world_;
   DrawList list_;

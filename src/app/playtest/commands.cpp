@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/playtest/screen.h"
+#include "backend/server_network_manager.h"
 #include "base/clock.h"
 #include "base/files.h"
 #include "base/random.h"
@@ -175,6 +176,11 @@ void Dump(Session& session, const Command& command) {
   Write(command.arguments[0], DumpScreen());
 }
 
+void State(Session& session, const Command& command) {
+  session.game();
+  Write(command.arguments[0], JsonFormatter::FormatJson(Gateway().StateAsJson()));
+}
+
 void MoveClock(Session&, const Command& command) { Clock::Advance(command.Number(0)); }
 
 void Pause(Session& session, const Command& command) {
@@ -267,6 +273,7 @@ constexpr Entry kCommands[] = {
     {"absent", "NAME", 1, kAny, Absent},
     {"shot", "FILE.png", 1, 1, Shot},
     {"dump", "FILE", 1, 1, Dump},
+    {"state", "FILE", 1, 1, State},
     {"clock", "SECONDS", 1, 1, MoveClock},
     {"pause", "SECONDS", 1, 1, Pause},
     {"restart", "", 0, 0, Restart},

@@ -34,8 +34,7 @@ void PerformanceManager::ForgetFrameRateCap() {
 void PerformanceManager::ApplySettings() {
   const float targetDPI = Options().TargetDPI();
   const Device& device = Device::Current();
-  // A window, unlike a phone's screen, can change its size.
-  if (device.screen_size != Vec2{originalWidth, originalHeight} || device.dpi != originalDPI) {
+  if (originalWidth == -1 || originalHeight == -1 || originalDPI == -1) {
     currentWidth = originalWidth = device.screen_size.x;
     currentHeight = originalHeight = device.screen_size.y;
     currentDPI = originalDPI = device.dpi;
@@ -58,7 +57,6 @@ void PerformanceManager::ApplySettings() {
 }
 
 void PerformanceManager::AdjustDPIAndFramerate() {
-  ApplySettings();
   Device& device = Device::Current();
   device.SetResolution(TruncateToInt(currentWidth), TruncateToInt(currentHeight));
   const int chosen = Options().TargetFrameRate();
@@ -68,7 +66,6 @@ void PerformanceManager::AdjustDPIAndFramerate() {
 }
 
 void PerformanceManager::ResetDPIAndFramerate() {
-  ApplySettings();
   Device::Current().SetResolution(TruncateToInt(originalWidth), TruncateToInt(originalHeight));
   Device::Current().target_frame_rate = Options().TargetFrameRate() == 120 ? 120 : 30;
   probe_.Stop();

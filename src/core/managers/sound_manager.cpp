@@ -46,7 +46,7 @@ void SoundManager::PlaySound(std::string_view soundName) {
 }
 
 void SoundManager::PlayEffect(std::string_view name) {
-  if (const AudioClip clip = AudioClip::Find("Sounds/" + std::string(name)))
+  if (const AudioClip clip = AudioClip::Load("Sounds/" + std::string(name)))
     Mixer::Play(clip, AudioGroup::Effect, 1, false);
 }
 

@@ -31,6 +31,18 @@ void Contain(const Action& action);
 
 ClassInfo& DeclareClass(std::string_view name, const ClassInfo* parent);
 
+template <class F>
+struct Guarded {
+  Ref<Object> owner;
+  mutable F callback;
+
+  template <class... A>
+  requires std::is_invocable_v<F&, A...>
+  void operator()(A&&... arguments) const {
+    if (owner) callback(std::forward<A>(arguments)...);
+  }
+};
+
 // What nodes and the behaviours on them have in common: hooks, routines and weak handles.
 class Object {
  public:
@@ -61,12 +73,8 @@ class Object {
 
   // Wraps a callback so that it is dropped once this object is gone.
   template <class F>
-  auto Guard(F callback) {
-    return
-        [self = Ref<Object>(this), callback = std::move(callback)](
-            auto&&... arguments) mutable -> decltype(void(callback(std::forward<decltype(arguments)>(arguments)...))) {
-          if (self) callback(std::forward<decltype(arguments)>(arguments)...);
-        };
+  Guarded<F> Guard(F callback) {
+    return {this, std::move(callback)};
   }
 
  protected:

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "base/record.h"
+
+namespace lk {
+
+// The keys of a function's answer, of title data or of player data. Records and lists may be nested as they are or as
+// JSON text, and are always read into a new value. One that does not convert throws, which fails the request.
+class Answer {
+ public:
+  explicit Answer(Json object) : object_(std::move(object)) {}
+  explicit Answer(const std::map<std::string, std::string>& data) : object_(ToJsonValue(data)) {}
+
+  bool Has(std::string_view key) const { return !object_[key].IsNull(); }
+  const Json& operator[](std::string_view key) const { return object_[key]; }
+
+  template <class T>
+  T Require(std::string_view key) const {
+    try {
+      if (!Has(key)) throw JsonError("it is missing");
+      return FromJsonValue<T>(object_[key]);
+    } catch (const JsonError& error) {
+      throw JsonError(std::string(key) + ": " + error.what());
+    }
+  }
+
+  template <class T>
+  T Get(std::string_view key, T absent = {}) const {
+    return Has(key) ? Require<T>(key) : absent;
+  }
+
+  // An absent key leaves the target as it is. Tells whether the key was there.
+  template <class T>
+  bool Read(std::string_view key, T& target) const {
+    if (Has(key)) target = Require<T>(key);
+    return Has(key);
+  }
+
+ private:
+  Json object_;
+};
+
+}  // namespace lk

@@ -1,0 +1,138 @@
+#include "backend/server_network_manager.h"
+
+#include "base/clock.h"
+#include "base/format.h"
+#include "base/log.h"
+#include "core/balance/rules_context.h"
+#include "engine/scene/bind.h"
+#include "platform/service_settings.h"
+#include "platform/services.h"
+
+namespace lk {
+namespace {
+
+// "ReportArenaStart" gives "Report Arena Start".
+std::string InWords(std::string_view operation) {
+  std::string words;
+  for (const char c : operation) {
+    if (c >= 'A' && c <= 'Z' && !words.empty()) words += ' ';
+    words += c;
+  }
+  return words;
+}
+
+void LogResult(const ServerFunction& function, const FunctionResult& result) {
+  Log("ServerNetworkManager." + function.operation + function.detail);
+  for (const std::string& line : result.Logs) Log("   >>>>>> " + line);
+  Log(Format("   >>>>>> {0} Result: {1}", InWords(function.operation),
+             result.Answer.IsObject() ? result.Answer.Dump() : ""));
+}
+
+template <class Ids>
+std::string SubStarsOf(const Ids& ids, const InventoryModel& inventory) {
+  Json subStars = Json::Array();
+  for (const std::string& id : ids) {
+    const HeroPtr hero = inventory.GetPurchasedCharacterInfo(id);
+    subStars.Add(hero ? hero->CharacterSubStar() : 0);
+  }
+  return subStars.Dump();
+}
+
+double SecondsUntil(int64_t unixSeconds) { return static_cast<double>(unixSeconds) - Clock::Now(); }
+
+}  // namespace
+
+BIND(ServerNetworkManager, testingFunctionRevision);
+
+ServerNetworkManager::ServerNetworkManager() {
+  RulesContext& rules = CurrentRules();
+  rules.TempleBalance = &TempleBalanceInfo;
+  rules.Inventory = &Inventory;
+  rules.AdventureGroup = &AdventureGroup;
+  rules.TempleData = &TempleData;
+  rules.Guild = &Guild;
+}
+
+ServerNetworkManager::~ServerNetworkManager() {
+  RulesContext& rules = CurrentRules();
+  if (rules.Inventory != &Inventory) return;
+  const BalanceTables* tables = rules.Tables;
+  rules = {};
+  rules.Tables = tables;
+}
+
+void ServerNetworkManager::OnCreate() {
+  if (Services::Exist()) Client().TitleId = ServiceSettings::Current().backendTitleId;
+}
+
+BackendClient& ServerNetworkManager::Client() { return Services::Current().backend; }
+
+void ServerNetworkManager::Attempt(const Action& step, const FailureCallback& onFailure) {
+  try {
+    step();
+  } catch (const std::exception& error) {
+    LogError(Format("ServerNetworkManager: An answer could not be applied: {0}", error.what()));
+    onFailure();
+  }
+}
+
+BackendClient::OnError ServerNetworkManager::Fail(FailureCallback onFailure) {
+  return Guard([onFailure](const BackendError& error) {
+    LogWarning(error.ErrorMessage);
+    onFailure();
+  });
+}
+
+void ServerNetworkManager::RequestThen(ServerFunction function, Json arguments, FailureCallback onFailure,
+                                       AnswerHandler handle) {
+  FunctionRequest request{function.name, std::move(arguments)};
+  if (testingFunctionRevision != -1) request.Revision = testingFunctionRevision;
+  const auto onResult = [=](const FunctionResult& result) {
+    LogResult(function, result);
+    if (!result.Answer.IsObject()) {
+      LogWarning("ServerNetworkManager." + function.operation + ": No json result exists");
+      return onFailure();
+    }
+    const Answer answer(result.Answer);
+    if (!answer.Get("error", false)) return handle(answer);
+    onFailure(answer.Get("reasonOfError", answer.Get<std::string>("trade_over_limit", "unknown")));
+  };
+  Client().ExecuteFunction(request, Handle(onFailure, onResult), Fail(onFailure));
+}
+
+void ServerNetworkManager::Request(ServerFunction function, Json arguments, Callback<> onSuccess,
+                                   FailureCallback onFailure, AnswerHandler apply) {
+  RequestThen(std::move(function), std::move(arguments), onFailure, [=](const Answer& answer) {
+    if (apply) apply(answer);
+    onSuccess();
+  });
+}
+
+double ServerNetworkManager::LeftAvailableWeeklyPackageTimeSeconds() const {
+  return SecondsUntil(nextAvailableWeeklyPackageTimeSeconds);
+}
+
+double ServerNetworkManager::LeftAvailableWeeklyBoosterPackageTimeSeconds() const {
+  return SecondsUntil(nextAvailableWeeklyBoosterPackageTimeSeconds);
+}
+
+double ServerNetworkManager::LeftAvailableMonthlyPackageTimeSeconds() const {
+  return SecondsUntil(nextAvailableMonthlyPackageTimeSeconds);
+}
+
+int ServerNetworkManager::SupplyBoxLeftSecond() const {
+  const int64_t due = int64_t{lastSupplyBoxTimeStamp} + Setting.SupplyBoxPeriod;
+  return static_cast<int>(std::max<int64_t>(due - Clock::NowSeconds(), 0));
+}
+
+std::string ServerNetworkManager::SubStarListText(const CharacterSlotModel& team) const {
+  return SubStarsOf(team.Ids(), Inventory);
+}
+
+std::string ServerNetworkManager::SubStarListText(const ThreeTeamCharacterSlotModel& teams) const {
+  return SubStarsOf(teams.Ids(), Inventory);
+}
+
+std::string ServerNetworkManager::StateAsJson() const { return ToJsonText<PlayerCache>(*this); }
+
+}  // namespace lk

@@ -1,0 +1,244 @@
+#pragma once
+
+#include "backend/answer.h"
+#include "backend/callbacks.h"
+#include "core/balance/mode_tables.h"
+#include "core/records/catalog.h"
+#include "core/records/guild.h"
+#include "core/records/mine_trade.h"
+#include "core/records/player.h"
+#include "core/records/rewards.h"
+#include "core/records/settings.h"
+#include "engine/scene/world.h"
+#include "platform/backend_client.h"
+
+// The cache holds its records by value, and they are empty until the first sign-in. An answer may replace any of them,
+// so keep no reference into a list beyond the current handler: keep the id, a copy, or a HeroPtr.
+namespace lk {
+
+struct DungeonRewardPatternInfoModel;
+
+// What is the same for every player.
+struct TitleCache {
+  SettingModel Setting;
+  bool IsInReview = false;
+  std::vector<HotTimeEventInfoModel> HotTimeEventInfo;
+  int TokenShopRefreshPrice = 0, PickupCharacterExchagePrice = 0;
+  AttendanceEventRewardModel AttendanceEventRewardTable;
+  HiddenCharacterModel HiddenCharacter;
+  SummonLevelBenefitModel SummonLevelBenefitInfo;
+  GuildConfigModel GuildConfig;
+  std::vector<DungeonRewardCacheModel> DungeonRewardList;
+  AdventureGroupBalanceModel AdventureGroupBalanceData;
+  TempleBalanceModel TempleBalanceInfo;
+  TowerInfoModel TowerBalanceInfo;
+  TradeRegionInfoListModel TradeRegionBalanceInfo;
+  std::vector<NoticeModel> NoticeList;
+};
+
+// What belongs to the signed-in player, and is dropped when another signs in.
+struct PlayerCache {
+  UserModel User;
+  InventoryModel Inventory;
+  CatalogModel Catalog;
+  GuildModel Guild;
+  PostListModel Post;
+  int TutorialProgress = 1, UsedSubRewardBoosterTicket = 0, LastClearTowerFloor = 0;
+  DailyRewardListModel DailyRewardTable;
+  std::vector<DailyQuestModel> DailyQuestList;
+  std::vector<std::string> PurchasedGemPackageList, PurchasedSummonStonePackageList;
+  std::vector<std::string> ReceivedGrowthSupportFristRewardList, ReceivedGrowthSupportSecondRewardList;
+  AdventureGroupModel AdventureGroup;
+  std::optional<TempleListModel> TempleData = std::make_optional<TempleListModel>();
+  DailyLimitAndUseCountListModel DungeonSpecialDailyLimitAndUseList, DungeonHardDailyLimitAndUseList;
+  ArenaModel Arena;
+  ChampionArenaModel ChampionArena;
+  std::vector<ChampionArenaLogModel> ChampionArenaBattleRecord;
+  LeaderboardModel Leaderboard;
+  std::vector<MineModel> MineList;
+  std::vector<MineFloorModel> MineFloorList;
+  int MineCooldownLeft = 0;
+  std::vector<std::string> MineUsedCharacterIdList, TradeUsedCharacterIdList;
+  std::vector<TradeDataModel> UserTradeInfo;
+  int DailyTradeLimitLeft = 0;
+  std::vector<IngredientModel> SelectedIngredientList;
+  int TotalSelectedIngredientCount = 0;
+  RECORD(PlayerCache, User, Inventory, Catalog, Guild, Post, TutorialProgress, UsedSubRewardBoosterTicket,
+         LastClearTowerFloor, DailyRewardTable, DailyQuestList, PurchasedGemPackageList,
+         PurchasedSummonStonePackageList, ReceivedGrowthSupportFristRewardList, ReceivedGrowthSupportSecondRewardList,
+         AdventureGroup, TempleData, DungeonSpecialDailyLimitAndUseList, DungeonHardDailyLimitAndUseList, Arena,
+         ChampionArena, ChampionArenaBattleRecord, Leaderboard, MineList, MineFloorList, MineCooldownLeft,
+         MineUsedCharacterIdList, TradeUsedCharacterIdList, UserTradeInfo, DailyTradeLimitLeft, SelectedIngredientList,
+         TotalSelectedIngredientCount);
+
+ protected:
+  bool isDefaultSettingsAppplied = false, isUseRewardBoosterTicket = false;
+  // In Unix seconds.
+  int64_t nextAvailableWeeklyPackageTimeSeconds = 0, nextAvailableWeeklyBoosterPackageTimeSeconds = 0;
+  int64_t nextAvailableMonthlyPackageTimeSeconds = 0;
+  int lastSupplyBoxTimeStamp = 0;
+  float lastMineRefreshedLocalTime = -1, lastTradeRefreshedLocalTime = -1;  // In engine time; -1 for never.
+  std::vector<std::string> recentMatchList;
+};
+
+// Names a server function, and the operation that the log files its answer under: by default the calling method.
+struct ServerFunction {
+  ServerFunction(const char* name, std::string operation = __builtin_FUNCTION(), std::string detail = {})
+      : name(name), operation(std::move(operation)), detail(std::move(detail)) {}
+
+  std::string name, operation;
+  std::string detail;  // Follows the operation in the first log line.
+};
+
+// The gateway: the only road to the backend, and the cache of all it has told us. Every request returns at once and
+// ends in one of its callbacks, after the cache is up to date. Each feature's requests have a source file of their own.
+class ServerNetworkManager : public Behaviour, public TitleCache, public PlayerCache {
+  OBJECT(ServerNetworkManager, Behaviour);
+
+  ServerNetworkManager();
+  ~ServerNetworkManager() override;
+  static ServerNetworkManager* Instance() { return Single<ServerNetworkManager>(); }
+
+  // --- Derived from the cache
+
+  bool HasPlayer() const { return !User.PlayerId.empty(); }
+  bool IsUseRewardBoosterTicket() const { return isUseRewardBoosterTicket && Inventory.BoosterTicket.Count > 0; }
+  void SetIsUseRewardBoosterTicket(bool isOn) { isUseRewardBoosterTicket = isOn; }
+  // Negative once the package can be bought.
+  double LeftAvailableWeeklyPackageTimeSeconds() const;
+  double LeftAvailableWeeklyBoosterPackageTimeSeconds() const;
+  double LeftAvailableMonthlyPackageTimeSeconds() const;
+  int SupplyBoxLeftSecond() const;
+  // "[0,2,3,1]": the sub-stars in place order, with 0 for a place without an owned hero.
+  std::string SubStarListText(const CharacterSlotModel& team) const;
+  std::string SubStarListText(const ThreeTeamCharacterSlotModel& teams) const;
+  std::string StateAsJson() const;
+
+  // --- Login
+
+  std::string AuthKey;  // The identity to sign in with. Never log it.
+  std::string loginChainPhaseText;
+  bool IsLoggedIn() const { return isLoggedIn; }
+  // Fails with "network", "in_maintenance" or "below_min_version".
+  void Login(Callback<> onSuccess, FailureCallback onFailure);
+  void OnLogin(Callback<> onSuccess, FailureCallback onFailure, const LoginResult& result);
+  void OnFailedLogin(FailureCallback onFailure, const BackendError& error);
+  void ApplyDefaultSettings(Callback<> onSuccess, FailureCallback onFailure);
+  void GetTitleData(Callback<> onSuccess, FailureCallback onFailure);
+  void Logout();
+  void BuildHelperModels();
+  static std::string GetRewardIngredientId(const DungeonRewardPatternInfoModel& rewardPatternInfo,
+                                           std::string_view rewardPattern, int rewardTier);
+
+  // --- Reloads
+
+  // Also reloads the inventory.
+  void GetCatalog(Callback<> onSuccess, FailureCallback onFailure);
+  // Replaces the inventory, and with it every owned hero, once all of the new one is there. With `skipUserInfo`, the
+  // ingredients, memory pieces, tokens and the feather limit stay as they are.
+  void GetInventory(bool skipUserInfo, Callback<> onSuccess, FailureCallback onFailure);
+  void RequestChargingFeather(Callback<> onSuccess, FailureCallback onFailure);
+  void GetPlayerInfo(Callback<> onSuccess, FailureCallback onFailure);
+  void GetTitleNews(Callback<> onSuccess, FailureCallback onFailure);
+  void ApplySubStars() { Inventory.ApplySubStars(); }
+  static HeroPtr GetDefaultCharacterInstance(std::string_view characterId) { return MakeDefaultHero(characterId); }
+
+  // --- Account, push notices and the tutorial
+
+  void LinkAccountWithCustomAuthkey(const std::string& newAuthkey, Callback<> onSuccess, FailureCallback onFailure);
+  void LinkAccountWithGameCenterAuthkey(const std::string& newAuthkey, Callback<> onSuccess, FailureCallback onFailure);
+  void JoinVirtualServer(const std::string& serverId, Callback<> onSuccess, FailureCallback onFailure);
+  void SetPlayerName(const std::string& nickNameToUse, Callback<> onSuccess, FailureCallback onFailure);
+  void SetProfileLanguage(const std::string& language, Callback<> onSuccess, FailureCallback onFailure);
+  std::string PushToken;
+  void RegisterForPush();
+  Routine RetryRegisterForPush();
+  void SetPushNotificationOff(bool isPushOff, Callback<> onSuccess, FailureCallback onFailure);
+  void UpdateTutorialProgress(int newProgress);
+
+  // --- Mail
+
+  // --- Daily rewards, attendance and quests
+
+  // --- Hero growth
+
+  // --- Adventure group and temples
+
+  // --- Store purchases
+
+  // --- Currency purchases, token shops and package rewards
+
+  // --- Summons, coupons, the supply box and other gifts
+
+  // --- Dungeons
+
+  // --- Tower
+
+  // --- Opponents and ranking boards
+
+  // --- Arena
+
+  // --- Champion arena
+
+  // --- Guild
+
+  // --- Guild raid
+
+  // --- Guild war
+
+  // --- Mine
+
+  // --- Trade
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  using AnswerHandler = std::function<void(const Answer&)>;
+  struct InventoryReload;
+
+  // Calls a server function. A backend error, a missing answer, an answer whose "error" is true and an exception from
+  // `apply` end in `onFailure`; otherwise `onSuccess` follows `apply`.
+  void Request(ServerFunction function, Json arguments, Callback<> onSuccess, FailureCallback onFailure,
+               AnswerHandler apply = {});
+  // The same for a request that passes values on or has a next step: `handle` reports the success itself.
+  void RequestThen(ServerFunction function, Json arguments, FailureCallback onFailure, AnswerHandler handle);
+
+  // For the backend's other operations: Client().GetX(..., Handle(onFailure, [=, this](...) {...}), Fail(onFailure)).
+  static BackendClient& Client();
+  // Wraps a handler or a later step, so that an exception from it ends in `onFailure`.
+  template <class F>
+  auto Handle(FailureCallback onFailure, F handler) {
+    return Guard([onFailure, handler](const auto&... values) { Attempt([&] { handler(values...); }, onFailure); });
+  }
+  BackendClient::OnError Fail(FailureCallback onFailure);
+  static void Attempt(const Action& step, const FailureCallback& onFailure);
+
+  // The arguments "currentCharacterSlotInfo" and "currentCharacterSlotSubStars", added to `others`.
+  template <class Team>
+  Json TeamArguments(const Team& team, Json others = {}) const {
+    others["currentCharacterSlotInfo"] = team.ToJson();
+    others["currentCharacterSlotSubStars"] = SubStarListText(team);
+    return others;
+  }
+
+  void ForgetPlayer();
+  void ReadTitleData(const TextMap& titleData);
+  void ReadPlayerInfo(const Answer& data);
+  void ReadLoginRecords(const LoginResult& result, const Answer& data);
+  void ReadTags(const std::vector<std::string>& tags);
+  // Gives each quest the entry with its id.
+  void ApplyQuestProgress(const std::vector<DailyQuestProgressModel>& progressList);
+  void PublishInventory(InventoryReload& reload);
+
+  int testingFunctionRevision = -1;
+  bool isLoggedIn = false, isFailedBefore = false;
+  bool hasSetting_ = false;
+  // Reloads are numbered, so that a late answer never replaces a newer one.
+  int reloadsStarted_ = 0, itemsReload_ = 0, playerDataReload_ = 0;
+};
+
+// Throws when there is no gateway.
+inline ServerNetworkManager& Gateway() { return *Ref<ServerNetworkManager>(ServerNetworkManager::Instance()); }
+
+}  // namespace lk
