@@ -6,8 +6,11 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
 # Layers are object libraries: classes register themselves by name, and a linker would drop those that only a
 # layout mentions. Each layer hands its objects on to whatever links it.
 function(add_layer name)
-  cmake_parse_arguments(ARG "HOT" "" "FOLDERS;USES" ${ARGN})
-  glob_sources(sources src "${name}" "${ARG_FOLDERS}")
+  cmake_parse_arguments(ARG "HOT" "" "FOLDERS;FILES;USES" ${ARGN})
+  set(sources ${ARG_FILES})
+  if(NOT sources)
+    glob_sources(sources src "${name}" "${ARG_FOLDERS}")
+  endif()
   set(objects ${name}_objects)
   add_library(${objects} OBJECT ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
   target_include_directories(${objects} PRIVATE ${PROJECT_SOURCE_DIR}/src)

@@ -125,7 +125,8 @@ void Dismiss(Session& session, const Command&) {
   std::vector<Node*> last_open;
   for (int step = 0, unchanged = 0; !session.HasQuit(); ++step) {
     session.WaitOutCover();
-    const std::vector<Node*> open = FindShown("UIPopup");
+    std::vector<Node*> open = FindShown("UIPopup");
+    for (Node* toast : FindShown("UIPopupToast")) std::erase(open, toast);
     if (open.empty()) return;
     Require(step < kMostSteps, PathOf(*open.back()) + " does not close");
     unchanged = std::exchange(last_open, open) == open ? unchanged + 1 : 0;

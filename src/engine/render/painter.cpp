@@ -17,7 +17,7 @@ constexpr float kLargeShare = 1.f / 12;
 constexpr float kLargestCopyInScreens = 3, kLargestSide = 8192;
 constexpr size_t kLargestKeptOriginal = 1 << 20;
 constexpr int kTextTileWidth = 2048, kTextTileHeight = 256;
-constexpr float kLargestTextScale = 8;
+constexpr float kLargestTextScale = 8, kLargestFillSide = 256;
 
 float Area(Vec2 size) { return size.x * size.y; }
 Vec2 Rounded(Vec2 v) { return {std::floor(v.x + 0.5f), std::floor(v.y + 0.5f)}; }
@@ -74,7 +74,7 @@ const std::vector<Quad>& Painter::Paint(const DrawList& list, Vec2 screen_size) 
 
 void Painter::AddPlain(const DrawCommand& command) {
   switch (command.kind) {
-    case DrawCommand::Kind::Fill: return Add(command, {nullptr, command.rect, command.transform});
+    case DrawCommand::Kind::Fill: return AddFill(command);
     case DrawCommand::Kind::Picture: return AddPicture(command);
     case DrawCommand::Kind::NineSlice: return AddNineSlice(command);
     case DrawCommand::Kind::Text: return AddText(command);
@@ -109,6 +109,19 @@ void Painter::AddWithEffects(const DrawCommand& command) {
   effects_.emplace_back(command, quads_.back());
 }
 
+void Painter::AddFill(const DrawCommand& command) {
+  if (IsUpright(command.transform)) return Add(command, {nullptr, command.rect, command.transform});
+  const Vec2 size = Rounded(command.rect.Size() * ScaleOf(command.transform));
+  const int width = int(std::clamp(size.x, 1.f, kLargestFillSide)), height = int(std::clamp(size.y, 1.f, kLargestFillSide));
+  const auto white = cache_.Get(HashOf(command.kind, width, height), [&] {
+    auto bitmap = std::make_shared<Bitmap>(width, height);
+    std::fill_n(bitmap->Row(0), width * height, kOpaqueWhite);
+    return bitmap;
+  });
+  const Rect all = white->Bounds().ToRect();
+  Add(command, {white, all, command.transform * MapOnto(all, command.rect)});
+}
+
 void Painter::AddPicture(const DrawCommand& command) {
   if (command.source.Empty()) return;
   const Picture& picture = *command.picture;
@@ -121,7 +134,7 @@ void Painter::AddPicture(const DrawCommand& command) {
   const bool copyable = IsUpright(to_screen) && (large || command.source == whole) &&
                         Area(size) <= Area(screen_size_) * kLargestCopyInScreens && size.x < kLargestSide &&
                         size.y < kLargestSide;
-  const uint64_t pose = large ? HashOf(int(size.x * 16), int(size.y * 16)) : HashOf(shown.x, shown.y, shown.w, shown.h);
+  const uint64_t pose = large ? HashOf(std::lround(size.x * 256), std::lround(size.y * 256)) : HashOf(shown.x, shown.y, shown.w, shown.h);
   if (copyable && IsStill(&picture, pose)) {
     // A large picture is rounded up and then cut, so that layers laid side by side leave no gap.
     const Rect place = to_screen.Bounds(whole);
@@ -211,7 +224,25 @@ void Painter::AddText(const DrawCommand& command) {
   }
 }
 
+// Where a slanted quad ends at its bitmap's edge, it is made to fade out over a pixel instead of ending in steps.
+void Painter::SoftenEdges(Quad& quad) {
+  const BitmapCache::Handle plain = quad.bitmap;
+  const Rect& s = quad.source;
+  const auto grows = [](float gap) { return gap < 0.01f ? 1.f : 0.f; };
+  const Insets by{grows(s.x), grows(s.y), grows(float(plain->width) - s.Right()), grows(float(plain->height) - s.Bottom())};
+  quad.bitmap = cache_.Get(HashOf(plain->id), [&] {
+    auto framed = std::make_shared<Bitmap>(plain->width + 2, plain->height + 2);
+    for (int y = 0; y < plain->height; ++y) std::copy_n(plain->Row(y), plain->width, framed->Row(y + 1) + 1);
+    return framed;
+  });
+  quad.source = {s.x + 1 - by.left, s.y + 1 - by.top, s.w + by.Total().x, s.h + by.Total().y};
+  quad.transform = quad.transform * Transform2::Move({-1, -1});
+}
+
 void Painter::Add(const DrawCommand& command, Quad quad) {
+  // Letters and the parts of a sheet have a clear margin of their own.
+  const bool is_part = command.kind == DrawCommand::Kind::Picture && command.source.Size() != command.picture->size;
+  if (!quad.IsUpright() && !is_part && command.kind != DrawCommand::Kind::Text) SoftenEdges(quad);
   quad.bounds = PixelRect::Of(quad.transform.Bounds(quad.source)).Intersect(PixelRect::Of(command.clip));
   quad.color = ToPixel(command.paint.color);
   quad.blend = command.paint.blend;

@@ -18,10 +18,12 @@ class Painter {
  private:
   void AddPlain(const DrawCommand& command);
   void AddWithEffects(const DrawCommand& command);
+  void AddFill(const DrawCommand& command);
   void AddPicture(const DrawCommand& command);
   void AddNineSlice(const DrawCommand& command);
   void AddText(const DrawCommand& command);
   void Add(const DrawCommand& command, Quad quad);
+  void SoftenEdges(Quad& quad);
 
   // Whether `subject` is new, or was in the same `pose` a frame ago.
   bool IsStill(const void* subject, uint64_t pose);

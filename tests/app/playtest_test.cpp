@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/playtest/commands.h"
+#include "base/files.h"
+#include "base/strings.h"
+#include "engine/device/preferences.h"
+#include "engine/scene/layout.h"
+#include "engine/ui/ui.h"
+
+namespace lk {
+
+class DriverStage : public Widget {
+  OBJECT(DriverStage, Widget);
+
+  void Say(const std::string& word) { said->SetText(word); }
+  void Throw() { throw std::runtime_error("a handler threw"); }
+  void Cover() { node().Above<Canvas>()->parent()->Find("Loading Canvas")->As<Canvas>()->enabled = true; }
+
+  Ref<Text> said;
+};
+
+BIND(DriverStage, said, Say, Throw, Cover);
+
+namespace playtest {
+namespace {
+
+constexpr const char* kStage = R"xml(
+  <node>
+    <canvas><box class="DriverStage" size="fill">
+      <text name="said" at="top" size="200 50" text="-"/>
+      <row at="left">
+        <button name="plain" tap="Say(one)"/>
+        <button name="grey" tap="Say(grey)" interactable="false"/>
+        <button name="hidden" tap="Say(hidden)" active="false"/>
+        <box><button name="under" tap="Say(under)"/><box name="lid" size="fill" cover="true"/></box>
+        <button name="wordy" tap="Say(far too many words for such a small box)"/>
+        <button tap="Throw"/>
+        <button tap="Cover"/>
+      </row>
+      <scroll name="list" at="bottom-right" size="300 200"><column>
+        <button repeat="9" name="cell" tap="Say(cell)"/>
+        <button name="cell" tap="Say(last)"/>
+      </column></scroll>
+    </box></canvas>
+    <canvas name="Loading Canvas" order="9" enabled="false"><box size="fill" cover="true"/></canvas>
+  </node>)xml";
+
+// What the driver finds wrong with a script; "" when it passes.
+std::string FaultsOf(const std::string& script) {
+  DefineLayout("DriverStageScene", kStage);
+  std::string folder = testing::TempDir() + "driver-XXXXXX";
+  EXPECT_TRUE(mkdtemp(folder.data()));
+  WriteFileAtomically(folder + "/a.play", script);
+  std::vector<std::string> faults;
+  try {
+    Session session({.data_folder = folder, .first_scene = "DriverStageScene", .scripted = true});
+    for (const Command& command : ReadScript(folder + "/a.play")) Execute(command, session);
+    faults = session.TakeNewFaults();
+  } catch (const std::exception& error) {
+    faults = {error.what()};
+  }
+  Preferences::Open("");
+  std::filesystem::remove_all(folder);
+  return Join(faults, "\n");
+}
+
+TEST(PlaytestDriver, ReachesWhatAPlayerCould) {
+  EXPECT_EQ(FaultsOf(R"(
+    tap Say  # The first of them that can be reached.
+    expect said one
+    tap list/cell[9]
+    expect DriverStage/said "last"
+    tap_if under
+    expect said last
+    absent hidden
+    absent "Loading Canvas"
+    restart
+    expect said -)"),
+            "");
+}
+
+TEST(PlaytestDriver, FailsAndSaysWhy) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"tap under", "covered by lid"},
+      {"tap grey", "grey is disabled"},
+      {"tap hidden", "nothing called hidden"},
+      {"tap cell[10]", "nothing called cell[10]"},
+      {"expect said two", "it shows \"-\""},
+      {"absent plain", "plain is shown"},
+      {"until hidden 1", "did not show"},
+      {"type hello", "no input field"},
+      {"tap Throw", "a handler threw"},
+      {"tap wordy", "of said needs"},
+      {"tap Cover\nwait 20", "Loading Canvas stays up"},
+      {"wait soon", "not a number"},
+      {"wait 1\naccount late", "already started"},
+      {"jump", "no such command"},
+      {"include a.play", "include each other"},
+  };
+  for (const auto& [script, reason] : cases) EXPECT_PRED2(Contains, FaultsOf(script), reason) << script;
+}
+
+}  // namespace
+}  // namespace playtest
+}  // namespace lk

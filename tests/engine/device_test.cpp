@@ -1,0 +1,117 @@
+#include "engine/device/device.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "base/files.h"
+#include "engine/audio/audio_source.h"
+#include "engine/device/preferences.h"
+#include "engine/scene/world.h"
+
+namespace lk {
+namespace {
+
+class DataFolderTest : public testing::Test {
+ protected:
+  DataFolderTest() { EXPECT_TRUE(mkdtemp(folder_.data())); }
+  ~DataFolderTest() override {
+    Preferences::Open("");
+    std::filesystem::remove_all(folder_);
+  }
+
+  // As a start of the app does; gives the install id.
+  std::string Start() {
+    Device device;
+    device.UseDataFolder(folder_);
+    return device.InstallId();
+  }
+
+  std::string folder_ = testing::TempDir() + "device-XXXXXX";
+};
+
+TEST_F(DataFolderTest, PreferencesAreWrittenAtOnce) {
+  Start();
+  Preferences::SetInt("count", -7);
+  Preferences::SetFloat("volume", 0.1f);
+  Preferences::SetString("name", "등불 \"x\"");
+  Preferences::SetInt("gone", 1);
+  Preferences::DeleteKey("gone");
+
+  Start();
+  EXPECT_EQ(Preferences::GetInt("count"), -7);
+  EXPECT_EQ(Preferences::GetFloat("volume"), 0.1f);
+  EXPECT_EQ(Preferences::GetString("name"), "등불 \"x\"");
+  EXPECT_EQ(Preferences::GetInt("name", 3), 3);
+  EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST_F(DataFolderTest, DamagedPreferencesAreSetAsideAndTheInstallIdStays) {
+  const std::string id = Start();
+  EXPECT_NE(id, Device().InstallId());
+  for (const char* damaged : {"{\"count\": 4", "[1]", ""}) {
+    WriteFileAtomically(folder_ + "/preferences.json", damaged);
+    EXPECT_EQ(Start(), id);
+    EXPECT_FALSE(Preferences::HasKey("count"));
+    EXPECT_EQ(ReadFile(folder_ + "/preferences.json.damaged"), damaged);
+  }
+}
+
+TEST(Device, OpensOnlyWebAndMailAddresses) {
+  for (const char* url : {"http://example.org", "HTTPS://example.org/?a=$(b)", "mailto:help@example.org"}) {
+    EXPECT_TRUE(Device().OpenUrl(url)) << url;
+  }
+  for (const char* url : {"", "file:///etc/passwd", "javascript:a()", "--help", " http://a", "http://a\nb", "/bin/sh"}) {
+    EXPECT_FALSE(Device().OpenUrl(url)) << url;
+  }
+}
+
+TEST(Device, TellsTheLanguageFromTheLocale) {
+  using enum SystemLanguage;
+  const std::pair<const char*, SystemLanguage> cases[] = {
+      {"ko_KR.UTF-8", Korean},         {"ja", Japanese}, {"zh_CN.UTF-8", ChineseSimplified}, {"zh_TW", ChineseTraditional},
+      {"zh-Hant", ChineseTraditional}, {"kok_IN", Other}, {"", Other}};
+  for (const auto& [locale, language] : cases) EXPECT_EQ(Device::LanguageOfLocale(locale), language) << locale;
+}
+
+TEST(Device, ALowerResolutionFollowsTheWindow) {
+  Device device;
+  device.SetResolution(960, 540);
+  EXPECT_EQ(device.RenderSize({1000, 800}), (Vec2{500, 400}));
+  device.SetResolution(1920, 1080);
+  EXPECT_EQ(device.RenderSize({3000, 2000}), (Vec2{3000, 2000}));
+}
+
+TEST(AudioSource, PlaysForTheLengthOfItsClipWithOrWithoutASoundCard) {
+  EXPECT_FALSE(AudioClip::Find("Sounds/../Sounds/Click"));
+  const AudioClip clip = AudioClip::Load("sounds/LEVELUP");
+  ASSERT_GT(clip.Length(), 0.2f);
+
+  for (const char* driver : {"none", "dummy"}) {
+    setenv("SDL_AUDIODRIVER", driver, true);
+    Mixer::Open();
+    World world;
+    Time().scale = 0;
+    Node& node = world.scene().Create<Node>();
+    auto& source = node.Create<AudioSource>();
+    source.clip = clip;
+    source.PlayDelayed(1);
+    world.Tick(1);
+    world.Tick(clip.Length() - 0.1f);
+    EXPECT_TRUE(source.IsPlaying());
+    world.Tick(0.2f);
+    EXPECT_FALSE(source.IsPlaying());
+
+    source.group = AudioGroup::Music;
+    source.loop = true;
+    source.PlayClip(AudioClip::Load("Music/Lobby"));
+    world.Tick(1000);
+    EXPECT_TRUE(source.IsPlaying());
+    node.SetActive(false);
+    EXPECT_FALSE(source.IsPlaying());
+    Mixer::Close();
+  }
+}
+
+}  // namespace
+}  // namespace lk

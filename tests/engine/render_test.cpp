@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "base/random.h"
+#include "base/utf8.h"
+#include "engine/render/compositor.h"
+#include "engine/render/font.h"
+#include "engine/render/painter.h"
+
+namespace lk {
+namespace {
+
+constexpr Vec2 kScreen{320, 200};
+constexpr Rect kAll{0, 0, kScreen.x, kScreen.y};
+
+std::vector<std::string> LinesOf(const TextLayout& layout) {
+  std::vector<std::string> lines;
+  float baseline = -1;
+  for (const TextLayout::Glyph& glyph : layout.glyphs) {
+    if (std::exchange(baseline, glyph.pen.y) != glyph.pen.y) lines.emplace_back();
+    lines.back() += Utf8::Encode(glyph.character);
+  }
+  return lines;
+}
+
+std::shared_ptr<Bitmap> Render(const std::function<void(DrawList&)>& draw) {
+  DrawList list;
+  list.Reset(kScreen);
+  draw(list);
+  return Screenshot(list, kScreen);
+}
+
+int Green(const Bitmap& bitmap, int x, int y) { return bitmap.Row(y)[x] >> 8 & 255; }
+
+TEST(Sprite, PathsIgnoreCaseAndCannotLeaveTheContent) {
+  EXPECT_TRUE(Sprite::Find("UI/panel").IsSliced());
+  EXPECT_EQ(Sprite::Find("ui/PANEL"), Sprite::Find("UI/panel"));
+  for (const char* path : {"", "UI", "UI/nothing", "UI/../UI/panel", "/UI/panel"}) EXPECT_FALSE(Sprite::Find(path)) << path;
+}
+
+TEST(TextLayout, BreaksLinesAsEachLanguageDoes) {
+  const struct {
+    Script script;
+    std::string text, widest;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {Script::Korean, "one two three", "one two t", {"one two ", "three"}},
+      {Script::Korean, "mmmmmm", "mmmm", {"mmmm", "mm"}},
+      {Script::Korean, "a\r\nb", "mmmm", {"a", "b"}},
+      {Script::Korean, "등불 지기들", "등불 지기", {"등불 ", "지기들"}},
+      {Script::Japanese, "灯火の砦。旅", "灯火の砦", {"灯火の", "砦。旅"}},
+  };
+  for (const auto& c : cases) {
+    const TextStyle style{.script = c.script};
+    const float width = LayOutText(c.widest, style)->size.x;
+    const auto layout = LayOutText(c.text, style, width);
+    EXPECT_EQ(LinesOf(*layout), c.lines);
+    EXPECT_LE(layout->size.x, width + 0.01f);
+    EXPECT_FLOAT_EQ(layout->size.y, 2 * 1.25f * style.size);
+  }
+}
+
+TEST(TextLayout, ReadsMarkupOnlyWhenAsked) {
+  const std::string text = "a<size=64><color=#f00>b</color></size>c<size=x></size>";
+  EXPECT_EQ(LinesOf(*LayOutText(text, {})), std::vector{text});
+
+  const auto marked = LayOutText(text, {.markup = true});
+  EXPECT_EQ(LinesOf(*marked), std::vector<std::string>{"abc<size=x></size>"});
+  EXPECT_EQ(marked->glyphs[1].size, 64);
+  EXPECT_EQ(marked->glyphs[1].color, (Color{1, 0, 0, 1}));
+  EXPECT_EQ(marked->glyphs[2].size, 32);
+  EXPECT_EQ(marked->size.y, 80);
+}
+
+TEST(TextLayout, ShowsInvalidTextAndUnknownCharactersAsMarks) {
+  EXPECT_EQ(LinesOf(*LayOutText("a\xFF!", {})), std::vector<std::string>{"a\uFFFD!"});
+  const uint32_t mark = Font::Find(Utf8::kReplacement, {}).index;
+  EXPECT_NE(mark, 0u);
+  EXPECT_EQ(Font::Find(0x10FFFF, {}).index, mark);
+  EXPECT_NE(Font::Find(U'砦', {}).font, Font::Find(U'a', {}).font);
+}
+
+TEST(Renderer, LeavesNoSeamsAtFractionalScales) {
+  for (const float scale : {0.37f, 0.5f, 0.613f, 0.6667f, 0.91f}) {
+    const auto picture = Render([&](DrawList& list) {
+      const auto place = Transform2::Of({3.3f, 2.5f}, 0, {scale, scale});
+      list.Draw(Sprite::Load("UI/button_teal"), {0, 0, 331, 150}, place, {.overlay = kWhite});
+    });
+    for (int x = int(50 * scale); x < int(290 * scale); ++x) {
+      for (int y = int(30 * scale); y < int(120 * scale); ++y) ASSERT_EQ(Green(*picture, x, y), 255) << scale;
+    }
+  }
+}
+
+TEST(Renderer, FiltersWithoutDarkFringes) {
+  for (const float degrees : {0.f, 17.f}) {
+    const auto picture = Render([&](DrawList& list) {
+      list.Fill(kAll, {}, {});
+      list.Draw(Sprite::Load("UI/disc"), {0, 0, 111, 111}, Transform2::Of({90.4f, 20}, degrees, {1, 1}), {});
+    });
+    for (int y = 0; y < picture->height; ++y) {
+      for (int x = 0; x < picture->width; ++x) ASSERT_GE(Green(*picture, x, y), 252) << degrees;
+    }
+  }
+}
+
+TEST(Renderer, AppliesEveryPaint) {
+  constexpr Color kGrey{0.25f, 0.25f, 0.25f, 1};
+  const struct {
+    Paint paint;
+    int x, y, green;
+  } cases[] = {
+      {{.color = {1, 1, 1, 0.5f}}, 160, 100, 160},
+      {{.color = kGrey, .blend = Blend::Add}, 160, 100, 128},
+      {{.color = kWhite, .blend = Blend::Add}, 160, 100, 255},
+      {{.color = kBlack, .overlay = {0, 1, 0, 0.5f}}, 160, 100, 128},
+      {{.color = kBlack, .sweep = 0}, 160, 100, 178},
+      {{.color = kBlack, .sweep = 0}, 20, 100, 0},
+      {{.radial = 0.25f}, 200, 50, 255},
+      {{.radial = 0.25f}, 200, 150, 64},
+      {{.radial = 0.75f}, 100, 150, 255},
+      {{.radial = 0.75f}, 100, 50, 64},
+  };
+  for (const auto& c : cases) {
+    const auto picture = Render([&](DrawList& list) {
+      list.Fill(kAll, {}, {kGrey});
+      list.Fill(kAll, {}, c.paint);
+    });
+    EXPECT_NEAR(Green(*picture, c.x, c.y), c.green, 2) << "case " << &c - cases;
+  }
+}
+
+TEST(Renderer, RedrawingOnlyWhatChangedGivesTheWholePicture) {
+  Random random(7);
+  const auto label = LayOutText("Lantern 등불", {});
+  const Sprite sprites[] = {Sprite::Load("Icons/gem"), Sprite::Load("UI/panel")};
+  std::vector<Transform2> places(9);
+  Painter painter;
+  Compositor compositor;
+  Bitmap kept(kScreen.x, kScreen.y);
+  DrawList list;
+  for (int frame = 0; frame < 150; ++frame) {
+    // Mirrored, turned, tiny and far off the screen too.
+    const float size = random.Chance(0.1) ? random.Range(0.f, 30.f) : random.Range(0.f, 1.5f);
+    places[random.Range(0, 9)] = Transform2::Of({random.Range(-50.f, 350.f), random.Range(-50.f, 230.f)},
+                                                random.Chance(0.5) ? 0 : random.Range(0.f, 360.f),
+                                                {random.Chance(0.2) ? -size : size, size});
+    list.Reset(kScreen);
+    for (int i = 0; i < 9; i += 3) {
+      list.Draw(sprites[i % 2], {0, 0, 90, 70}, places[i], {.overlay = i == 3 ? Color{1, 0, 0, 0.5f} : kClear});
+      list.Fill({0, 0, 40, 10}, places[i + 1], {{1, 0, 1, 0.5f}});
+      list.DrawText(label, {0, 0, label->size.x, label->size.y}, places[i + 2], kWhite, 3, kBlack);
+    }
+    const std::vector<Quad>& quads = painter.Paint(list, kScreen);
+    compositor.Draw(quads, kept.surface());
+    Bitmap fresh(kScreen.x, kScreen.y);
+    Compositor().Draw(quads, fresh.surface());
+    ASSERT_TRUE(std::equal(kept.Row(0), kept.Row(kept.height), fresh.Row(0))) << "frame " << frame;
+  }
+
+  compositor.Draw(painter.Paint(list, kScreen), kept.surface());
+  EXPECT_TRUE(painter.IsSettled());
+  EXPECT_TRUE(compositor.Draw(painter.Paint(list, kScreen), kept.surface()).empty());
+}
+
+TEST(BitmapCache, DropsWhatWasUsedLongestAgoButNothingInUse) {
+  BitmapCache cache;
+  const auto use = [&](uint64_t key) { cache.Get(key, [] { return std::make_shared<Bitmap>(10, 10); }); };
+  for (const uint64_t key : {1, 2, 3, 1, 4}) {
+    use(key);
+    cache.EndFrame(1500);
+  }
+  EXPECT_FALSE(cache.Peek(2));
+  EXPECT_TRUE(cache.Peek(1));
+
+  use(3);
+  cache.EndFrame(0);
+  EXPECT_TRUE(cache.Peek(3));
+  EXPECT_EQ(cache.Bytes(), 400u);
+}
+
+}  // namespace
+}  // namespace lk
