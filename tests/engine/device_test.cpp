@@ -61,16 +61,21 @@ TEST(Device, OpensOnlyWebAndMailAddresses) {
   for (const char* url : {"http://example.org", "HTTPS://example.org/?a=$(b)", "mailto:help@example.org"}) {
     EXPECT_TRUE(Device().OpenUrl(url)) << url;
   }
-  for (const char* url : {"", "file:///etc/passwd", "javascript:a()", "--help", " http://a", "http://a\nb", "/bin/sh"}) {
+  for (const char* url :
+       {"", "file:///etc/passwd", "javascript:a()", "--help", " http://a", "http://a\nb", "/bin/sh"}) {
     EXPECT_FALSE(Device().OpenUrl(url)) << url;
   }
 }
 
 TEST(Device, TellsTheLanguageFromTheLocale) {
   using enum SystemLanguage;
-  const std::pair<const char*, SystemLanguage> cases[] = {
-      {"ko_KR.UTF-8", Korean},         {"ja", Japanese}, {"zh_CN.UTF-8", ChineseSimplified}, {"zh_TW", ChineseTraditional},
-      {"zh-Hant", ChineseTraditional}, {"kok_IN", Other}, {"", Other}};
+  const std::pair<const char*, SystemLanguage> cases[] = {{"ko_KR.UTF-8", Korean},
+                                                          {"ja", Japanese},
+                                                          {"zh_CN.UTF-8", ChineseSimplified},
+                                                          {"zh_TW", ChineseTraditional},
+                                                          {"zh-Hant", ChineseTraditional},
+                                                          {"kok_IN", Other},
+                                                          {"", Other}};
   for (const auto& [locale, language] : cases) EXPECT_EQ(Device::LanguageOfLocale(locale), language) << locale;
 }
 

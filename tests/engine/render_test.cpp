@@ -34,7 +34,8 @@ int Green(const Bitmap& bitmap, int x, int y) { return bitmap.Row(y)[x] >> 8 & 2
 TEST(Sprite, PathsIgnoreCaseAndCannotLeaveTheContent) {
   EXPECT_TRUE(Sprite::Find("UI/panel").IsSliced());
   EXPECT_EQ(Sprite::Find("ui/PANEL"), Sprite::Find("UI/panel"));
-  for (const char* path : {"", "UI", "UI/nothing", "UI/../UI/panel", "/UI/panel"}) EXPECT_FALSE(Sprite::Find(path)) << path;
+  for (const char* path : {"", "UI", "UI/nothing", "UI/../UI/panel", "/UI/panel"})
+    EXPECT_FALSE(Sprite::Find(path)) << path;
 }
 
 TEST(TextLayout, BreaksLinesAsEachLanguageDoes) {
@@ -141,9 +142,9 @@ TEST(Renderer, RedrawingOnlyWhatChangedGivesTheWholePicture) {
   for (int frame = 0; frame < 150; ++frame) {
     // Mirrored, turned, tiny and far off the screen too.
     const float size = random.Chance(0.1) ? random.Range(0.f, 30.f) : random.Range(0.f, 1.5f);
-    places[random.Range(0, 9)] = Transform2::Of({random.Range(-50.f, 350.f), random.Range(-50.f, 230.f)},
-                                                random.Chance(0.5) ? 0 : random.Range(0.f, 360.f),
-                                                {random.Chance(0.2) ? -size : size, size});
+    places[random.Range(0, 9)] =
+        Transform2::Of({random.Range(-50.f, 350.f), random.Range(-50.f, 230.f)},
+                       random.Chance(0.5) ? 0 : random.Range(0.f, 360.f), {random.Chance(0.2) ? -size : size, size});
     list.Reset(kScreen);
     for (int i = 0; i < 9; i += 3) {
       list.Draw(sprites[i % 2], {0, 0, 90, 70}, places[i], {.overlay = i == 3 ? Color{1, 0, 0, 0.5f} : kClear});

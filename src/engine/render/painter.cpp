@@ -112,7 +112,8 @@ void Painter::AddWithEffects(const DrawCommand& command) {
 void Painter::AddFill(const DrawCommand& command) {
   if (IsUpright(command.transform)) return Add(command, {nullptr, command.rect, command.transform});
   const Vec2 size = Rounded(command.rect.Size() * ScaleOf(command.transform));
-  const int width = int(std::clamp(size.x, 1.f, kLargestFillSide)), height = int(std::clamp(size.y, 1.f, kLargestFillSide));
+  const int width = int(std::clamp(size.x, 1.f, kLargestFillSide)),
+            height = int(std::clamp(size.y, 1.f, kLargestFillSide));
   const auto white = cache_.Get(HashOf(command.kind, width, height), [&] {
     auto bitmap = std::make_shared<Bitmap>(width, height);
     std::fill_n(bitmap->Row(0), width * height, kOpaqueWhite);
@@ -134,7 +135,8 @@ void Painter::AddPicture(const DrawCommand& command) {
   const bool copyable = IsUpright(to_screen) && (large || command.source == whole) &&
                         Area(size) <= Area(screen_size_) * kLargestCopyInScreens && size.x < kLargestSide &&
                         size.y < kLargestSide;
-  const uint64_t pose = large ? HashOf(std::lround(size.x * 256), std::lround(size.y * 256)) : HashOf(shown.x, shown.y, shown.w, shown.h);
+  const uint64_t pose =
+      large ? HashOf(std::lround(size.x * 256), std::lround(size.y * 256)) : HashOf(shown.x, shown.y, shown.w, shown.h);
   if (copyable && IsStill(&picture, pose)) {
     // A large picture is rounded up and then cut, so that layers laid side by side leave no gap.
     const Rect place = to_screen.Bounds(whole);
@@ -229,7 +231,8 @@ void Painter::SoftenEdges(Quad& quad) {
   const BitmapCache::Handle plain = quad.bitmap;
   const Rect& s = quad.source;
   const auto grows = [](float gap) { return gap < 0.01f ? 1.f : 0.f; };
-  const Insets by{grows(s.x), grows(s.y), grows(float(plain->width) - s.Right()), grows(float(plain->height) - s.Bottom())};
+  const Insets by{grows(s.x), grows(s.y), grows(float(plain->width) - s.Right()),
+                  grows(float(plain->height) - s.Bottom())};
   quad.bitmap = cache_.Get(HashOf(plain->id), [&] {
     auto framed = std::make_shared<Bitmap>(plain->width + 2, plain->height + 2);
     for (int y = 0; y < plain->height; ++y) std::copy_n(plain->Row(y), plain->width, framed->Row(y + 1) + 1);
