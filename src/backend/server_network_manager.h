@@ -172,7 +172,33 @@ class ServerNetworkManager : public Behaviour, public TitleCache, public PlayerC
 
   // --- Dungeons
 
+  // Experience, gold, gems, ingredients and memory pieces.
+  using OnDungeonEnd = Callback<int, int, int, const IngredientListModel&, const MemoryPieceListModel&>;
+  // Gold, gems, and big, normal and small potions.
+  using OnSpecialDungeonEnd = Callback<int, int, int, int, int>;
+  // The totals of experience, gold, gems and big, normal and small potions, and what each play paid.
+  using OnSweepEnd = Callback<int, int, int, int, int, int, const DungeonSkipRewardListModel&>;
+  void GetDungeonHardDailyLimit(Callback<> onSuccess, FailureCallback onFailure);
+  void GetDungeonSpecialDailyLimit(Callback<> onSuccess, FailureCallback onFailure);
+  void ReportDungeonStart(int dungeonIndex, int floorIndex, bool isHard, bool isSkip, int playCount,
+                          Callback<> onSuccess, FailureCallback onFailure);
+  void ReportDungeonSpecialStart(int dungeonIndex, int floorIndex, bool isSkip, int playCount, Callback<> onSuccess,
+                                 FailureCallback onFailure);
+  // The end reports succeed once the player record and the inventory have been reloaded.
+  void ReportDungeonEnd(int dungeonIndex, int floorIndex, bool isHard, bool isClear, bool isUseBooster, int star,
+                        OnDungeonEnd onSuccess, FailureCallback onFailure);
+  void ReportDungeonSpecialEnd(int dungeonIndex, int floorIndex, bool isClear, int star, OnSpecialDungeonEnd onSuccess,
+                               FailureCallback onFailure);
+  void ReportDungeonEndSkipped(int dungeonIndex, int floorIndex, int playCount, bool isHard, bool isUseBooster,
+                               OnSweepEnd onSuccess, FailureCallback onFailure);
+  void ReportDungeonSpecialEndSkipped(int dungeonIndex, int floorIndex, int playCount, OnSweepEnd onSuccess,
+                                      FailureCallback onFailure);
+
   // --- Tower
+
+  void ReportTowerStart(int floor, Callback<> onSuccess, FailureCallback onFailure);
+  // Passes on the gems and the gold that were won.
+  void ReportTowerEnd(bool isWin, Callback<int, int> onSuccess, FailureCallback onFailure);
 
   // --- Opponents and ranking boards
 

@@ -1,0 +1,117 @@
+#include "backend/server_network_manager.h"
+
+namespace lk {
+namespace {
+
+Json StartArguments(const UserModel& user, int dungeonIndex, int floorIndex, bool isSkip, int playCount) {
+  return {{"currentCharacterSlotInfo", user.DungeonSlotInfo.ToJson()},
+          {"selectedDungeonIndex", dungeonIndex},
+          {"selectedFloorIndex", floorIndex},
+          {"isSkip", isSkip},
+          {"playCount", playCount}};
+}
+
+// Reloads what an end report changed. When both reloads fail, the caller hears of it once.
+void ReloadThen(ServerNetworkManager& gateway, Callback<> onSuccess, FailureCallback onFailure) {
+  const Callback<> done = AfterAll(2, std::move(onSuccess));
+  const auto failed = [told = std::make_shared<bool>(false), onFailure] {
+    if (!std::exchange(*told, true)) onFailure();
+  };
+  gateway.GetPlayerInfo(done, failed);
+  gateway.GetInventory(false, done, failed);
+}
+
+auto SweepEndHandler(ServerNetworkManager& gateway, ServerNetworkManager::OnSweepEnd onSuccess,
+                     FailureCallback onFailure) {
+  return [=, &gateway](const Answer& answer) {
+    ReloadThen(gateway,
+               std::bind_front(onSuccess, answer.Get("rewardTotalExp", 0), answer.Get("rewardTotalGold", 0),
+                               answer.Get("rewardTotalGem", 0), answer.Get("rewardBigPotion", 0),
+                               answer.Get("rewardNormalPotion", 0), answer.Get("rewardSmallPotion", 0),
+                               answer.Get<DungeonSkipRewardListModel>("rewardItemsList")),
+               onFailure);
+  };
+}
+
+}  // namespace
+
+void ServerNetworkManager::GetDungeonHardDailyLimit(Callback<> onSuccess, FailureCallback onFailure) {
+  Request("dailyAllowedCountAndUsedCounts", {{"name", "dungeon_hard"}}, onSuccess, onFailure,
+          [this](const Answer& answer) { answer.Read("result", DungeonHardDailyLimitAndUseList); });
+}
+
+void ServerNetworkManager::GetDungeonSpecialDailyLimit(Callback<> onSuccess, FailureCallback onFailure) {
+  Request("dailyAllowedCountAndUsedCounts", {{"name", "dungeon_special"}}, onSuccess, onFailure,
+          [this](const Answer& answer) { answer.Read("result", DungeonSpecialDailyLimitAndUseList); });
+}
+
+void ServerNetworkManager::ReportDungeonStart(int dungeonIndex, int floorIndex, bool isHard, bool isSkip, int playCount,
+                                              Callback<> onSuccess, FailureCallback onFailure) {
+  Json arguments = StartArguments(User, dungeonIndex, floorIndex, isSkip, playCount);
+  arguments["isHard"] = isHard;
+  arguments["isNewWingPolicy"] = true;
+  recentMatchList.clear();
+  Request("dungeonStart", arguments, onSuccess, onFailure);
+}
+
+void ServerNetworkManager::ReportDungeonSpecialStart(int dungeonIndex, int floorIndex, bool isSkip, int playCount,
+                                                     Callback<> onSuccess, FailureCallback onFailure) {
+  recentMatchList.clear();
+  Request("dungeonSpecialStart", StartArguments(User, dungeonIndex, floorIndex, isSkip, playCount), onSuccess,
+          onFailure);
+}
+
+void ServerNetworkManager::ReportDungeonEnd(int dungeonIndex, int floorIndex, bool isHard, bool isClear,
+                                            bool isUseBooster, int star, OnDungeonEnd onSuccess,
+                                            FailureCallback onFailure) {
+  const Json arguments{{"clearedDungeonIndex", dungeonIndex},
+                       {"clearedFloorIndex", floorIndex},
+                       {"isHard", isHard},
+                       {"isClear", isClear},
+                       {"isUseBooster", isUseBooster},
+                       {"star", star}};
+  RequestThen("dungeonEnd", arguments, onFailure, [=, this](const Answer& answer) {
+    if (isClear) {
+      answer.Read("dungeonClearNormal", User.DungeonNormalClearInfo);
+      answer.Read("dungeonClearHard", User.DungeonHardClearInfo);
+    }
+    ReloadThen(*this,
+               std::bind_front(onSuccess, answer.Get("rewardExp", 0), answer.Get("rewardGold", 0),
+                               answer.Get("rewardGem", 0), answer.Get<IngredientListModel>("rewardItems"),
+                               answer.Get<MemoryPieceListModel>("rewardItems")),
+               onFailure);
+  });
+}
+
+void ServerNetworkManager::ReportDungeonSpecialEnd(int dungeonIndex, int floorIndex, bool isClear, int star,
+                                                   OnSpecialDungeonEnd onSuccess, FailureCallback onFailure) {
+  const Json arguments{
+      {"clearedDungeonIndex", dungeonIndex}, {"clearedFloorIndex", floorIndex}, {"isClear", isClear}, {"star", star}};
+  RequestThen("dungeonSpecialEnd", arguments, onFailure, [=, this](const Answer& answer) {
+    if (isClear) answer.Read("dungeonClearSpecial", User.DungeonSpecialClearInfo);
+    ReloadThen(*this,
+               std::bind_front(onSuccess, answer.Get("rewardGold", 0), answer.Get("rewardGem", 0),
+                               answer.Get("rewardBigPotion", 0), answer.Get("rewardNormalPotion", 0),
+                               answer.Get("rewardSmallPotion", 0)),
+               onFailure);
+  });
+}
+
+void ServerNetworkManager::ReportDungeonEndSkipped(int dungeonIndex, int floorIndex, int playCount, bool isHard,
+                                                   bool isUseBooster, OnSweepEnd onSuccess, FailureCallback onFailure) {
+  const Json arguments{{"selectedDungeonIndex", dungeonIndex},
+                       {"selectedFloorIndex", floorIndex},
+                       {"playCount", playCount},
+                       {"isHard", isHard},
+                       {"isUseBooster", isUseBooster}};
+  RequestThen("dungeonEndSkipped", arguments, onFailure, SweepEndHandler(*this, onSuccess, onFailure));
+}
+
+void ServerNetworkManager::ReportDungeonSpecialEndSkipped(int dungeonIndex, int floorIndex, int playCount,
+                                                          OnSweepEnd onSuccess, FailureCallback onFailure) {
+  const Json arguments{
+      {"selectedDungeonIndex", dungeonIndex}, {"selectedFloorIndex", floorIndex}, {"playCount", playCount}};
+  RequestThen("dungeonSpecialEndSkipped", arguments, onFailure, SweepEndHandler(*this, onSuccess, onFailure));
+}
+
+}  // namespace lk

@@ -1,0 +1,35 @@
+#include "core/balance/dungeon_floor.h"
+#include "server/teams.h"
+
+namespace lk::server {
+namespace {
+
+constexpr std::string_view kProgressKey = "tower_floor_progress";
+constexpr const char* kMode = "tower";
+
+const TowerInfoModel& Tower(const Call& call) { return call.rules.Title<TowerInfoModel>("balance_tower_json"); }
+
+}  // namespace
+
+SERVER_FUNCTION(towerStart) {
+  const int floor = call.Int("floor", 1, Tower(call).MaxFloor);
+  RequireOrTell(floor == call.player.data.Get(kProgressKey, 0) + 1, "locked");
+  Require(RowOfFloor(Tower(call).MonsterTable, floor) && RowOfFloor(Tower(call).RewardTable, floor),
+          "the floor has no rows");
+  StoreTeam(call.player, "character_slot_tower", ReadTeam(call, {.min_level = kTowerMinHeroLevel}));
+  call.player.OpenBattle(kMode, floor);
+  return {};
+}
+
+SERVER_FUNCTION(towerEnd) {
+  const int floor = call.player.CloseBattle<int>(kMode);
+  if (!call.Bool("isWin")) return {};
+  const TowerRewardInfoModel* reward = RowOfFloor(Tower(call).RewardTable, floor);
+  Require(reward, "the floor has no reward");
+  call.player.data.Set(kProgressKey, floor);
+  call.player.Grant(kGem, reward->Gem);
+  call.player.Grant(kGold, reward->Gold);
+  return {{"rewardGem", reward->Gem}, {"rewardGold", reward->Gold}};
+}
+
+}  // namespace lk::server
