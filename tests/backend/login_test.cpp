@@ -1,0 +1,140 @@
+#include "backend/gateway_test.h"
+#include "base/strings.h"
+#include "core/balance/balance_tables.h"
+#include "core/managers/option_manager.h"
+#include "engine/device/device.h"
+#include "server/rules.h"
+
+namespace lk {
+namespace {
+
+using LoginTest = GatewayTest;
+
+TEST_F(LoginTest, FirstLoginSetsThePlayerUpAndFillsTheCache) {
+  LogIn({}, "a secret device");
+  const ServerNetworkManager& gateway = Gateway();
+  EXPECT_EQ(gateway.User.DungeonSlotInfo.ToCharacterInstanceModelList().size(), 4u);
+  EXPECT_GT(gateway.User.DungeonSlotInfo.GetTotalPower(), 0);
+  EXPECT_GT(gateway.User.NextExp, 0);
+  EXPECT_GT(gateway.Inventory.MaxFeather, 0);
+  EXPECT_EQ(gateway.DungeonRewardList.size(), 182u);
+  EXPECT_EQ(gateway.MineFloorList.at(4).MaxAllowedTeamNumber, gateway.Setting.MineSize.at(4));
+  EXPECT_EQ(gateway.TempleData->TempleList.size(), 5u);
+  EXPECT_EQ(gateway.loginChainPhaseText, "Retrieving Inventory Data");
+  EXPECT_EQ(Json::ParseOrThrow(gateway.StateAsJson())["Inventory"]["Gold"].AsInt(), gateway.Inventory.Gold);
+  EXPECT_FALSE(Contains(log, "a secret device"));
+
+  Gateway().Login(Success(), Failure());
+  EXPECT_EQ(Outcome(), "ok");
+  EXPECT_EQ(TimesSent("login"), 1);
+
+  EXPECT_EQ(Relogin(), "ok");
+  EXPECT_EQ(TimesSent("defaultPlayerSetting"), 1);
+  EXPECT_EQ(gateway.DungeonRewardList.size(), 182u);
+  EXPECT_EQ(gateway.Inventory.PurchasedCharacterList.size(), 4u);
+}
+
+TEST_F(LoginTest, AnyFailedStepEndsTheChainOnceAndLoggedOut) {
+  Gateway().AuthKey = "device";
+  const std::vector<const char*> failing[] = {
+      {"login"}, {"defaultPlayerSetting"}, {"getCatalog"}, {"getReadOnlyData"}, {"getInventory", "getReadOnlyData"}};
+  for (const auto& steps : failing) {
+    for (const Fault fault : {Fault::Error, Fault::Empty, Fault::Network}) {
+      for (const char* step : steps) transport->FailNext(step, fault);
+      Gateway().Login(Success(), Failure());
+      EXPECT_EQ(Outcome(), "network") << steps[0];
+      EXPECT_FALSE(Gateway().IsLoggedIn()) << steps[0];
+    }
+  }
+  Gateway().Login(Success(), Failure());
+  EXPECT_EQ(Outcome(), "ok");
+}
+
+TEST_F(LoginTest, TheGateComparesVersionsByNumberAndPutsMaintenanceFirst) {
+  LogIn();
+  const std::string version = Device::AppVersion();
+  const std::pair<std::string, const char*> cases[] = {{version, "ok"},
+                                                       {"0.99.5", "ok"},
+                                                       {"nonsense", "ok"},
+                                                       {version + ".0", "below_min_version"},
+                                                       {"99.0", "below_min_version"}};
+  for (const auto& [minimum, outcome] : cases) {
+    backend.GetRules().SetSetting("MinAndroidVersion", minimum);
+    EXPECT_EQ(Relogin(), outcome) << minimum;
+  }
+  EXPECT_FALSE(Gateway().IsLoggedIn());
+
+  Device::Current().platform = PhonePlatform::iOS;
+  backend.GetRules().SetSetting("ReviewingiOSVersoin", version);
+  EXPECT_FALSE(Gateway().IsInReview);
+  EXPECT_EQ(Relogin(), "ok");
+  EXPECT_TRUE(Gateway().IsInReview);
+
+  backend.GetRules().SetSetting("MiniOSVersion", "99.0");
+  backend.GetRules().SetSetting("IsMaintenance", true);
+  EXPECT_EQ(Relogin(), "in_maintenance");
+}
+
+TEST_F(LoginTest, ReadsBackWhatThePlayerStored) {
+  LogIn();
+  Gateway().JoinVirtualServer("02", Success(), Failure());
+  Gateway().SetPlayerName("勇者", Success(), Failure());
+  Gateway().SetPushNotificationOff(true, Success(), Failure());
+  Gateway().SetProfileLanguage("zh-Hans", Success(), Failure());
+  Gateway().UpdateTutorialProgress(5);
+  ASSERT_EQ(Outcome(), "ok,ok,ok,ok");
+  OnBackend([](server::Player& player) {
+    player.data.Set("attendance_day_count", 4);
+    player.data.Set("character_slot_arena_guild", CharacterSlotModel{"character_001"});
+    player.data.Set("daily_quest_progress", DailyQuestProgressModelList{{{"quest_002", 3}, {"unknown", 9}}});
+    player.data.Set("last_supply_box_timestamp", kStart - 100);
+  });
+  Options().IsPushOff = false;
+  Gateway().TutorialProgress = 0;
+
+  ASSERT_EQ(Relogin(), "ok");
+  const UserModel& user = Gateway().User;
+  EXPECT_EQ(user.ServerId, "02");
+  EXPECT_EQ(user.NickNameWithoutTail(), "勇者");
+  EXPECT_TRUE(Options().IsPushOff);
+  EXPECT_EQ(Gateway().TutorialProgress, 5);
+  EXPECT_EQ(user.AttendanceEventDayCount, 5);
+  EXPECT_EQ(user.ArenaGuildSlotInfo.Slot1, "character_001");
+  EXPECT_EQ(Gateway().DailyQuestList.at(1).QuestProgressInfo.CurrentValue, 3);
+  EXPECT_EQ(Gateway().SupplyBoxLeftSecond(), Gateway().Setting.SupplyBoxPeriod - 100);
+
+  Gateway().Setting.guildBattleStartDayTimestamp = kStart / 86400;
+  Gateway().GetPlayerInfo(Success(), Failure());
+  EXPECT_EQ(Outcome(), "ok");
+  EXPECT_EQ(user.ArenaGuildSlotInfo.Slot1, "") << "from the guild battle's first day, that team is not kept";
+}
+
+TEST_F(LoginTest, AnotherAccountInheritsNothing) {
+  LogIn({}, "first");
+  OnBackend([](server::Player& player) {
+    player.data.Set("tower_floor_progress", 12);
+    player.data.Set("purchased_gem_bunlde_list", std::vector<std::string>{"bundle_gem_01"});
+    player.GrantItem("bundle_package_first_purchase_2");
+  });
+  ASSERT_EQ(Relogin(), "ok");
+  ASSERT_EQ(Gateway().LastClearTowerFloor, 12);
+  ASSERT_GT(Gateway().LeftAvailableWeeklyPackageTimeSeconds(), 0);
+
+  LogIn({}, "second");
+  EXPECT_EQ(Gateway().LastClearTowerFloor, 0);
+  EXPECT_TRUE(Gateway().PurchasedGemPackageList.empty());
+  EXPECT_LT(Gateway().LeftAvailableWeeklyPackageTimeSeconds(), 0);
+  EXPECT_GT(Gateway().Arena.ResetPriceCooldown, 0);
+}
+
+TEST_F(LoginTest, DataThatDoesNotConvertFailsTheLogin) {
+  LogIn();
+  backend.GetRules().SetTitle("balance_skill_json", "{broken");
+  EXPECT_EQ(Relogin(), "network");
+  EXPECT_EQ(std::exchange(errors, {}).size(), 1u);
+  EXPECT_GT(Gateway().User.Level, 0);
+  EXPECT_TRUE(Balance().GetCharacterStat("character_001")) << "the old tables stay";
+}
+
+}  // namespace
+}  // namespace lk

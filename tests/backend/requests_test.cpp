@@ -1,0 +1,170 @@
+#include "backend/gateway_test.h"
+#include "backend/push_manager.h"
+#include "backend/social_platform_manager.h"
+#include "base/clock.h"
+#include "base/strings.h"
+#include "core/managers/option_manager.h"
+#include "engine/device/preferences.h"
+#include "platform/local_game_service.h"
+#include "platform/service_settings.h"
+#include "server/rules.h"
+
+namespace lk {
+namespace {
+
+using RequestTest = GatewayTest;
+
+TEST_F(RequestTest, EveryAnswerEndsInExactlyOneCallback) {
+  LogIn();
+  const struct {
+    Json answer;
+    const char* outcome;
+    int feathers;
+  } cases[] = {{{{"error", false}, {"rechargedFeather", "3"}}, "ok", 3},
+               {Json::Object(), "ok", 0},
+               {{{"error", "True"}, {"rechargedFeather", 3}}, "unknown", 0},
+               {{{"error", 1}, {"reasonOfError", "closed"}, {"trade_over_limit", "limit"}}, "closed", 0},
+               {{{"error", true}, {"trade_over_limit", "limit"}}, "limit", 0},
+               {Json(), "unknown", 0},
+               {{{"rechargedFeather", "many"}}, "unknown", 0}};
+  for (const auto& c : cases) {
+    const int before = Gateway().Inventory.Feather;
+    AnswerNext("featherRecharging", c.answer);
+    Gateway().RequestChargingFeather(Success(), Failure());
+    EXPECT_EQ(Outcome(), c.outcome) << c.answer.Dump();
+    EXPECT_EQ(Gateway().Inventory.Feather - before, c.feathers) << c.answer.Dump();
+  }
+  EXPECT_EQ(std::exchange(errors, {}).size(), 1u) << "only the value that does not convert is an error";
+}
+
+TEST_F(RequestTest, AbsentCallbacksAreSkippedAndAThrowingOneIsNoFailure) {
+  LogIn();
+  transport->FailNext("pushNotificationSetting", Fault::Error);
+  Gateway().SetPushNotificationOff(true, {}, Action());
+  Outcome();
+  EXPECT_FALSE(Options().IsPushOff);
+  Gateway().SetPushNotificationOff(true, nullptr, nullptr);
+  Gateway().GetPlayerInfo([] { throw std::runtime_error("a screen's fault"); }, Failure());
+  EXPECT_EQ(Outcome(), "");
+  EXPECT_TRUE(Options().IsPushOff);
+  EXPECT_EQ(std::exchange(errors, {}).size(), 1u);
+}
+
+TEST_F(RequestTest, TheCatalogSortsItsItemsByKind) {
+  LogIn();
+  const CatalogModel& catalog = Gateway().Catalog;
+  const server::Rules& rules = backend.GetRules();
+  EXPECT_EQ(catalog.CharacterList.size(), rules.HeroIds().size());
+  EXPECT_EQ(catalog.PotionList.size(), 3u);
+  EXPECT_EQ(catalog.SubscriptionPackageList.at(0).SubscriptionDays, 30);
+  EXPECT_FALSE(catalog.GrowthPackageList.at(0).GrowthRewardList.empty());
+  EXPECT_EQ(catalog.NormalGacha10Price, rules.Item("bundle_gacha_normal_10").VirtualCurrencyPrices.at("GE"));
+  const GoldBundleModel& gold = catalog.GoldBundleList.at(0);
+  EXPECT_EQ(gold.GivingAmount, rules.Item(gold.ItemId).Bundle->Currencies.at("GD"));
+  for (const NormalPackageModel& package : catalog.NormalPackageList) {
+    const auto items = rules.Item(package.Id).Bundle.value_or(server::CatalogEntry::Contents()).Items;
+    EXPECT_EQ(package.SkipTicketReward, std::count(items.begin(), items.end(), "ticket_skip")) << package.Id;
+    EXPECT_EQ(package.SummonStoneReward > 0, Contains(package.Id, "summon_stone")) << package.Id;
+  }
+}
+
+TEST_F(RequestTest, AFailedReloadKeepsTheInventory) {
+  LogIn();
+  const std::string before = Gateway().Inventory.ToJson();
+  OnBackend([](server::Player& player) { player.Grant("GD", 5); });
+  for (const char* half : {"getInventory", "getReadOnlyData"}) {
+    transport->FailNext(half, Fault::Network);
+    Gateway().GetInventory(false, Success(), Failure());
+    EXPECT_EQ(Gateway().Inventory.ToJson(), before);
+    EXPECT_EQ(Outcome(), "unknown");
+    EXPECT_EQ(Gateway().Inventory.ToJson(), before);
+  }
+}
+
+TEST_F(RequestTest, OverlappingReloadsKeepTheNewestOfEachHalf) {
+  LogIn();
+  const InventoryModel& inventory = Gateway().Inventory;
+  const std::string hero = inventory.PurchasedCharacterList.at(0)->CharacterId;
+  const int gold = inventory.Gold;
+  OnBackend([&](server::Player& player) {
+    player.Grant("GD", 5);
+    player.data.Set("token_Arena", 77);
+    player.data.Set("owned_memory_piece_list", MemoryPieceListModel{{{hero, 9999}}});
+  });
+  Gateway().GetInventory(true, Success(), Failure());
+  EXPECT_EQ(Outcome(), "ok");
+  EXPECT_EQ(inventory.Gold, gold + 5);
+  EXPECT_EQ(inventory.ArenaToken, 0);
+  EXPECT_GT(inventory.MaxFeather, 0);
+
+  // The later reload answers first, and a purchase is mirrored before the earlier one comes in.
+  transport->SetReversed(true);
+  Gateway().GetInventory(false, Success(), Failure());
+  Gateway().GetInventory(
+      true, [] { Gateway().Inventory.Gold = 1; }, Failure());
+  EXPECT_EQ(Outcome(), "ok");
+  EXPECT_EQ(inventory.Gold, 1);
+  EXPECT_EQ(inventory.ArenaToken, 77);
+  EXPECT_EQ(inventory.PurchasedCharacterList.size(), 4u);
+  EXPECT_EQ(Gateway().SubStarListText(CharacterSlotModel{"", hero, "character_none"}), "[0,3,0,0]");
+}
+
+TEST_F(RequestTest, AReloadTurnsWaitingRechargesIntoFeathers) {
+  LogIn();
+  OnBackend([](server::Player& player) { player.Spend("FE", player.Amount("FE")); });
+  Clock::Advance(kSecondsPerHour);
+  Gateway().GetInventory(false, Success(), Failure());
+  EXPECT_EQ(Outcome(), "ok");
+  EXPECT_GT(Gateway().Inventory.Feather, 0);
+  OnBackend([](server::Player& player) { EXPECT_EQ(Gateway().Inventory.Feather, player.Amount("FE")); });
+}
+
+TEST_F(RequestTest, NewsComeNewestFirst) {
+  LogIn();
+  Gateway().GetTitleNews(Success(), Failure());
+  EXPECT_EQ(Outcome(), "ok");
+  const auto& notices = Gateway().NoticeList;
+  ASSERT_GE(notices.size(), 2u);
+  EXPECT_GT(notices.front().TimeSeconds, notices.back().TimeSeconds);
+}
+
+TEST_F(RequestTest, ThePushTokenWaitsForTheLoginAndIsRetriedOnce) {
+  Run(31);
+  EXPECT_EQ(TimesSent("registerPush"), 0);
+  LogIn();
+  transport->FailNext("registerPush", Fault::Network);
+  transport->FailNext("registerPush", Fault::Network);
+  Run(120);
+  EXPECT_EQ(TimesSent("registerPush"), 2);
+
+  for (int arrival = 0; arrival < 2; ++arrival) {
+    PushManager::Instance()->OnTokenReceived("a new token");
+    Outcome();
+  }
+  EXPECT_EQ(TimesSent("registerPush"), 3);
+  EXPECT_EQ(Preferences::GetInt("push_registered"), 1);
+  EXPECT_FALSE(Contains(log, "a new token"));
+}
+
+TEST_F(RequestTest, ALinkedProfileSignsInToTheSameAccount) {
+  LogIn();
+  const std::string playerId = Gateway().User.PlayerId;
+  SocialPlatformManager& social = *SocialPlatformManager::Instance();
+  const std::string& achievement = ServiceSettings::Current().achievementIds[2];
+  social.CompleteAchievement(SocialPlatformManager::AchievemenType::SUMMON);
+  EXPECT_EQ(LocalGameService::Progress(achievement), 0);
+
+  social.LoginSocialService([&] { Gateway().LinkAccountWithCustomAuthkey(social.UserId(), Success(), Failure()); }, {});
+  Run(0.1f);
+  EXPECT_EQ(Outcome(), "ok");
+  social.CompleteAchievement(SocialPlatformManager::AchievemenType::SUMMON);
+  EXPECT_EQ(LocalGameService::Progress(achievement), 100);
+
+  Options().SetLoginMode(OptionManager::LoginModeType::PLATFORM_DEFAULT);
+  EXPECT_EQ(Relogin(), "ok");
+  EXPECT_EQ(Gateway().User.PlayerId, playerId);
+  EXPECT_FALSE(Contains(log, social.UserId()));
+}
+
+}  // namespace
+}  // namespace lk

@@ -1,0 +1,168 @@
+#include "base/log.h"
+#include "core/managers/balance_info_manager.h"
+#include "core/managers/language_manager.h"
+#include "core/managers/nick_name_maker_manager.h"
+#include "core/managers/option_manager.h"
+#include "core/managers/performance_manager.h"
+#include "core/managers/sound_manager.h"
+#include "engine/audio/mixer.h"
+#include "engine/device/device.h"
+#include "engine/device/preferences.h"
+#include "engine/scene/layout.h"
+#include "engine/ui/text.h"
+
+namespace lk {
+namespace {
+
+using Language = OptionManager::LanguageModeType;
+using Voice = OptionManager::VoiceModeType;
+
+class ManagersTest : public testing::Test {
+ protected:
+  ManagersTest() {
+    device = {};
+    Preferences::Open("");
+    DefineLayout("TestManagers", R"(<node><PerformanceManager/><SoundManager/><OptionManager/><LanguageManager/>
+                                          <NickNameMakerManager/><BalanceInfoManager/></node>)");
+  }
+  ~ManagersTest() override {
+    SetLogListener(nullptr);
+    Preferences::Open("");
+    device = {};
+  }
+
+  void StartApp() {
+    world.emplace();
+    world->scene().Add("TestManagers");
+    world->Tick(0);
+  }
+  void Run(float seconds, int framesPerSecond) {
+    for (int frame = 0; frame < seconds * framesPerSecond; ++frame) world->Tick(1.f / framesPerSecond);
+  }
+
+  Device& device = Device::Current();
+  std::optional<World> world;
+};
+
+TEST_F(ManagersTest, DefaultsFollowTheDeviceUntilThePlayerChooses) {
+  device.language = SystemLanguage::Korean;
+  device.dpi = 200;
+  StartApp();
+  EXPECT_TRUE(Options().Language() == Language::ko && Options().VoiceMode() == Voice::ko);
+  EXPECT_EQ(Options().VoiceVolume(), 1);
+  EXPECT_EQ(Options().TargetDPI(), 160);
+  Options().SetLanguage(Language::ko);
+  EXPECT_FALSE(Options().IsLanguageSelected());
+
+  Options().SetLanguage(Language::zh_cht);
+  Options().SetBGMVolume(0.5f);
+  Options().SetIsVibrationOn(false);
+  Options().IsAutoRetry = true;
+  Mixer::Close();
+  StartApp();
+  EXPECT_EQ(Preferences::GetString("option_language_type"), "zh_cht");
+  EXPECT_TRUE(Options().Language() == Language::zh_cht && Options().VoiceMode() == Voice::ja);
+  EXPECT_FALSE(Options().IsVibrationOn() || Options().IsAutoRetry);
+  EXPECT_NEAR(Mixer::Level(AudioGroup::Music), -12.73f, 0.01f);
+  EXPECT_FALSE(Options().ManifestData()->buildNumber.empty());
+}
+
+TEST_F(ManagersTest, BattlesRenderAtTheChosenDensityUpTo1080Lines) {
+  const struct {
+    Vec2 screen;
+    float dpi, target;
+    Vec2 battle;
+  } cases[] = {{{2340, 1080}, 480, 240, {1170, 540}},
+               {{2960, 1440}, 320, 280, {2220, 1080}},
+               {{1280, 720}, 240, 320, {1280, 720}}};
+  for (const auto& c : cases) {
+    device.screen_size = c.screen;
+    device.dpi = c.dpi;
+    StartApp();
+    Options().SetTargetDPI(c.target);
+    PerformanceManager::Instance()->AdjustDPIAndFramerate();
+    EXPECT_EQ(device.RenderSize(), c.battle) << c.dpi;
+    PerformanceManager::Instance()->ResetDPIAndFramerate();
+    EXPECT_EQ(device.RenderSize(), c.screen) << c.dpi;
+  }
+}
+
+TEST_F(ManagersTest, ASlowBattleLowersTheCapUntilThePlayerPicksARate) {
+  StartApp();
+  PerformanceManager& performance = *PerformanceManager::Instance();
+  performance.AdjustDPIAndFramerate();
+  Run(10, 40);
+  performance.ResetDPIAndFramerate();
+  Run(25, 40);
+  EXPECT_FALSE(Preferences::HasKey("frame_rate_cap"));
+
+  performance.AdjustDPIAndFramerate();
+  Run(31, 40);
+  EXPECT_EQ(device.target_frame_rate, 30);
+  EXPECT_EQ(Preferences::GetInt("frame_rate_cap"), 30);
+
+  Options().SetTargetFrameRate(120);
+  Options().SetTargetFrameRate(OptionManager::kAutomaticFrameRate);
+  performance.AdjustDPIAndFramerate();
+  EXPECT_EQ(device.target_frame_rate, 60);
+  EXPECT_FALSE(Preferences::HasKey("frame_rate_cap"));
+}
+
+TEST_F(ManagersTest, OnlyAnAbsentCellFallsBackToEnglish) {
+  StartApp();
+  LanguageManager& texts = *LanguageManager::Instance();
+  texts.UseSheet(FromJsonText<LanguageDataModel>(R"({"UI": [
+      {"Id": "hello", "Tag": "tag", "English": "Hi {0}", "Korean": "", "Japanese": ""}, {"Id": "hello", "English": "second"}]})"));
+  for (const auto& [language, text] : {std::pair(Language::ko, ""), {Language::ja, ""}, {Language::zh_chs, "Hi 7"}}) {
+    Options().SetLanguage(language);
+    EXPECT_EQ(UiText("hello", 7), text);
+  }
+  EXPECT_EQ(texts.GetTextData(LanguageDataType::UI, "hello", true), "tag");
+
+  int errors = 0;
+  SetLogListener([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
+  EXPECT_EQ(texts.GetTextData(LanguageDataType::ENTITY, "hello"), "");
+  EXPECT_EQ(errors, 0);
+  EXPECT_EQ(EntityText("hello"), "");
+  EXPECT_EQ(errors, 1);
+
+  DefineLayout("Greeting", "<node><FontSetter/><TextLocalizer/><text name='label' key='hello'/></node>");
+  const Text& label = *world->scene().Add("Greeting").Find("label")->As<Text>();
+  EXPECT_EQ(label.text(), "Hi {0}");
+  EXPECT_EQ(label.style().script, Script::SimplifiedChinese);
+  EXPECT_EQ(errors, 1);
+}
+
+TEST_F(ManagersTest, NicknamesFitTwelveLetters) {
+  StartApp();
+  NickNameMakerManager& maker = *NickNameMakerManager::Instance();
+  EXPECT_NE(maker.MakeNickName().find(' '), std::string::npos);
+  maker.nickNameModel = {{"silvér"}, {"wanderer", "badger"}};
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(maker.MakeNickName(), "Silvér Badger");
+  maker.nickNameModel->HeadWordList = {"unbelievable"};
+  EXPECT_EQ(maker.MakeNickName(), "Unbelievable");
+}
+
+TEST_F(ManagersTest, AClipPlaysOnceInAnInstantOfGameTime) {
+  StartApp();
+  const AudioClip clip = AudioClip::Load("Sounds/Click");
+  for (const bool allowed : {true, false, true}) {
+    EXPECT_EQ(SoundManager::Instance()->CountAudioClipPlay(clip), allowed);
+    world->Tick(0.03f);
+  }
+}
+
+TEST_F(ManagersTest, ABattleSceneStartedFirstGetsTheTestSheets) {
+  StartApp();
+  EXPECT_EQ(Balance().LevelCount(), 0);
+  world.emplace();
+  DefineLayout("Ingame", "<node><BalanceInfoManager/></node>");
+  world->LoadScene("Ingame");
+  world->Tick(0);
+  EXPECT_GT(MakeDefaultHero("character_001")->CurrentPower(), 0);
+  world.reset();
+  EXPECT_EQ(Balance().LevelCount(), 0);
+}
+
+}  // namespace
+}  // namespace lk
