@@ -160,6 +160,9 @@ class ServerNetworkManager : public Behaviour, public TitleCache, public PlayerC
 
   // --- Daily rewards, attendance and quests
 
+  void UpdateDailyQuestProgress(const std::string& questId, int addedValue, Callback<> onSuccess,
+                                FailureCallback onFailure);
+
   // --- Hero growth
 
   // --- Adventure group and temples
