@@ -20,7 +20,7 @@ std::string DrawId(Random& random) {
 
 int World::WeekOffset() const { return kDaysPerWeek + kWeekdayOfDayZero - rules.Setting().ChampionArenaResetDay; }
 
-int World::Week() const { return (Day() + WeekOffset()) / kDaysPerWeek; }
+int World::WeekOfDay(int day) const { return (day + WeekOffset()) / kDaysPerWeek; }
 
 int64_t World::WeekStart(int week) const { return int64_t{week * kDaysPerWeek - WeekOffset()} * kSecondsPerDay; }
 

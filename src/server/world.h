@@ -20,7 +20,8 @@ class World {
   // Days turn at 00:00 UTC.
   int Day() const { return static_cast<int>(now_ / kSecondsPerDay); }
   // Weeks turn on the settings' reset day.
-  int Week() const;
+  int Week() const { return WeekOfDay(Day()); }
+  int WeekOfDay(int day) const;
   // When a week begins, in epoch seconds.
   int64_t WeekStart(int week) const;
   // The day on which this world was made.

@@ -1,0 +1,82 @@
+#include "backend/server_network_manager.h"
+#include "base/log.h"
+
+namespace lk {
+namespace {
+
+constexpr int kHallOfFameLength = 10, kChampionRankingLength = 50;
+
+}  // namespace
+
+std::string ServerNetworkManager::ServerStatistic(const std::string& name) const {
+  return User.ServerId.empty() ? name : name + "_" + User.ServerId;
+}
+
+LeaderboardParticipantModel ServerNetworkManager::ToRankingEntry(const LeaderboardEntry& entry) {
+  LeaderboardParticipantModel participant;
+  participant.NickName = entry.DisplayName;
+  participant.Position = entry.Position + 1;
+  participant.ScoreValue = entry.StatValue;
+  return participant;
+}
+
+void ServerNetworkManager::ReadRanking(const std::string& statistic, int length,
+                                       std::vector<LeaderboardParticipantModel>& list, Callback<> onSuccess,
+                                       FailureCallback onFailure, std::string operation) {
+  list.clear();
+  const auto onBoard = [=, &list](const BackendClient::Board& board) {
+    Log("ServerNetworkManager." + operation);
+    list.clear();  // Another read of this board may have answered in the meantime.
+    for (const LeaderboardEntry& entry : board) list.push_back(ToRankingEntry(entry));
+    onSuccess();
+  };
+  Client().GetLeaderboard(statistic, 0, length, Handle(onFailure, onBoard), Fail(onFailure));
+}
+
+void ServerNetworkManager::GetArenaRankingLeaderboardList(Callback<> onSuccess, FailureCallback onFailure) {
+  ReadRanking(ServerStatistic("arena_default"), kHallOfFameLength, Leaderboard.ArenaRankingList, onSuccess, onFailure);
+}
+
+void ServerNetworkManager::GetPlayerPowerRankingLeaderboardList(Callback<> onSuccess, FailureCallback onFailure) {
+  ReadRanking(ServerStatistic("power_player_total"), kHallOfFameLength, Leaderboard.PlayerPowerRankingList, onSuccess,
+              onFailure);
+}
+
+void ServerNetworkManager::GetChampionArenaRankingLeaderboardList(Callback<> onSuccess, FailureCallback onFailure) {
+  ReadRanking("arena_champion", kChampionRankingLength, Leaderboard.ChampionArenaRankingList, onSuccess, onFailure);
+}
+
+void ServerNetworkManager::GetMyChampionArenaRanking(Callback<int, int> onSuccess, FailureCallback onFailure) {
+  const auto onBoard = [=](const BackendClient::Board& board) {
+    Log("ServerNetworkManager.GetMyChampionArenaRanking");
+    if (board.empty()) return onSuccess(0, 0);
+    onSuccess(board[0].Position + 1, board[0].StatValue);
+  };
+  Client().GetLeaderboardAroundPlayer("arena_champion", 1, Handle(onFailure, onBoard), Fail(onFailure));
+}
+
+void ServerNetworkManager::GetGuildArenaRankingLeaderboardList(Callback<> onSuccess, FailureCallback onFailure) {
+  Leaderboard.GuildArenaRankingList.clear();
+  Request("getGuildArenaRank", {}, onSuccess, onFailure, [this](const Answer& answer) {
+    const auto names = answer.Get<std::vector<std::string>>("guildNameList");
+    std::vector<LeaderboardParticipantModel> ranking;
+    for (const Json& entry : answer.Get<std::vector<Json>>("guildRankList")) {
+      LeaderboardParticipantModel& guild = ranking.emplace_back(ToRankingEntry(LeaderboardEntry::From(entry)));
+      if (ranking.size() <= names.size()) guild.GuildName = names[ranking.size() - 1];
+    }
+    Leaderboard.GuildArenaRankingList = std::move(ranking);
+
+    answer.Read("myGuildId", Guild.GuildId);
+    answer.Read("myGuildName", Guild.GuildName);
+    answer.Read("myGuildLevel", Guild.GuildLevel);
+    if (const int rank = answer.Get("myGuildRank", -1); rank != -1) Guild.Position = rank + 1;
+    answer.Read("myGuildScore", Guild.Score);
+  });
+}
+
+void ServerNetworkManager::SetPlayerPowerRankingLeaderboardList(int power, Callback<> onSuccess,
+                                                                FailureCallback onFailure) {
+  Request("updatePlayerPower", {{"power", power}}, onSuccess, onFailure);
+}
+
+}  // namespace lk
