@@ -79,6 +79,7 @@ struct PlayerCache {
   int lastSupplyBoxTimeStamp = 0;
   float lastMineRefreshedLocalTime = -1, lastTradeRefreshedLocalTime = -1;  // In engine time; -1 for never.
   std::vector<std::string> recentMatchList;
+  std::map<std::string, std::shared_ptr<bool>> selectionTickets;  // Of the newest opponent selection of each kind.
 };
 
 // Names a server function, and the operation that the log files its answer under: by default the calling method.
@@ -205,9 +206,68 @@ class ServerNetworkManager : public Behaviour, public TitleCache, public PlayerC
 
   // --- Opponents and ranking boards
 
+  using Temples = std::optional<TempleListModel>;
+  // The index; the guild's id, name, position, score and level; the adventure group level, the temples and the team.
+  using GuildTeamCallback = Callback<int, std::string, std::string, int, int, int, int, Temples, HeroList>;
+  // These succeed once for each of up to three opponents, with its index in the cached list, or fail when none is
+  // listed. A selection takes the place of the last one of its kind, which then never calls back.
+  void GetArenaOppponentList(Callback<int> onSuccess, FailureCallback onFailure);
+  void GetChampionArenaOppponentList(Callback<int> onSuccess, FailureCallback onFailure);
+  void GetGuildArenaOpponentList(Callback<int> onSuccess, FailureCallback onFailure);
+  // Succeeds with the number of players asked, once for each whose teams arrive, or once with 0. Fails at the end
+  // when any did not arrive.
+  void GetMineOpponentList(int teamNumber, Callback<int> onSuccess, FailureCallback onFailure);
+  // These pass on `index`, the heroes, the adventure group level, the temples and, for a champion, the server id.
+  void GetArenaDefenceSlotCharacters(const std::string& playerId, int index,
+                                     Callback<int, HeroList, int, Temples> onSuccess, FailureCallback onFailure);
+  void GetChampionArenaDefenceSlotCharacters(const std::string& playerId, int index,
+                                             Callback<int, HeroList, int, Temples, std::string> onSuccess,
+                                             FailureCallback onFailure);
+  void GetGuildArenaDefenceSlotCharacters(int index, const std::string& playerId, GuildTeamCallback onSuccess,
+                                          FailureCallback onFailure);
+  void GetMineTeam(int index, const std::string& playerId, int floor, const std::string& nickName,
+                   Callback<int, std::vector<MineBattleOpponentModel>> onSuccess, FailureCallback onFailure);
+  void GetArenaRankingLeaderboardList(Callback<> onSuccess, FailureCallback onFailure);
+  void GetPlayerPowerRankingLeaderboardList(Callback<> onSuccess, FailureCallback onFailure);
+  void GetChampionArenaRankingLeaderboardList(Callback<> onSuccess, FailureCallback onFailure);
+  void GetGuildArenaRankingLeaderboardList(Callback<> onSuccess, FailureCallback onFailure);
+  // Passes on the rank and the rating.
+  void GetMyChampionArenaRanking(Callback<int, int> onSuccess, FailureCallback onFailure);
+  void SetPlayerPowerRankingLeaderboardList(int power, Callback<> onSuccess, FailureCallback onFailure);
+
+ private:
+  class Selection;
+  using Ticket = std::weak_ptr<bool>;  // Expires when its selection is superseded.
+  Ticket BeginSelection(const std::string& kind);
+  // At random, but those offered least often since the last battle first.
+  std::vector<LeaderboardParticipantModel> TakeCandidates(const BackendClient::Board& window, size_t count);
+  std::string ServerStatistic(const std::string& name) const;
+  static LeaderboardParticipantModel ToRankingEntry(const LeaderboardEntry& entry);
+  void ReadRanking(const std::string& statistic, int length, std::vector<LeaderboardParticipantModel>& list,
+                   Callback<> onSuccess, FailureCallback onFailure, std::string operation = __builtin_FUNCTION());
+  void ReloadAfterArenaUnlock(Callback<ArenaNews> onSuccess, FailureCallback onFailure);
+
+ public:
   // --- Arena
 
+  void RefreshArena(Callback<ArenaNews> onSuccess, FailureCallback onFailure);
+  void SetArenaDefenceSlotCharacters(Callback<> onSuccess, FailureCallback onFailure);
+  void ReportArenaStart(const std::string& opponentId, Callback<> onSuccess, FailureCallback onFailure);
+  // Passes on the new rating, the best one before this battle and the gems for beating it.
+  void ReportArenaEnd(bool isWin, bool isSuspiciousIfWin, Callback<int, int, int> onSuccess, FailureCallback onFailure);
+  void UnlockArenaLimit(bool isDailyLimitUnlock, bool isCooldownUnlock, Callback<> onSuccess,
+                        FailureCallback onFailure);
+  // An unlock, a refresh and an inventory reload.
+  void ResetArenaDailyLimit(Callback<ArenaNews> onSuccess, FailureCallback onFailure);
+  void ResetArenaCooldown(Callback<ArenaNews> onSuccess, FailureCallback onFailure);
+
   // --- Champion arena
+
+  void RefreshChampionArena(Callback<ChampionArenaNews> onSuccess, FailureCallback onFailure);
+  void SetChampionArenaDefenceSlotCharacters(Callback<> onSuccess, FailureCallback onFailure);
+  void ReportChampionArenaStart(const std::string& opponentId, Callback<> onSuccess, FailureCallback onFailure);
+  // Passes on the new rating.
+  void ReportChampionArenaEnd(bool isWin, bool isSuspiciousIfWin, Callback<int> onSuccess, FailureCallback onFailure);
 
   // --- Guild
 

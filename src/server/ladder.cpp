@@ -32,7 +32,9 @@ Team Ladder::Defenders(const Player& player) const {
   return IsFull(team) ? team : LoadTeam(player, attack_key, places);
 }
 
-void Ladder::SaveDefenders(Call& call) const { StoreTeam(call.player, defence_key, ReadTeam(call, {.places = places})); }
+void Ladder::SaveDefenders(Call& call) const {
+  StoreTeam(call.player, defence_key, ReadTeam(call, {.places = places}));
+}
 
 int Ladder::TriesLeft(const Player& player) const { return player.LeftToday(mode, ArenaRules::Of(player).DailyTries); }
 
@@ -60,7 +62,8 @@ RatingChanges RateBattle(Board board, const Player& attacker, const Player& defe
 
 bool ReadOutcome(Call& call) {
   const bool won = call.Bool("isWin");
-  if (call.Bool("isSuspiciousIfWin") && won) call.player.notes.Edit<int>("suspicious_wins", [](int& count) { ++count; });
+  if (call.Bool("isSuspiciousIfWin") && won)
+    call.player.notes.Edit<int>("suspicious_wins", [](int& count) { ++count; });
   return won;
 }
 

@@ -61,11 +61,13 @@ void ServerNetworkManager::UnlockArenaLimit(bool isDailyLimitUnlock, bool isCool
 }
 
 void ServerNetworkManager::ResetArenaDailyLimit(Callback<ArenaNews> onSuccess, FailureCallback onFailure) {
-  UnlockArenaLimit(true, false, [=, this] { ReloadAfterArenaUnlock(onSuccess, onFailure); }, onFailure);
+  UnlockArenaLimit(
+      true, false, [=, this] { ReloadAfterArenaUnlock(onSuccess, onFailure); }, onFailure);
 }
 
 void ServerNetworkManager::ResetArenaCooldown(Callback<ArenaNews> onSuccess, FailureCallback onFailure) {
-  UnlockArenaLimit(false, true, [=, this] { ReloadAfterArenaUnlock(onSuccess, onFailure); }, onFailure);
+  UnlockArenaLimit(
+      false, true, [=, this] { ReloadAfterArenaUnlock(onSuccess, onFailure); }, onFailure);
 }
 
 void ServerNetworkManager::ReloadAfterArenaUnlock(Callback<ArenaNews> onSuccess, FailureCallback onFailure) {

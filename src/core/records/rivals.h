@@ -36,6 +36,18 @@ struct ArenaModel {
          CooldownLeft, ResetPriceDailyLimit, ResetPriceCooldown);
 };
 
+// What an arena refresh brought. The wins and losses are the defence team's.
+struct ArenaNews {
+  int receivedTokens = 0, receivedGems = 0, wins = 0, recentWins = 0, loses = 0, recentLoses = 0;
+
+  bool WasAttacked() const { return recentWins != 0 || recentLoses != 0; }
+};
+
+// What a champion arena refresh brought: all 0 but the change, unless a season has ended.
+struct ChampionArenaNews {
+  int lastSeasonEloRating = 0, lastSeasonPosition = 0, lastSeasonRecievedGems = 0, recentEloChange = 0;
+};
+
 struct ChampionArenaModel {
   std::vector<LeaderboardParticipantModel> ArenaOpponentList;
   int CurrentSeason = 0, Position = 0, EloRating = kDefaultRating, DailyLimitMaxCount = 5, DailyLimitLeft = 0;

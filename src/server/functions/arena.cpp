@@ -25,7 +25,8 @@ struct Defences {
 Board ArenaBoard(const Player& player) { return player.ServerBoard("arena_default"); }
 
 int Cooldown(const Player& player) {
-  const auto& seconds = player.GetWorld().rules.Title<SummonLevelBenefitModel>("balance_gacha_bonus_json").ArenaCooltime;
+  const auto& seconds =
+      player.GetWorld().rules.Title<SummonLevelBenefitModel>("balance_gacha_bonus_json").ArenaCooltime;
   return seconds.at(std::clamp<int>(player.SummonLevel(), 1, seconds.size()) - 1);
 }
 
