@@ -1,4 +1,4 @@
-"""The odds of the two summons, shared by the backend's rate table and the pages that show them to players."""
+"""The odds of the two summons."""
 
 import roster
 

@@ -19,8 +19,8 @@ SETTINGS = {
     "MaxLevel": MAX_LEVEL, "MaxRank": MAX_RANK, "MaxGrowthSupportLevel": 50, "MaxNoticeListCount": 4,
     "PickUpGachaCharacterId": summon_rates.PICK_UP, "PickUpGachaCharacterColor": "#8f6be8",
     "PickUpGachaCharacterStar": 3,
-    "SummonTableLinkKo": "pages/summon_rates_ko.html", "SummonTablePickUpLinkKo": "pages/pick_up_rates_ko.html",
-    "SummonTableLinkEn": "pages/summon_rates_en.html", "SummonTablePickUpLinkEn": "pages/pick_up_rates_en.html",
+    # Web pages with the summon rates. Without one, the game shows the rate table itself.
+    "SummonTableLinkKo": "", "SummonTablePickUpLinkKo": "", "SummonTableLinkEn": "", "SummonTablePickUpLinkEn": "",
     "RefundlOfferMinLevel": 15, "RefundlOfferMinGem": 300, "RefundOfferPossibility": 20,
     "RefundOfferDuration": HOUR, "RefundOfferCoolTime": 3 * DAY,
     "GuildMaxLevel": 10, "LimitGuildDonate": 1, "MaxGuildDonateValue": 100000, "GuildReJoinCoolTime": 12 * HOUR,

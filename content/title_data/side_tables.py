@@ -1,5 +1,6 @@
 """Quests, attendance, summon levels, the adventure group, temples and trade."""
 
+import summon_rates
 from settings import HOUR
 
 TEMPLES = 5  # PATK, MATK, PDEF, MDEF, HP
@@ -36,6 +37,10 @@ def summon_levels():
     }
 
 
+def summon_table(favoured=None):
+    return [{"CharacterId": hero, "Weight": weight} for hero, weight in summon_rates.weights(favoured).items()]
+
+
 def temple_balance():
     """Chances are in ten thousandths, by the level that a prayer would reach."""
     chances = [min(10000, 50 * round(200 * 0.88 ** (level - 1))) for level in range(TEMPLE_MAX_LEVEL + 2)]
@@ -55,6 +60,7 @@ ENTRIES = {
     "daily_quest_data": quests(),
     "attendance_event_data": {"AttendanceEventRewardList": [reward(*day) for day in ATTENDANCE]},
     "balance_gacha_bonus_json": summon_levels(),
+    "summon_rates_json": {"Normal": summon_table(), "Special": summon_table(summon_rates.PICK_UP)},
     "balance_adventure_group_json": {"MasterCharacterGemReward": 300, "UnlockExpReward": 50, "RankUpExpReward": 20,
                                      "LevelUpExpReward": 2},
     "balance_temple_json": temple_balance(),

@@ -79,8 +79,6 @@ def check_maps(built):
 
 
 def check_resources(built):
-    pages = [page for key, page in built.settings.items() if key.startswith("SummonTable") and "://" not in page]
-    yield from built.lacks("setting_json", "html", *(page.removesuffix(".html") for page in pages))
     yield from built.lacks("test data", "json", "Dummy Data/dummy_data",
                            *(f"Balance Sheets/Dummy/balance_{sheet}_dummy" for sheet in SHEETS))
     yield from broken("nick_name_list", {f"words in {key}": built.json("nick_name_list").get(key)

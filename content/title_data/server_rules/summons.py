@@ -1,11 +1,3 @@
-"""The rate tables, and what each drawn hero brings. `DuplicateTokens` goes by the hero's star."""
+"""What each drawn hero brings, and what the refund offer pays back. `DuplicateTokens` goes by the hero's star."""
 
-import summon_rates
-
-
-def table(favoured=None):
-    return [{"CharacterId": hero, "Weight": weight} for hero, weight in summon_rates.weights(favoured).items()]
-
-
-RULES = {"Normal": table(), "Special": table(summon_rates.PICK_UP), "DuplicateTokens": [1, 5, 15], "ExpPerDraw": 10,
-         "PointsPerDraw": 1}
+RULES = {"DuplicateTokens": [1, 5, 15], "ExpPerDraw": 10, "PointsPerDraw": 1, "CashbackGems": 1000}

@@ -165,6 +165,13 @@ HeroPtr FindHero(const HeroList& heroes, std::string_view characterId) {
   return nullptr;
 }
 
+TempleModel* TempleListModel::Find(std::string_view templeId) {
+  for (TempleModel& temple : TempleList) {
+    if (temple.TempleId == templeId) return &temple;
+  }
+  return nullptr;
+}
+
 int SubStarForPieces(int star, int pieces) {
   const int need = Balance().GetStarUpInfo(star + 1).MP / (kMaxSubStar + 1);
   return need == 0 ? 0 : std::min(pieces / need, kMaxSubStar);

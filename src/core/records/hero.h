@@ -25,6 +25,9 @@ struct TempleModel {
 struct TempleListModel {
   std::vector<TempleModel> TempleList;
   RECORD(TempleListModel, TempleList);
+
+  // The first with this id, or null.
+  TempleModel* Find(std::string_view templeId);
 };
 
 struct AdventureGroupModel {
