@@ -125,6 +125,7 @@ void ServerNetworkManager::ReadTitleData(const TextMap& titleData) {
   data.Read("guild_battle_trait_power", GuildConfig.GuildBattleTraitPower);
   data.Read("daily_quest_data", DailyQuestList);
   data.Read("balance_adventure_group_json", AdventureGroupBalanceData);
+  data.Read("summon_rates_json", SummonRates);
   data.Read("balance_temple_json", TempleBalanceInfo);
   data.Read("balance_tower_json", TowerBalanceInfo);
   data.Read("attendance_event_data", AttendanceEventRewardTable);

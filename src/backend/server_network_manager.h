@@ -9,6 +9,7 @@
 #include "core/records/player.h"
 #include "core/records/rewards.h"
 #include "core/records/settings.h"
+#include "core/records/summon_rates.h"
 #include "engine/scene/world.h"
 #include "platform/backend_client.h"
 
@@ -27,6 +28,7 @@ struct TitleCache {
   AttendanceEventRewardModel AttendanceEventRewardTable;
   HiddenCharacterModel HiddenCharacter;
   SummonLevelBenefitModel SummonLevelBenefitInfo;
+  SummonRatesModel SummonRates;
   GuildConfigModel GuildConfig;
   std::vector<DungeonRewardCacheModel> DungeonRewardList;
   AdventureGroupBalanceModel AdventureGroupBalanceData;
@@ -166,13 +168,44 @@ class ServerNetworkManager : public Behaviour, public TitleCache, public PlayerC
 
   // --- Hero growth
 
+  void UnlockCharacter(const std::string& targetCharacterId, Callback<> onSuccess, FailureCallback onFailure);
+  // `itemId` is the gear's id without "gear_".
+  void UpgradeGear(const std::string& targetCharacterId, ItemSlotType itemSlotType, const std::string& itemId,
+                   int itemNextLevel, Callback<> onSuccess, FailureCallback onFailure);
+  void UpgradeSkill(const std::string& targetCharacterId, int targetSkillNumber, int upgradeCount, Callback<> onSuccess,
+                    FailureCallback onFailure);
+  void AutoUpgradeSkill(const std::string& targetCharacterId, Callback<> onSuccess, FailureCallback onFailure);
+  void UpgradeStar(const std::string& targetCharacterId, Callback<> onSuccess, FailureCallback onFailure);
+  // Both pass on whether the hero gained experience.
+  void UsePotion(const std::string& targetCharacterId, ExpPotionType usedPotionType, int count,
+                 Callback<bool> onSuccess, FailureCallback onFailure);
+  void AutoUsePotion(const std::string& targetCharacterId, Callback<bool> onSuccess, FailureCallback onFailure);
+
   // --- Adventure group and temples
+
+  void RefreshAdventureGroupData(Callback<> onSuccess, FailureCallback onFailure);
+  void RequestAdventureGroupLevelUp(Callback<> onSuccess, FailureCallback onFailure);
+  void RequestMasterCharacterReward(const std::string& characterId, Callback<> onSuccess, FailureCallback onFailure);
+  // Passes on the temple's level, whether that is its last, and whether it rose.
+  void RequestTempleLevelUp(const std::string& templeId, Callback<int, bool, bool> onSuccess, FailureCallback onFailure);
 
   // --- Store purchases
 
   // --- Currency purchases, token shops and package rewards
 
   // --- Summons, coupons, the supply box and other gifts
+
+  // Passes on the heroes in display order, and whether the summon level rose.
+  void Gacha(const std::string& gachaId, Callback<const GachaResultListModel&, bool> onSuccess, FailureCallback onFailure);
+  void ClaimPickupCharacter(Callback<> onSuccess, FailureCallback onFailure);
+  void RegisterGemCashback(Callback<> onSuccess, FailureCallback onFailure);
+  // Leaves the cache as it is: reload the inventory afterwards.
+  void RedeemCoupon(const std::string& code, Callback<> onSuccess, FailureCallback onFailure);
+  void OneTimeReward(const std::string& id, Callback<> onSuccess, FailureCallback onFailure);
+  // Passes on the amount that was granted.
+  void RequestSupplyBox(bool isAds, bool isGold, bool isFeather, Callback<int> onSuccess, FailureCallback onFailure);
+  void RequestGrowthSupportFristReward(const std::string& targetRewardId, Callback<> onSuccess, FailureCallback onFailure);
+  void RequestGrowthSupportSecondReward(const std::string& targetRewardId, Callback<> onSuccess, FailureCallback onFailure);
 
   // --- Dungeons
 
@@ -292,6 +325,9 @@ class ServerNetworkManager : public Behaviour, public TitleCache, public PlayerC
                AnswerHandler apply = {});
   // The same for a request that passes values on or has a next step: `handle` reports the success itself.
   void RequestThen(ServerFunction function, Json arguments, FailureCallback onFailure, AnswerHandler handle);
+  // The same for a change that `mirror` repeats on the cache. Where it cannot, the whole inventory is reloaded.
+  void RequestMirrored(ServerFunction function, Json arguments, Callback<> onSuccess, FailureCallback onFailure,
+                       std::function<bool()> mirror);
 
   // For the backend's other operations: Client().GetX(..., Handle(onFailure, [=, this](...) {...}), Fail(onFailure)).
   static BackendClient& Client();

@@ -121,7 +121,7 @@ TEST_F(HeroGrowthTest, UnlockingTakesThePiecesOfTheNextStarOnce) {
 }
 
 TEST_F(HeroGrowthTest, TicketsPayOnlyForSingleSummonsAndDuplicatesGiveTokens) {
-  RigSummons("character_047");
+  RigSummons("character_032");
   Hold(kGem, 899);
   Hold(kGachaTicket, 20);
   EXPECT_TRUE(me.Refused("gacha", {{"gachaId", "bundle_gacha_normal_10"}}));

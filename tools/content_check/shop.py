@@ -51,7 +51,7 @@ def check_catalog(built):
 def check_server_rules(built):
     rules = built.json("title_data/server")
     named = {"new_player": [*rules["new_player"]["Heroes"], *rules["new_player"]["Items"]],
-             "summons": [row["CharacterId"] for kind in ("Normal", "Special") for row in rules["summons"][kind]],
+             "summons": [row["CharacterId"] for table in built.title("summon_rates_json").values() for row in table],
              **{section: [item for gift in rules[section].values() for item in gift["Items"]]
                 for section in ("coupons", "one_time_rewards")}}
     for section, ids in named.items():

@@ -110,6 +110,14 @@ struct CatalogModel {
          TradeTokenShopInfo, ArenaTokenShopNextRefreshTime, GachaTokenShopNextRefreshTime,
          GuildTokenShopNextRefreshTime, TradeTokenShopNextRefreshTime, PotionList, CharacterList, FreeGemRewardAmount,
          NicknameChangeTicketPrice, NormalGachaPrice, NormalGacha10Price, SpecialGachaPrice, SpecialGacha10Price);
+
+  // 0 for a kind that is not listed.
+  int ExpOfPotion(ExpPotionType type) const {
+    for (const PotionModel& potion : PotionList) {
+      if (potion.ItemId == ExpPotionItemId(type)) return potion.GivingExp;
+    }
+    return 0;
+  }
 };
 
 }  // namespace lk

@@ -1,0 +1,52 @@
+#include "backend/server_network_manager.h"
+
+namespace lk {
+namespace {
+
+void ReadProgress(const Answer& answer, AdventureGroupModel& group) {
+  answer.Read("level", group.Level);
+  answer.Read("exp", group.Exp);
+  answer.Read("nextExp", group.NextExp);
+  answer.Read("isMaxLevel", group.IsMaxLevel);
+}
+
+}  // namespace
+
+void ServerNetworkManager::RefreshAdventureGroupData(Callback<> onSuccess, FailureCallback onFailure) {
+  Request("refreshAdventureGroupData", {}, onSuccess, onFailure, [this](const Answer& answer) {
+    AdventureGroup = {};
+    ReadProgress(answer, AdventureGroup);
+    answer.Read("masterCharacterIdList", AdventureGroup.MasterCharacterIdList);
+  });
+}
+
+void ServerNetworkManager::RequestAdventureGroupLevelUp(Callback<> onSuccess, FailureCallback onFailure) {
+  Request("adventureGroupLevelUp", {}, onSuccess, onFailure,
+          [this](const Answer& answer) { ReadProgress(answer, AdventureGroup); });
+}
+
+void ServerNetworkManager::RequestMasterCharacterReward(const std::string& characterId, Callback<> onSuccess,
+                                                        FailureCallback onFailure) {
+  Request("requestMasterCharacterReward", {{"characterId", characterId}}, onSuccess, onFailure,
+          [this](const Answer& answer) {
+            Inventory.Gem += answer.Get("rewardGem", 0);
+            answer.Read("masterCharacterIdList", AdventureGroup.MasterCharacterIdList);
+          });
+}
+
+void ServerNetworkManager::RequestTempleLevelUp(const std::string& templeId, Callback<int, bool, bool> onSuccess,
+                                                FailureCallback onFailure) {
+  RequestThen("templeLevelUp", {{"templeId", templeId}}, onFailure, [=, this](const Answer& answer) {
+    if (!TempleData) TempleData = TempleListModel();
+    TempleModel* temple = TempleData->Find(templeId);
+    if (!temple) temple = &TempleData->TempleList.emplace_back(TempleModel{.TempleId = templeId});
+
+    answer.Read("level", temple->Level);
+    const bool isLevelUp = answer.Get("isLevelUp", false);
+    temple->TryCount = isLevelUp ? 0 : temple->TryCount + 1;
+    Inventory.Gem -= TempleBalanceInfo.RequireGem;
+    onSuccess(temple->Level, temple->IsMaxLevel(), isLevelUp);
+  });
+}
+
+}  // namespace lk
