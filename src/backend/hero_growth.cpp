@@ -82,9 +82,10 @@ void ServerNetworkManager::UpgradeGear(const std::string& targetCharacterId, Ite
                        {"itemSlotKey", Format("Slot{0}", slot + 1)},
                        {"itemId", itemId},
                        {"itemNextLevel", itemNextLevel}};
-  RequestMirrored(
-      {"upgradeGear", __func__, Format(".{0}.{1}", targetCharacterId, kSlotNames[slot])}, arguments, onSuccess,
-      onFailure, [=, this] { return MirrorGear(Inventory, targetCharacterId, itemSlotType, "gear_" + itemId, itemNextLevel); });
+  RequestMirrored({"upgradeGear", __func__, Format(".{0}.{1}", targetCharacterId, kSlotNames[slot])}, arguments,
+                  onSuccess, onFailure, [=, this] {
+                    return MirrorGear(Inventory, targetCharacterId, itemSlotType, "gear_" + itemId, itemNextLevel);
+                  });
 }
 
 void ServerNetworkManager::UpgradeSkill(const std::string& targetCharacterId, int targetSkillNumber, int upgradeCount,

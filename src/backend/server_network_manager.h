@@ -187,7 +187,8 @@ class ServerNetworkManager : public Behaviour, public TitleCache, public PlayerC
   void RequestAdventureGroupLevelUp(Callback<> onSuccess, FailureCallback onFailure);
   void RequestMasterCharacterReward(const std::string& characterId, Callback<> onSuccess, FailureCallback onFailure);
   // Passes on the temple's level, whether that is its last, and whether it rose.
-  void RequestTempleLevelUp(const std::string& templeId, Callback<int, bool, bool> onSuccess, FailureCallback onFailure);
+  void RequestTempleLevelUp(const std::string& templeId, Callback<int, bool, bool> onSuccess,
+                            FailureCallback onFailure);
 
   // --- Store purchases
 
@@ -196,7 +197,8 @@ class ServerNetworkManager : public Behaviour, public TitleCache, public PlayerC
   // --- Summons, coupons, the supply box and other gifts
 
   // Passes on the heroes in display order, and whether the summon level rose.
-  void Gacha(const std::string& gachaId, Callback<const GachaResultListModel&, bool> onSuccess, FailureCallback onFailure);
+  void Gacha(const std::string& gachaId, Callback<const GachaResultListModel&, bool> onSuccess,
+             FailureCallback onFailure);
   void ClaimPickupCharacter(Callback<> onSuccess, FailureCallback onFailure);
   void RegisterGemCashback(Callback<> onSuccess, FailureCallback onFailure);
   // Leaves the cache as it is: reload the inventory afterwards.
@@ -204,8 +206,10 @@ class ServerNetworkManager : public Behaviour, public TitleCache, public PlayerC
   void OneTimeReward(const std::string& id, Callback<> onSuccess, FailureCallback onFailure);
   // Passes on the amount that was granted.
   void RequestSupplyBox(bool isAds, bool isGold, bool isFeather, Callback<int> onSuccess, FailureCallback onFailure);
-  void RequestGrowthSupportFristReward(const std::string& targetRewardId, Callback<> onSuccess, FailureCallback onFailure);
-  void RequestGrowthSupportSecondReward(const std::string& targetRewardId, Callback<> onSuccess, FailureCallback onFailure);
+  void RequestGrowthSupportFristReward(const std::string& targetRewardId, Callback<> onSuccess,
+                                       FailureCallback onFailure);
+  void RequestGrowthSupportSecondReward(const std::string& targetRewardId, Callback<> onSuccess,
+                                        FailureCallback onFailure);
 
   // --- Dungeons
 

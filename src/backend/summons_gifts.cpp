@@ -30,7 +30,9 @@ void ServerNetworkManager::Gacha(const std::string& gachaId, Callback<const Gach
     if (!answer.Read("result", results)) return onFailure();
 
     results.GachaResultList = InDisplayOrder(results.GachaResultList);
-    const auto done = [onSuccess, results, isLevelUp = User.SummonLevel > levelBefore] { onSuccess(results, isLevelUp); };
+    const auto done = [onSuccess, results, isLevelUp = User.SummonLevel > levelBefore] {
+      onSuccess(results, isLevelUp);
+    };
     GetInventory(false, done, onFailure);
   });
 }

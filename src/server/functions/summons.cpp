@@ -68,7 +68,8 @@ SERVER_FUNCTION(gacha) {
 
   const auto& rates = call.rules.Title<SummonRatesModel>("summon_rates_json");
   GachaResultListModel results;
-  for (int i = 0; i < draws; ++i) results.GachaResultList.push_back(Draw(call, is_special ? rates.Special : rates.Normal));
+  for (int i = 0; i < draws; ++i)
+    results.GachaResultList.push_back(Draw(call, is_special ? rates.Special : rates.Normal));
   call.player.Grant(kGachaPoint, draws * RulesOf(call).PointsPerDraw);
   AddSummonExp(call, draws * RulesOf(call).ExpPerDraw);
   if (is_special && draws > 1) SettleCashback(call, results);
