@@ -22,7 +22,9 @@ class Asset:
         named = {field: f"Fx{name}{field[0].upper()}{field[1:]}" for field, layout in self.layouts.items() if layout}
         yield f"Effects/{name}.json", json.dumps({**self.settings, **named})
         for field, layout_name in named.items():
-            yield layout_product(layout_name, self.layouts[field])
+            layout = self.layouts[field]
+            is_lone_part = isinstance(layout, Element) and layout.tag == "Particles"
+            yield layout_product(layout_name, [layout] if is_lone_part else layout)
         for layout_name, layout in self.extras.items():
             yield layout_product(layout_name, layout)
 

@@ -35,6 +35,11 @@ PropList OpposingProps(const CharacterIdentity& user) {
   return Living(user.IsAlly() ? battle.EnemyPropList() : battle.AllyPropList());
 }
 
+// A broken effect is logged, and must not cost the fighter its skill.
+void ShowEffect(auto&... what) {
+  Contain([&] { EffectController::Instance()->ShowEffect(what...); });
+}
+
 // What counts the skills aimed at a receiver, and takes them when they land.
 CharacterAction& Defender(CharacterIdentity& fighter) { return *fighter.characterAction; }
 Prop& Defender(Prop& prop) { return prop; }
@@ -147,7 +152,7 @@ void CharacterAction::UseSkillOn(Receiver& receiver, int slot) {
   auto fire = [this, target = Ref<Receiver>(&receiver), slot, melee](const FighterList&, float endDelay) {
     if (melee) PlayVoice(slot);
     if (target) {
-      EffectController::Instance()->ShowEffect(*characterIdentity, *target, slot);
+      ShowEffect(*characterIdentity, *target, slot);
       Defender(*target).ReceiveSkill(*characterIdentity, slot, melee);
     }
     EndUseSkill(endDelay);
@@ -180,7 +185,7 @@ void CharacterAction::FireAtSide(int slot, FighterList targets, bool hitsProps) 
   CharacterIdentity& user = *characterIdentity;
   std::erase_if(targets, [](const auto& target) { return !target; });
   const PropList props = hitsProps ? OpposingProps(user) : PropList();
-  EffectController::Instance()->ShowEffect(user, targets, props, slot);
+  ShowEffect(user, targets, props, slot);
 
   // The user comes last, so that its own buff does not raise the power for the others.
   std::ranges::stable_partition(targets, [&](const auto& target) { return target.get() != &user; });
