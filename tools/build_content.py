@@ -115,7 +115,7 @@ def picture_entry(svg, png):
     return [*struct.unpack(">II", png[16:24]), *(map(int, borders[1].split()) if borders else ())]
 
 
-def main(output):
+def build(output):
     cache = Path(os.environ.get("LANTERN_CONTENT_CACHE", output.with_name("content-cache")))
     sources = list(plain_sources())
     scripts = sorted(CONTENT.rglob("make_*.py"))
@@ -142,6 +142,20 @@ def main(output):
             path.unlink()
 
 
+def state_of(*paths):
+    """Changes whenever a file at or below one of the paths does."""
+    files = sorted(file for path in paths for file in [path, *path.rglob("*")] if file.is_file())
+    return digest(*(f"{path} {path.stat().st_mtime_ns}".encode() for path in files))
+
+
+def main(output):
+    stamp = output.with_name(output.name + ".stamp")
+    sources = state_of(CONTENT, Path(__file__).resolve())
+    if not stamp.exists() or stamp.read_text() != sources + state_of(output):
+        build(output)
+        stamp.write_text(sources + state_of(output))
+
+
 if __name__ == "__main__":
     sys.dont_write_bytecode = True
-    main(Path(sys.argv[1]))
+    main(Path(sys.argv[1]).resolve())

@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
       throw std::runtime_error("--store-build takes android, android-second or ios");
     }
     if (options.data_folder.empty()) options.data_folder = DefaultDataFolder();
-    Window window({"Lantern x Keeps", ParseScreenSize(size), fullscreen, ParseRenderer(renderer)});
+    Window window(
+        {"Lantern x Keeps", "Faces/face_character_001", ParseScreenSize(size), fullscreen, ParseRenderer(renderer)});
     Game game(options);
     Mixer::Open();
     RunFrames(game, window);

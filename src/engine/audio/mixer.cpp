@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -99,6 +100,8 @@ void SetLevel(AudioGroup group, float decibels) {
 float Level(AudioGroup group) { return state.levels[int(group)]; }
 
 void Open() {
+  // Asked for a card that is not there, ALSA fills the terminal with complaints.
+  if (access("/dev/snd", F_OK) != 0) SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
   state.open =
       SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
   if (state.open) {

@@ -34,8 +34,8 @@ SystemLanguage DesktopLanguage() {
   return SystemLanguage::English;
 }
 
-void SetIcon(SDL_Window* window) {
-  const auto file = FindResource("UI/app_icon.png");
+void SetIcon(SDL_Window* window, const std::string& picture) {
+  const auto file = FindResource(picture + ".png");
   const auto icon = file ? Bitmap::ReadPng(*file) : nullptr;
   if (!icon) return;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->Row(0), icon->width, icon->height, 32,
@@ -71,7 +71,7 @@ Window::Window(const Options& options) {
   if (!presenter_) Open(options, false);
   if (!presenter_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);
-  SetIcon(window_);
+  SetIcon(window_, options.icon);
   SDL_ShowWindow(window_);
   SDL_StopTextInput();
 
@@ -99,60 +99,55 @@ void Window::Open(const Options& options, bool gpu) {
   if (presenter_) Log(gpu ? "Window: drawing on the graphics card" : "Window: drawing in software");
 }
 
-bool Window::HandleEvents(double seconds) {
+void Window::HandleEvents(double seconds) {
   FollowDevice();
-  bool acted = false;
   SDL_Event event;
   const int milliseconds = int(std::ceil(std::max(seconds, 0.0) * 1000));
   for (int more = SDL_WaitEventTimeout(&event, milliseconds); more; more = SDL_PollEvent(&event)) {
-    Contain([&] { acted |= Handle(event); });
+    Contain([&] { Handle(event); });
   }
-  return acted;
 }
 
 Vec2 Window::RenderSize() const { return Device::Current().RenderSize(presenter_->Size()); }
 
-bool Window::Show(const DrawList& list, Vec2 size) {
-  if (minimised_ || (size == shown_size_ && list.commands() == shown_ && painter_.IsSettled())) return false;
+void Window::Show(const DrawList& list, Vec2 size) {
+  if (minimised_ || (size == shown_size_ && list.commands() == shown_ && painter_.IsSettled())) return;
   shown_ = list.commands();
   shown_size_ = size;
   presenter_->Present(painter_.Paint(list, size), size);
-  return true;
 }
 
-bool Window::Handle(const SDL_Event& event) {
+void Window::Handle(const SDL_Event& event) {
   Input& input = Input::Current();
   const auto pixel = [this](int x, int y) { return Vec2{float(x), float(y)} * PixelsPerPoint(); };
   switch (event.type) {
-    case SDL_QUIT: closed_ = true; return true;
-    case SDL_WINDOWEVENT: HandleWindowEvent(event.window.event); return true;
+    case SDL_QUIT: closed_ = true; break;
+    case SDL_WINDOWEVENT: HandleWindowEvent(event.window.event); break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) input.PointerDown(pixel(event.button.x, event.button.y));
-      return true;
+      break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT) input.PointerUp(pixel(event.button.x, event.button.y));
-      return true;
-    case SDL_MOUSEMOTION:
-      input.PointerMove(pixel(event.motion.x, event.motion.y));
-      return event.motion.state & SDL_BUTTON_LMASK;
+      break;
+    case SDL_MOUSEMOTION: input.PointerMove(pixel(event.motion.x, event.motion.y)); break;
     case SDL_MOUSEWHEEL:
       input.Wheel(pixel(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY - event.wheel.preciseX);
-      return true;
+      break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: HandleKey(event); return true;
+    case SDL_KEYUP: HandleKey(event); break;
     case SDL_TEXTINPUT:
       composing_ = false;
       input.Type(event.text.text);
-      return true;
+      break;
     case SDL_TEXTEDITING:
     case SDL_TEXTEDITING_EXT: {
       const std::string text = event.type == SDL_TEXTEDITING ? event.edit.text : event.editExt.text;
       if (event.type == SDL_TEXTEDITING_EXT) SDL_free(event.editExt.text);
       composing_ = !text.empty();
       input.Compose(text);
-      return true;
+      break;
     }
-    default: return false;
+    default: break;
   }
 }
 

@@ -16,7 +16,7 @@ class Window final : Device::Shell {
   enum class Renderer { Automatic, Gpu, Software };
 
   struct Options {
-    std::string title;
+    std::string title, icon;
     Vec2 size{1280, 720};
     bool fullscreen = false;
     Renderer renderer = Renderer::Automatic;
@@ -27,12 +27,12 @@ class Window final : Device::Shell {
   Window(const Window&) = delete;
   ~Window();
 
-  // Sleeps until something happens, for that long at most, and handles all that did. Says whether the player acted.
-  bool HandleEvents(double seconds);
+  // Sleeps until something happens, for that long at most, and handles all that did.
+  void HandleEvents(double seconds);
   // The size that the next list is to be made for.
   Vec2 RenderSize() const;
-  // Draws nothing while the picture stays the same. Says whether it drew.
-  bool Show(const DrawList& list, Vec2 size);
+  // Draws nothing while the picture stays the same.
+  void Show(const DrawList& list, Vec2 size);
 
   bool IsMinimised() const { return minimised_; }
   bool WasClosed() const { return closed_; }
@@ -42,7 +42,7 @@ class Window final : Device::Shell {
   void OpenUrl(const std::string& url) override;
 
   void Open(const Options& options, bool gpu);
-  bool Handle(const SDL_Event& event);
+  void Handle(const SDL_Event& event);
   void HandleKey(const SDL_Event& event);
   void HandleWindowEvent(int kind);
   void FollowDevice();

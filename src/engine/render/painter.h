@@ -13,7 +13,6 @@ class Painter {
   const std::vector<Quad>& Paint(const DrawList& list, Vec2 screen_size);
   // Painting the same list once more would give the same quads.
   bool IsSettled() const { return settled_; }
-  size_t CachedBytes() const { return cache_.Bytes(); }
 
  private:
   void AddPlain(const DrawCommand& command);
