@@ -30,4 +30,5 @@ class Asset:
 
 
 def layout_product(name, layout):
-    return f"layouts/{name}.xml", (layout if isinstance(layout, Element) else pooled(layout)).xml()
+    is_whole = isinstance(layout, Element) and layout.tag != "Particles"
+    return f"layouts/{name}.xml", (layout if is_whole else pooled(layout)).xml()

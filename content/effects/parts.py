@@ -138,7 +138,7 @@ def flames(count=6, size=(0.6, 1.0), picture="flame", **more):
 
 def bolt(color, size=1.7, **more):
     """Lightning from the sky down to the emitter."""
-    common = {"pivot": (0.5, 0.98), "life": 0.24, "rotation": (-5, 5), **more}
+    common = {"pivot": (0.5, 0.98), "life": 0.24, **more}
     return [solid("bolt", color, size=size, from_=(1.5, 1), **common), light("bolt", WHITE, size=size, to=(0.5, 1), **common)]
 
 
@@ -147,8 +147,8 @@ def impact(color, size=2.2):
 
 
 def explosion(size=1.0):
-    return [smoke("#584858", 4, (size, size * 1.5)), glow(FIRE, 3.6 * size), flash(FIRE, 2.7 * size),
-            smoke("#ffb040", 4, (0.7 * size, size), life=(0.25, 0.35), endTint="#ff5030"), sparks(GOLD, 5)]
+    return [smoke("#584858", 4, (size, size * 1.5)), glow(FIRE, 3.6 * size),
+            smoke("#ffd860", 4, (0.7 * size, size), life=(0.3, 0.4), endTint="#ff5030"), flash(GOLD, 2.7 * size), sparks(GOLD, 5)]
 
 
 def endless(*parts):

@@ -7,7 +7,7 @@ from parts import *  # noqa: F403 (the vocabulary)
 def arc(color, size=3.0, tilt=0, **more):
     """The trail of a swing."""
     common = {"rotation": tilt + 35, "spin": -300, "squash": 0.85, "from_": 0.75, "life": 0.26, "fade": (0, 0.6), **more}
-    return [solid("slash", color, size=size, **common), light("slash", WHITE, size=size * 0.9, **common)]
+    return [solid("slash", color, size=size, **common), light("slash", "#ffffff80", size=size * 0.9, **common)]
 
 
 def cut(color, angle, size=3.4, **more):

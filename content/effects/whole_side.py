@@ -11,7 +11,7 @@ FRONT = {"order": 1}
 
 
 def sweep(sound_name, attack, *hit, dark=1.5, **more):
-    settings = {"isXFixed": True, "attackEffectYPosition": FEET, "hitEffectYPosition": CHEST, "DarkLength": dark, **more}
+    settings = {"isXFixed": True, "attackEffectYPosition": FEET, "hitEffectYPosition": CHEST, "DarkLength": dark, "xOffset": 0.4, **more}
     return Asset(sound_name, attack=attack, hit=later(LANDING, hit), **settings)
 
 
@@ -31,27 +31,28 @@ def gale(picture, color, count, size, **more):
 
 def falling(picture, color, size, landing, **more):
     """One missile from the sky; it lands where it was spawned."""
-    return [solid(picture, color, Element("ParticleCollisionSpawner", EffectsOnCollision=landing), size=size, **_FALL, **more),
-            light("streak", color, size=3.2, pivot=(0.95, 0.5), align=True, from_=(1, 1.3), to=(1, 1.3), **{**_FALL, "life": 0.26})]
-
-
-_FALL = {"direction": -90, "speed": 25, "life": 0.4, "fade": (0.1, 0), **at(y=6.5)}
+    fall = {"direction": -90, "speed": 25, "fade": (0.1, 0), **at(y=6.5)}
+    spawner = Element("ParticleCollisionSpawner", EffectsOnCollision=landing)
+    return [light("streak", color + "70", size=3.4, pivot=(1, 0.5), align=True, life=0.26, **fall),
+            solid(picture, color, spawner, size=size, life=0.4, **fall, **more)]
 
 
 def shower(item):
     return pooled(Element("SpawnField", spawnItem=item, spawnFieldSize=TEAM), lifetime=1.1)
 
 
-def marchers(skin, tint, animation, *company, followers=()):
+def marchers(skin, tint, *company, followers=()):
     """Figures that rush from the user's side through the targets."""
     def figure(*behaviours, **attributes):
-        return Element("SkeletonAnimation", Element("SkinChange"), behaviours, skeleton="small", animation=animation, color=tint, **attributes)
+        aura = light("glow", tint, size=4.2, life=1.4, fade=0.2, **at(0, 1.2, 0.1))
+        return Element("SkeletonAnimation", Element("SkinChange"), behaviours, aura, skeleton="small", animation="move",
+                       color=tint, scale=1.1, **attributes)
 
     others = [figure(Element("SpecialObjectSkeletonSub", name="skeletonSubs", skinSprite=f"Skins/{follower}",
                              startOffset=(0, 0, z), endOffset=(x, 0, z))) for follower, x, z in followers]
     script = Element("SpecialObjectSkeleton", AdjustPosition=True, skinSprite=f"Skins/{skin}", allyPosition=(-10, 0, 0),
                      enemyPosition=(10, 0, 0), allyEndPosition=(4, 0, 0), enemyEndPosition=(-4, 0, 0), enemyDirection=(0, 180, 0))
-    dust = light("glow", tint, count=16, duration=1.2, trail=True, size=(1.2, 2), area=(1, 0.3, 1.2), speed=1, **at(-1, 0.5))
+    dust = light("sparkle", tint, count=24, duration=1.2, trail=True, size=(0.3, 0.7), area=(2, 0.8, 1.2), speed=1, **at(-1, 1))
     drift = Element("Drift", velocity=(8, 0, 0), seconds=1.4)
     return pooled(script, Element("Node", drift, figure(name="leader", **at(z=-1.4)), others, company, dust), lifetime=1.4)
 
@@ -61,10 +62,10 @@ def wolf(x, z, phase):
 
 
 def skyship():
-    guns = [Element("Node", bind="allyMuzzleList, enemyMuzzleList", **at(x / 125, -176 / 125, -0.1)) for x in (-90, 30, 150)]
-    script = Element("SpecialObjectShip", AdjustPosition=True, allyPosition=(-2.6, 3.9, 0), enemyPosition=(2.6, 3.9, 0),
+    guns = [Element("Node", bind="allyMuzzleList, enemyMuzzleList", **at(x / 150, -176 / 150, -0.1)) for x in (-90, 30, 150)]
+    script = Element("SpecialObjectShip", AdjustPosition=True, allyPosition=(-2.8, 3.75, 0), enemyPosition=(2.8, 3.75, 0),
                      enemyDirection=(0, 180, 0), muzzleEffectPrefab="FxShipGun", zDestinationStart=1.6, zDestinationEnd=70)
-    return pooled(script, Element("Node", Element("Drift", seconds=1.9), decal("ship", 6.4)), guns, lifetime=1.9)
+    return pooled(script, Element("Node", Element("Drift", seconds=1.9), decal("ship", 800 / 150)), guns, lifetime=1.9)
 
 
 SHIP_GUN = [smoke("#d8d0e0c0", 2, direction=0, spread=60), glow(FIRE), flash(GOLD, 1.6), sound("Gun"),
@@ -85,13 +86,13 @@ def tornado(color):
 
 
 WHOLE_SIDE = {
-    "Broadside": sweep("Cannon", None, impact(FIRE), special=skyship(), dark=1.8, zOffset=30, attackEffectYPosition=[4] * 4,
+    "Broadside": sweep("Cannon", None, impact(FIRE), special=skyship(), dark=1.8, zOffset=12, attackEffectYPosition=[4] * 4,
                        extras={"FxShipGun": SHIP_GUN, "FxShellBurst": explosion(1.1)}),
     "GhostMarch": sweep("Dark", circle("#60f0d0"), impact("#60f0d0"), flames(4, picture="flame_blue"), special=marchers(
-        "character_113", "#a0ffe8", "move", followers=[("character_107", -1.6, 0.9), ("character_113", 1.2, 0.2),
+        "character_113", "#a0ffe8", followers=[("character_107", -1.6, 0.9), ("character_113", 1.2, 0.2),
                                                         ("character_107", -2.6, -0.9), ("character_113", -3.8, 0.5)])),
     "WolfPack": sweep("Roar", gale("streak", ICE, 12, (2, 3), direction=0, spread=0), impact(ICE), special=marchers(
-        "character_013", "#a8dcff", "move", wolf(2.2, -0.6, 0), wolf(0.4, 1.2, 0.3), wolf(-2.4, -1.2, 0.6))),
+        "character_013", "#c8ecff", wolf(2.2, -0.6, 0), wolf(0.4, 1.2, 0.3), wolf(-2.4, -1.2, 0.6))),
     "Starfall": sweep("Magic", shower("FxFallingStar"), impact("#d8a0ff"), dark=1.6, extras={
         "FxFallingStar": falling("star", GOLD, (0.8, 1.2), "FxStarBurst", spin=500),
         "FxStarBurst": [ground_ring("#d8a0ff"), flash(GOLD, 1.8, **at(y=0.3)), scatter("star", HOLY, 3)]}),
@@ -116,7 +117,7 @@ WHOLE_SIDE = {
                                     rising("bubble", POISON, 16, (0.3, 0.8), duration=1, area=TEAM, **at(y=1), **FRONT)],
                          glow(POISON), rising("skull", POISON, 1, 1, area=(0, 0, 0), order=2)),
     "BatSwarm": sweep("Dark", [solid("dot", "#ff506890", size=5, from_=0.6, life=1.4, fade=(0.2, 0.3), order=-2, **at(0, 3.6)),
-                               gale("bat", WHITE, 26, (0.7, 1.4), direction=0, spread=26, speed=(9, 13), orbit=(0.3, 4), from_=(1, 0.5), life=0.7, **at(-4.5, 1.6))],
+                               gale("bat", WHITE, 26, (1, 1.8), direction=0, spread=26, speed=(9, 13), orbit=(0.3, 4), from_=(1, 0.5), life=0.7, **at(-4.5, 1.6))],
                       impact(BLOOD, 1.9), scatter("drop", BLOOD, 5, (0.2, 0.32))),
     "Hex": sweep("Dark", [circle(DARK), solid("skull", "#c890ffd0", size=3.4, from_=0.3, life=1.2, fade=(0.3, 0.3), **at(y=3.4, z=2)),
                           rising("smoke", "#502880b0", 12, (1, 1.8), duration=0.9, area=TEAM), blast(DARK)],
