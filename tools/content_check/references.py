@@ -25,6 +25,7 @@ def check_layouts(built):
     keys = set().union(*built.text_keys.values())
     for place, match in matches("content/layouts", ["*.xml"], ATTRIBUTE):
         name, value = match.groups()
+        value = re.sub(r"(\S*)\{(\d+)\.\.(\d+)\}", r"\1\2 \1\3", value)  # Both ends of a counted list.
         if name in ("key", "title") and value not in keys:
             yield f"{place}: there is no text {value}"
         paths = [f"Sounds/{value}"] if name == "sound" and "/" not in value else re.findall(r"\b[A-Z]\w+/\w[\w/]*", value)

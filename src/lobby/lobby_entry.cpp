@@ -1,0 +1,101 @@
+#include <climits>
+
+#include "backend/social_platform_manager.h"
+#include "base/random.h"
+#include "battle/setup/inter_scene_manager.h"
+#include "core/managers/scene_change_manager.h"
+#include "core/ui/ui_view_outgame_loading_initial.h"
+#include "engine/audio/audio_source.h"
+#include "lobby/flow.h"
+#include "lobby/tutorial_manager.h"
+#include "screens/modes_guild/day_rules/day_rules.h"
+
+namespace lk {
+namespace {
+
+// A weak team that beat one more than twice as strong.
+bool IsSuspiciousWin(const BattleModel& battle, const BattleResultModel& result) {
+  constexpr int kWeakPower = 10000;
+  const int own = battle.CharacterListPowerWithoutBuffs;
+  return result.didWin && own <= kWeakPower && 2 * own < battle.EnemyListPowerWithoutBuffs;
+}
+
+}  // namespace
+
+// Runs after the login, and in every later lobby that finds the player logged in.
+void OutgameController::OnLogInComplete() {
+  uiViewOutgameLoadingInitial->Hide();
+  titleCanvas->enabled = false;
+  uiViewOutgameMain->Refresh();
+  uiViewOutgameMain->StartUpdateTime();
+  uiViewOutgameMain->ShowMainMenu();
+  audioSource->loop = true;
+  audioSource->PlayClip(bgmSound);
+
+  SocialPlatformManager& social = *SocialPlatformManager::Instance();
+  social.UploadLeaderBoard(SocialPlatformManager::LeaderBoardType::USER_LEVEL, Gateway().User.Level);
+  CheckServerLanguage();
+  CheckNickname();
+  social.CompleteAchievement(SocialPlatformManager::AchievemenType::LOG_IN, 100);
+
+  const bool isReturning = Gateway().TutorialProgress > 1 || Gateway().User.Level != 1;
+  if (isReturning) RefreshInBackground();
+  // WIRE CheckRefundOffer();
+  if (isReturning) {
+    TutorialManager::Instance()->CheckTutorialForLogin();
+  } else {
+    ShowServerSelectionPopup();
+  }
+
+  SceneChangeManager& scenes = *SceneChangeManager::Instance();
+  if (Gateway().TutorialProgress > 5 && (scenes.NumberOfSceneChanges() == 0 || scenes.ForceShowPromotion)) {
+    ShowEntryPopups();
+    scenes.ForceShowPromotion = false;
+  }
+
+  if (!InterSceneManager::Instance()->BattleResult.validCompletion) return FadeIn();
+  ReportBattleResult();
+}
+
+void OutgameController::RefreshInBackground() {
+  // WIRE ReportTotalPower();
+
+  // WIRE the background refreshes of the mine and the trade
+
+  // WIRE RefreshNoticeBackground();
+}
+
+void OutgameController::ShowEntryPopups() {
+  // WIRE CheckPromotionPopup();
+
+  // WIRE a draw from 0 to 9: at 5 or more ShowHallOfFamePopup(), else ShowHallOfFamePopup2()
+
+  // WIRE if (Gateway().Inventory.DailyRewardTicket > 0) ShowDailyRewardPopup();
+  // WIRE the attendance event
+}
+
+// The mode's end step fades the screen in once its report has been answered.
+void OutgameController::ReportBattleResult() {
+  const BattleModel& battle = InterSceneManager::Instance()->BattleData;
+  BattleResultModel& result = InterSceneManager::Instance()->BattleResult;
+  result.validCompletion = false;
+  result.propDamage = std::clamp<int64_t>(result.propDamage, 0, INT_MAX);
+  [[maybe_unused]] const int damage = static_cast<int>(result.propDamage);
+  [[maybe_unused]] const bool isSuspiciousIfWin = IsSuspiciousWin(battle, result);
+
+  // WIRE if (battle.IsTowerBattle) return TowerEnd(result.didWin);
+
+  // WIRE if (battle.IsMineBattle) return MineBattleEnd(0, result.didWin, isSuspiciousIfWin);
+
+  // WIRE if (battle.IsGuildArena && !IsGuildBattlePhase()) return GuildArenaEnd(damage, isSuspiciousIfWin);
+  // WIRE if (battle.IsGuildArena) return GuildBattleEnd(damage, battle.Difficulty);
+  // WIRE if (battle.IsGuildRaid) return GuildRaidEnd(damage);
+
+  // WIRE if (battle.IsArena) return ArenaEnd(result.didWin, isSuspiciousIfWin);
+  // WIRE if (battle.IsChampionArena) return ChampionArenaEnd(result.didWin, isSuspiciousIfWin);
+
+  // WIRE DungeonEnd(battle.DungeonIndex, battle.FloorIndex, battle.IsHard, battle.IsSpecial, result.didWin,
+  // result.Stars());
+}
+
+}  // namespace lk

@@ -1,0 +1,168 @@
+#include "backend/social_platform_manager.h"
+#include "battle/combat/ingame_controller.h"
+#include "core/managers/scene_change_manager.h"
+#include "core/ui/ui_popup_alert.h"
+#include "core/ui/ui_popup_dialogue.h"
+#include "core/ui/ui_popup_toast.h"
+#include "core/ui/ui_view_fade.h"
+#include "engine/audio/audio_source.h"
+#include "lobby/flow.h"
+#include "lobby/page_open_controller.h"
+#include "lobby/tutorial_manager.h"
+#include "platform/local_game_service.h"
+#include "screens/heroes_shop_account/account/ui_popup_game_service.h"
+
+namespace lk {
+namespace {
+
+bool IsCovered() {
+  const UIManager& ui = *UIManager::Instance();
+  return ui.IsCanvasShowing(kLoadingCanvas) || ui.IsCanvasShowing(kFadeCanvas);
+}
+
+template <class T>
+void Lower(T& left, int elapsed) {
+  if (left > 0) left = std::max<T>(left - elapsed, 0);
+}
+
+}  // namespace
+
+BIND(OutgameController, audioSource, loadingSound, bgmSound, uiViewOutgameMain, uiViewFade, uiPopupGenericInfo,
+     uIPopupToast, uIPopupDialogue, uiPopupGameService);
+
+void OutgameController::OnCreate() {
+  IngameController::check_tutorial = [] { TutorialManager::Instance()->CheckTutorialForIngame(); };
+  LocalGameService::show_view = Guard([this](LocalGameService::View view) {
+    uiPopupGameService->OpenWithValues(view == LocalGameService::View::Achievements);
+  });
+}
+
+void OutgameController::OnStart() {
+  Start(LogicOnEverySecondCoroutine());
+  if (Gateway().IsLoggedIn()) return OnLogInComplete();
+  explicitSocialSignout = Preferences::HasKey("explicit_sign_out");
+  AskGDPRAgree();
+}
+
+void OutgameController::Update() {
+  if (!Input::Current().WasPressed(Key::Back) || isClosing || IsCovered() || CloseTopPopup()) return;
+  Confirm("message_quit_check", [this] { OnQuit(); });
+}
+
+void OutgameController::OnPause(bool paused) {
+  if (paused) lastLostFocusTime = Clock::EpochSeconds();
+  if (paused || !Gateway().IsLoggedIn() || IsCovered()) return;
+  if (refocusLimit != -1 && Clock::EpochSeconds() - lastLostFocusTime >= refocusLimit) {
+    SceneChangeManager::Instance()->ForceShowPromotion = true;
+    Gateway().Logout();
+    SceneChangeManager::Instance()->LoadOutGame(true, true);
+  }
+  refocusLimit = kRefocusSeconds;
+  if (Options().LoginMode() == OptionManager::LoginModeType::PLATFORM_DEFAULT &&
+      !SocialPlatformManager::Instance()->IsSignedIn()) {
+    ExplicitSignOutSocial();
+  }
+}
+
+Routine OutgameController::LogicOnEverySecondCoroutine() {
+  for (int last = WholeSeconds();;) {
+    co_await NextFrame();
+    const int elapsed = WholeSeconds() - last;
+    last += elapsed;
+    if (elapsed > 0 && Gateway().HasPlayer()) Contain([&] { CountDown(elapsed); });
+  }
+}
+
+void OutgameController::CountDown(int elapsed) {
+  ServerNetworkManager& cache = Gateway();
+
+  Lower(cache.Arena.CooldownLeft, elapsed);
+  // WIRE uiPopupArena->RefreshArenaCooldownInformation();
+
+  Lower(cache.Catalog.ArenaTokenShopNextRefreshTime, elapsed);
+  Lower(cache.Catalog.GachaTokenShopNextRefreshTime, elapsed);
+  Lower(cache.Catalog.GuildTokenShopNextRefreshTime, elapsed);
+  Lower(cache.Catalog.TradeTokenShopNextRefreshTime, elapsed);
+  // WIRE uiPopupShop->RefreshTokenCooldownInformation();
+
+  if (UserModel& user = cache.User; user.IsRefundOfferOn) {
+    user.RefundOfferLeftTime = std::max(user.RefundOfferLeftTime - elapsed, 0);
+    user.IsRefundOfferOn = user.RefundOfferLeftTime > 0;
+    if (!user.IsRefundOfferOn) Preferences::DeleteKey("refund_offer_finish_time");
+    uiViewOutgameMain->RefreshRefundOffer();
+  }
+
+  Lower(cache.Guild.GuildRaidData.BossRaidLeftTime, elapsed);
+  // WIRE uiPopupGuild->RefreshGuildRaidLeftTimteInformation();
+
+  Lower(cache.MineCooldownLeft, elapsed);
+  // WIRE uiPopupMineDetail->RefreshMineCooldownInformation();
+
+  uiViewOutgameMain->RefreshSupplyBox();
+}
+
+FailureCallback OutgameController::Failed(std::string key, Action then) {
+  return Guard([this, key = std::move(key), then = std::move(then)] {
+    HideLoading();
+    if (!key.empty()) Alert(key);
+    if (then) then();
+  });
+}
+
+void OutgameController::ShowLoading() { UIManager::Instance()->ShowCanvas(kLoadingCanvas); }
+
+void OutgameController::HideLoading() { UIManager::Instance()->HideCanvas(kLoadingCanvas); }
+
+void OutgameController::Alert(std::string_view key) { UIManager::Instance()->ShowAlertLocalized(key); }
+
+void OutgameController::Confirm(std::string_view key, Action onConfirm) {
+  UIManager::Instance()->ShowAlertLocalized(key, std::move(onConfirm), [] {});
+}
+
+bool OutgameController::CanPay(int64_t balance, int64_t price, std::string_view key) {
+  if (balance < price) Alert(key);
+  return balance >= price;
+}
+
+void OutgameController::RefreshMainView() { uiViewOutgameMain->Refresh(); }
+
+void OutgameController::ShowToast(const std::string& text, bool isImportant) {
+  uIPopupToast->ShowToast(text, isImportant);
+}
+
+void OutgameController::ShowDialogue(const std::string& dialougeKey) {
+  uIPopupDialogue->ShowDialogueWithChecking(dialougeKey);
+}
+
+void OutgameController::ShowTutorial(int tutorialIndex) {
+  uIPopupDialogue->ShowDialogue(Format("tutorial_{0:D2}", tutorialIndex));
+}
+
+void OutgameController::ShowGenericInfo(const std::string& text) { uiPopupGenericInfo->OpenWithValues(text); }
+
+void OutgameController::RefreshInventory() {
+  Gateway().GetInventory(true, Covered([this] { RefreshMainView(); }), Failed());
+}
+
+void OutgameController::FadeIn() { uiViewFade->FadeIn(false, kFadeSeconds); }
+
+Routine OutgameController::LeaveForBattle() {
+  uiViewFade->FadeOut(false, kFadeSeconds);
+  co_await Seconds(kFadeSeconds);
+  SceneChangeManager::Instance()->LoadInGame(false, false);
+}
+
+void OutgameController::OnQuit() {
+  Log("LANTERNxKEEPS: Goodbye!");
+  World::Current().quit_requested = true;
+}
+
+void OutgameController::OpenPrivacyPage() { PageOpenController::Instance()->OpenPrivacy(); }
+
+std::optional<int> OutgameController::PlayerLevel() const {
+  return Gateway().HasPlayer() ? std::optional(Gateway().User.Level) : std::nullopt;
+}
+
+const std::string& OutgameController::LoginPhaseText() const { return Gateway().loginChainPhaseText; }
+
+}  // namespace lk

@@ -1,0 +1,179 @@
+#pragma once
+
+#include "backend/callbacks.h"
+#include "core/records/enums.h"
+#include "core/ui/lobby_services.h"
+#include "core/ui/popup_stack.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/scene/world.h"
+
+namespace lk {
+
+class SocialPlatformManager;
+
+inline constexpr float kFadeSeconds = 0.75f;
+
+// The lobby scene's controller. Screens hand it every action; it sends the request behind the loading cover and has
+// them redraw. Each flow has a source file of its own, which also binds the flow's popups.
+class OutgameController : public Node, public PopupStack, public LobbyServices {
+  OBJECT(OutgameController, Node);
+
+  static OutgameController* Instance() { return Single<OutgameController>(); }
+
+  // --- Services
+
+  // A request reads: Gateway().UpgradeStar(id, Covered([this] { popup->Refresh(); }), Failed());
+  // Covered puts the loading cover up; what it returns takes the cover down and runs `then`.
+  template <class F>
+  auto Covered(F then) {
+    ShowLoading();
+    return Guard([this, then](const auto&... values) -> decltype(void(then(values...))) {
+      HideLoading();
+      then(values...);
+    });
+  }
+  // Takes the cover down, shows that alert (none for "") and runs `then`.
+  FailureCallback Failed(std::string key = "message_etc", Action then = {});
+  void ShowLoading();
+  void HideLoading();
+  // A localized alert with one button, and one that asks first.
+  void Alert(std::string_view key);
+  void Confirm(std::string_view key, Action onConfirm);
+  // False, after the alert, when the balance is below the price.
+  bool CanPay(int64_t balance, int64_t price, std::string_view key);
+  void RefreshMainView();
+
+  void ShowToast(const std::string& text, bool isImportant) override;
+  // Once for each install.
+  void ShowDialogue(const std::string& dialougeKey);
+  void ShowTutorial(int tutorialIndex);
+  void ShowGenericInfo(const std::string& text);
+  void RefreshInventory();
+  void FadeIn();
+  // Fades out and loads the battle that InterSceneManager holds.
+  Routine LeaveForBattle();
+  void OnQuit();
+
+  Ref<class UIViewOutgameMain> uiViewOutgameMain;
+  Ref<class UIViewFade> uiViewFade;
+  Ref<class UIPopupGenericInfo> uiPopupGenericInfo;
+  Ref<class UIPopupToast> uIPopupToast;
+  Ref<class UIPopupDialogue> uIPopupDialogue;
+
+  // When these were last done, in whole seconds since the app started. Buttons cool down against them.
+  static int WholeSeconds() { return static_cast<int>(Time().real); }
+  int TimeArenaTokenShopRefreshForOtherReasons = 0, TimeGuildTokenShopRefreshForOtherReasons = 0;
+  int TimeTradeTokenShopRefreshForOtherReasons = 0, TimeMineRefreshedForOtherReasons = 0;
+  int TimeSendGuildMessageForOtherReasons = 0;
+
+  // --- Login and account
+
+  void ShowGDPRPopup();
+  void ShowOpeningPopup();
+  void ShowNicknamePopup();
+  void ShowServerSelectionPopup();
+  void ShowReloginPopup();
+  void SetGDPRAgree() override;
+  void SetOpeningSeen();
+  void ChangeNickName(const std::string& newNickname);
+  void SelectServer(int serverIndex);
+  void BindAuthToExistingGuestAccount();
+  void ExplicitSignOutSocial();
+  bool ExplicitSocialSignout() const { return explicitSocialSignout; }
+  void SetPushNotificationOn() { SetPushNotification(true); }
+  void SetPushNotificationOff() { SetPushNotification(false); }
+  void ShowAchievement();
+  void ShowLeaderBoard();
+
+  Ref<class UIViewOutgameLoadingInitial> uiViewOutgameLoadingInitial;
+  Ref<class UIPopupGDPR> uiPopupGDPR;
+  Ref<class UIPopupOpening> uiPopupOpening;
+  Ref<class UIPopupSelectAuthMethod> uiAuthMethodSelect, uiPopupRelogin;
+  Ref<class UIPopupServerSelection> uiPopupServerSelection;
+  Ref<class UIPopupNickname> uiPopupNickname;
+  Ref<class UIPopupGameService> uiPopupGameService;
+
+  // --- Teams and deployment
+
+  // --- Dungeons
+
+  // --- Tower
+
+  // --- Heroes
+
+  // --- Summons and coupons
+
+  // --- Adventure group and temples
+
+  // --- Shop and purchases
+
+  // --- Prompts and offers
+
+  // --- Mail, daily rewards, quests, notices and options
+
+  // --- Arena and halls of fame
+
+  // --- Champion arena
+
+  // --- Guild
+
+  // --- Guild raid and war
+
+  // --- Mine
+
+  // --- Trade
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+  void Update() override;
+  void OnPause(bool paused) override;
+  Routine LogicOnEverySecondCoroutine();
+  void CountDown(int elapsed);
+  // The next return from the background comes from an outside view, and is no reason to log in again.
+  void SkipNextRelogin() { refocusLimit = -1; }
+
+  void OpenPrivacyPage() override;
+  std::optional<int> PlayerLevel() const override;
+  const std::string& LoginPhaseText() const override;
+
+  void AskGDPRAgree();
+  void RetrieveAuthKey();
+  void OnRetrieveAuthkey();
+  void OnFailedRetrieveAuthkey();
+  Routine RetryRetriveAuthKey();
+  void ShowOpening();
+  void LogIn();
+  void OnLogInFailure(const std::string& reason);
+  void CheckServerLanguage();
+  void ChangeServerLanguage();
+  void CheckNickname();
+  void OnRetrieveAuthkeyForBinding();
+  void OnFailedRetrieveAuthkeyForBinding();
+  void LinkAccountWithCurrentAuthKey();
+  void OnLinkAccountWithCurrentAuthKey();
+  void OnLinkAccountWithCurrentAuthKeyFailed();
+  void SetPushNotification(bool isOn);
+  using PlatformView = void (SocialPlatformManager::*)();
+  void ShowPlatformView(PlatformView view);
+  Routine ShowPlatformViewWhenAvail(PlatformView view);
+
+  void OnLogInComplete();
+  void RefreshInBackground();
+  void ShowEntryPopups();
+  void ReportBattleResult();
+
+  static constexpr double kRefocusSeconds = 45;
+
+  Ref<class AudioSource> audioSource;
+  AudioClip loadingSound, bgmSound;
+  Ref<class Canvas> titleCanvas;  // Hides the dark lobby until the player is logged in.
+  double lastLostFocusTime = -1, refocusLimit = kRefocusSeconds;
+  bool explicitSocialSignout = false;
+  bool isClosing = false;
+};
+
+// Throws outside the lobby.
+inline OutgameController& Lobby() { return *Ref<OutgameController>(OutgameController::Instance()); }
+
+}  // namespace lk

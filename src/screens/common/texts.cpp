@@ -1,0 +1,26 @@
+#include "screens/common/texts.h"
+
+#include "core/managers/texts.h"
+
+namespace lk {
+
+std::string AmountText(int64_t amount) { return Format("{0:#,###0.#}", amount); }
+
+std::string LevelText(int level) { return Format("Lv {0}", level); }
+
+std::string NameOf(std::string_view id) { return EntityText(Format("{0}_name", id)); }
+
+std::string TitleOf(std::string_view id) { return EntityText(Format("{0}_title", id)); }
+
+std::string TimeLeftText(int64_t seconds, std::string_view soonKey) {
+  if (seconds >= kSecondsPerDay) return UiText("time_days", seconds / kSecondsPerDay);
+  if (seconds >= kSecondsPerHour) return UiText("time_hours", seconds / kSecondsPerHour);
+  if (seconds >= kSecondsPerMinute) return UiText("time_mins", seconds / kSecondsPerMinute);
+  return UiText(soonKey);
+}
+
+std::string ClockText(int64_t seconds) {
+  return Format("{0:D2}:{1:D2}:{2:D2}", seconds / kSecondsPerHour, seconds / kSecondsPerMinute % 60, seconds % 60);
+}
+
+}  // namespace lk

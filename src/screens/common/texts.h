@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace lk {
+
+// A count of a currency or a price: "128,400".
+std::string AmountText(int64_t amount);
+// "Lv 12"
+std::string LevelText(int level);
+// Of a hero, an item or anything else that has an id.
+std::string NameOf(std::string_view id);
+std::string TitleOf(std::string_view id);
+// Whole days, hours or minutes, whichever is the largest that fits; below a minute, the text of `soonKey`.
+std::string TimeLeftText(int64_t seconds, std::string_view soonKey = "time_end_soon");
+// "hh:mm:ss"
+std::string ClockText(int64_t seconds);
+
+}  // namespace lk

@@ -1,0 +1,114 @@
+// Where the main view's buttons lead.
+
+#include "lobby/flow.h"
+
+namespace lk {
+
+BIND(UIViewOutgameMain, OnDungeonButtonClicked, OnTowerButtonClicked, OnHeroButtonClicked, OnNormalGachaButtonClicked,
+     OnSpecialGachaButtonClicked, OnAdventureGroupButtonClicked, OnTempleButtonClicked, OnShopButtonClicked,
+     OnGrowthSupportButtonClicked, OnSupplyBoxButtonClicked, OnFreeCoinButtonClicked, OnRefundOfferButtonClicked,
+     OnOptionButtonClicked, OnInboxButtonClicked, OnDailyRewardButtonClicked, OnDailyQuestButtonClicked,
+     OnNoticeButtonClicked, OnArenaSelectButtonClicked, OnArenaButtonClicked, OnChampionArenaButtonClicked,
+     OnGuildButtonCliecked, OnMineButtonClicked, OnTradeButtonClicked);
+
+void UIViewOutgameMain::OnDungeonButtonClicked() {
+  // WIRE Lobby().ShowDungeonWorldMapPopup(recent or highest dungeon, false, false, {});
+}
+
+void UIViewOutgameMain::OnTowerButtonClicked() {
+  // WIRE Lobby().ShowTowerPopup();
+}
+
+void UIViewOutgameMain::OnHeroButtonClicked() {
+  // WIRE Lobby().ShowCharacterListPopup();
+  // WIRE HideMainMenu(false);
+}
+
+void UIViewOutgameMain::OnHeroInfoButtonClicked(const std::string& /*selectedCharacterId*/) {
+  // WIRE Lobby().ShowCharacterInfoPopup(selectedCharacterId, false);
+  // WIRE HideMainMenu(false);
+}
+
+void UIViewOutgameMain::OnNormalGachaButtonClicked() {
+  // WIRE Lobby().ShowNormalGachaPopup();
+}
+
+void UIViewOutgameMain::OnSpecialGachaButtonClicked() {
+  // WIRE Lobby().ShowSpecialGachaPopup();
+}
+
+void UIViewOutgameMain::OnAdventureGroupButtonClicked() {
+  // WIRE Lobby().ShowAdventureGroupPopup();
+}
+
+void UIViewOutgameMain::OnTempleButtonClicked() {
+  // WIRE Lobby().ShowTemplePopup();
+}
+
+void UIViewOutgameMain::OnShopButtonClicked(int /*tabId*/, bool /*showLastItems*/) {
+  // WIRE Lobby().ShowShopPopup(tabId, showLastItems);
+  // WIRE HideMainMenu(false);
+}
+
+void UIViewOutgameMain::OnGrowthSupportButtonClicked() {
+  // WIRE Lobby().ShowGrowthSupportPopup();
+}
+
+void UIViewOutgameMain::OnSupplyBoxButtonClicked() {
+  // WIRE Lobby().ShowSupplyBoxButtonClicked();
+}
+
+void UIViewOutgameMain::OnFreeCoinButtonClicked() {
+  // WIRE Lobby().ShowFreeCoinAds();
+}
+
+void UIViewOutgameMain::OnRefundOfferButtonClicked() {
+  // WIRE Lobby().RefundGacha() behind the message_refund_offer question;
+}
+
+void UIViewOutgameMain::OnOptionButtonClicked() {
+  // WIRE Lobby().ShowOptionPopup();
+  // WIRE HideMainMenu(false);
+}
+
+void UIViewOutgameMain::OnInboxButtonClicked() {
+  // WIRE Lobby().ShowInboxPopup();
+}
+
+void UIViewOutgameMain::OnDailyRewardButtonClicked() {
+  // WIRE Lobby().ShowDailyRewardPopup();
+}
+
+void UIViewOutgameMain::OnDailyQuestButtonClicked() {
+  // WIRE Lobby().ShowDailyQuestPopup();
+}
+
+void UIViewOutgameMain::OnNoticeButtonClicked() {
+  // WIRE Lobby().ShowNoticePopup();
+}
+
+void UIViewOutgameMain::OnArenaSelectButtonClicked() {
+  // WIRE Lobby().ShowSelectArenaPopup();
+}
+
+void UIViewOutgameMain::OnArenaButtonClicked() {
+  // WIRE Lobby().ShowArenaPopup(1500, 1500, 0);
+}
+
+void UIViewOutgameMain::OnChampionArenaButtonClicked() {
+  // WIRE Lobby().ShowChampionArenaPopup();
+}
+
+void UIViewOutgameMain::OnGuildButtonCliecked() {
+  // WIRE Lobby().ShowGuildPopupRanking();
+}
+
+void UIViewOutgameMain::OnMineButtonClicked() {
+  // WIRE Lobby().ShowMinePopup(false);
+}
+
+void UIViewOutgameMain::OnTradeButtonClicked() {
+  // WIRE Lobby().ShowTradePopup();
+}
+
+}  // namespace lk

@@ -1,0 +1,23 @@
+#include "screens/modes_guild/day_rules/day_rules.h"
+
+#include "lobby/flow.h"
+
+namespace lk {
+
+TimeSpan DailyResetClock() {
+  return TimeSpan::FromSeconds((Clock::UtcOffsetSeconds() + kSecondsPerDay) % kSecondsPerDay);
+}
+
+std::string DailyResetClockText() { return ClockText(DailyResetClock().WholeSeconds()); }
+
+bool IsGuildBattlePhase() { return Clock::DayNumber() >= Gateway().Setting.guildBattleStartDayTimestamp; }
+
+bool IsProtectorChoicePhase() { return Clock::DayNumber() >= Gateway().Setting.guildBattleSelectionStartDayTimestamp; }
+
+void GuardResetSoon(Action action, int lastSafeMinute) {
+  const DateTime now = Clock::UtcNow();
+  if (now.Hour * 60 + now.Minute <= lastSafeMinute) return action();
+  Lobby().Confirm("message_daily_limit_reset_soon", std::move(action));
+}
+
+}  // namespace lk
