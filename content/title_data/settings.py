@@ -17,7 +17,7 @@ SETTINGS = {
     "MinAndroidVersion": "1.0.0", "MiniOSVersion": "1.0.0", "ReviewingiOSVersoin": "0.0.0",
     "CloseOneStoreVersion": "0.0.0",
     "MaxLevel": MAX_LEVEL, "MaxRank": MAX_RANK, "MaxGrowthSupportLevel": 50, "MaxNoticeListCount": 4,
-    "PickUpGachaCharacterId": summon_rates.PICK_UP, "PickUpGachaCharacterColor": "#8f6be8",
+    "PickUpGachaCharacterId": summon_rates.PICK_UP, "PickUpGachaCharacterColor": "#E0B8FF",
     "PickUpGachaCharacterStar": 3,
     # Web pages with the summon rates. Without one, the game shows the rate table itself.
     "SummonTableLinkKo": "", "SummonTablePickUpLinkKo": "", "SummonTableLinkEn": "", "SummonTablePickUpLinkEn": "",

@@ -66,7 +66,9 @@ std::vector<Glyph> Measure(std::u32string_view text, const TextStyle& style) {
     const float size = markup.sizes.back();
     if (found.font == previous) glyphs.back().advance += found.font->Kerning(glyphs.back().character, drawn) * size;
     previous = found.font;
-    glyphs.push_back({text[i] == U'\n' ? U'\n' : drawn, {}, size, found.advance * size, markup.colors.back()});
+    // Outlines eat into the gaps between words, which the title face keeps narrow.
+    const float advance = drawn == U' ' ? std::max(found.advance, 0.27f) : found.advance;
+    glyphs.push_back({text[i] == U'\n' ? U'\n' : drawn, {}, size, advance * size, markup.colors.back()});
   }
   return glyphs;
 }
