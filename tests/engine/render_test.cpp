@@ -158,7 +158,7 @@ TEST(Renderer, RedrawingOnlyWhatChangedGivesTheWholePicture) {
     ASSERT_TRUE(std::equal(kept.Row(0), kept.Row(kept.height), fresh.Row(0))) << "frame " << frame;
   }
 
-  compositor.Draw(painter.Paint(list, kScreen), kept.surface());
+  for (int frame = 0; frame < 15; ++frame) compositor.Draw(painter.Paint(list, kScreen), kept.surface());
   EXPECT_TRUE(painter.IsSettled());
   EXPECT_TRUE(compositor.Draw(painter.Paint(list, kScreen), kept.surface()).empty());
 }

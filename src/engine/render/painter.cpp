@@ -11,15 +11,18 @@ namespace lk {
 namespace {
 
 constexpr size_t kSmallestBudget = 24 << 20;
-constexpr float kBudgetInScreens = 8;
+constexpr float kBudgetInScreens = 10;
 // A picture that covers this share of the screen moves in whole pixels, which is far cheaper.
 constexpr float kLargeShare = 1.f / 12;
+// Resampling one takes milliseconds, so a zoom must really have ended first.
+constexpr int kLargeRestFrames = 12;
 constexpr float kLargestCopyInScreens = 3, kLargestSide = 8192;
 constexpr size_t kLargestKeptOriginal = 1 << 20;
 constexpr int kTextTileWidth = 2048, kTextTileHeight = 256;
 constexpr float kLargestTextScale = 8, kLargestFillSide = 256;
 
 float Area(Vec2 size) { return size.x * size.y; }
+bool IsHeavy(const Picture& picture) { return size_t(Area(picture.size)) * sizeof(Pixel) > kLargestKeptOriginal; }
 Vec2 Rounded(Vec2 v) { return {std::floor(v.x + 0.5f), std::floor(v.y + 0.5f)}; }
 Vec2 ScaleOf(const Transform2& t) { return {Vec2{t.a, t.b}.Length(), Vec2{t.c, t.d}.Length()}; }
 bool IsUpright(const Transform2& t) { return t.b == 0 && t.c == 0; }
@@ -135,12 +138,12 @@ void Painter::AddPicture(const DrawCommand& command) {
   const bool copyable = IsUpright(to_screen) && (large || command.source == whole) &&
                         Area(size) <= Area(screen_size_) * kLargestCopyInScreens && size.x < kLargestSide &&
                         size.y < kLargestSide;
-  const uint64_t pose =
-      large ? HashOf(std::lround(size.x * 256), std::lround(size.y * 256)) : HashOf(shown.x, shown.y, shown.w, shown.h);
-  if (copyable && IsStill(&picture, pose)) {
+  const Vec2 fine = Rounded(size * 16);
+  const uint64_t pose = large ? HashOf(fine.x, fine.y) : HashOf(shown.x, shown.y, shown.w, shown.h);
+  if (copyable && IsStill(&picture, pose, large ? kLargeRestFrames : 1)) {
     // A large picture is rounded up and then cut, so that layers laid side by side leave no gap.
     const Rect place = to_screen.Bounds(whole);
-    const auto bitmap = Scaled(picture, large ? Vec2{std::ceil(size.x - 0.01f), std::ceil(size.y - 0.01f)} : size);
+    const auto bitmap = Scaled(picture, large ? Vec2{std::ceil(size.x - 0.002f), std::ceil(size.y - 0.002f)} : size);
     const Rect all = bitmap->Bounds().ToRect();
     const PixelRect corner = PixelRect::Of(place);
     DrawCommand cut = command;
@@ -149,8 +152,7 @@ void Painter::AddPicture(const DrawCommand& command) {
                {bitmap, all, MapOntoPixels(all, {float(corner.left), float(corner.top), all.w, all.h}, to_screen)});
   }
 
-  const Vec2 level{std::min(1.f, LevelAbove(scale.x)), std::min(1.f, LevelAbove(scale.y))};
-  const auto bitmap = Scaled(picture, picture.size * level);
+  const auto bitmap = Filterable(picture, scale, large);
   const Transform2 to_bitmap = MapOnto(whole, bitmap->Bounds().ToRect());
   Add(command, {bitmap, to_bitmap.Bounds(command.source), to_screen * to_bitmap.Inverse()});
 }
@@ -198,7 +200,7 @@ void Painter::AddText(const DrawCommand& command) {
   const Transform2 to_screen = command.transform * MapOnto({0, 0, text.size.x, text.size.y}, command.rect);
   const Vec2 scale = ScaleOf(to_screen);
   const bool exact = IsUpright(to_screen) && to_screen.a > 0 && std::abs(to_screen.a - to_screen.d) < 1e-3f &&
-                     scale.x < kLargestTextScale && IsStill(&text, HashOf(scale.x));
+                     scale.x < kLargestTextScale && IsStill(&text, HashOf(scale.x), 1);
 
   // Fading is left to the quad, so that it needs no new bitmap and the outline never shows through the letters.
   const Color color = command.paint.color, outline = command.paint.overlay;
@@ -252,13 +254,29 @@ void Painter::Add(const DrawCommand& command, Quad quad) {
   if (!quad.bounds.Empty() && quad.color) quads_.push_back(std::move(quad));
 }
 
-bool Painter::IsStill(const void* subject, uint64_t pose) {
+bool Painter::IsStill(const void* subject, uint64_t pose, int frames) {
+  const auto held_for = [this](uint64_t key) {
+    const auto found = std::lower_bound(last_poses_.begin(), last_poses_.end(), std::pair(key, 0));
+    return found != last_poses_.end() && found->first == key ? found->second + 1 : 0;
+  };
   const uint64_t seen = HashOf(subject), posed = HashOf(subject, pose);
-  poses_.insert(poses_.end(), {seen, posed});
-  const auto was = [this](uint64_t key) { return std::binary_search(last_poses_.begin(), last_poses_.end(), key); };
-  const bool still = was(posed) || !was(seen);
-  settled_ &= still;
-  return still;
+  const int held = held_for(seen) ? std::min(held_for(posed), frames) : frames;
+  poses_.insert(poses_.end(), {{seen, 0}, {posed, held}});
+  settled_ &= held == frames;
+  return held == frames;
+}
+
+BitmapCache::Handle Painter::Filterable(const Picture& picture, Vec2 scale, bool large) {
+  if (!IsHeavy(picture)) {
+    return Scaled(picture, picture.size * Vec2{std::min(1.f, LevelAbove(scale.x)), std::min(1.f, LevelAbove(scale.y))});
+  }
+  // Decoding it again would stall the frame, so the copy made last serves as long as it is near enough.
+  const float wanted = std::min(1.f, std::max(scale.x, scale.y));
+  const Vec2 last = last_copies_[&picture];
+  const auto serves = [&](float ratio) { return ratio >= (large ? 0.8f : 0.95f) && ratio < 2; };
+  const bool reuse = serves(last.x / picture.size.x / wanted) && serves(last.y / picture.size.y / wanted) &&
+                     cache_.Peek(HashOf(&picture, int(last.x), int(last.y)));
+  return Scaled(picture, reuse ? last : picture.size * std::min(1.f, LevelAbove(wanted)));
 }
 
 BitmapCache::Handle Painter::Scaled(const Picture& picture, Vec2 size) {
@@ -270,8 +288,8 @@ BitmapCache::Handle Painter::Scaled(const Picture& picture, Vec2 size) {
 
   return cache_.Get(key, [&] {
     // Small pictures are wanted in many sizes; the originals of large ones would crowd everything else out.
-    const bool small = size_t(Area(picture.size)) * sizeof(Pixel) <= kLargestKeptOriginal;
-    const auto original = small ? cache_.Get(original_key, decode) : cache_.Peek(original_key);
+    const auto original = IsHeavy(picture) ? cache_.Peek(original_key) : cache_.Get(original_key, decode);
+    last_copies_[&picture] = {float(width), float(height)};
     return (original ? original : decode())->Resized(width, height);
   });
 }

@@ -24,15 +24,18 @@ class Painter {
   void Add(const DrawCommand& command, Quad quad);
   void SoftenEdges(Quad& quad);
 
-  // Whether `subject` is new, or was in the same `pose` a frame ago.
-  bool IsStill(const void* subject, uint64_t pose);
+  // Whether `subject` is new, or has kept its `pose` for that many frames.
+  bool IsStill(const void* subject, uint64_t pose, int frames);
+  // A copy with enough detail to be filtered to that scale.
+  BitmapCache::Handle Filterable(const Picture& picture, Vec2 scale, bool large);
   BitmapCache::Handle Scaled(const Picture& picture, Vec2 size);
 
   BitmapCache cache_;
   TextRaster text_raster_;
   Vec2 screen_size_;
   std::vector<Quad> quads_;
-  std::vector<uint64_t> poses_, last_poses_;
+  std::vector<std::pair<uint64_t, int>> poses_, last_poses_;  // With the frames that each has been held for.
+  std::unordered_map<const Picture*, Vec2> last_copies_;
   std::vector<std::pair<DrawCommand, Quad>> effects_, last_effects_;
   bool settled_ = true;
 };

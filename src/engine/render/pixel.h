@@ -15,8 +15,9 @@ inline constexpr Pixel kEvenChannels = 0x00FF00FF;
 inline Pixel ShareOf(Pixel byte) { return byte + (byte >> 7); }
 
 inline Pixel Scale(Pixel pixel, Pixel share) {
-  return ((pixel & kEvenChannels) * share >> 8 & kEvenChannels) |
-         ((pixel >> 8 & kEvenChannels) * share & ~kEvenChannels);
+  constexpr Pixel kHalves = 0x00800080;  // Without rounding, faint light would darken what it lies on.
+  const Pixel even = (pixel & kEvenChannels) * share + kHalves, odd = (pixel >> 8 & kEvenChannels) * share + kHalves;
+  return (even >> 8 & kEvenChannels) | (odd & ~kEvenChannels);
 }
 
 inline Pixel Mix(Pixel from, Pixel to, Pixel share) {
@@ -25,6 +26,6 @@ inline Pixel Mix(Pixel from, Pixel to, Pixel share) {
   return (even >> 8 & kEvenChannels) | (odd & ~kEvenChannels);
 }
 
-inline Pixel Over(Pixel front, Pixel back) { return front + Scale(back, 256 - (front >> 24)); }
+inline Pixel Over(Pixel front, Pixel back) { return front + Scale(back, 256 - ShareOf(front >> 24)); }
 
 }  // namespace lk

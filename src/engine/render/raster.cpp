@@ -29,9 +29,8 @@ ROW_LOOP void Tint(const Pixel* __restrict from, Pixel color, Pixel* __restrict 
   const Pixel a = ShareOf(color >> 24), r = ShareOf(color >> 16 & 255), g = ShareOf(color >> 8 & 255);
   const Pixel b = ShareOf(color & 255);
   for (int i = 0; i < count; ++i) {
-    const Pixel p = from[i];
-    to[i] = ((p >> 24) * a >> 8) << 24 | ((p >> 16 & 255) * r >> 8) << 16 | ((p >> 8 & 255) * g >> 8) << 8 |
-            (p & 255) * b >> 8;
+    const auto channel = [p = from[i]](int shift, Pixel share) { return ((p >> shift & 255) * share + 128) >> 8 << shift; };
+    to[i] = channel(24, a) | channel(16, r) | channel(8, g) | channel(0, b);
   }
 }
 
