@@ -29,7 +29,9 @@ ROW_LOOP void Tint(const Pixel* __restrict from, Pixel color, Pixel* __restrict 
   const Pixel a = ShareOf(color >> 24), r = ShareOf(color >> 16 & 255), g = ShareOf(color >> 8 & 255);
   const Pixel b = ShareOf(color & 255);
   for (int i = 0; i < count; ++i) {
-    const auto channel = [p = from[i]](int shift, Pixel share) { return ((p >> shift & 255) * share + 128) >> 8 << shift; };
+    const auto channel = [p = from[i]](int shift, Pixel share) {
+      return ((p >> shift & 255) * share + 128) >> 8 << shift;
+    };
     to[i] = channel(24, a) | channel(16, r) | channel(8, g) | channel(0, b);
   }
 }
