@@ -15,8 +15,12 @@ class Asset:
     def __init__(self, sound, attack=None, muzzle=None, hit=None, special=None, extras=None, **settings):
         self.layouts = {"attackEffect": attack, "muzzleEffect": muzzle, "hitEffect": hit, "specialObject": special}
         self.extras = extras or {}
-        self.settings = {"attackSound": f"Sounds/{sound}", "attackEffectYPosition": CHEST, "hitEffectYPosition": CHEST,
-                         **settings}
+        self.settings = {
+            "attackSound": f"Sounds/{sound}",
+            "attackEffectYPosition": CHEST,
+            "hitEffectYPosition": CHEST,
+            **settings,
+        }
 
     def products(self, name):
         named = {field: f"Fx{name}{field[0].upper()}{field[1:]}" for field, layout in self.layouts.items() if layout}

@@ -19,8 +19,12 @@ class Element:
         """How long it has something to show."""
         own = self.attributes.get
         life = own("life", 0)
-        return max([own("delay", 0) + own("duration", 0) + (max(life) if isinstance(life, tuple) else life),
-                    *(child.seconds() for child in self.children)])
+        return max(
+            [
+                own("delay", 0) + own("duration", 0) + (max(life) if isinstance(life, tuple) else life),
+                *(child.seconds() for child in self.children),
+            ]
+        )
 
     def xml(self, indent=""):
         attributes = "".join(f' {name.rstrip("_")}="{_text(value)}"' for name, value in self.attributes.items())
@@ -88,8 +92,22 @@ def flash(color, size=2.2, **more):
 
 
 def sparks(color, count=7, **more):
-    return light("streak", color, **{"count": count, "spread": 360, "radius": 0.3, "speed": (7, 12), "drag": 6, "align": True,
-                                     "size": (0.6, 1.0), "to": (0.3, 0.6), "life": (0.22, 0.36), **more})
+    return light(
+        "streak",
+        color,
+        **{
+            "count": count,
+            "spread": 360,
+            "radius": 0.3,
+            "speed": (7, 12),
+            "drag": 6,
+            "align": True,
+            "size": (0.6, 1.0),
+            "to": (0.3, 0.6),
+            "life": (0.22, 0.36),
+            **more,
+        },
+    )
 
 
 def ring(color, size=3, **more):
@@ -101,45 +119,136 @@ def ground_ring(color, size=3.4, **more):
 
 
 def rune(color, size=2.8, **more):
-    return light("rune", color, **{"size": size, "squash": 0.32, "spin": 90, "from_": 0.4, "life": 0.95,
-                                   "fade": (0.1, 0.35), "order": UNDER, **more})
+    return light(
+        "rune",
+        color,
+        **{
+            "size": size,
+            "squash": 0.32,
+            "spin": 90,
+            "from_": 0.4,
+            "life": 0.95,
+            "fade": (0.1, 0.35),
+            "order": UNDER,
+            **more,
+        },
+    )
 
 
 def pillar(color, size=1.9, **more):
-    return light("pillar", color, **{"size": size, "pivot": (0.5, 0.93), "from_": (1, 0.2), "to": (0.8, 1), "life": 0.7,
-                                     "fade": (0.1, 0.7), **more})
+    return light(
+        "pillar",
+        color,
+        **{
+            "size": size,
+            "pivot": (0.5, 0.93),
+            "from_": (1, 0.2),
+            "to": (0.8, 1),
+            "life": 0.7,
+            "fade": (0.1, 0.7),
+            **more,
+        },
+    )
 
 
 def scatter(picture, color=WHITE, count=6, size=(0.3, 0.5), **more):
     """Bits that are thrown up and fall."""
-    return solid(picture, color, **{"count": count, "size": size, "spread": 170, "speed": (3.5, 7), "gravity": 18,
-                                    "rotation": (0, 360), "spin": (-400, 400), "life": (0.4, 0.6), **more})
+    return solid(
+        picture,
+        color,
+        **{
+            "count": count,
+            "size": size,
+            "spread": 170,
+            "speed": (3.5, 7),
+            "gravity": 18,
+            "rotation": (0, 360),
+            "spin": (-400, 400),
+            "life": (0.4, 0.6),
+            **more,
+        },
+    )
 
 
 def rising(picture, color=WHITE, count=6, size=(0.35, 0.55), **more):
-    return solid(picture, color, **{"count": count, "size": size, "duration": 0.4, "area": (0.75, 0.5, 0), "speed": (1.6, 2.8),
-                                    "from_": 0.4, "life": (0.45, 0.65), "fade": (0.15, 0.4), **more})
+    return solid(
+        picture,
+        color,
+        **{
+            "count": count,
+            "size": size,
+            "duration": 0.4,
+            "area": (0.75, 0.5, 0),
+            "speed": (1.6, 2.8),
+            "from_": 0.4,
+            "life": (0.45, 0.65),
+            "fade": (0.15, 0.4),
+            **more,
+        },
+    )
 
 
 def twinkles(color, count=7, **more):
-    return light("sparkle", color, **{"count": count, "size": (0.35, 0.75), "spread": 360, "speed": (2.5, 6), "drag": 4,
-                                      "to": 0.3, "spin": (-120, 120), "life": (0.4, 0.65), **more})
+    return light(
+        "sparkle",
+        color,
+        **{
+            "count": count,
+            "size": (0.35, 0.75),
+            "spread": 360,
+            "speed": (2.5, 6),
+            "drag": 4,
+            "to": 0.3,
+            "spin": (-120, 120),
+            "life": (0.4, 0.65),
+            **more,
+        },
+    )
 
 
 def smoke(color, count=5, size=(0.8, 1.3), **more):
-    return solid("smoke", color, **{"count": count, "size": size, "spread": 360, "speed": (2, 4), "drag": 4, "gravity": -1.5,
-                                    "from_": 0.4, "rotation": (-40, 40), "life": (0.45, 0.7), "fade": (0, 0.7), **more})
+    return solid(
+        "smoke",
+        color,
+        **{
+            "count": count,
+            "size": size,
+            "spread": 360,
+            "speed": (2, 4),
+            "drag": 4,
+            "gravity": -1.5,
+            "from_": 0.4,
+            "rotation": (-40, 40),
+            "life": (0.45, 0.7),
+            "fade": (0, 0.7),
+            **more,
+        },
+    )
 
 
 def flames(count=6, size=(0.6, 1.0), picture="flame", **more):
-    return rising(picture, **{"count": count, "size": size, "duration": 0.2, "area": (0.55, 0.4, 0), "from_": 1.1, "to": 0.5,
-                              "life": (0.3, 0.5), **more})
+    return rising(
+        picture,
+        **{
+            "count": count,
+            "size": size,
+            "duration": 0.2,
+            "area": (0.55, 0.4, 0),
+            "from_": 1.1,
+            "to": 0.5,
+            "life": (0.3, 0.5),
+            **more,
+        },
+    )
 
 
 def bolt(color, size=1.7, **more):
     """Lightning from the sky down to the emitter."""
     common = {"pivot": (0.5, 0.98), "life": 0.24, **more}
-    return [solid("bolt", color, size=size, from_=(1.5, 1), **common), light("bolt", WHITE, size=size, to=(0.5, 1), **common)]
+    return [
+        solid("bolt", color, size=size, from_=(1.5, 1), **common),
+        light("bolt", WHITE, size=size, to=(0.5, 1), **common),
+    ]
 
 
 def impact(color, size=2.2):
@@ -147,8 +256,13 @@ def impact(color, size=2.2):
 
 
 def explosion(size=1.0):
-    return [smoke("#584858", 4, (size, size * 1.5)), glow(FIRE, 3.6 * size),
-            smoke("#ffd860", 4, (0.7 * size, size), life=(0.3, 0.4), endTint="#ff5030"), flash(GOLD, 2.7 * size), sparks(GOLD, 5)]
+    return [
+        smoke("#584858", 4, (size, size * 1.5)),
+        glow(FIRE, 3.6 * size),
+        smoke("#ffd860", 4, (0.7 * size, size), life=(0.3, 0.4), endTint="#ff5030"),
+        flash(GOLD, 2.7 * size),
+        sparks(GOLD, 5),
+    ]
 
 
 def endless(*parts):

@@ -25,11 +25,19 @@ void Projectile::SetSpeed(float x, float z) {
   zSpeed = z / projectileDestroyDelay;
 }
 
-void Projectile::OnSpawn() { node().As<Pooled>()->ReturnAfter(projectileDestroyDelay); }
+void Projectile::OnSpawn() {
+  flight_left_ = projectileDestroyDelay;
+  node().As<Pooled>()->ReturnAfter(projectileDestroyDelay);
+}
 
 void Projectile::OnDespawn() { Pool::Instance()->Spawn(hitEffect, node().WorldPosition(), Vec3{}); }
 
-void Projectile::Update() { node().position += Vec3{xSpeed, 0, zSpeed} * Time().delta; }
+void Projectile::Update() {
+  // A long last frame must not carry it past its receiver.
+  const float seconds = std::min(Time().delta, flight_left_);
+  flight_left_ -= seconds;
+  node().position += Vec3{xSpeed, 0, zSpeed} * seconds;
+}
 
 Vec3 SpawnField::GetRandomPosition() const {
   const auto around = [](float reach) { return GlobalRandom().Range(-reach, reach); };

@@ -20,6 +20,7 @@ class Projectile : public PoolListener {
   std::string hitEffect;
   float xSpeed = 0, zSpeed = 0;
   float projectileDestroyDelay = 0.25f;
+  float flight_left_ = 0;
 };
 
 // Scatters sixteen copies of an effect over a box, in three bursts.
