@@ -6,6 +6,7 @@
 #include "battle/setup/battle_preferences.h"
 #include "core/balance/balance_tables.h"
 #include "core/managers/option_manager.h"
+#include "core/managers/texts.h"
 #include "core/ui/ui_popup_alert.h"
 #include "engine/device/preferences.h"
 
@@ -258,6 +259,19 @@ TEST_F(FlowTest, ACardSumsBuffsAndFollowsPointsAndCooldown) {
   EXPECT_FALSE(button.interactable);
   EXPECT_EQ(Label("cooldownText"), "2");
   EXPECT_NEAR(World::Current().Find("cooldownCover")->Get<Image>()->fillAmount, 0.24, 1e-3);
+}
+
+TEST_F(FlowTest, AThirdSkillTakesOverTheOlderBanner) {
+  StartStillArena();
+  for (int slot : {0, 1, 2}) Battle().OnSkillUse(Ally(slot), 1);
+  Battle().OnSkillUse(Enemy(3), 1);
+  std::vector<std::string> shown;
+  Battle().FixedHUD().Visit([&](Node& node) {
+    const auto* banner = node.As<ListItemSkillInformation>();
+    if (banner && banner->IsAnimating()) shown.push_back(node.Find("skillText")->Get<Text>()->text());
+    return true;
+  });
+  EXPECT_EQ(shown, (std::vector{EntityText("skill_003_2"), EntityText("skill_002_2"), EntityText("skill_004_2")}));
 }
 
 }  // namespace

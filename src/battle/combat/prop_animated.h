@@ -32,7 +32,7 @@ class PropAnimated : public Prop {
   Routine AttackAndClearCoroutine();
 
   std::string IdleAnimationName = "wait", AttackAnimationName = "special", HitAnimationName = "hit";
-  std::string ClearAnimationName = "display", DieAnimationName = "die";
+  std::string ClearAnimationName = "clear", DieAnimationName = "die";
   std::string facialDefault = "default", facialLaugh = "laugh", facialPainful = "painful";
 
   Ref<SkeletonAnimation> skeletonAnimation;
