@@ -34,4 +34,4 @@ def products():
         place = BATTLEFIELDS[name]
         yield from _maps(name, place)
         heart = min(2, place.depths[-1])
-        yield f"Places/{name}.svg", picture(640, 360, panorama(place, heart), view=(280, 0, 1360, 765))
+        yield f"Places/{name}.svg", picture(1280, 720, panorama(place, heart), view=(280, 0, 1360, 765))

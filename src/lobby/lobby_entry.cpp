@@ -83,7 +83,7 @@ void OutgameController::ReportBattleResult() {
   [[maybe_unused]] const int damage = static_cast<int>(result.propDamage);
   [[maybe_unused]] const bool isSuspiciousIfWin = IsSuspiciousWin(battle, result);
 
-  // WIRE if (battle.IsTowerBattle) return TowerEnd(result.didWin);
+  if (battle.IsTowerBattle) return TowerEnd(result.didWin);
 
   // WIRE if (battle.IsMineBattle) return MineBattleEnd(0, result.didWin, isSuspiciousIfWin);
 
@@ -94,8 +94,7 @@ void OutgameController::ReportBattleResult() {
   // WIRE if (battle.IsArena) return ArenaEnd(result.didWin, isSuspiciousIfWin);
   // WIRE if (battle.IsChampionArena) return ChampionArenaEnd(result.didWin, isSuspiciousIfWin);
 
-  // WIRE DungeonEnd(battle.DungeonIndex, battle.FloorIndex, battle.IsHard, battle.IsSpecial, result.didWin,
-  // result.Stars());
+  DungeonEnd(battle.DungeonIndex, battle.FloorIndex, battle.IsHard, battle.IsSpecial, result.didWin, result.Stars());
 }
 
 }  // namespace lk

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/callbacks.h"
-#include "core/records/enums.h"
+#include "core/records/hero.h"
 #include "core/ui/lobby_services.h"
 #include "core/ui/popup_stack.h"
 #include "engine/audio/audio_clip.h"
@@ -27,10 +27,7 @@ class OutgameController : public Node, public PopupStack, public LobbyServices {
   template <class F>
   auto Covered(F then) {
     ShowLoading();
-    return Guard([this, then](const auto&... values) -> decltype(void(then(values...))) {
-      HideLoading();
-      then(values...);
-    });
+    return Guard(Uncovering<F>{this, std::move(then)});
   }
   // Takes the cover down, shows that alert (none for "") and runs `then`.
   FailureCallback Failed(std::string key = "message_etc", Action then = {});
@@ -95,9 +92,57 @@ class OutgameController : public Node, public PopupStack, public LobbyServices {
 
   // --- Teams and deployment
 
+  // These edit the cached team only, and leave it compact and in battle order.
+  void PutSlot(const std::string& targetCharacterId, SlotType slotType);
+  void RemoveSlot(const std::string& targetCharacterId, SlotType slotType);
+  void SortSlot(SlotType slotType);
+  void ShowCharacterDeploy(int dungeonIndex, int floorIndex, bool isTower, bool isMineBattle, bool isGuildRaid,
+                           bool isGuildArena, bool isArena, bool isChampionArena, bool isTrade,
+                           const struct DeployPopupAdditionalInfo& additionalInfo, Action onClose);
+
+  Ref<class UIPopupDeploy> uiPopupDeploy;
+
   // --- Dungeons
 
+  // `onComplete` also runs when the daily limits could not be fetched, and the map stays closed.
+  void ShowDungeonWorldMapPopup(int dungeonIndex, bool isHard, bool isSpecial, Callback<> onComplete);
+  void InitForDungeonHard(Callback<> onSuccess, Callback<> onFailure);
+  void InitForDungeonSpecial(Callback<> onSuccess, Callback<> onFailure);
+  // Fetches the daily limits of a mode that has any.
+  void RefreshDungeon(bool isHard, bool isSpecial, Callback<> onSuccess, Callback<> onFailure);
+  void ShowDungeonInfo(int dungeonIndex, int floorIndex, bool isHard, bool isSpecial);
+  void SetRewardBooster(bool isUse);
+  void ReportFloorStart(const struct DungeonFloor& floor, bool isSkip, int playCount, Callback<> onAccepted);
+  void DungeonStart(int dungeonIndex, int floorIndex, bool isHard, bool isSpecial);
+  void OnDungeonStartFailure(const std::string& reason, bool isHard, bool isSpecial);
+  void DungeonSkip(int selectedDungeonId, int selectedFloorIndex, bool isHard, bool isSpecial, int usedSkipTicket,
+                   Callback<> onSuccess);
+  void RefreshScreensBehindFloor();
+  void DungeonEnd(int dungeonIndex, int floorIndex, bool isHard, bool isSpecial, bool isClear, int star);
+  void ShowDungeonResult(const struct DungeonOutcome& outcome);
+  void ShowDungeonRewardResult(const DungeonOutcome& outcome);
+  void ShowDungeonSkipResult(const struct SweepOutcome& outcome);
+  void ShowLevelUpRewardPopup(int chargedFeathersCount);
+  // Opens the screens that the player came from again, and runs `then` once they stand.
+  void OnDungeonResultComplete(Callback<> then = {});
+  void AskTutorialReward();
+
+  Ref<class UIPopupDungeonWorldMap> uiPopupDungeonWorldMap;
+  Ref<class UIPopupDungeonInfo> uiPopupDungeonInfo;
+  Ref<class UIPopupDungeonResult> uiPopupDungeonResult;
+  Ref<class UIPopupDungeonRewardResult> uiPopupDungeonRewardResult;
+  Ref<class UIPopupDungeonSkipResult> uiPopupDungeonSkipResult;
+  Ref<class UIPopupLevelUpReward> uiPopupLevelUpReward;
+
   // --- Tower
+
+  void ShowTowerPopup();
+  // Empty for a floor without a row.
+  static HeroList GetTowerEnemyList(int floor);
+  void TowerStart(int floor);
+  void TowerEnd(bool didWin);
+
+  Ref<class UIPopupTower> uiPopupTower;
 
   // --- Heroes
 
@@ -124,6 +169,19 @@ class OutgameController : public Node, public PopupStack, public LobbyServices {
   // --- Trade
 
  private:
+  template <class F>
+  struct Uncovering {
+    OutgameController* lobby;
+    F then;
+
+    template <class... Values>
+    requires std::is_invocable_v<const F&, const Values&...>
+    void operator()(const Values&... values) const {
+      lobby->HideLoading();
+      then(values...);
+    }
+  };
+
   void OnCreate() override;
   void OnStart() override;
   void Update() override;

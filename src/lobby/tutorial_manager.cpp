@@ -25,7 +25,7 @@ void TutorialManager::CheckTutorialForLogin() {
 void TutorialManager::CheckTutorialForIngame() { PlayStep(*IngameController::Instance(), 2); }
 
 void TutorialManager::CheckTutorialForEndBattle() {
-  // WIRE if (Gateway().TutorialProgress == 4) return Lobby().AskTutorialReward();
+  if (Gateway().TutorialProgress == 4) return Lobby().AskTutorialReward();
   PlayStep(Lobby(), 3);
 }
 

@@ -77,8 +77,6 @@ class Player {
   void SaveHero(CharacterInstanceModel hero);
   // False, and nothing changes, when the hero is owned already.
   bool GrantHero(std::string_view hero_id);
-  // A hero rises no higher than the account: experience beyond that is lost.
-  void AddHeroExp(std::string_view hero_id, int exp);
   // With the buffs of this player's adventure group and temples.
   int PowerOf(const std::vector<CharacterInstanceModel>& heroes) const;
   int TotalPower() const { return PowerOf(Heroes()); }

@@ -50,23 +50,6 @@ bool Player::GrantHero(std::string_view hero_id) {
   return true;
 }
 
-void Player::AddHeroExp(std::string_view hero_id, int exp) {
-  CharacterInstanceModel hero = Hero(hero_id);
-  const BalanceTables& tables = world_->rules.Balance();
-  GrowthInfoModel& growth = hero.GrowthInfo;
-  int64_t total = int64_t{growth.Exp} + exp;
-  for (; growth.Level < tables.LevelCount(); ++growth.Level) {
-    const int needed = tables.GetLevelUpInfo(growth.Level + 1).C;
-    if (total < needed || growth.Level >= Level()) {
-      growth.Exp = static_cast<int>(std::min<int64_t>(total, needed - 1));
-      break;
-    }
-    total -= needed;
-    growth.Exp = 0;
-  }
-  SaveHero(std::move(hero));
-}
-
 int Player::PowerOf(const std::vector<CharacterInstanceModel>& heroes) const {
   const std::optional temples = Temples();
   const int group_buff = AdventureGroupModel::BuffOfLevel(AdventureGroupLevel());

@@ -51,14 +51,20 @@ void ServerNetworkManager::ReportDungeonStart(int dungeonIndex, int floorIndex, 
   arguments["isHard"] = isHard;
   arguments["isNewWingPolicy"] = true;
   recentMatchList.clear();
-  Request("dungeonStart", arguments, onSuccess, onFailure);
+  Request("dungeonStart", arguments, onSuccess, onFailure, [=, this](const Answer&) {
+    // A battle counts for its quest when its scene starts, which a sweep never does.
+    if (isSkip) UpdateDailyQuestProgress(isHard ? "quest_002" : "quest_001", playCount, {}, {});
+  });
 }
 
 void ServerNetworkManager::ReportDungeonSpecialStart(int dungeonIndex, int floorIndex, bool isSkip, int playCount,
                                                      Callback<> onSuccess, FailureCallback onFailure) {
   recentMatchList.clear();
   Request("dungeonSpecialStart", StartArguments(User, dungeonIndex, floorIndex, isSkip, playCount), onSuccess,
-          onFailure);
+          onFailure, [=, this](const Answer&) {
+            if (!isSkip || (dungeonIndex != 1 && dungeonIndex != 2)) return;
+            UpdateDailyQuestProgress(dungeonIndex == 1 ? "quest_003" : "quest_004", playCount, {}, {});
+          });
 }
 
 void ServerNetworkManager::ReportDungeonEnd(int dungeonIndex, int floorIndex, bool isHard, bool isClear,

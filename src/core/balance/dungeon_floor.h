@@ -4,7 +4,7 @@
 
 namespace lk {
 
-inline constexpr int kHardUnlockLevel = 5, kSpecialUnlockLevel = 10, kTowerMinHeroLevel = 30;
+inline constexpr int kTowerMinHeroLevel = 30;
 inline constexpr int kMaxFloorStars = 3, kThreeStarGems = 30;
 inline constexpr int kMaxSweeps = 25, kPlaysPerBoosterTicket = 10;
 

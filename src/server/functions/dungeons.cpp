@@ -1,4 +1,6 @@
 #include "core/balance/dungeon_floor.h"
+#include "core/balance/hero_growth.h"
+#include "core/balance/mode_levels.h"
 #include "core/records/rewards.h"
 #include "server/teams.h"
 
@@ -96,7 +98,7 @@ Json Start(Call& call, bool is_special) {
   run.Heroes = run.IsSweep && !IsFull({sent.begin(), sent.end()}) ? LoadTeam(call.player, kTeamKey) : ReadTeam(call);
 
   const UserModel clears = LoadClears(call.player);
-  const int unlock_level = is_special ? kSpecialUnlockLevel : run.Floor.IsHard ? kHardUnlockLevel : 1;
+  const int unlock_level = is_special ? ModeLevel::kSpecialDungeon : run.Floor.IsHard ? ModeLevel::kHardDungeon : 1;
   RequireOrTell(call.player.Level() >= unlock_level && run.Floor.IsUnlocked(clears), "locked");
   RequireOrTell(!run.IsSweep || run.Floor.Stars(clears) == kMaxFloorStars, "not_enough_star");
   RequireAffordable(call, run);
@@ -173,7 +175,11 @@ Loot Pay(Call& call, const Run& run, bool wants_booster) {
   }
   // The account first: its level is the heroes' ceiling.
   player.AddExp(loot.exp);
-  for (const std::string& hero_id : run.Heroes) player.AddHeroExp(hero_id, loot.exp);
+  for (const std::string& hero_id : run.Heroes) {
+    CharacterInstanceModel hero = player.Hero(hero_id);
+    AddHeroExp(hero.GrowthInfo, loot.exp, player.Level(), call.rules.Setting().MaxLevel);
+    player.SaveHero(std::move(hero));
+  }
   return loot;
 }
 

@@ -1,6 +1,7 @@
 // Where the main view's buttons lead.
 
 #include "lobby/flow.h"
+#include "screens/modes_guild/dungeons/floor_facts.h"
 
 namespace lk {
 
@@ -12,12 +13,10 @@ BIND(UIViewOutgameMain, OnDungeonButtonClicked, OnTowerButtonClicked, OnHeroButt
      OnGuildButtonCliecked, OnMineButtonClicked, OnTradeButtonClicked);
 
 void UIViewOutgameMain::OnDungeonButtonClicked() {
-  // WIRE Lobby().ShowDungeonWorldMapPopup(recent or highest dungeon, false, false, {});
+  Lobby().ShowDungeonWorldMapPopup(RecentDungeon(false), false, false, {});
 }
 
-void UIViewOutgameMain::OnTowerButtonClicked() {
-  // WIRE Lobby().ShowTowerPopup();
-}
+void UIViewOutgameMain::OnTowerButtonClicked() { Lobby().ShowTowerPopup(); }
 
 void UIViewOutgameMain::OnHeroButtonClicked() {
   // WIRE Lobby().ShowCharacterListPopup();

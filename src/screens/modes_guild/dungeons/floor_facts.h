@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/balance/dungeon_floor.h"
+
+// What the dungeon screens read about a floor from the cache, the tables and the device.
+namespace lk {
+
+// Today's tries of a hard or special floor. One that the backend did not list has all of them left.
+struct DailyTries {
+  int allowed = 0, left = 0;
+};
+DailyTries TriesOf(const DungeonFloor& floor);
+
+// The three waves.
+std::vector<HeroList> EnemiesOf(const DungeonFloor& floor);
+// The picture of the place where it is fought.
+std::string SceneryOf(const DungeonFloor& floor);
+// "Firefly Woods - 3".
+std::string FloorTitle(const DungeonFloor& floor);
+
+// The dungeon that was last played in a mode, or else the highest one that is open.
+int RecentDungeon(bool isHard);
+void RememberDungeon(const DungeonFloor& floor);
+
+}  // namespace lk
