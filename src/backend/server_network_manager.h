@@ -308,9 +308,48 @@ class ServerNetworkManager : public Behaviour, public TitleCache, public PlayerC
 
   // --- Guild
 
+  // Last week's position (from 1), score, tokens and gems, which the cache has already.
+  using GuildWeekCallback = Callback<int, int, int, int>;
+  void GetGuildRecommendation(Callback<> onSuccess, FailureCallback onFailure);
+  void GetGuildWithId(const std::string& guildId, Callback<> onSuccess, FailureCallback onFailure);
+  void GuildCreate(const std::string& guildName, bool isPrivate, Callback<> onSuccess, FailureCallback onFailure);
+  void GuildJoin(const std::string& guildId, Callback<> onSuccess, FailureCallback onFailure);
+  void PrivateGuildJoin(const std::string& guildId, Callback<> onSuccess, FailureCallback onFailure);
+  void LeaveGuild(Callback<> onSuccess, FailureCallback onFailure);
+  // Fails for a player without a guild.
+  void GetGuildData(GuildWeekCallback onSuccess, FailureCallback onFailure);
+  void GuildSendLikeToMember(const std::string& memberId, Callback<> onSuccess, FailureCallback onFailure);
+  void GuildDonate(int donateAmount, Callback<> onSuccess, FailureCallback onFailure);
+  void RefreshGuildMessage(Callback<> onSuccess, FailureCallback onFailure);
+  void AddGuildMessage(const std::string& message, Callback<> onSuccess, FailureCallback onFailure);
+  void GetGuildApplicantList(Callback<> onSuccess, FailureCallback onFailure);
+  void GuildApplicantAccept(const std::string& applicantId, Callback<> onSuccess, FailureCallback onFailure);
+  void GuildApplicantRefuse(const std::string& applicantId, Callback<> onSuccess, FailureCallback onFailure);
+  void KickGuildMember(const std::string& memberId, Callback<> onSuccess, FailureCallback onFailure);
+  void UpdateGuildNotice(const std::string& content, Callback<> onSuccess, FailureCallback onFailure);
+  void GuildPrviateSet(bool isPrivate, Callback<> onSuccess, FailureCallback onFailure);
+  void GuildMasterTransfer(const std::string& newGuildMasterId, Callback<> onSuccess, FailureCallback onFailure);
+  void GuildDelete(Callback<> onSuccess, FailureCallback onFailure);
+  bool IsGuildMaster() const { return Guild.HasGuild() && Guild.GuildMasterId == User.PlayerId; }
+
   // --- Guild raid
 
+  void GetGuildRaidData(Callback<> onSuccess, FailureCallback onFailure);
+  // Passes on the gold and the tokens of the full, the half and the quarter share.
+  void GuildRaidReceiveReward(Callback<int, int, int, int, int, int> onSuccess, FailureCallback onFailure);
+  void ReportGuildRaidStart(Callback<> onSuccess, FailureCallback onFailure);
+  void ReportGuildRaidEnd(int damage, Callback<> onSuccess, FailureCallback onFailure);
+  void UpgradeNextBossTier(bool isAgree, Callback<> onSuccess, FailureCallback onFailure);
+  int GuildRaidTraitPower() const;
+
   // --- Guild war
+
+  void RefreshGuildArena(GuildWeekCallback onSuccess, FailureCallback onFailure);
+  void ReportGuildArenaStart(Callback<> onSuccess, FailureCallback onFailure);
+  void ReportGuildArenaEnd(int damage, bool isSuspiciousIfWin, Callback<> onSuccess, FailureCallback onFailure);
+  void RefreshGuildBattle(GuildWeekCallback onSuccess, FailureCallback onFailure);
+  void ReportGuildBattleStart(Callback<> onSuccess, FailureCallback onFailure);
+  void ReportGuildBattleEnd(int damage, int difficulty, Callback<> onSuccess, FailureCallback onFailure);
 
   // --- Mine
 

@@ -1,9 +1,22 @@
 #include "core/records/guild.h"
 
+#include "base/strings.h"
+#include "base/utf8.h"
 #include "core/balance/rules_context.h"
 #include "core/records/team.h"
 
 namespace lk {
+
+bool IsValidGuildName(std::string_view name) {
+  return Utf8::Length16(name) >= 3 && !Trim(name).empty() && Utf8::HasOnlyLettersDigitsAndSpaces(name);
+}
+
+GuildMemberModel* GuildModel::FindMember(std::string_view playerId) {
+  for (GuildMemberModel& member : GuildMemberData.GuildMemberList) {
+    if (member.Id == playerId) return &member;
+  }
+  return nullptr;
+}
 
 void GuildProtectorModel::BuildCharacterInstances() {
   const std::vector<std::string>& ids = CurrentRules().Guild->GuildProtectorIdList;

@@ -4,6 +4,13 @@
 
 namespace lk {
 
+inline constexpr size_t kGuildSize = 15;
+inline constexpr size_t kMaxGuildNameLength = 16, kMaxGuildNoticeLength = 100, kMaxGuildMessageLength = 120;
+inline constexpr int kDamagePerGuildScore = 1000;
+inline constexpr int kProtectorScoreMax[] = {2147483, 3000, 500};  // By difficulty, hardest first.
+
+bool IsValidGuildName(std::string_view name);
+
 struct GuildMemberModel {
   std::string Id, Name;
   int Level = 0, Score = 0;
@@ -72,6 +79,9 @@ struct GuildRaidModel {
          LastBossRewardToken, LastBossRewardGold, LastBossRewardHalfToken, LastBossRewardHalfGold,
          LastBossRewardQuarterToken, LastBossRewardQuarterGold, UsedCharacterIdList, BossRaidLeftTime, GuildRaidLogList,
          BossTier);
+
+  // How many times the boss's trait has grown with its tier.
+  int TraitSteps() const { return (BossTier > 10) + (BossTier > 15) + (BossTier > 20); }
 };
 
 struct GuildConfigModel {
@@ -120,6 +130,10 @@ struct GuildModel {
          DailyLimitRaidMaxCount, DailyLimitRaidLeft, ArenaOpponentList, GuildBattleUsedCharacterIdList,
          GuildBattleTraitIndex, GuildBattleProtectorIndex, GuildProtectorIdList, GuildProtectorList, GuildMessageList,
          LastLeaveGuildTimeStamp, CurrentServerTimeStamp);
+
+  bool HasGuild() const { return !GuildId.empty(); }
+  // Null when the player is no member.
+  GuildMemberModel* FindMember(std::string_view playerId);
 };
 
 }  // namespace lk

@@ -1,0 +1,181 @@
+#include "backend/modes/guild_week.h"
+#include "engine/device/preferences.h"
+
+namespace lk {
+namespace {
+
+constexpr int kFirstNextExp = 100000;
+
+void ReadId(const Answer& answer, GuildModel& guild) {
+  guild.GuildId = guild.GuildMasterId = answer.Require<std::string>("guildId");
+}
+
+void ReadMembers(const Answer& answer, GuildModel& guild) {
+  guild.GuildMemberData = answer.Require<GuildMemberListModel>("memberList");
+}
+
+void ReadIdentity(const Answer& answer, GuildModel& guild) {
+  guild.GuildName = answer.Require<std::string>("guildName");
+  ReadId(answer, guild);
+  ReadMembers(answer, guild);
+}
+
+void ReadDetails(const Answer& answer, GuildModel& guild) {
+  guild.GuildLevel = answer.Get("guildLevel", 1);
+  guild.GuildExp = answer.Get("guildExp", 0);
+  guild.GuildNextExp = answer.Get("guildNextExp", kFirstNextExp);
+  answer.Read("notice", guild.Notice);
+  answer.Read("dailyLimitLikeLeft", guild.DailyLimitLikeLeft);
+  answer.Read("dailyLimitDonateLeft", guild.DailyLimitDonateLeft);
+  answer.Read("serverTimeStamp", guild.CurrentServerTimeStamp);
+}
+
+// The stored count is that of the applicants whom the master has seen.
+void ReadSeenApplicants(const Answer& answer, GuildModel& guild) {
+  guild.ApplicantData = answer.Require<ApplicantListModel>("applicantList");
+  Preferences::SetInt("applicant_list_count", static_cast<int>(guild.ApplicantData.ApplicantList.size()));
+}
+
+void ForgetGuild(GuildModel& guild) {
+  guild.GuildId = guild.GuildName = guild.GuildMasterId = guild.Notice = "";
+  guild.Score = 0;
+  guild.GuildMemberData = {};
+  guild.ApplicantData = {};
+  guild.GuildMessageList.clear();
+  guild.GuildRaidData = {};
+}
+
+}  // namespace
+
+void ServerNetworkManager::GetGuildRecommendation(Callback<> onSuccess, FailureCallback onFailure) {
+  Request("getGuildRecommendation", {}, onSuccess, onFailure, [this](const Answer& answer) {
+    answer.Read("myGuildId", Guild.GuildId);
+    answer.Read("guildList", Guild.RecommendGuildInfo);
+    answer.Read("applyGuildList", Guild.ApplyGuildInfo);
+  });
+}
+
+void ServerNetworkManager::GetGuildWithId(const std::string& guildId, Callback<> onSuccess, FailureCallback onFailure) {
+  Request("getGuildWithId", {{"guildId", guildId}}, onSuccess, onFailure, [this](const Answer& answer) {
+    Guild.RecommendGuildInfo = answer.Require<RecommendationGuildListModel>("guildList");
+    answer.Read("applyGuildList", Guild.ApplyGuildInfo);
+  });
+}
+
+void ServerNetworkManager::GuildCreate(const std::string& guildName, bool isPrivate, Callback<> onSuccess, FailureCallback onFailure) {
+  const Json arguments{{"guildName", guildName}, {"isPrivate", isPrivate}};
+  Request("guildCreate", arguments, onSuccess, onFailure, [=, this](const Answer& answer) {
+    ForgetGuild(Guild);
+    Guild.GuildId = answer.Require<std::string>("guildId");
+    ReadMembers(answer, Guild);
+    answer.Read("currentGemCount", Inventory.Gem);
+    Guild.GuildName = guildName;
+    Guild.GuildMasterId = User.PlayerId;
+    Guild.IsPrivate = isPrivate;
+    ReadDetails(answer, Guild);
+  });
+}
+
+void ServerNetworkManager::GuildJoin(const std::string& guildId, Callback<> onSuccess, FailureCallback onFailure) {
+  Request("guildJoin", {{"guildId", guildId}}, onSuccess, onFailure, [this](const Answer& answer) {
+    ReadIdentity(answer, Guild);
+    ReadDetails(answer, Guild);
+    Guild.IsPrivate = false;
+  });
+}
+
+void ServerNetworkManager::PrivateGuildJoin(const std::string& guildId, Callback<> onSuccess, FailureCallback onFailure) {
+  Request("privateGuildJoin", {{"guildId", guildId}}, onSuccess, onFailure, [this](const Answer& answer) {
+    Guild.ApplyGuildInfo = answer.Require<ApplyGuildListModel>("applyGuildList");
+  });
+}
+
+void ServerNetworkManager::LeaveGuild(Callback<> onSuccess, FailureCallback onFailure) {
+  Request("guildLeave", {}, onSuccess, onFailure, [this](const Answer& answer) {
+    answer.Read("lastGuildLeaveTimeStamp", Guild.LastLeaveGuildTimeStamp);
+    ForgetGuild(Guild);
+  });
+}
+
+void ServerNetworkManager::GetGuildData(GuildWeekCallback onSuccess, FailureCallback onFailure) {
+  RequestThen("getGuildDataAndReward", {}, onFailure, [=, this](const Answer& answer) {
+    ReadIdentity(answer, Guild);
+    Guild.ApplicantData = answer.Require<ApplicantListModel>("applicantList");
+    ReadDetails(answer, Guild);
+    answer.Read("isPrivate", Guild.IsPrivate);
+    const GuildWeek week = GuildWeek::Collect(answer, Inventory);
+    answer.Read("lastGuildLeaveTimeStamp", Guild.LastLeaveGuildTimeStamp);
+    if (Guild.HasGuild()) return week.Report(onSuccess);
+    ForgetGuild(Guild);
+    onFailure();
+  });
+}
+
+void ServerNetworkManager::GuildSendLikeToMember(const std::string& memberId, Callback<> onSuccess, FailureCallback onFailure) {
+  Request({"guildSendLikeToMember", "SendLikeGuildMember"}, {{"memberId", memberId}}, onSuccess, onFailure, [this](const Answer& answer) {
+    Inventory.Feather += answer.Get("addedFeather", 0);
+    --Guild.DailyLimitLikeLeft;
+  });
+}
+
+void ServerNetworkManager::GuildDonate(int donateAmount, Callback<> onSuccess, FailureCallback onFailure) {
+  Request("guildDonate", {{"donateAmount", donateAmount}}, onSuccess, onFailure, [=, this](const Answer& answer) {
+    Guild.GuildLevel = answer.Require<int>("guildLevel");
+    Guild.GuildExp = answer.Require<int>("guildExp");
+    Guild.GuildNextExp = answer.Require<int>("guildNextExp");
+    Inventory.Gold -= donateAmount;
+    --Guild.DailyLimitDonateLeft;
+    if (GuildMemberModel* me = Guild.FindMember(User.PlayerId)) me->TotalDonate += donateAmount;
+  });
+}
+
+void ServerNetworkManager::RefreshGuildMessage(Callback<> onSuccess, FailureCallback onFailure) {
+  Request("guildMessageRefresh", {}, onSuccess, onFailure, [this](const Answer& answer) {
+    answer.Read("messageRecord", Guild.GuildMessageList);
+    answer.Read("serverTimeStamp", Guild.CurrentServerTimeStamp);
+  });
+}
+
+void ServerNetworkManager::AddGuildMessage(const std::string& message, Callback<> onSuccess, FailureCallback onFailure) {
+  Request("guildMessageAdd", {{"message", message}}, onSuccess, onFailure,
+          [this](const Answer& answer) { answer.Read("messageRecord", Guild.GuildMessageList); });
+}
+
+void ServerNetworkManager::GetGuildApplicantList(Callback<> onSuccess, FailureCallback onFailure) {
+  Request("getGuildApplicantList", {}, onSuccess, onFailure, [this](const Answer& answer) { ReadSeenApplicants(answer, Guild); });
+}
+
+void ServerNetworkManager::GuildApplicantAccept(const std::string& applicantId, Callback<> onSuccess, FailureCallback onFailure) {
+  Request("guildApplicantAccept", {{"applicantId", applicantId}}, onSuccess, onFailure, [this](const Answer& answer) {
+    ReadSeenApplicants(answer, Guild);
+    ReadMembers(answer, Guild);
+  });
+}
+
+void ServerNetworkManager::GuildApplicantRefuse(const std::string& applicantId, Callback<> onSuccess, FailureCallback onFailure) {
+  Request("guildApplicantRefuse", {{"applicantId", applicantId}}, onSuccess, onFailure,
+          [this](const Answer& answer) { ReadSeenApplicants(answer, Guild); });
+}
+
+void ServerNetworkManager::KickGuildMember(const std::string& memberId, Callback<> onSuccess, FailureCallback onFailure) {
+  Request("kickGuildMember", {{"memberId", memberId}}, onSuccess, onFailure, [this](const Answer& answer) { ReadMembers(answer, Guild); });
+}
+
+void ServerNetworkManager::UpdateGuildNotice(const std::string& content, Callback<> onSuccess, FailureCallback onFailure) {
+  Request("guildNoticeUpdate", {{"content", content}}, onSuccess, onFailure, [=, this](const Answer&) { Guild.Notice = content; });
+}
+
+void ServerNetworkManager::GuildPrviateSet(bool isPrivate, Callback<> onSuccess, FailureCallback onFailure) {
+  Request("guildPrivateSet", {{"isPrivate", isPrivate}}, onSuccess, onFailure, [=, this](const Answer&) { Guild.IsPrivate = isPrivate; });
+}
+
+void ServerNetworkManager::GuildMasterTransfer(const std::string& newGuildMasterId, Callback<> onSuccess, FailureCallback onFailure) {
+  Request("guildMasterTransfer", {{"newGuildMasterId", newGuildMasterId}}, onSuccess, onFailure,
+          [this](const Answer& answer) { ReadId(answer, Guild); });
+}
+
+void ServerNetworkManager::GuildDelete(Callback<> onSuccess, FailureCallback onFailure) {
+  Request("guildDelete", {}, onSuccess, onFailure, [this](const Answer&) { ForgetGuild(Guild); });
+}
+
+}  // namespace lk
