@@ -33,8 +33,11 @@ class GuildTest : public ServerTest {
   }
 
   Json Report(const Json& refresh, int damage) const {
-    return {{"currentCharacterSlotInfo", Starters()}, {"damage", damage},  {"season", refresh["currentSeason"]},
-            {"isSuspiciousIfWin", false},             {"difficulty", 2}};
+    return {{"currentCharacterSlotInfo", Starters()},
+            {"damage", damage},
+            {"season", refresh["currentSeason"]},
+            {"isSuspiciousIfWin", false},
+            {"difficulty", 2}};
   }
 
   void Raid(const Client& player, int damage) const {

@@ -62,7 +62,8 @@ void ServerNetworkManager::GetGuildWithId(const std::string& guildId, Callback<>
   });
 }
 
-void ServerNetworkManager::GuildCreate(const std::string& guildName, bool isPrivate, Callback<> onSuccess, FailureCallback onFailure) {
+void ServerNetworkManager::GuildCreate(const std::string& guildName, bool isPrivate, Callback<> onSuccess,
+                                       FailureCallback onFailure) {
   const Json arguments{{"guildName", guildName}, {"isPrivate", isPrivate}};
   Request("guildCreate", arguments, onSuccess, onFailure, [=, this](const Answer& answer) {
     ForgetGuild(Guild);
@@ -84,7 +85,8 @@ void ServerNetworkManager::GuildJoin(const std::string& guildId, Callback<> onSu
   });
 }
 
-void ServerNetworkManager::PrivateGuildJoin(const std::string& guildId, Callback<> onSuccess, FailureCallback onFailure) {
+void ServerNetworkManager::PrivateGuildJoin(const std::string& guildId, Callback<> onSuccess,
+                                            FailureCallback onFailure) {
   Request("privateGuildJoin", {{"guildId", guildId}}, onSuccess, onFailure, [this](const Answer& answer) {
     Guild.ApplyGuildInfo = answer.Require<ApplyGuildListModel>("applyGuildList");
   });
@@ -111,11 +113,13 @@ void ServerNetworkManager::GetGuildData(GuildWeekCallback onSuccess, FailureCall
   });
 }
 
-void ServerNetworkManager::GuildSendLikeToMember(const std::string& memberId, Callback<> onSuccess, FailureCallback onFailure) {
-  Request({"guildSendLikeToMember", "SendLikeGuildMember"}, {{"memberId", memberId}}, onSuccess, onFailure, [this](const Answer& answer) {
-    Inventory.Feather += answer.Get("addedFeather", 0);
-    --Guild.DailyLimitLikeLeft;
-  });
+void ServerNetworkManager::GuildSendLikeToMember(const std::string& memberId, Callback<> onSuccess,
+                                                 FailureCallback onFailure) {
+  Request({"guildSendLikeToMember", "SendLikeGuildMember"}, {{"memberId", memberId}}, onSuccess, onFailure,
+          [this](const Answer& answer) {
+            Inventory.Feather += answer.Get("addedFeather", 0);
+            --Guild.DailyLimitLikeLeft;
+          });
 }
 
 void ServerNetworkManager::GuildDonate(int donateAmount, Callback<> onSuccess, FailureCallback onFailure) {
@@ -136,40 +140,50 @@ void ServerNetworkManager::RefreshGuildMessage(Callback<> onSuccess, FailureCall
   });
 }
 
-void ServerNetworkManager::AddGuildMessage(const std::string& message, Callback<> onSuccess, FailureCallback onFailure) {
+void ServerNetworkManager::AddGuildMessage(const std::string& message, Callback<> onSuccess,
+                                           FailureCallback onFailure) {
   Request("guildMessageAdd", {{"message", message}}, onSuccess, onFailure,
           [this](const Answer& answer) { answer.Read("messageRecord", Guild.GuildMessageList); });
 }
 
 void ServerNetworkManager::GetGuildApplicantList(Callback<> onSuccess, FailureCallback onFailure) {
-  Request("getGuildApplicantList", {}, onSuccess, onFailure, [this](const Answer& answer) { ReadSeenApplicants(answer, Guild); });
+  Request("getGuildApplicantList", {}, onSuccess, onFailure,
+          [this](const Answer& answer) { ReadSeenApplicants(answer, Guild); });
 }
 
-void ServerNetworkManager::GuildApplicantAccept(const std::string& applicantId, Callback<> onSuccess, FailureCallback onFailure) {
+void ServerNetworkManager::GuildApplicantAccept(const std::string& applicantId, Callback<> onSuccess,
+                                                FailureCallback onFailure) {
   Request("guildApplicantAccept", {{"applicantId", applicantId}}, onSuccess, onFailure, [this](const Answer& answer) {
     ReadSeenApplicants(answer, Guild);
     ReadMembers(answer, Guild);
   });
 }
 
-void ServerNetworkManager::GuildApplicantRefuse(const std::string& applicantId, Callback<> onSuccess, FailureCallback onFailure) {
+void ServerNetworkManager::GuildApplicantRefuse(const std::string& applicantId, Callback<> onSuccess,
+                                                FailureCallback onFailure) {
   Request("guildApplicantRefuse", {{"applicantId", applicantId}}, onSuccess, onFailure,
           [this](const Answer& answer) { ReadSeenApplicants(answer, Guild); });
 }
 
-void ServerNetworkManager::KickGuildMember(const std::string& memberId, Callback<> onSuccess, FailureCallback onFailure) {
-  Request("kickGuildMember", {{"memberId", memberId}}, onSuccess, onFailure, [this](const Answer& answer) { ReadMembers(answer, Guild); });
+void ServerNetworkManager::KickGuildMember(const std::string& memberId, Callback<> onSuccess,
+                                           FailureCallback onFailure) {
+  Request("kickGuildMember", {{"memberId", memberId}}, onSuccess, onFailure,
+          [this](const Answer& answer) { ReadMembers(answer, Guild); });
 }
 
-void ServerNetworkManager::UpdateGuildNotice(const std::string& content, Callback<> onSuccess, FailureCallback onFailure) {
-  Request("guildNoticeUpdate", {{"content", content}}, onSuccess, onFailure, [=, this](const Answer&) { Guild.Notice = content; });
+void ServerNetworkManager::UpdateGuildNotice(const std::string& content, Callback<> onSuccess,
+                                             FailureCallback onFailure) {
+  Request("guildNoticeUpdate", {{"content", content}}, onSuccess, onFailure,
+          [=, this](const Answer&) { Guild.Notice = content; });
 }
 
 void ServerNetworkManager::GuildPrviateSet(bool isPrivate, Callback<> onSuccess, FailureCallback onFailure) {
-  Request("guildPrivateSet", {{"isPrivate", isPrivate}}, onSuccess, onFailure, [=, this](const Answer&) { Guild.IsPrivate = isPrivate; });
+  Request("guildPrivateSet", {{"isPrivate", isPrivate}}, onSuccess, onFailure,
+          [=, this](const Answer&) { Guild.IsPrivate = isPrivate; });
 }
 
-void ServerNetworkManager::GuildMasterTransfer(const std::string& newGuildMasterId, Callback<> onSuccess, FailureCallback onFailure) {
+void ServerNetworkManager::GuildMasterTransfer(const std::string& newGuildMasterId, Callback<> onSuccess,
+                                               FailureCallback onFailure) {
   Request("guildMasterTransfer", {{"newGuildMasterId", newGuildMasterId}}, onSuccess, onFailure,
           [this](const Answer& answer) { ReadId(answer, Guild); });
 }

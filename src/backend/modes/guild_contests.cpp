@@ -79,7 +79,8 @@ void ServerNetworkManager::GetGuildRaidData(Callback<> onSuccess, FailureCallbac
   });
 }
 
-void ServerNetworkManager::GuildRaidReceiveReward(Callback<int, int, int, int, int, int> onSuccess, FailureCallback onFailure) {
+void ServerNetworkManager::GuildRaidReceiveReward(Callback<int, int, int, int, int, int> onSuccess,
+                                                  FailureCallback onFailure) {
   RequestThen("guildRaidReceiveRewards", Json::Object(), onFailure, [=, this](const Answer& answer) {
     const auto collect = [&](std::string_view key, int& waiting, int& owned) {
       const int amount = answer.Get(key, 0);
@@ -104,8 +105,10 @@ void ServerNetworkManager::ReportGuildRaidStart(Callback<> onSuccess, FailureCal
 
 void ServerNetworkManager::ReportGuildRaidEnd(int damage, Callback<> onSuccess, FailureCallback onFailure) {
   const CharacterSlotModel team = User.GuildRaidSlotInfo;
-  const Json arguments{{"currentCharacterSlotInfo", team.ToJson()}, {"damage", damage}, {"season", Guild.GuildRaidData.CurrentSeason}};
-  Request("guildRaidEnd", arguments, onSuccess, onFailure, [=, this](const Answer&) { MarkUsed(Guild.GuildRaidData.UsedCharacterIdList, team); });
+  const Json arguments{
+      {"currentCharacterSlotInfo", team.ToJson()}, {"damage", damage}, {"season", Guild.GuildRaidData.CurrentSeason}};
+  Request("guildRaidEnd", arguments, onSuccess, onFailure,
+          [=, this](const Answer&) { MarkUsed(Guild.GuildRaidData.UsedCharacterIdList, team); });
 }
 
 void ServerNetworkManager::UpgradeNextBossTier(bool isAgree, Callback<> onSuccess, FailureCallback onFailure) {
@@ -126,7 +129,8 @@ void ServerNetworkManager::ReportGuildArenaStart(Callback<> onSuccess, FailureCa
   Request("guildArenaStart", TeamArguments(User.ArenaGuildSlotInfo), onSuccess, onFailure);
 }
 
-void ServerNetworkManager::ReportGuildArenaEnd(int damage, bool isSuspiciousIfWin, Callback<> onSuccess, FailureCallback onFailure) {
+void ServerNetworkManager::ReportGuildArenaEnd(int damage, bool isSuspiciousIfWin, Callback<> onSuccess,
+                                               FailureCallback onFailure) {
   const Json arguments{{"damage", damage}, {"season", Guild.CurrentSeason}, {"isSuspiciousIfWin", isSuspiciousIfWin}};
   Request("guildArenaEnd", arguments, onSuccess, onFailure);
 }
@@ -151,10 +155,15 @@ void ServerNetworkManager::ReportGuildBattleStart(Callback<> onSuccess, FailureC
   Request("guildBattleStart", {}, onSuccess, onFailure);
 }
 
-void ServerNetworkManager::ReportGuildBattleEnd(int damage, int difficulty, Callback<> onSuccess, FailureCallback onFailure) {
+void ServerNetworkManager::ReportGuildBattleEnd(int damage, int difficulty, Callback<> onSuccess,
+                                                FailureCallback onFailure) {
   const CharacterSlotModel team = User.ArenaGuildSlotInfo;
-  const Json arguments{{"currentCharacterSlotInfo", team.ToJson()}, {"damage", damage}, {"difficulty", difficulty}, {"season", Guild.CurrentSeason}};
-  Request("guildBattleEnd", arguments, onSuccess, onFailure, [=, this](const Answer&) { MarkUsed(Guild.GuildBattleUsedCharacterIdList, team); });
+  const Json arguments{{"currentCharacterSlotInfo", team.ToJson()},
+                       {"damage", damage},
+                       {"difficulty", difficulty},
+                       {"season", Guild.CurrentSeason}};
+  Request("guildBattleEnd", arguments, onSuccess, onFailure,
+          [=, this](const Answer&) { MarkUsed(Guild.GuildBattleUsedCharacterIdList, team); });
 }
 
 }  // namespace lk

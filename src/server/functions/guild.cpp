@@ -108,7 +108,8 @@ SERVER_FUNCTION(guildCreate) {
   Require(IsValidGuildName(name), "the name is not allowed");
   RequireFreeToJoin(call);
   Guilds guilds(call.player);
-  for (const Guild& other : guilds.Ranked()) Require(!EqualsIgnoreCase(Trim(other.Name), Trim(name)), "the name is taken");
+  for (const Guild& other : guilds.Ranked())
+    Require(!EqualsIgnoreCase(Trim(other.Name), Trim(name)), "the name is taken");
   call.player.Spend(kGem, call.rules.Title<int>("guild_create_price"));
 
   Guild guild = guilds.Found(call.player, name);

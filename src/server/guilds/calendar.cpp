@@ -37,7 +37,8 @@ void CloseWeek(Guilds& guilds) {
       Player player = world.GetPlayer(member.Id);
       if (std::exchange(member.Score, 0) == 0 || player.IsRival()) continue;
       player.notes.Edit<WeekResult>(kResultKey, [&](WeekResult& result) {
-        result = {position, guild.Score, result.Token + tokens, result.Gem + tokens / GuildRules::Of(world).TokensPerGem};
+        result = {position, guild.Score, result.Token + tokens,
+                  result.Gem + tokens / GuildRules::Of(world).TokensPerGem};
       });
     }
     guild.Score = 0;

@@ -144,7 +144,8 @@ ON_PREPARE_ACCOUNT(guilds) {
   if (stage != Stage::Late) return;
   Guilds guilds(player);
   std::vector<Guild> offered = guilds.Ranked();
-  std::erase_if(offered, [&](const Guild& g) { return !g.IsPrivate || g.IsFull() || !world.GetPlayer(g.Id).IsRival(); });
+  std::erase_if(offered,
+                [&](const Guild& g) { return !g.IsPrivate || g.IsFull() || !world.GetPlayer(g.Id).IsRival(); });
 
   Guild guild = offered.empty() ? guilds.Found(player, "Beacon Hill") : offered[offered.size() > 1];
   if (guild.Id != player.Id()) {
