@@ -58,7 +58,7 @@ void OutgameController::OnLogInComplete() {
 }
 
 void OutgameController::RefreshInBackground() {
-  // WIRE ReportTotalPower();
+  ReportTotalPower();
 
   // WIRE the background refreshes of the mine and the trade
 
@@ -68,7 +68,11 @@ void OutgameController::RefreshInBackground() {
 void OutgameController::ShowEntryPopups() {
   // WIRE CheckPromotionPopup();
 
-  // WIRE a draw from 0 to 9: at 5 or more ShowHallOfFamePopup(), else ShowHallOfFamePopup2()
+  if (GlobalRandom().Range(0, 10) >= 5) {
+    ShowHallOfFamePopup();
+  } else {
+    ShowHallOfFamePopup2();
+  }
 
   // WIRE if (Gateway().Inventory.DailyRewardTicket > 0) ShowDailyRewardPopup();
   // WIRE the attendance event
@@ -81,7 +85,7 @@ void OutgameController::ReportBattleResult() {
   result.validCompletion = false;
   result.propDamage = std::clamp<int64_t>(result.propDamage, 0, INT_MAX);
   [[maybe_unused]] const int damage = static_cast<int>(result.propDamage);
-  [[maybe_unused]] const bool isSuspiciousIfWin = IsSuspiciousWin(battle, result);
+  const bool isSuspiciousIfWin = IsSuspiciousWin(battle, result);
 
   if (battle.IsTowerBattle) return TowerEnd(result.didWin);
 
@@ -91,8 +95,8 @@ void OutgameController::ReportBattleResult() {
   // WIRE if (battle.IsGuildArena) return GuildBattleEnd(damage, battle.Difficulty);
   // WIRE if (battle.IsGuildRaid) return GuildRaidEnd(damage);
 
-  // WIRE if (battle.IsArena) return ArenaEnd(result.didWin, isSuspiciousIfWin);
-  // WIRE if (battle.IsChampionArena) return ChampionArenaEnd(result.didWin, isSuspiciousIfWin);
+  if (battle.IsArena) return ArenaEnd(result.didWin, isSuspiciousIfWin);
+  if (battle.IsChampionArena) return ChampionArenaEnd(result.didWin, isSuspiciousIfWin);
 
   DungeonEnd(battle.DungeonIndex, battle.FloorIndex, battle.IsHard, battle.IsSpecial, result.didWin, result.Stars());
 }

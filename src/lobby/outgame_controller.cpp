@@ -11,6 +11,7 @@
 #include "lobby/tutorial_manager.h"
 #include "platform/local_game_service.h"
 #include "screens/heroes_shop_account/account/ui_popup_game_service.h"
+#include "screens/modes_guild/arenas/arena_lobbies.h"
 
 namespace lk {
 namespace {
@@ -77,7 +78,7 @@ void OutgameController::CountDown(int elapsed) {
   ServerNetworkManager& cache = Gateway();
 
   Lower(cache.Arena.CooldownLeft, elapsed);
-  // WIRE uiPopupArena->RefreshArenaCooldownInformation();
+  uiPopupArena->RefreshArenaCooldownInformation();
 
   Lower(cache.Catalog.ArenaTokenShopNextRefreshTime, elapsed);
   Lower(cache.Catalog.GachaTokenShopNextRefreshTime, elapsed);

@@ -9,6 +9,7 @@
 
 namespace lk {
 
+class ServerNetworkManager;
 class SocialPlatformManager;
 
 inline constexpr float kFadeSeconds = 0.75f;
@@ -158,8 +159,66 @@ class OutgameController : public Node, public PopupStack, public LobbyServices {
 
   // --- Arena and halls of fame
 
+  void ShowSelectArenaPopup();
+  // A rating above the previous best is celebrated.
+  void ShowArenaPopup(int eloRating, int previousBestEloRating, int gem);
+  void RefreshArena();
+  void SetDefenceTeam();
+  void RefreshOpponent();
+  void ArenaStart(int opponentIndex);
+  void ShowHallOfFamePopup();
+  void ShowHallOfFamePopup2();
+  void RefreshHallOfFame();
+  void RefreshHallOfFame2();
+
+  Ref<class UIPopupSelectArena> uiPopupSelectArena;
+  Ref<class UIPopupArena> uiPopupArena;
+  Ref<class UIPopupArenaReward> uiPopupArenaReward;
+  Ref<class UIPopupArenaDefenseResult> uiPopupArenaDefenseResult;
+  Ref<class UIPopupHallOfFame> uiPopupHallOfFame;
+  Ref<class UIPopupHallOfFame2> uiPopupHallOfFame2;
+
+ private:
+  using OpponentSelection = void (ServerNetworkManager::*)(Callback<int>, FailureCallback);
+  void InitForArena(Action onSuccess, Action onFailure);
+  void OnArenaInitFailure(const UIPopup& arena);
+  void ShowArenaNews(const struct ArenaNews& news);
+  void SelectOpponents(OpponentSelection select, class ArenaLobby& screen);
+  void OnArenaStartFailure(const std::string& reason);
+  void ResetArenaDailyLimit();
+  void ResetArenaCooldown();
+  void OnArenaUnlocked(const ArenaNews& news);
+  void ArenaEnd(bool isClear, bool isSuspiciousIfWin);
+  Routine CompleteArenaEnd(Action reopen);
+  FailureCallback ArenaEndFailed();
+  void ReportTotalPower();
+
+ public:
   // --- Champion arena
 
+  void ShowChampionArenaPopup();
+  // Without an opponent it is for the defence teams.
+  void ShowCharacterDeployForArena(int opponentIndex, const struct LeaderboardParticipantModel* opponent);
+  void SetChampionDefenceTeam();
+  void RefreshChampionOpponent();
+  void ChampionArenaStart(int opponentIndex);
+  void ShowChampionArenaLeaderBoardPopup();
+  void ShowChampionArenaBattleRecordPopup();
+
+  Ref<class UIPopupChampionArena> uiPopupChampionArena;
+  Ref<class UIPopupChampionArenaReward> uiPopupChampionArenaReward;
+  Ref<class UIPopupChampionArenaDefenceResult> uiPopupChampionArenaDefenseResult;
+  Ref<class UIPopupChampionArenaLeaderboard> uiPopupChampionArenaLeaderboard;
+  Ref<class UIPopupDeployArena> uiPopupDeployArena;
+
+ private:
+  void InitForChampionArena(Action onSuccess, Action onFailure);
+  void ShowChampionArenaNews(const struct ChampionArenaNews& news);
+  void RefreshChampionArena();
+  void OnChampionArenaStartFailure(const std::string& reason);
+  void ChampionArenaEnd(bool isClear, bool isSuspiciousIfWin);
+
+ public:
   // --- Guild
 
   // --- Guild raid and war

@@ -1,7 +1,7 @@
 #include "backend/server_network_manager.h"
 #include "engine/scene/bind.h"
 #include "lobby/outgame_controller.h"
-#include "screens/heroes_shop_account/deploy/ui_popup_deploy.h"
+#include "screens/heroes_shop_account/deploy/ui_popup_deploy_arena.h"
 
 namespace lk {
 namespace {
@@ -33,6 +33,7 @@ void OutgameController::SortSlot(SlotType slotType) {
   UserModel& user = Gateway().User;
   user.SetTeam(slotType, CharacterSlotModel::Of(user.Team(slotType).ToCharacterInstanceModelList()));
   uiPopupDeploy->Refresh();
+  uiPopupDeployArena->Refresh();
 }
 
 void OutgameController::ShowCharacterDeploy(int dungeonIndex, int floorIndex, bool isTower, bool isMineBattle,

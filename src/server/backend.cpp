@@ -9,6 +9,7 @@
 #include "server/prepared_account.h"
 #include "server/rivals.h"
 #include "server/storage.h"
+#include "server/veterans.h"
 
 namespace lk::server {
 namespace {
@@ -133,6 +134,12 @@ std::string Backend::Handle(const std::string& request_text) {
     answer = Failure("internal error", false);
   }
   return answer.Dump();
+}
+
+void Backend::GiveGuestHero(const std::string& device_id, const std::string& hero_id, int level) {
+  Transact([&](World& world) {
+    FindOrCreateAccount(world, "device", device_id).SaveHero(TypicalHero(world.rules, hero_id, level));
+  });
 }
 
 void Backend::PrepareGuest(const std::string& device_id, Stage stage) {

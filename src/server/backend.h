@@ -38,6 +38,8 @@ class Backend {
   // The rest is for tests and tools in this process; no request leads here.
   // Makes the guest account of a device, past the tutorial. An account that exists is left as it is.
   void PrepareGuest(const std::string& device_id, Stage stage);
+  // Adds or replaces the hero, grown as is typical of the level.
+  void GiveGuestHero(const std::string& device_id, const std::string& hero_id, int level);
   // Runs `work` as one transaction.
   void Transact(const std::function<void(World&)>& work);
   Rules& GetRules();

@@ -14,11 +14,10 @@ struct ArenaRules {
   int RatingStake = 0, LowestRating = 0, DailyTries = 0;
   std::vector<TokenTier> TokenTiers;
   int TokenHoursKept = 0, GemsPerRecordPoint = 0, GemsPerDefence = 0, PaidDefencesPerDay = 0;
-  int ChampionLevel = 0;
   std::vector<int> SeasonRewardRanks;
   int RecordLength = 0;
   RECORD(ArenaRules, RatingStake, LowestRating, DailyTries, TokenTiers, TokenHoursKept, GemsPerRecordPoint,
-         GemsPerDefence, PaidDefencesPerDay, ChampionLevel, SeasonRewardRanks, RecordLength);
+         GemsPerDefence, PaidDefencesPerDay, SeasonRewardRanks, RecordLength);
 
   static const ArenaRules& Of(const Player& player);
 };

@@ -1,3 +1,4 @@
+#include "core/balance/mode_levels.h"
 #include "core/records/rivals.h"
 #include "server/server_test.h"
 
@@ -12,8 +13,10 @@ class ArenaTest : public ServerTest {
   static constexpr int kLongerThanCooldown = 600;
 
   ArenaTest() {
-    me.Ok("arenaRefresh");
-    other.Ok("arenaRefresh");
+    for (Client* client : {&me, &other}) {
+      client->SetLevel(ModeLevel::kArena);
+      client->Ok("arenaRefresh");
+    }
   }
 
   Json Challenge() const { return {{"currentCharacterSlotInfo", Starters()}, {"opponentId", other.Id()}}; }

@@ -11,7 +11,6 @@ RULES = {
     "GemsPerRecordPoint": 2,
     "GemsPerDefence": 5,
     "PaidDefencesPerDay": 10,
-    "ChampionLevel": 40,
     # The lowest rank of each but the last entry of the settings' ChampionArenaRewardGemList.
     "SeasonRewardRanks": [1, 2, 3, 10, 50, 100],
     "RecordLength": 30,

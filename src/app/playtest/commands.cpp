@@ -216,6 +216,14 @@ void Setting(Session& session, const Command& command) {
   });
 }
 
+// Gives the guest a hero who is typical of that level. The game learns of it at its next login.
+void Hero(Session& session, const Command& command) {
+  WhenRunning(session, [id = command.arguments[0], level = std::stoi(command.arguments[1])](Game& game) {
+    Require(game.embedded_backend(), "a hero needs the embedded backend");
+    game.embedded_backend()->GiveGuestHero(Device::Current().InstallId(), id, level);
+  });
+}
+
 void ActAtRandom(Session& session, Random& random) {
   static constexpr const char* kTexts[] = {
       "Amber", "", "등불지기", "灯火の砦", "12345", "{0} <size=90>%s", "Wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww"};
@@ -280,6 +288,7 @@ constexpr Entry kCommands[] = {
     {"restart", "", 0, 0, Restart},
     {"fail", "FUNCTION error|empty|network", 2, 2, Fail},
     {"setting", "KEY VALUE", 2, 2, Setting},
+    {"hero", "ID LEVEL", 2, 2, Hero},
     {"monkey", "COUNT [FAIL_PERCENT]", 1, 2, Monkey},
 };
 

@@ -44,7 +44,16 @@ void ListItemSlot::OnCharaterButtonClicked() {
   if (isEditable_) Lobby().RemoveSlot(currentCharacterId, currentSlotType);
 }
 
-BIND(TeamRow, slots);
+BIND(TeamRow, slots, places);
+
+void TeamRow::OnCreate() {
+  for (int i = 0; i < std::ssize(slots); ++i) slots[i]->SetActive(i < places);
+}
+
+void TeamRow::ShowOwn(HeroList heroes) {
+  heroes.resize(slots.size());
+  Show({heroes.rbegin(), heroes.rend()});
+}
 
 void TeamRow::Show(const HeroList& heroes) {
   for (size_t i = 0; i < slots.size(); ++i) slots[i]->Show(i < heroes.size() ? heroes[i] : nullptr);

@@ -47,8 +47,13 @@ class TeamRow : public Widget {
 
   // From left to right; the places that are left over stay empty.
   void Show(const HeroList& heroes);
+  // From right to left, as the player's own teams stand.
+  void ShowOwn(HeroList heroes);
 
  private:
+  void OnCreate() override;
+
+  int places = 4;  // A row may have fewer.
   std::vector<Ref<ListItemSlot>> slots;
 };
 

@@ -1,5 +1,7 @@
 #include "screens/common/texts.h"
 
+#include "base/clock.h"
+#include "base/strings.h"
 #include "core/managers/texts.h"
 
 namespace lk {
@@ -17,6 +19,17 @@ std::string TimeLeftText(int64_t seconds, std::string_view soonKey) {
   if (seconds >= kSecondsPerHour) return UiText("time_hours", seconds / kSecondsPerHour);
   if (seconds >= kSecondsPerMinute) return UiText("time_mins", seconds / kSecondsPerMinute);
   return UiText(soonKey);
+}
+
+std::string HoursAgoText(int hour) {
+  constexpr int kHoursPerDay = 24;
+  const int age = std::abs(static_cast<int>(Clock::EpochSeconds() / kSecondsPerHour) - hour);
+  if (age == 0) return UiText("raid_time_recent");
+  return age < kHoursPerDay ? UiText("raid_time_hours", age) : UiText("raid_time_days", age / kHoursPerDay);
+}
+
+std::string ServerNameText(std::string_view serverId) {
+  return ToUpper(EntityText(Format("server_{0}", serverId.empty() ? "01" : serverId)));
 }
 
 std::string ClockText(int64_t seconds) {

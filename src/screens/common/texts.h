@@ -15,6 +15,10 @@ std::string NameOf(std::string_view id);
 std::string TitleOf(std::string_view id);
 // Whole days, hours or minutes, whichever is the largest that fits; below a minute, the text of `soonKey`.
 std::string TimeLeftText(int64_t seconds, std::string_view soonKey = "time_end_soon");
+// How long ago that hour, counted from 1970, was.
+std::string HoursAgoText(int hour);
+// In capitals; "" is the first server.
+std::string ServerNameText(std::string_view serverId);
 // "hh:mm:ss"
 std::string ClockText(int64_t seconds);
 

@@ -1,3 +1,4 @@
+#include "core/balance/mode_levels.h"
 #include "core/records/rewards.h"
 #include "core/records/rivals.h"
 #include "server/ladder.h"
@@ -12,8 +13,7 @@ constexpr std::string_view kIncome = "arena/income", kDefences = "arena/defences
 struct Income {
   int PerHour = 0;
   int64_t Since = 0;
-  int Remainder = 0;  // of a token, in 3600ths, so that collecting often loses nothing
-  RECORD(Income, PerHour, Since, Remainder);
+  RECORD(Income, PerHour, Since);
 };
 
 struct Defences {
@@ -43,15 +43,15 @@ int TokensPerHour(const ArenaRules& rules, int position) {
   return rules.TokenTiers.back().PerHour;
 }
 
-// Pays at the rate that the player was last shown, and goes on at the new one.
+// Pays the whole hours at the rate that the player was last shown. The hour under way runs on, at the new rate.
 int CollectTokens(Player& player, int next_rate) {
   const int64_t now = player.GetWorld().Now();
-  const Income income = player.notes.Get<Income>(kIncome);
-  const int64_t longest = ArenaRules::Of(player).TokenHoursKept * kSecondsPerHour;
-  const int earned = income.Remainder + income.PerHour * std::clamp<int64_t>(now - income.Since, 0, longest);
-  player.notes.Set(kIncome, Income{next_rate, std::max(now, income.Since), earned % kSecondsPerHour});
-  player.Grant(kArenaToken, earned / kSecondsPerHour);
-  return earned / kSecondsPerHour;
+  const Income income = player.notes.Get(kIncome, Income{0, now});
+  const int64_t hours = std::max<int64_t>(0, now - income.Since) / kSecondsPerHour;
+  const int tokens = income.PerHour * std::min<int64_t>(hours, ArenaRules::Of(player).TokenHoursKept);
+  player.notes.Set(kIncome, Income{next_rate, income.Since + hours * kSecondsPerHour});
+  player.Grant(kArenaToken, tokens);
+  return tokens;
 }
 
 void RecordDefence(Player& defender, bool held) {
@@ -83,7 +83,7 @@ void Settle(Player& attacker, const LadderBattle& battle, bool won) {
 SERVER_FUNCTION(arenaRefresh) {
   Player& player = call.player;
   const Board board = ArenaBoard(player);
-  if (IsFull(kArena.Defenders(player))) Enter(board, player);
+  if (player.Level() >= ModeLevel::kArena) Enter(board, player);
   // Walking away from a battle loses it.
   if (const auto battle = player.TakeOpenBattle<LadderBattle>(kArena.mode)) Settle(player, *battle, false);
 
@@ -116,6 +116,7 @@ SERVER_FUNCTION(getArenaDefenceTeam) {
 SERVER_FUNCTION(arenaStart) {
   const Board board = ArenaBoard(call.player);
   const std::string opponent_id = call.Text("opponentId");
+  RequireOrTell(call.player.Level() >= ModeLevel::kArena, "level_too_low");
   RequireOrTell(opponent_id != call.player.Id() && board.Value(opponent_id), "invalid_opponent");
   kArena.Start(call, {opponent_id});
   RequireOrTell(CooldownLeft(call.player) == 0, "left_cooldown");

@@ -1,3 +1,4 @@
+#include "core/balance/mode_levels.h"
 #include "core/records/rivals.h"
 #include "server/ladder.h"
 
@@ -52,7 +53,7 @@ int RunningSeason(World& world) {
 
 void RequireAdmission(const Call& call) {
   RequireOrTell(call.rules.Setting().IsChampionArenaOpen, "not_open");
-  RequireOrTell(call.player.Level() >= ArenaRules::Of(call.player).ChampionLevel, "level_too_low");
+  RequireOrTell(call.player.Level() >= ModeLevel::kChampionArena, "level_too_low");
 }
 
 void AddToRecord(Player& player, const ChampionArenaLogModel& entry) {

@@ -87,15 +87,15 @@ void UIViewOutgameMain::OnNoticeButtonClicked() {
 }
 
 void UIViewOutgameMain::OnArenaSelectButtonClicked() {
-  // WIRE Lobby().ShowSelectArenaPopup();
+  Lobby().ShowSelectArenaPopup();
 }
 
 void UIViewOutgameMain::OnArenaButtonClicked() {
-  // WIRE Lobby().ShowArenaPopup(1500, 1500, 0);
+  Lobby().ShowArenaPopup(kDefaultRating, kDefaultRating, 0);
 }
 
 void UIViewOutgameMain::OnChampionArenaButtonClicked() {
-  // WIRE Lobby().ShowChampionArenaPopup();
+  Lobby().ShowChampionArenaPopup();
 }
 
 void UIViewOutgameMain::OnGuildButtonCliecked() {

@@ -1,0 +1,39 @@
+#include "lobby/flow.h"
+#include "screens/modes_guild/arenas/rankings.h"
+
+namespace lk {
+namespace {
+
+void ShowLoaded(HallOfFame& hall) {
+  if (!hall.IsActive()) return;
+  hall.HideLoading();
+  hall.Refresh();
+}
+
+}  // namespace
+
+BIND(OutgameController, uiPopupHallOfFame, uiPopupHallOfFame2);
+
+void OutgameController::ShowHallOfFamePopup() { uiPopupHallOfFame->Open(); }
+
+void OutgameController::ShowHallOfFamePopup2() { uiPopupHallOfFame2->Open(); }
+
+// The halls load without the cover and fail silently: a read that fails leaves its list empty.
+void OutgameController::RefreshHallOfFame() {
+  const auto onBoth = Guard([this] { ShowLoaded(*uiPopupHallOfFame); });
+  Gateway().GetArenaRankingLeaderboardList([=] { Gateway().GetPlayerPowerRankingLeaderboardList(onBoth, {}); }, {});
+}
+
+void OutgameController::RefreshHallOfFame2() {
+  Gateway().GetGuildArenaRankingLeaderboardList(Guard([this] { ShowLoaded(*uiPopupHallOfFame2); }), {});
+}
+
+void OutgameController::ReportTotalPower() {
+  ServerNetworkManager& gateway = Gateway();
+  const int total =
+      TotalPowerWithBuffs(gateway.Inventory.PurchasedCharacterList, gateway.AdventureGroup.Buff(), 0, gateway.TempleData);
+  const auto remember = [total] { Preferences::SetString("last_total_power", std::to_string(total)); };
+  gateway.SetPlayerPowerRankingLeaderboardList(total, remember, {});
+}
+
+}  // namespace lk

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/records/rivals.h"
+#include "engine/ui/widget.h"
+
+namespace lk {
+
+class Figure;
+class TeamRow;
+class Text;
+
+// Another player on offer as an opponent. Its looks are the piece `opponent_card`; a subclass adds the challenge.
+class OpponentCard : public Widget {
+  OBJECT(OpponentCard, Widget);
+
+  // Nothing, or an opponent without a team, covers the card. Of several teams, each shows its front hero.
+  void Show(const LeaderboardParticipantModel* opponent, int guildBuff = 0);
+
+ protected:
+  int opponentIndex = 0;
+
+ private:
+  Ref<Node> content, nonExistenceCover;
+  Ref<Text> nameText, rankText, ratingText, powerText;
+  Ref<TeamRow> defenceTeamList;
+  std::vector<Ref<Figure>> leaders;
+};
+
+}  // namespace lk

@@ -1,0 +1,143 @@
+#include <set>
+
+#include "backend/gateway_test.h"
+#include "core/records/placeholder_player.h"
+#include "server/world.h"
+
+namespace lk {
+namespace {
+
+Json Item(const std::string& id, int level = 0) {
+  Json item{{"ItemId", id}};
+  if (level == 0) return item;
+  const HeroPtr hero = MakeDefaultHero(id);
+  hero->GrowthInfo.Level = level;
+  item["CustomData"] = ToJsonValue(hero->ToCustomData());
+  return item;
+}
+
+Json Starters(Json last = Item("character_004")) {
+  return Json::Array({Item("character_001"), Item("character_002"), Item("character_003"), last});
+}
+
+class OpponentsTest : public GatewayTest {
+ protected:
+  explicit OpponentsTest(bool populate = false) : GatewayTest(populate) { LogIn(Stage::Late); }
+
+  Callback<int> Listed() {
+    return [this](int index) { listed.push_back(index); };
+  }
+
+  std::vector<int> listed;
+};
+
+class RivalsTest : public OpponentsTest {
+ protected:
+  RivalsTest() : OpponentsTest(true) {}
+
+  std::set<std::string> Select() {
+    Gateway().GetArenaOppponentList(Listed(), Failure());
+    EXPECT_EQ(Outcome(), "");
+    std::set<std::string> ids;
+    for (const auto& opponent : Gateway().Arena.ArenaOpponentList) ids.insert(opponent.PlayerId);
+    return ids;
+  }
+};
+
+TEST_F(RivalsTest, FreshFacesComeFirstAndOnlyTheTopAreSparedTheStrongestOfFive) {
+  std::set<std::string> seen;
+  for (int round = 0; round < 4; ++round) seen.merge(Select());
+  EXPECT_EQ(seen.size(), 12u);
+  EXPECT_EQ(TimesSent("getArenaDefenceTeam"), 20);
+
+  OnBackend([](server::Player& me) { me.ServerBoard("arena_default").Set(me.Id(), 9000); });
+  EXPECT_FALSE(Select().contains(Gateway().User.PlayerId));
+  EXPECT_EQ(TimesSent("getArenaDefenceTeam"), 23);
+}
+
+TEST_F(RivalsTest, AWeakTeamIsLeftOutAndALostOneCostsAnOpponent) {
+  AnswerNext("getArenaDefenceTeam", {{"slotItemList", Starters().Dump()}, {"adventureGroupLevel", 77}});
+  EXPECT_EQ(Select().size(), 3u);
+  for (const auto& opponent : Gateway().Arena.ArenaOpponentList) EXPECT_NE(opponent.AdventureGroupLevel, 77);
+
+  transport->FailNext("getArenaDefenceTeam", Fault::Network);
+  EXPECT_EQ(Select().size(), 2u);
+
+  for (int i = 0; i < 3; ++i) transport->FailNext("getArenaDefenceTeam", Fault::Error);
+  Gateway().GetArenaOppponentList(Listed(), Failure());
+  EXPECT_EQ(Outcome(), "unknown");
+}
+
+TEST_F(RivalsTest, ANewSelectionSupersedesOneWhoseTeamsAreUnderWay) {
+  Gateway().GetArenaOppponentList([](int) { FAIL(); }, Failure());
+  services.backend.Poll();
+  ASSERT_EQ(TimesSent("getArenaDefenceTeam"), 5);
+  EXPECT_EQ(Select().size(), 3u);
+  EXPECT_EQ(listed, (std::vector{0, 1, 2}));
+}
+
+TEST_F(RivalsTest, TwoReadsOfABoardDoNotDoubleIt) {
+  for (int i = 0; i < 2; ++i) Gateway().GetArenaRankingLeaderboardList(Success(), Failure());
+  EXPECT_EQ(Outcome(), "ok,ok");
+  ASSERT_EQ(Gateway().Leaderboard.ArenaRankingList.size(), 10u);
+  EXPECT_EQ(Gateway().Leaderboard.ArenaRankingList[0].Position, 1);
+}
+
+TEST_F(RivalsTest, ALoneChampionMeetsThePlaceholderOrTheirOwnDefence) {
+  OnBackend([](server::Player& me) { me.GetWorld().GetBoard("arena_champion").Clear(); });
+  const auto partner = [&] {
+    Gateway().GetChampionArenaOppponentList(Listed(), Failure());
+    EXPECT_EQ(Outcome(), "");
+    return Gateway().ChampionArena.ArenaOpponentList.at(0);
+  };
+  EXPECT_EQ(partner().PlayerId, kPlaceholderPlayerId);
+  EXPECT_EQ(partner().ServerId, "01");
+  Gateway().User.ArenaChampionDefenceSlotInfo = Gateway().User.ArenaChampionSlotInfo;
+  EXPECT_EQ(partner().PlayerId, Gateway().User.PlayerId);
+}
+
+TEST_F(OpponentsTest, ATeamComesInOrderWithTheSubStarsThatAreInRange) {
+  const Json items = Json::Array({Item("character_004"), Item("character_003"), Item("character_002"), Item("character_001", 9)});
+  AnswerNext("getArenaDefenceTeam", {{"slotItemList", items.Dump()}, {"subStars", "[2,5,-1]"}, {"templeData", ""}});
+  HeroList team;
+  Gateway().GetArenaDefenceSlotCharacters("x", 0, [&](int, HeroList heroes, int, auto) { team = heroes; }, Failure());
+  EXPECT_EQ(Outcome(), "");
+  ASSERT_EQ(team.size(), 4u);
+  EXPECT_EQ(team[0]->CharacterLevel(), 9);
+  for (const HeroPtr& hero : team) EXPECT_EQ(hero->CharacterSubStar(), hero->CharacterId == "character_004" ? 2 : 0);
+}
+
+TEST_F(OpponentsTest, ATeamThatCannotFightFailsItsLoad) {
+  Json stranger = Item("character_004", 5);
+  stranger["ItemId"] = "character_999";
+  Json five = Starters();
+  five.Add(Item("character_005"));
+  for (const Json& items : {Starters(Json()), Starters(Item("character_999")), Starters(stranger),
+                            Starters(Item("character_004", 9999)), five, Json()}) {
+    AnswerNext("getArenaDefenceTeam", {{"slotItemList", items}});
+    Gateway().GetArenaDefenceSlotCharacters("x", 0, {}, Failure());
+    EXPECT_EQ(Outcome(), "unknown") << items.Dump();
+  }
+}
+
+TEST_F(OpponentsTest, AMineSelectionCountsTheFloorAndGathersEveryTeam) {
+  OnBackend([](server::Player& me) {
+    me.ServerBoard("mine_floor_2").Set(me.Id(), 1);
+    me.ServerBoard("mine_floor_2").Set("miner", 2);
+  });
+  Gateway().MineList.resize(kMineCount);
+  Gateway().MineList[0].Floor = 1;
+  Gateway().MineList[1].Floor = kMineFloorCount;
+  AnswerNext("getMineTeam", {{"teamNumbers", "[2,4]"}, {"slotItemsList", Json::Array({Starters(), Starters()}).Dump()}});
+  Gateway().GetMineOpponentList(1, Listed(), Failure());
+  EXPECT_EQ(Outcome(), "");
+  EXPECT_EQ(listed, std::vector{1});
+  EXPECT_EQ(Gateway().MineFloorList[1].CurrentTeamNumber, 3);
+  EXPECT_EQ(Gateway().MineList[0].MineBattleOpponentList.at(1).TeamNumber, 4);
+
+  Gateway().GetMineOpponentList(2, Listed(), Failure());
+  EXPECT_EQ(Outcome(), "unknown") << "there is no floor above the last";
+}
+
+}  // namespace
+}  // namespace lk
