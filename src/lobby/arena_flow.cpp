@@ -98,9 +98,11 @@ void OutgameController::OnArenaStartFailure(const std::string& reason) {
   if (reason == "unfinished_last_battle") {
     ui.ShowAlertLocalized(key, [this] { RefreshArena(); });
   } else if (reason == "exceeded_daily_limit") {
-    ui.ShowAlert(UiText(key, Gateway().Arena.ResetPriceDailyLimit), [this] { ResetArenaDailyLimit(); }, [] {});
+    ui.ShowAlert(
+        UiText(key, Gateway().Arena.ResetPriceDailyLimit), [this] { ResetArenaDailyLimit(); }, [] {});
   } else if (reason == "left_cooldown") {
-    ui.ShowAlert(UiText(key, Gateway().Arena.ResetPriceCooldown), [this] { ResetArenaCooldown(); }, [] {});
+    ui.ShowAlert(
+        UiText(key, Gateway().Arena.ResetPriceCooldown), [this] { ResetArenaCooldown(); }, [] {});
   } else {
     Alert(key);
   }
@@ -126,7 +128,8 @@ void OutgameController::ArenaEnd(bool isClear, bool isSuspiciousIfWin) {
   uiViewOutgameMain->HideMainMenu(true);
   const auto onReported = [this, isClear](int eloRating, int previousBestEloRating, int gem) {
     if (isClear) {
-      SocialPlatformManager::Instance()->CompleteAchievement(SocialPlatformManager::AchievemenType::FIRST_ARENA_WIN, 100);
+      SocialPlatformManager::Instance()->CompleteAchievement(SocialPlatformManager::AchievemenType::FIRST_ARENA_WIN,
+                                                             100);
     }
     Start(CompleteArenaEnd([=, this] { ShowArenaPopup(eloRating, previousBestEloRating, gem); }));
   };

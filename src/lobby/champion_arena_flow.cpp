@@ -84,8 +84,9 @@ void OutgameController::ChampionArenaStart(int opponentIndex) {
     Gateway().ChampionArena.ArenaOpponentList.clear();
     Start(LeaveForBattle());
   };
-  Gateway().ReportChampionArenaStart(opponent.PlayerId, Covered(onAccepted),
-                                     Covered([this](const std::string& reason) { OnChampionArenaStartFailure(reason); }));
+  Gateway().ReportChampionArenaStart(opponent.PlayerId, Covered(onAccepted), Covered([this](const std::string& reason) {
+                                       OnChampionArenaStartFailure(reason);
+                                     }));
 }
 
 void OutgameController::OnChampionArenaStartFailure(const std::string& reason) {

@@ -97,10 +97,12 @@ TEST_F(RivalsTest, ALoneChampionMeetsThePlaceholderOrTheirOwnDefence) {
 }
 
 TEST_F(OpponentsTest, ATeamComesInOrderWithTheSubStarsThatAreInRange) {
-  const Json items = Json::Array({Item("character_004"), Item("character_003"), Item("character_002"), Item("character_001", 9)});
+  const Json items =
+      Json::Array({Item("character_004"), Item("character_003"), Item("character_002"), Item("character_001", 9)});
   AnswerNext("getArenaDefenceTeam", {{"slotItemList", items.Dump()}, {"subStars", "[2,5,-1]"}, {"templeData", ""}});
   HeroList team;
-  Gateway().GetArenaDefenceSlotCharacters("x", 0, [&](int, HeroList heroes, int, auto) { team = heroes; }, Failure());
+  Gateway().GetArenaDefenceSlotCharacters(
+      "x", 0, [&](int, HeroList heroes, int, auto) { team = heroes; }, Failure());
   EXPECT_EQ(Outcome(), "");
   ASSERT_EQ(team.size(), 4u);
   EXPECT_EQ(team[0]->CharacterLevel(), 9);
@@ -128,7 +130,8 @@ TEST_F(OpponentsTest, AMineSelectionCountsTheFloorAndGathersEveryTeam) {
   Gateway().MineList.resize(kMineCount);
   Gateway().MineList[0].Floor = 1;
   Gateway().MineList[1].Floor = kMineFloorCount;
-  AnswerNext("getMineTeam", {{"teamNumbers", "[2,4]"}, {"slotItemsList", Json::Array({Starters(), Starters()}).Dump()}});
+  AnswerNext("getMineTeam",
+             {{"teamNumbers", "[2,4]"}, {"slotItemsList", Json::Array({Starters(), Starters()}).Dump()}});
   Gateway().GetMineOpponentList(1, Listed(), Failure());
   EXPECT_EQ(Outcome(), "");
   EXPECT_EQ(listed, std::vector{1});

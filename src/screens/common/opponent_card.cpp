@@ -26,7 +26,7 @@ void OpponentCard::Show(const LeaderboardParticipantModel* opponent, int guildBu
   powerText->SetNumber(TotalPowerWithBuffs(heroes, groupBuff, guildBuff, opponent->TempleData));
 
   HeroList shown;
-  for (size_t i = 0; i < heroes.size(); i += heroes.size() > kTeamSize ? kTeamSize : 1) shown.push_back(heroes[i]);
+  for (size_t i = 0; i<heroes.size(); i += heroes.size()> kTeamSize ? kTeamSize : 1) shown.push_back(heroes[i]);
   defenceTeamList->Show(shown);
   for (size_t i = 0; i < leaders.size(); ++i) {
     // The last figure is drawn over the others, so it is the first hero's.

@@ -86,17 +86,11 @@ void UIViewOutgameMain::OnNoticeButtonClicked() {
   // WIRE Lobby().ShowNoticePopup();
 }
 
-void UIViewOutgameMain::OnArenaSelectButtonClicked() {
-  Lobby().ShowSelectArenaPopup();
-}
+void UIViewOutgameMain::OnArenaSelectButtonClicked() { Lobby().ShowSelectArenaPopup(); }
 
-void UIViewOutgameMain::OnArenaButtonClicked() {
-  Lobby().ShowArenaPopup(kDefaultRating, kDefaultRating, 0);
-}
+void UIViewOutgameMain::OnArenaButtonClicked() { Lobby().ShowArenaPopup(kDefaultRating, kDefaultRating, 0); }
 
-void UIViewOutgameMain::OnChampionArenaButtonClicked() {
-  Lobby().ShowChampionArenaPopup();
-}
+void UIViewOutgameMain::OnChampionArenaButtonClicked() { Lobby().ShowChampionArenaPopup(); }
 
 void UIViewOutgameMain::OnGuildButtonCliecked() {
   // WIRE Lobby().ShowGuildPopupRanking();

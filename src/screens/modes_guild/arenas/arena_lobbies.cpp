@@ -39,8 +39,9 @@ void ListItemChampionArenaOpponent::UpdateEntity(const LeaderboardParticipantMod
 }
 
 void ListItemChampionArenaOpponent::OnChallengebuttonClicked() {
-  GuardResetSoon([index = opponentIndex, opponent = opponent_] { Lobby().ShowCharacterDeployForArena(index, &opponent); },
-                 kLastSafeChampionMinute);
+  GuardResetSoon(
+      [index = opponentIndex, opponent = opponent_] { Lobby().ShowCharacterDeployForArena(index, &opponent); },
+      kLastSafeChampionMinute);
 }
 
 BIND(ArenaLobby, myRatingText, myRankText, defencePowerText, availabilityInfoText, defenceTeamList, opponentList,
