@@ -144,7 +144,11 @@ bool UIPopupDeploy::CheckSelectedCharacterId(std::string_view id) const {
 
 void UIPopupDeploy::OnBattleStartButtonClicked() {
   OutgameController& lobby = Lobby();
-  if (isArena) return additionalInfo.IsDefence ? lobby.SetDefenceTeam() : lobby.ArenaStart(floorIndex);
+  if (isArena && additionalInfo.IsDefence) {
+    lobby.SetDefenceTeam();
+    return Close();
+  }
+  if (isArena) return lobby.ArenaStart(floorIndex);
   if (isTowerBattle) return lobby.TowerStart(floorIndex);
   lobby.DungeonStart(dungeonIndex, floorIndex, additionalInfo.IsHard, additionalInfo.IsSpecial);
 }
