@@ -91,6 +91,7 @@ void ServerNetworkManager::ApplyDefaultSettings(Callback<> onSuccess, FailureCal
     answer.Read("nextExp", User.NextExp);
     answer.Read("characterSlotDungeon", User.DungeonSlotInfo);
     answer.Read("characterSlotArena", User.ArenaSlotInfo);
+    answer.Read("inbox", Post);
     GetCatalog(onSuccess, onFailure);
   });
 }

@@ -161,11 +161,33 @@ class ServerNetworkManager : public Behaviour, public TitleCache, public PlayerC
 
   // --- Mail
 
+  void GetUserMailList(Callback<> onSuccess, FailureCallback onFailure);
+  // Both pass on whether feathers were held back by their limit, and then what was received.
+  void RequestAttachedItem(int mailId, Callback<bool, std::string, int> onSuccess, FailureCallback onFailure);
+  void RequestAttachedItemAll(Callback<bool, const PostRewardListModel&> onSuccess, FailureCallback onFailure);
+  void RequestDeleteMail(int mailId, Callback<> onSuccess, FailureCallback onFailure);
+
   // --- Daily rewards, attendance and quests
 
+  // Whether feathers were held back by their limit, and what was received.
+  using OnCalendarReward = Callback<bool, const DailyRewardModel&>;
+  void GetDailyRewardInfo(Callback<> onSuccess, FailureCallback onFailure);
+  void RequestDailyReward(bool isMemoryPieceFull, OnCalendarReward onSuccess, FailureCallback onFailure);
+  void RequestAttendanceEventReward(OnCalendarReward onSuccess, FailureCallback onFailure);
+  void GetDailyQuestProgress(Callback<> onSuccess, FailureCallback onFailure);
   void UpdateDailyQuestProgress(const std::string& questId, int addedValue, Callback<> onSuccess,
                                 FailureCallback onFailure);
+  void RequestDailyQuestReward(const std::string& questId, Callback<const DailyQuestRewardModel&> onSuccess,
+                               FailureCallback onFailure);
+  void RequestDailyQuestRewardAll(Callback<const std::vector<DailyQuestRewardModel>&> onSuccess,
+                                  FailureCallback onFailure);
 
+ private:
+  // These bring the cache up to date with what the backend has granted.
+  void TakeMailRewards(const std::vector<PostRewardModel>& rewards, Callback<> onSuccess, FailureCallback onFailure);
+  void TakeCalendarReward(const Answer& answer, OnCalendarReward onSuccess, FailureCallback onFailure);
+
+ public:
   // --- Hero growth
 
   void UnlockCharacter(const std::string& targetCharacterId, Callback<> onSuccess, FailureCallback onFailure);

@@ -157,6 +157,32 @@ class OutgameController : public Node, public PopupStack, public LobbyServices {
 
   // --- Mail, daily rewards, quests, notices and options
 
+  void ShowInboxPopup();
+  void UpdateMailList(Callback<> onSuccess, FailureCallback onFailure);
+  void RequestAttachedItem(int mailId);
+  void RequestAttachedItemAll();
+  void RequestDeleteMail(int mailId);
+  void ShowDailyRewardPopup();
+  void RequestDailyReward(bool isMemoryPieceFull);
+  void ShowAttendanceEventPopup();
+  void RequestAttendanceEventReward();
+  void ShowDailyQuestPopup();
+  void GuideDailyQuest(const std::string& questId);
+  void RequestDailyQuestComplete(const std::string& questId);
+  void RequestDailyQuestCompleteAll();
+  void UpdateDailyQuestProgress(const std::string& questId, int count);
+  void ShowNoticePopup();
+  void RefreshNoticeBackground();
+  void ShowOptionPopup();
+
+  Ref<class UIPopupInbox> uiPopupInbox;
+  Ref<class UIPopupReceivedItem> uiPopupReceivedItem;
+  Ref<class UIPopupDailyReward> uiPopupDailyReward;
+  Ref<class UIPopupAttendanceEvent> uiPopupAttendanceEvent;
+  Ref<class UIPopupDailyQuest> uiPopupDailyQuest;
+  Ref<class UIPopupNotice> uiPopupNotice;
+  Ref<class UIPopupOption> uiPopupOption;
+
   // --- Arena and halls of fame
 
   void ShowSelectArenaPopup();

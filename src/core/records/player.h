@@ -70,6 +70,8 @@ struct InventoryModel {
   // Null for a hero that is not owned.
   HeroPtr GetPurchasedCharacterInfo(std::string_view characterId) const;
   int& ExpPotion(ExpPotionType type);
+  // The count that a reward such as "gold" or "guild_token" adds to; null for a kind that is no plain count.
+  int* AmountOfReward(std::string_view itemId);
   // Derives the owned heroes' sub-stars from their memory pieces.
   void ApplySubStars();
 };

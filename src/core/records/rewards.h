@@ -10,6 +10,14 @@ struct PostRewardModel {
   std::string ItemId, ItemCode;
   int Count = 0;
   RECORD(PostRewardModel, ItemId, ItemCode, Count);
+
+  // The kinds that the inbox can show and the game credits by itself.
+  bool IsKnownKind() const {
+    return ItemId == "gem" || ItemId == "gold" || ItemId == "feather" || ItemId == "skip" || ItemId == "gacha" ||
+           ItemId == "booster";
+  }
+  // A booster is shown as the ten uses that it has.
+  int64_t ShownCount() const { return int64_t{Count} * (ItemId == "booster" ? 10 : 1); }
 };
 
 struct DailyRewardModel {
@@ -68,6 +76,8 @@ struct DailyQuestModel {
   DailyQuestRewardModel Reward;
   DailyQuestProgressModel QuestProgressInfo;
   RECORD(DailyQuestModel, QuestId, Type, GoalValue, Reward, QuestProgressInfo);
+
+  bool RewardWaits() const { return QuestProgressInfo.CurrentValue >= GoalValue && !QuestProgressInfo.IsComplete; }
 };
 
 struct DailyRewardListModel {

@@ -13,7 +13,8 @@ SERVER_FUNCTION(defaultPlayerSetting) {
   SetUpNewPlayer(call.player);
   return {{"nextExp", call.player.data.Get("next_exp", 0)},
           {"characterSlotDungeon", call.player.data.Get<std::string>("character_slot_dungeon")},
-          {"characterSlotArena", call.player.data.Get<std::string>("character_slot_arena")}};
+          {"characterSlotArena", call.player.data.Get<std::string>("character_slot_arena")},
+          {"inbox", call.player.data.Get<std::string>("inbox")}};
 }
 
 // Recharges that find the player at the cap are lost.

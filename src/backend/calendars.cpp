@@ -1,0 +1,35 @@
+#include "backend/server_network_manager.h"
+
+namespace lk {
+
+void ServerNetworkManager::GetDailyRewardInfo(Callback<> onSuccess, FailureCallback onFailure) {
+  Request({"requestDailyRewardInfo", "RequestDailyRewardInfo"}, {}, onSuccess, onFailure, [this](const Answer& answer) {
+    DailyRewardTable = answer.Require<DailyRewardListModel>("dailyRewardTable");
+    answer.Read("userDailyRewardCount", User.DailyRewardCount);
+  });
+}
+
+void ServerNetworkManager::RequestDailyReward(bool isMemoryPieceFull, OnCalendarReward onSuccess,
+                                              FailureCallback onFailure) {
+  RequestThen("requestDailyReward", {{"isMemoryPieceFull", isMemoryPieceFull}}, onFailure,
+              [=, this](const Answer& answer) {
+                answer.Read("updatedDailyRewardCount", User.DailyRewardCount);
+                TakeCalendarReward(answer, onSuccess, onFailure);
+              });
+}
+
+void ServerNetworkManager::RequestAttendanceEventReward(OnCalendarReward onSuccess, FailureCallback onFailure) {
+  RequestThen("requestAttendanceEventReward", {}, onFailure, [=, this](const Answer& answer) {
+    answer.Read("updatedAttendanceEventDayCount", User.AttendanceEventDayCount);
+    TakeCalendarReward(answer, onSuccess, onFailure);
+  });
+}
+
+void ServerNetworkManager::TakeCalendarReward(const Answer& answer, OnCalendarReward onSuccess,
+                                              FailureCallback onFailure) {
+  const DailyRewardModel reward{answer.Get<std::string>("itemId"), "", answer.Get("count", 0)};
+  const bool isFeatherLimit = answer.Get("isFeatherLimit", false);
+  GetInventory(false, [=] { onSuccess(isFeatherLimit, reward); }, onFailure);
+}
+
+}  // namespace lk

@@ -1,0 +1,91 @@
+#include "core/records/rewards.h"
+#include "server/call.h"
+
+namespace lk::server {
+namespace {
+
+using Quests = std::vector<DailyQuestModel>;
+
+constexpr std::string_view kProgressKey = "daily_quest_progress", kDayKey = "daily_quest_day";
+
+// Every quest, with the player's progress of today. A clock that was turned back starts no new day.
+Quests LoadQuests(Player& player) {
+  const World& world = player.GetWorld();
+  if (player.notes.Get(kDayKey, 0) < world.Day()) {
+    player.notes.Set(kDayKey, world.Day());
+    player.data.Erase(kProgressKey);
+  }
+  const auto stored = player.data.Get<DailyQuestProgressModelList>(kProgressKey);
+  Quests quests = world.rules.Title<Quests>("daily_quest_data");
+  for (DailyQuestModel& quest : quests) {
+    quest.QuestProgressInfo = {quest.QuestId};
+    for (const DailyQuestProgressModel& progress : stored.DailyProgressList) {
+      if (progress.Id == quest.QuestId) quest.QuestProgressInfo = progress;
+    }
+  }
+  return quests;
+}
+
+DailyQuestProgressModelList ProgressOf(const Quests& quests) {
+  DailyQuestProgressModelList list;
+  for (const DailyQuestModel& quest : quests) list.DailyProgressList.push_back(quest.QuestProgressInfo);
+  return list;
+}
+
+void SaveQuests(Player& player, const Quests& quests) { player.data.Set(kProgressKey, ProgressOf(quests)); }
+
+Json ProgressAnswer(const Quests& quests) {
+  return {{"dailyQuestProgressList", ToJsonText(ProgressOf(quests).DailyProgressList)}};
+}
+
+DailyQuestModel& NamedQuest(const Call& call, Quests& quests) {
+  const std::string id = call.Text("questId");
+  const auto quest = std::find_if(quests.begin(), quests.end(), [&](const auto& each) { return each.QuestId == id; });
+  Require(quest != quests.end(), "no such quest");
+  return *quest;
+}
+
+void Pay(Player& player, DailyQuestModel& quest) {
+  quest.QuestProgressInfo.IsComplete = true;
+  player.GrantReward(quest.Reward.ItemId, quest.Reward.ItemCode, quest.Reward.ItemCount);
+}
+
+}  // namespace
+
+// The login hands the stored progress over, which must not be yesterday's.
+ON_LOGIN(daily_quests) { LoadQuests(player); }
+
+SERVER_FUNCTION(dailyQuestProgress) { return ProgressAnswer(LoadQuests(call.player)); }
+
+SERVER_FUNCTION(updateDailyQuestProgress) {
+  Quests quests = LoadQuests(call.player);
+  DailyQuestModel& quest = NamedQuest(call, quests);
+  int& value = quest.QuestProgressInfo.CurrentValue;
+  value += std::min(call.Int("addedValue", 1), quest.GoalValue - value);
+  SaveQuests(call.player, quests);
+  return ProgressAnswer(quests);
+}
+
+SERVER_FUNCTION(requestDailyQuestReward) {
+  Quests quests = LoadQuests(call.player);
+  DailyQuestModel& quest = NamedQuest(call, quests);
+  Require(quest.RewardWaits(), "the quest has no reward waiting");
+  Pay(call.player, quest);
+  SaveQuests(call.player, quests);
+  return {{"itemId", quest.Reward.ItemId}, {"count", quest.Reward.ItemCount}};
+}
+
+SERVER_FUNCTION(requestDailyQuestRewardAll) {
+  Quests quests = LoadQuests(call.player);
+  std::vector<DailyQuestRewardModel> rewards;
+  for (DailyQuestModel& quest : quests) {
+    if (!quest.RewardWaits()) continue;
+    Pay(call.player, quest);
+    rewards.push_back(quest.Reward);
+  }
+  Require(!rewards.empty(), "no quest has a reward waiting");
+  SaveQuests(call.player, quests);
+  return {{"rewardItemList", ToJsonText(rewards)}};
+}
+
+}  // namespace lk::server
