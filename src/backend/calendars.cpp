@@ -29,7 +29,8 @@ void ServerNetworkManager::TakeCalendarReward(const Answer& answer, OnCalendarRe
                                               FailureCallback onFailure) {
   const DailyRewardModel reward{answer.Get<std::string>("itemId"), "", answer.Get("count", 0)};
   const bool isFeatherLimit = answer.Get("isFeatherLimit", false);
-  GetInventory(false, [=] { onSuccess(isFeatherLimit, reward); }, onFailure);
+  GetInventory(
+      false, [=] { onSuccess(isFeatherLimit, reward); }, onFailure);
 }
 
 }  // namespace lk

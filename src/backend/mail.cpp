@@ -27,7 +27,8 @@ void ServerNetworkManager::RequestAttachedItem(int mailId, Callback<bool, std::s
   RequestThen(function, {{"mailId", mailId}}, onFailure, [=, this](const Answer& answer) {
     if (answer.Get("isFeatherLimit", false)) return onSuccess(true, "", 0);
     const PostRewardModel reward{answer.Get<std::string>("itemId"), "", answer.Get("count", 0)};
-    TakeMailRewards({reward}, [=] { onSuccess(false, reward.ItemId, reward.Count); }, onFailure);
+    TakeMailRewards(
+        {reward}, [=] { onSuccess(false, reward.ItemId, reward.Count); }, onFailure);
   });
 }
 
@@ -36,7 +37,8 @@ void ServerNetworkManager::RequestAttachedItemAll(Callback<bool, const PostRewar
   RequestThen("requestAttachedItemAll", {}, onFailure, [=, this](const Answer& answer) {
     const bool isFeatherLimit = answer.Get("isFeatherLimit", false);
     const auto received = answer.Get<PostRewardListModel>("receiveItemList");
-    TakeMailRewards(received.ItemList, [=] { onSuccess(isFeatherLimit, received); }, onFailure);
+    TakeMailRewards(
+        received.ItemList, [=] { onSuccess(isFeatherLimit, received); }, onFailure);
   });
 }
 

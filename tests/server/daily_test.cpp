@@ -11,7 +11,9 @@ class DailyTest : public ServerTest {
     me.SendMail("hello", item_id, count, days);
     return {{"mailId", Mails().back().Id}};
   }
-  void LeaveRoomForFeathers(int room) { me.Grant(kFeather, DailyRules::Of(me).FeatherLimit - room - me.Amount(kFeather)); }
+  void LeaveRoomForFeathers(int room) {
+    me.Grant(kFeather, DailyRules::Of(me).FeatherLimit - room - me.Amount(kFeather));
+  }
   Json ClaimDay(bool full = false) { return me.Ok("requestDailyReward", {{"isMemoryPieceFull", full}}); }
   std::vector<DailyQuestProgressModel> Count(const char* quest, int added) {
     const Json answer = me.Ok("updateDailyQuestProgress", {{"questId", quest}, {"addedValue", added}});

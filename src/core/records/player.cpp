@@ -98,8 +98,15 @@ int& InventoryModel::ExpPotion(ExpPotionType type) {
 
 int* InventoryModel::AmountOfReward(std::string_view itemId) {
   const std::pair<std::string_view, int*> amounts[] = {
-      {"gold", &Gold}, {"gem", &Gem}, {"feather", &Feather}, {"skip", &SkipTicket.Count}, {"gacha", &GachaTicket.Count},
-      {"booster", &BoosterTicket.Count}, {"guild_token", &GuildToken}, {"arena_token", &ArenaToken}, {"trade_token", &TradeToken},
+      {"gold", &Gold},
+      {"gem", &Gem},
+      {"feather", &Feather},
+      {"skip", &SkipTicket.Count},
+      {"gacha", &GachaTicket.Count},
+      {"booster", &BoosterTicket.Count},
+      {"guild_token", &GuildToken},
+      {"arena_token", &ArenaToken},
+      {"trade_token", &TradeToken},
   };
   for (const auto& [kind, amount] : amounts) {
     if (kind == itemId) return amount;

@@ -34,7 +34,8 @@ ON_NEW_PLAYER(welcome_mail) {
 
 ON_LOGIN(expired_mail) {
   player.data.Edit<PostListModel>(kInbox, [&](PostListModel& inbox) {
-    std::erase_if(inbox.MailList, [&](const PostModel& mail) { return mail.IsExpired(static_cast<double>(world.Now())); });
+    std::erase_if(inbox.MailList,
+                  [&](const PostModel& mail) { return mail.IsExpired(static_cast<double>(world.Now())); });
   });
 }
 

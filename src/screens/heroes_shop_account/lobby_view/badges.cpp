@@ -72,7 +72,8 @@ void UIViewOutgameMain::RefreshLeftbar() {
     noticeRedDot->SetActive(Preferences::GetInt("last_read_notice_time_stamp") < cache.NoticeList[0].TimeSeconds);
   }
   dailyRewardRedDot->SetActive(cache.Inventory.DailyRewardTicket > 0);
-  dailyQuestRedDot->SetActive(Any(cache.DailyQuestList, [](const DailyQuestModel& quest) { return quest.RewardWaits(); }));
+  dailyQuestRedDot->SetActive(
+      Any(cache.DailyQuestList, [](const DailyQuestModel& quest) { return quest.RewardWaits(); }));
   growthSupportRedDot->SetActive(GrowthSupportWaits(1, cache.ReceivedGrowthSupportFristRewardList) ||
                                  GrowthSupportWaits(2, cache.ReceivedGrowthSupportSecondRewardList));
 
