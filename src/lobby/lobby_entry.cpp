@@ -8,6 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "lobby/flow.h"
 #include "lobby/tutorial_manager.h"
+#include "screens/heroes_shop_account/daily/ui_popup_attendance_event.h"
 #include "screens/modes_guild/day_rules/day_rules.h"
 
 namespace lk {
@@ -62,7 +63,7 @@ void OutgameController::RefreshInBackground() {
 
   // WIRE the background refreshes of the mine and the trade
 
-  // WIRE RefreshNoticeBackground();
+  RefreshNoticeBackground();
 }
 
 void OutgameController::ShowEntryPopups() {
@@ -74,8 +75,11 @@ void OutgameController::ShowEntryPopups() {
     ShowHallOfFamePopup2();
   }
 
-  // WIRE if (Gateway().Inventory.DailyRewardTicket > 0) ShowDailyRewardPopup();
-  // WIRE the attendance event
+  if (Gateway().Inventory.DailyRewardTicket > 0) ShowDailyRewardPopup();
+  const UserModel& user = Gateway().User;
+  if (user.AttendanceEventDayCount < kAttendanceDays && user.LastAttendanceEventTimeStamp < Clock::DayNumber()) {
+    ShowAttendanceEventPopup();
+  }
 }
 
 // The mode's end step fades the screen in once its report has been answered.

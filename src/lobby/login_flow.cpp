@@ -10,6 +10,7 @@
 #include "lobby/tutorial_manager.h"
 #include "screens/heroes_shop_account/account/ui_popup_nickname.h"
 #include "screens/heroes_shop_account/account/ui_popup_opening.h"
+#include "screens/heroes_shop_account/account/ui_popup_option.h"
 #include "screens/heroes_shop_account/account/ui_popup_select_auth_method.h"
 #include "screens/heroes_shop_account/account/ui_popup_server_selection.h"
 
@@ -33,11 +34,12 @@ Routine WaitForSignIn(float limit) {
 }  // namespace
 
 BIND(OutgameController, titleCanvas, uiViewOutgameLoadingInitial, uiPopupGDPR, uiPopupOpening, uiAuthMethodSelect,
-     uiPopupRelogin, uiPopupServerSelection, uiPopupNickname);
+     uiPopupRelogin, uiPopupServerSelection, uiPopupNickname, uiPopupOption);
 
 void OutgameController::ShowGDPRPopup() { uiPopupGDPR->Open(); }
 void OutgameController::ShowOpeningPopup() { uiPopupOpening->Open(); }
 void OutgameController::ShowNicknamePopup() { uiPopupNickname->Open(); }
+void OutgameController::ShowOptionPopup() { uiPopupOption->OpenWithValues(0); }
 void OutgameController::ShowServerSelectionPopup() { uiPopupServerSelection->Open(); }
 
 void OutgameController::AskGDPRAgree() {
@@ -144,7 +146,7 @@ void OutgameController::CheckNickname() {
 
 void OutgameController::ChangeNickName(const std::string& newNickname) {
   Gateway().SetPlayerName(newNickname, Covered([this] {
-                            // WIRE uiPopupOption->Refresh();
+                            uiPopupOption->Refresh();
                             uiViewOutgameMain->RefreshTopbar();
                             uiPopupNickname->Close();
                           }),
@@ -210,7 +212,8 @@ void OutgameController::ExplicitSignOutSocial() {
 }
 
 void OutgameController::SetPushNotification(bool isOn) {
-  if (Options().IsPushOff == isOn) Gateway().SetPushNotificationOff(!isOn, Covered([] {}), Failed());
+  if (Options().IsPushOff != isOn) return;
+  Gateway().SetPushNotificationOff(!isOn, Covered([] {}), Failed("message_etc", [this] { uiPopupOption->Refresh(); }));
 }
 
 void OutgameController::ShowAchievement() { ShowPlatformView(&SocialPlatformManager::ShowAchievements); }
@@ -234,7 +237,7 @@ Routine OutgameController::ShowPlatformViewWhenAvail(PlatformView view) {
   ShowPlatformView(view);
   Preferences::DeleteKey("explicit_sign_out");
   explicitSocialSignout = false;
-  // WIRE uiPopupOption->Refresh();
+  uiPopupOption->Refresh();
 }
 
 }  // namespace lk

@@ -66,24 +66,24 @@ void UIViewOutgameMain::OnRefundOfferButtonClicked() {
 }
 
 void UIViewOutgameMain::OnOptionButtonClicked() {
-  // WIRE Lobby().ShowOptionPopup();
-  // WIRE HideMainMenu(false);
+  Lobby().ShowOptionPopup();
+  HideMainMenu(false);
 }
 
 void UIViewOutgameMain::OnInboxButtonClicked() {
-  // WIRE Lobby().ShowInboxPopup();
+  Lobby().ShowInboxPopup();
 }
 
 void UIViewOutgameMain::OnDailyRewardButtonClicked() {
-  // WIRE Lobby().ShowDailyRewardPopup();
+  Lobby().ShowDailyRewardPopup();
 }
 
 void UIViewOutgameMain::OnDailyQuestButtonClicked() {
-  // WIRE Lobby().ShowDailyQuestPopup();
+  Lobby().ShowDailyQuestPopup();
 }
 
 void UIViewOutgameMain::OnNoticeButtonClicked() {
-  // WIRE Lobby().ShowNoticePopup();
+  Lobby().ShowNoticePopup();
 }
 
 void UIViewOutgameMain::OnArenaSelectButtonClicked() { Lobby().ShowSelectArenaPopup(); }

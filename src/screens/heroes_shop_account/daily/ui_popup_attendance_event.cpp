@@ -1,0 +1,43 @@
+#include "screens/heroes_shop_account/daily/ui_popup_attendance_event.h"
+
+#include "core/balance/calendar_rewards.h"
+#include "engine/animation/figure.h"
+#include "lobby/flow.h"
+#include "screens/common/hero_portrait.h"
+#include "screens/modes_guild/day_rules/day_rules.h"
+
+namespace lk {
+
+BIND(ListItemAttendanceEvent, OnGainButtonClicked);
+
+void ListItemAttendanceEvent::OnGainButtonClicked() { Lobby().RequestAttendanceEventReward(); }
+
+BIND(UIPopupAttendanceEvent, titleText, resetTimeText, listParentTransform, prizeFigures, listItemAttendaceEventPrefab);
+
+void UIPopupAttendanceEvent::Open() {
+  Base::Open();
+  Refresh();
+}
+
+void UIPopupAttendanceEvent::Refresh() {
+  titleText->SetText(UiText("title_attendance_event", kAttendanceDays));
+  resetTimeText->SetText(UiText("time_daily_reset", DailyResetClockText()));
+
+  listParentTransform->Clear();
+  const int taken = Gateway().User.AttendanceEventDayCount;
+  auto figure = prizeFigures.begin();
+  for (int day = 0; DailyRewardModel reward : Gateway().AttendanceEventRewardTable.AttendanceEventRewardList) {
+    if (reward.ItemId == kHeroReward) {
+      if (figure != prizeFigures.end()) ShowOff(**figure++, reward.ItemCode);
+      if (Gateway().Inventory.GetPurchasedCharacterInfo(reward.ItemCode)) reward = PiecesInPlaceOfHero(reward.ItemCode);
+    }
+    listParentTransform->Add(listItemAttendaceEventPrefab).UpdateEntity(day, reward, day < taken, day > taken);
+    ++day;
+  }
+}
+
+void UIPopupAttendanceEvent::Close() {
+  if (TryClose()) Lobby().RefreshMainView();
+}
+
+}  // namespace lk

@@ -1,0 +1,94 @@
+#include "screens/heroes_shop_account/daily/ui_popup_daily_quest.h"
+
+#include "core/balance/mode_levels.h"
+#include "core/ui/button_behaviours.h"
+#include "lobby/flow.h"
+#include "screens/heroes_shop_account/daily/reward_icon.h"
+#include "screens/modes_guild/day_rules/day_rules.h"
+
+namespace lk {
+namespace {
+
+// Where a quest is played.
+struct QuestMode {
+  std::string_view questId, icon;
+  int level;
+};
+
+constexpr QuestMode kModes[] = {
+    {"quest_001", "Icons/dungeon", 1},
+    {"quest_002", "Icons/hard", ModeLevel::kHardDungeon},
+    {"quest_003", "Icons/special", ModeLevel::kSpecialDungeon},
+    {"quest_004", "Icons/special", ModeLevel::kSpecialDungeon},
+    {"quest_005", "Icons/arena", ModeLevel::kArena},
+    {"quest_006", "Icons/guild", ModeLevel::kGuild},
+    {"quest_007", "Icons/raid", ModeLevel::kGuild},
+};
+
+QuestMode ModeOf(std::string_view questId) {
+  for (const QuestMode& mode : kModes) {
+    if (mode.questId == questId) return mode;
+  }
+  return {questId, "Icons/quest", 1};
+}
+
+}  // namespace
+
+BIND(ListItemDailyQuest, questIcon, questTitleText, questProgressValueText, itemCountText, questProgressSlider,
+     goodsIcon, buttonRestrictor, completeButton, uncompleteButton, completePanel, OnCompleteClicked,
+     OnInProgressClicked);
+
+void ListItemDailyQuest::UpdateEntity(const DailyQuestModel& quest) {
+  questId = quest.QuestId;
+  const QuestMode mode = ModeOf(questId);
+  buttonRestrictor->requiredUserLevel = mode.level;
+  questIcon->SetSrc(mode.icon);
+  questTitleText->SetText(UiText("desc_daily_" + questId, quest.GoalValue));
+
+  const int shown = std::min(quest.QuestProgressInfo.CurrentValue, quest.GoalValue);
+  questProgressValueText->SetText(Format("({0}/{1})", shown, quest.GoalValue));
+  questProgressSlider->SetRatio(shown, quest.GoalValue);
+  completeButton->SetActive(shown == quest.GoalValue);
+  uncompleteButton->SetActive(shown < quest.GoalValue);
+  completePanel->SetActive(quest.QuestProgressInfo.IsComplete);
+
+  goodsIcon->Show(quest.Reward.ItemId, quest.Reward.ItemCode);
+  itemCountText->SetText(quest.Reward.ItemCount > 1 ? std::to_string(quest.Reward.ItemCount) : "");
+}
+
+void ListItemDailyQuest::OnCompleteClicked() { Lobby().RequestDailyQuestComplete(questId); }
+
+void ListItemDailyQuest::OnInProgressClicked() { Lobby().GuideDailyQuest(questId); }
+
+BIND(ListItemDailyQuestResetTimeText, dailyQuestRestTimeInfoText);
+
+void ListItemDailyQuestResetTimeText::UpdateEntity(const std::string& text) { dailyQuestRestTimeInfoText->SetText(text); }
+
+BIND(UIPopupDailyQuest, listParentTransform, completeButton, uncompleteButton, scrollRect, listItemDailyQuestPrefab,
+     dailyQuestRestTimeInfoPrefab, OnCompleteAllButtonClicked);
+
+void UIPopupDailyQuest::Open() {
+  Base::Open();
+  Refresh();
+  scrollRect->ScrollToStart();
+}
+
+void UIPopupDailyQuest::Refresh() {
+  listParentTransform->Clear();
+  bool rewardWaits = false;
+  for (const DailyQuestModel& quest : Gateway().DailyQuestList) {
+    listParentTransform->Add(listItemDailyQuestPrefab).UpdateEntity(quest);
+    rewardWaits |= quest.RewardWaits();
+  }
+  listParentTransform->Add(dailyQuestRestTimeInfoPrefab).UpdateEntity(UiText("daily_quest_reset", DailyResetClock()));
+  completeButton->SetActive(rewardWaits);
+  uncompleteButton->SetActive(!rewardWaits);
+}
+
+void UIPopupDailyQuest::Close() {
+  if (TryClose()) Lobby().RefreshMainView();
+}
+
+void UIPopupDailyQuest::OnCompleteAllButtonClicked() { Lobby().RequestDailyQuestCompleteAll(); }
+
+}  // namespace lk
