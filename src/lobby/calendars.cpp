@@ -23,13 +23,15 @@ void OutgameController::ShowDailyRewardPopup() {
 }
 
 void OutgameController::RequestDailyReward(bool isMemoryPieceFull) {
-  Gateway().RequestDailyReward(isMemoryPieceFull, Covered(AfterClaim(&*uiPopupDailyReward, "message_get_daily_reward")), Failed());
+  Gateway().RequestDailyReward(isMemoryPieceFull, Covered(AfterClaim(&*uiPopupDailyReward, "message_get_daily_reward")),
+                               Failed());
 }
 
 void OutgameController::ShowAttendanceEventPopup() { uiPopupAttendanceEvent->Open(); }
 
 void OutgameController::RequestAttendanceEventReward() {
-  Gateway().RequestAttendanceEventReward(Covered(AfterClaim(&*uiPopupAttendanceEvent, "message_get_event_reward")), Failed());
+  Gateway().RequestAttendanceEventReward(Covered(AfterClaim(&*uiPopupAttendanceEvent, "message_get_event_reward")),
+                                         Failed());
 }
 
 }  // namespace lk

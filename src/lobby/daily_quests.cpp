@@ -26,7 +26,8 @@ void OutgameController::ShowDailyQuestPopup() {
   const Callback<> open = Covered([this] { uiPopupDailyQuest->Open(); });
   // A boss that others have beaten cannot be fought any more, so the raid counts as done.
   const GuildRaidModel& raid = Gateway().Guild.GuildRaidData;
-  if (!raid.BossId.empty() && raid.BossHP == 0) return Gateway().UpdateDailyQuestProgress("quest_007", 1, open, Failed());
+  if (!raid.BossId.empty() && raid.BossHP == 0)
+    return Gateway().UpdateDailyQuestProgress("quest_007", 1, open, Failed());
   Gateway().GetDailyQuestProgress(open, Failed());
 }
 
@@ -55,7 +56,9 @@ void OutgameController::RequestDailyQuestComplete(const std::string& questId) {
 }
 
 void OutgameController::RequestDailyQuestCompleteAll() {
-  const auto show = [](const std::vector<DailyQuestRewardModel>&) { ShowClaimed(UiText("message_daily_quest_complete_all_success")); };
+  const auto show = [](const std::vector<DailyQuestRewardModel>&) {
+    ShowClaimed(UiText("message_daily_quest_complete_all_success"));
+  };
   Gateway().RequestDailyQuestRewardAll(Covered(show), Failed("message_daily_quest_complete_failed"));
 }
 

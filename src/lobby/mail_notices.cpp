@@ -12,7 +12,9 @@ void OutgameController::ShowInboxPopup() {
     uiPopupInbox->Open();
     uiViewOutgameMain->HideMainMenu(false);
   };
-  const auto tell = [] { UIManager::Instance()->ShowAlert(UiText("message_etc") + " (Failed to update user inbox data.)"); };
+  const auto tell = [] {
+    UIManager::Instance()->ShowAlert(UiText("message_etc") + " (Failed to update user inbox data.)");
+  };
   UpdateMailList(Covered(open), Failed("", tell));
 }
 
@@ -27,7 +29,8 @@ void OutgameController::RequestAttachedItem(int mailId) {
     } else {
       SoundManager::PlayEffect("Reward");
       const PostRewardModel reward{itemId, "", count};
-      UIManager::Instance()->ShowAlert(UiText("message_mail_get_success", UiText("item_" + itemId), reward.ShownCount()));
+      UIManager::Instance()->ShowAlert(
+          UiText("message_mail_get_success", UiText("item_" + itemId), reward.ShownCount()));
     }
     uiPopupInbox->Refresh();
     RefreshMainView();
@@ -53,7 +56,9 @@ void OutgameController::RequestDeleteMail(int mailId) {
   Gateway().RequestDeleteMail(mailId, Covered([this] { uiPopupInbox->Refresh(); }), Failed("message_mail_delete_fail"));
 }
 
-void OutgameController::ShowNoticePopup() { Gateway().GetTitleNews(Covered([this] { uiPopupNotice->Open(); }), Failed()); }
+void OutgameController::ShowNoticePopup() {
+  Gateway().GetTitleNews(Covered([this] { uiPopupNotice->Open(); }), Failed());
+}
 
 void OutgameController::RefreshNoticeBackground() {
   Gateway().GetTitleNews(Guard([this] { uiViewOutgameMain->RefreshLeftbar(); }), {});

@@ -40,7 +40,8 @@ TEST_F(DailyGatewayTest, ClaimedQuestsMatchTheBackendWithoutAReload) {
   EXPECT_EQ(Outcome(), "");
   const auto state = [] {
     const InventoryModel& held = Gateway().Inventory;
-    return std::tuple(held.Gold, held.SkipTicket.Count, held.ArenaToken, held.GuildToken, ToJsonText(Gateway().DailyQuestList));
+    return std::tuple(held.Gold, held.SkipTicket.Count, held.ArenaToken, held.GuildToken,
+                      ToJsonText(Gateway().DailyQuestList));
   };
   const auto credited = state();
   EXPECT_EQ(Gateway().Inventory.ArenaToken, 50);

@@ -44,12 +44,12 @@ std::string VersionText() {
 BIND(UIPopupOption, uiTab, langugateDropDown, frameRateDropDown, resolutionDropDown, pushNotificationToggle,
      preventScreenTurnOffToggle, vibrationToggle, postEffectToggle, performanceMonitorToggle, OnLangguageDropDown,
      OnPushToggle, OnPreventScreenTurnOffToggle, OnVibrationToggle, OnPostEffectToggle, OnPerformanceMonitorToggle,
-     OnFrameRateDropDown, OnResolutionDropDown, voiceModeDropDown, soundFXSilder, bgmSlider, voiceSlider, soundText, bgmText, voiceText,
-     OnVoiceModeDropDown, OnSoundSlider, OnBGMSlider, OnVoiceSlider, OnSoundFXResetButtonClick, OnBGMResetButtonClick,
-     OnVoiceResetButtonClick, platformServiceObjects, platformBindingButton, cafeButton, idValueText, nicknameValueText,
-     versionInfoText, OnCouponButtonClick, OnNicknameChangeButtonClick, OnIDCoplyButtonClick, OnHelpButtonClick,
-     OnCafeButtonClicked, OnAchievementButtonClick, OnLeaderboardButtonClick, OnPlayLogoutButtonClick,
-     OnAccountBindingButtonClick, OnChangeAccountButtonClick);
+     OnFrameRateDropDown, OnResolutionDropDown, voiceModeDropDown, soundFXSilder, bgmSlider, voiceSlider, soundText,
+     bgmText, voiceText, OnVoiceModeDropDown, OnSoundSlider, OnBGMSlider, OnVoiceSlider, OnSoundFXResetButtonClick,
+     OnBGMResetButtonClick, OnVoiceResetButtonClick, platformServiceObjects, platformBindingButton, cafeButton,
+     idValueText, nicknameValueText, versionInfoText, OnCouponButtonClick, OnNicknameChangeButtonClick,
+     OnIDCoplyButtonClick, OnHelpButtonClick, OnCafeButtonClicked, OnAchievementButtonClick, OnLeaderboardButtonClick,
+     OnPlayLogoutButtonClick, OnAccountBindingButtonClick, OnChangeAccountButtonClick);
 
 void UIPopupOption::OpenWithValues(int tabID) {
   Base::Open();
@@ -119,10 +119,14 @@ void UIPopupOption::OnPushToggle() {
   pushNotificationToggle->IsOn() ? Lobby().SetPushNotificationOn() : Lobby().SetPushNotificationOff();
 }
 
-void UIPopupOption::OnPreventScreenTurnOffToggle() { Options().SetIsPreventScreenTurnOff(preventScreenTurnOffToggle->IsOn()); }
+void UIPopupOption::OnPreventScreenTurnOffToggle() {
+  Options().SetIsPreventScreenTurnOff(preventScreenTurnOffToggle->IsOn());
+}
 void UIPopupOption::OnVibrationToggle() { Options().SetIsVibrationOn(vibrationToggle->IsOn()); }
 void UIPopupOption::OnPostEffectToggle() { Options().SetIsPostEffectOn(postEffectToggle->IsOn()); }
-void UIPopupOption::OnPerformanceMonitorToggle() { Options().SetIsPerformanceMonitorOn(performanceMonitorToggle->IsOn()); }
+void UIPopupOption::OnPerformanceMonitorToggle() {
+  Options().SetIsPerformanceMonitorOn(performanceMonitorToggle->IsOn());
+}
 void UIPopupOption::OnFrameRateDropDown(int id) { Options().SetTargetFrameRate(kFrameRates.at(id)); }
 void UIPopupOption::OnResolutionDropDown(int id) { Options().SetTargetDPI(kDpis.at(id)); }
 
@@ -132,7 +136,9 @@ void UIPopupOption::OnBGMSlider() { Options().SetBGMVolume(ShowVolume(*bgmSlider
 void UIPopupOption::OnVoiceSlider() { Options().SetVoiceVolume(ShowVolume(*voiceSlider, *voiceText)); }
 void UIPopupOption::OnSoundFXResetButtonClick() { soundFXSilder->SetValue(kFullVolume); }
 void UIPopupOption::OnBGMResetButtonClick() { bgmSlider->SetValue(kSoftVolume); }
-void UIPopupOption::OnVoiceResetButtonClick() { voiceSlider->SetValue(Options().VoiceMode() == Voice::ja ? kSoftVolume : kFullVolume); }
+void UIPopupOption::OnVoiceResetButtonClick() {
+  voiceSlider->SetValue(Options().VoiceMode() == Voice::ja ? kSoftVolume : kFullVolume);
+}
 
 void UIPopupOption::OnIDCoplyButtonClick() {
   Device::Current().SetClipboard(idValueText->text());

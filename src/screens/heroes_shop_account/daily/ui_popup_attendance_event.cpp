@@ -31,7 +31,7 @@ void UIPopupAttendanceEvent::Refresh() {
       if (figure != prizeFigures.end()) ShowOff(**figure++, reward.ItemCode);
       if (Gateway().Inventory.GetPurchasedCharacterInfo(reward.ItemCode)) reward = PiecesInPlaceOfHero(reward.ItemCode);
     }
-    listParentTransform->Add(listItemAttendaceEventPrefab).UpdateEntity(day, reward, day < taken, day > taken);
+    listParentTransform->Add(listItemAttendaceEventPrefab).UpdateEntity(day, reward, day<taken, day> taken);
     ++day;
   }
 }

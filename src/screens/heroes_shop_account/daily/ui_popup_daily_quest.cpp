@@ -62,7 +62,9 @@ void ListItemDailyQuest::OnInProgressClicked() { Lobby().GuideDailyQuest(questId
 
 BIND(ListItemDailyQuestResetTimeText, dailyQuestRestTimeInfoText);
 
-void ListItemDailyQuestResetTimeText::UpdateEntity(const std::string& text) { dailyQuestRestTimeInfoText->SetText(text); }
+void ListItemDailyQuestResetTimeText::UpdateEntity(const std::string& text) {
+  dailyQuestRestTimeInfoText->SetText(text);
+}
 
 BIND(UIPopupDailyQuest, listParentTransform, completeButton, uncompleteButton, scrollRect, listItemDailyQuestPrefab,
      dailyQuestRestTimeInfoPrefab, OnCompleteAllButtonClicked);

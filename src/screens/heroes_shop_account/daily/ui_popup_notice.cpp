@@ -10,7 +10,8 @@ constexpr int64_t kNewSeconds = 3 * kSecondsPerDay;
 
 }  // namespace
 
-BIND(ListItemNotice, titleText, dateText, newBdage, background, backgroundSpriteList, listItemButton, OnListItemClicked);
+BIND(ListItemNotice, titleText, dateText, newBdage, background, backgroundSpriteList, listItemButton,
+     OnListItemClicked);
 
 void ListItemNotice::UpdateEntity(const NoticeModel& notice, bool isNew, bool isSelected) {
   noticeId = notice.Id;

@@ -70,21 +70,13 @@ void UIViewOutgameMain::OnOptionButtonClicked() {
   HideMainMenu(false);
 }
 
-void UIViewOutgameMain::OnInboxButtonClicked() {
-  Lobby().ShowInboxPopup();
-}
+void UIViewOutgameMain::OnInboxButtonClicked() { Lobby().ShowInboxPopup(); }
 
-void UIViewOutgameMain::OnDailyRewardButtonClicked() {
-  Lobby().ShowDailyRewardPopup();
-}
+void UIViewOutgameMain::OnDailyRewardButtonClicked() { Lobby().ShowDailyRewardPopup(); }
 
-void UIViewOutgameMain::OnDailyQuestButtonClicked() {
-  Lobby().ShowDailyQuestPopup();
-}
+void UIViewOutgameMain::OnDailyQuestButtonClicked() { Lobby().ShowDailyQuestPopup(); }
 
-void UIViewOutgameMain::OnNoticeButtonClicked() {
-  Lobby().ShowNoticePopup();
-}
+void UIViewOutgameMain::OnNoticeButtonClicked() { Lobby().ShowNoticePopup(); }
 
 void UIViewOutgameMain::OnArenaSelectButtonClicked() { Lobby().ShowSelectArenaPopup(); }
 
