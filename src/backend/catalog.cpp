@@ -1,3 +1,4 @@
+#include "backend/purchase_manager.h"
 #include "backend/server_network_manager.h"
 #include "base/log.h"
 #include "base/strings.h"
@@ -118,6 +119,7 @@ void ServerNetworkManager::GetCatalog(Callback<> onSuccess, FailureCallback onFa
     CatalogModel catalog;
     for (const CatalogItem& item : items) ItemReader(item).AddTo(catalog);
     Catalog = std::move(catalog);
+    PurchaseManager::Instance()->Initialize(Catalog);
     GetInventory(false, onSuccess, onFailure);
   };
   Client().GetCatalogItems(Handle(onFailure, read), Fail(onFailure));

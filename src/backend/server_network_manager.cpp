@@ -95,7 +95,7 @@ void ServerNetworkManager::RequestThen(ServerFunction function, Json arguments, 
     }
     const Answer answer(result.Answer);
     if (!answer.Get("error", false)) return handle(answer);
-    onFailure(answer.Get("reasonOfError", answer.Get<std::string>("trade_over_limit", "unknown")));
+    onFailure(answer.Get("reasonOfError", answer.Get<std::string>("trade_over_limit", function.refusal)));
   };
   Client().ExecuteFunction(request, Handle(onFailure, onResult), Fail(onFailure));
 }

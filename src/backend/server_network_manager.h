@@ -91,6 +91,7 @@ struct ServerFunction {
 
   std::string name, operation;
   std::string detail;  // Follows the operation in the first log line.
+  std::string refusal = "unknown";  // The failure reason of a refusal that names none.
 };
 
 // The gateway: the only road to the backend, and the cache of all it has told us. Every request returns at once and
@@ -214,8 +215,37 @@ class ServerNetworkManager : public Behaviour, public TitleCache, public PlayerC
 
   // --- Store purchases
 
+  // The failure reason when the backend has judged a receipt and said no. After any other it may still be good.
+  static constexpr const char* kReceiptRefused = "receipt_refused";
+  void ValidateiOSPurchase(const std::string& receipt, const std::string& currencyCode, int purchasePrice, Callback<> onSuccess, FailureCallback onFailure);
+  void ValidateAndroidPurchase(const std::string& receipt, const std::string& signature, Callback<> onSuccess, FailureCallback onFailure);
+  void ValidateOnestorePurchase(const std::string& purchasedItemId, Callback<> onSuccess, FailureCallback onFailure);
+
   // --- Currency purchases, token shops and package rewards
 
+  // These two leave the cache as it is. The second passes on the instance id of what was bought.
+  void ReceiveFreeGem(Callback<> onSuccess, FailureCallback onFailure);
+  void PurchaseNonInAppProduct(const std::string& itemId, GoodsPriceType priceType, int price, Callback<std::string> onSuccess, FailureCallback onFailure);
+  void SubtractPurchaseToken(const std::string& purchaseTokenId, int amount, Callback<> onSuccess, FailureCallback onFailure);
+  void RequestGemBonus(const std::string& purchasedGemBundleId, Callback<> onSuccess, FailureCallback onFailure);
+  void RequestSummonStoneReward(const std::string& purchasedPackageId, Callback<> onSuccess, FailureCallback onFailure);
+
+  // The places of the cache that a token id selects: "Arena", "Gacha", "Guild" or "Trade".
+  struct TokenShop {
+    TokenShopInfoModel& Info;
+    double& NextRefreshTime;
+    int& Tokens;
+  };
+  std::optional<TokenShop> FindTokenShop(std::string_view tokenId);
+  void GetTokenShopItemList(const std::string& tokenId, Callback<> onSuccess, FailureCallback onFailure);
+  void GetGachaTokenShopItemList(Callback<> onSuccess, FailureCallback onFailure);
+  void PurchaseTokenShopItem(const std::string& tokenId, const std::string& itemId, int itemAmount, Callback<> onSuccess, FailureCallback onFailure);
+  void RefreshTokenShopItemList(const std::string& tokenId, Callback<> onSuccess, FailureCallback onFailure);
+
+ private:
+  void ReadTokenShop(const std::string& tokenId, const Answer& answer);
+
+ public:
   // --- Summons, coupons, the supply box and other gifts
 
   // Passes on the heroes in display order, and whether the summon level rose.

@@ -41,7 +41,7 @@ void OutgameController::OnLogInComplete() {
 
   const bool isReturning = Gateway().TutorialProgress > 1 || Gateway().User.Level != 1;
   if (isReturning) RefreshInBackground();
-  // WIRE CheckRefundOffer();
+  CheckRefundOffer();
   if (isReturning) {
     TutorialManager::Instance()->CheckTutorialForLogin();
   } else {
@@ -67,7 +67,7 @@ void OutgameController::RefreshInBackground() {
 }
 
 void OutgameController::ShowEntryPopups() {
-  // WIRE CheckPromotionPopup();
+  CheckPromotionPopup();
 
   if (GlobalRandom().Range(0, 10) >= 5) {
     ShowHallOfFamePopup();

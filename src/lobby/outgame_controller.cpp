@@ -12,6 +12,7 @@
 #include "platform/local_game_service.h"
 #include "screens/heroes_shop_account/account/ui_popup_game_service.h"
 #include "screens/modes_guild/arenas/arena_lobbies.h"
+#include "screens/heroes_shop_account/shop/ui_popup_shop.h"
 
 namespace lk {
 namespace {
@@ -84,7 +85,7 @@ void OutgameController::CountDown(int elapsed) {
   Lower(cache.Catalog.GachaTokenShopNextRefreshTime, elapsed);
   Lower(cache.Catalog.GuildTokenShopNextRefreshTime, elapsed);
   Lower(cache.Catalog.TradeTokenShopNextRefreshTime, elapsed);
-  // WIRE uiPopupShop->RefreshTokenCooldownInformation();
+  uiPopupShop->RefreshTokenCooldownInformation();
 
   if (UserModel& user = cache.User; user.IsRefundOfferOn) {
     user.RefundOfferLeftTime = std::max(user.RefundOfferLeftTime - elapsed, 0);

@@ -153,7 +153,56 @@ class OutgameController : public Node, public PopupStack, public LobbyServices {
 
   // --- Shop and purchases
 
+  void ShowShopPopup(int tabId, bool showLastItems);
+  void PurchaseFeatherBundle(const std::string& id);
+  void PurchaseGoldBundle(const std::string& id);
+  void PurchaseExpPotionBundle(const std::string& id);
+  bool IsValidatedUserCurrency(int price, GoodsPriceType priceType) const;
+  void ShowConfirmMessageBeforePurchase(const std::string& givingCreditInfo, Action onSuccess);
+  void PurchaseNormalPackage(const std::string& packageId);
+  void PurchaseSubscriptionPackage(const std::string& packageId);
+  void PurchaseGrowthPackage(const std::string& packageId);
+  void PurchaseGemPackage(const std::string& id);
+  void OnPurchseShopItem(const std::string& itemId) override;
+  void RefreshInventoryAfterPurchasShopItem(const std::string& itemId);
+  void GetTokenShopInfo(const std::string& tokenId, Action onSuccess);
+  void PurchaseTokenShopItem(const std::string& tokenId, const std::string& itemId, int itemAmount, int tokenPrice, Action onSuccess);
+  void RefreshTokenShop(const std::string& tokenId, Action onSuccess);
+  // Null for the summon-stone shop, which has no refresh.
+  int* TokenShopStamp(std::string_view tokenId);
+  void ShowGrowthSupportPopup();
+  void RequestGrowthSupportPackageReward(int packageNumber, int targetLevel);
+  void ShowSupplyBoxButtonClicked();
+  void RequestSupplyBoxReward(bool isAds, bool isGold, bool isFeather);
+  void ShowFreeCoinAds();
+
+  Ref<class UIPopupShop> uiPopupShop;
+  Ref<class UIPopupGrowthSupport> uiPopupGrowthSupport;
+  Ref<class UIPopupSupplyBox> uiPoupSupplyBox;
+
+ private:
+  Callback<> CoveredAndStamped(const std::string& tokenId, Action then);
+  void ShowRewardedAd(const std::string& eventType, Action onEarned);
+  void ReceiveFreeCoin();
+  void OnReceiveFreeCoin();
+
+ public:
   // --- Prompts and offers
+
+  // After the report of any battle but the tower's.
+  void OnLogicAfterBattleComplete();
+  void CheckEnjoyingPopup(int playCount);
+  void CheckReviewPopup();
+  void CheckSpecialOffer(int playCount);
+  void CheckRefundOffer();
+  void CheckPromotionPopup();
+  static bool CheckOverHideTime(std::string_view key);
+  void SetTimeForHidePromotionPackage();
+  void SetTimeForHidePromotionPickUp();
+
+  Ref<class UIPopupSpecialOffer> uiPopupSpecialOffer;
+  Ref<class UIPopupPromotion> uiPopupPromotion;
+  Ref<class UIPopupPickupPromotion> uiPopupPickupPromotion;
 
   // --- Mail, daily rewards, quests, notices and options
 

@@ -209,6 +209,10 @@ void BackendClient::ValidateGooglePlayPurchase(const std::string& receipt_json, 
        Deliver(std::move(on_done)), std::move(on_error));
 }
 
+void BackendClient::ReportStoreTransaction(const std::string& receipt, OnDone on_done, OnError on_error) {
+  Send("reportStoreTransaction", {{"Receipt", receipt}}, Deliver(std::move(on_done)), std::move(on_error));
+}
+
 void BackendClient::RedeemCoupon(const std::string& code, OnDone on_done, OnError on_error) {
   Send("redeemCoupon", {{"CouponCode", code}}, Deliver(std::move(on_done)), std::move(on_error));
 }

@@ -135,6 +135,8 @@ class BackendClient {
                           OnError on_error);
   void ValidateGooglePlayPurchase(const std::string& receipt_json, const std::string& signature, OnDone on_done,
                                   OnError on_error);
+  // For the stand-in store, which has no server of its own to report a sale from.
+  void ReportStoreTransaction(const std::string& receipt, OnDone on_done, OnError on_error);
   void RedeemCoupon(const std::string& code, OnDone on_done, OnError on_error);
 
   void GetLeaderboard(const std::string& statistic, int start, int count, OnResult<Board> on_result, OnError on_error);

@@ -20,6 +20,9 @@ struct ServiceSettings {
   std::string userLevelLeaderboardId = "leaderboard_user_level";
   // The desktop stand-in needs no key, so this only has the length of one.
   std::string attributionDeveloperKey = std::string(22, '0');
+  std::string secondAdGameId = "lanternkeeps", secondAdPlacementId = "rewardedVideo";
+  // What the attribution service calls the two ad networks.
+  std::string mobileAdsLabel = "mobile_ads", secondAdLabel = "second_network";
 };
 
 }  // namespace lk

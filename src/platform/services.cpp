@@ -5,7 +5,9 @@
 #include "base/random.h"
 #include "base/record.h"
 #include "engine/scene/object.h"
+#include "platform/local_ads.h"
 #include "platform/local_game_service.h"
+#include "platform/local_store.h"
 
 namespace lk {
 namespace {
@@ -59,7 +61,10 @@ Services::Services(std::unique_ptr<Transport> transport)
       push(std::make_unique<LocalPushService>()),
       analytics(std::make_unique<LocalAnalytics>()),
       attribution(std::make_unique<LocalAttribution>()),
-      review(std::make_unique<LocalReviewService>()) {
+      review(std::make_unique<LocalReviewService>()),
+ store(std::make_unique<LocalStore>()),
+ mobileAds(std::make_unique<LocalMobileAds>()),
+ secondAds(std::make_unique<LocalSecondAds>()) {
   current = this;
 }
 

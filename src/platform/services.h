@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/ad_networks.h"
 #include "platform/backend_client.h"
+#include "platform/store_service.h"
 
 namespace lk {
 
@@ -84,6 +86,9 @@ class Services {
   std::unique_ptr<EventService> analytics;
   std::unique_ptr<AttributionService> attribution;
   std::unique_ptr<ReviewService> review;
+  std::unique_ptr<StoreService> store;
+  std::unique_ptr<MobileAdsNetwork> mobileAds;
+  std::unique_ptr<SecondAdNetwork> secondAds;
 
  private:
   std::vector<std::function<void()>> later_;

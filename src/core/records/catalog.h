@@ -77,6 +77,15 @@ struct PotionModel {
   RECORD(PotionModel, ItemId, GivingExp, PriceType, Price);
 };
 
+// The first bundle of the list whose ItemId is `id`, or null.
+template <class List>
+auto FindByItemId(List& list, std::string_view id) -> decltype(list.data()) {
+  for (auto& bundle : list) {
+    if (bundle.ItemId == id) return &bundle;
+  }
+  return nullptr;
+}
+
 struct TokenShopItemModel {
   std::string Id;  // A hero's or an ingredient's.
   int Price = 0;

@@ -14,6 +14,8 @@ class LobbyServices {
   virtual void ShowToast(const std::string& text, bool isImportant) = 0;
   virtual void SetGDPRAgree() = 0;
   virtual void OpenPrivacyPage() = 0;
+  // The backend has granted a purchase.
+  virtual void OnPurchseShopItem(const std::string& itemId) = 0;
   // Nothing before the sign-in.
   virtual std::optional<int> PlayerLevel() const = 0;
   virtual const std::string& LoginPhaseText() const = 0;

@@ -44,21 +44,21 @@ void UIViewOutgameMain::OnTempleButtonClicked() {
   // WIRE Lobby().ShowTemplePopup();
 }
 
-void UIViewOutgameMain::OnShopButtonClicked(int /*tabId*/, bool /*showLastItems*/) {
-  // WIRE Lobby().ShowShopPopup(tabId, showLastItems);
-  // WIRE HideMainMenu(false);
+void UIViewOutgameMain::OnShopButtonClicked(int tabId, bool showLastItems) {
+  Lobby().ShowShopPopup(tabId, showLastItems);
+  HideMainMenu(false);
 }
 
 void UIViewOutgameMain::OnGrowthSupportButtonClicked() {
-  // WIRE Lobby().ShowGrowthSupportPopup();
+  Lobby().ShowGrowthSupportPopup();
 }
 
 void UIViewOutgameMain::OnSupplyBoxButtonClicked() {
-  // WIRE Lobby().ShowSupplyBoxButtonClicked();
+  Lobby().ShowSupplyBoxButtonClicked();
 }
 
 void UIViewOutgameMain::OnFreeCoinButtonClicked() {
-  // WIRE Lobby().ShowFreeCoinAds();
+  Lobby().ShowFreeCoinAds();
 }
 
 void UIViewOutgameMain::OnRefundOfferButtonClicked() {

@@ -1,0 +1,123 @@
+#include "backend/interstitial_rewarded_manager.h"
+
+#include "backend/server_network_manager.h"
+#include "base/format.h"
+#include "base/log.h"
+#include "base/random.h"
+#include "core/managers/option_manager.h"
+#include "core/managers/sound_manager.h"
+#include "engine/device/device.h"
+#include "engine/scene/bind.h"
+#include "platform/service_settings.h"
+#include "platform/services.h"
+
+namespace lk {
+namespace {
+
+bool IsApple() { return Device::Current().platform == PhonePlatform::iOS; }
+
+void ReportOpened(const std::string& networkLabel) {
+  Services::Current().attribution->SendEvent("af_ads_open", {{"af_content_id", networkLabel}});
+}
+
+}  // namespace
+
+BIND(InterstitialRewardedManager);
+
+void InterstitialRewardedManager::Init() {
+  if (std::exchange(isInited, true)) return;
+  InitInterstitial();
+  Services::Current().secondAds->Initialize(*this, ServiceSettings::Current().secondAdGameId);
+}
+
+void InterstitialRewardedManager::InitInterstitial() {
+  Log("InterstitialRewardedManager.InitIntestitial");
+  interstitialRewarded = Services::Current().mobileAds.get();
+  interstitialRewarded->Subscribe(*this);
+}
+
+void InterstitialRewardedManager::ShowAds(const std::string& eventType, Callback<AdOutcome> onComplete) {
+  if (onAdvertisementComplete) {
+    Log("InterstitialRewardedManager: Already trying to show ads!");
+    return onComplete(AdOutcome::Failed);
+  }
+  onAdvertisementComplete = std::move(onComplete);
+  Services::Current().analytics->SendEvent("ads_rewarded", {{"type", eventType}});
+  const int roll = GlobalRandom().Range(0, 100);
+  Log(Format("InterstitialRewardedManager.ShowAds: {0}", roll));
+
+  const SettingModel& setting = Gateway().Setting;
+  const auto& ranges = IsApple() ? setting.AdMediationRatioiOS : setting.AdMediationRatioAndroid;
+  const auto language = static_cast<size_t>(Options().Language());
+  if (language >= ranges.size() || ranges[language].size() < 2) return Complete(AdOutcome::Failed);
+  const int start = ranges[language][0], width = ranges[language][1];
+  const bool second = roll >= start && roll - start < width && Services::Current().secondAds->IsReady();
+  second ? ShowSecondNetworkAds() : ShowMobileAds();
+}
+
+void InterstitialRewardedManager::Complete(AdOutcome outcome) { std::exchange(onAdvertisementComplete, {})(outcome); }
+
+void InterstitialRewardedManager::ShowSecondNetworkAds() {
+  Log("InterstitialRewardedManager.ShowSecondNetworkAds");
+  Services::Current().secondAds->Show(ServiceSettings::Current().secondAdPlacementId);
+  ReportOpened(ServiceSettings::Current().secondAdLabel);
+}
+
+void InterstitialRewardedManager::OnSecondNetworkReady(const std::string& placementId) {
+  Log("InterstitialRewardedManager.OnSecondNetworkReady: " + placementId);
+}
+
+void InterstitialRewardedManager::OnSecondNetworkStart(const std::string& placementId) {
+  Log("InterstitialRewardedManager.OnSecondNetworkStart: " + placementId);
+}
+
+void InterstitialRewardedManager::OnSecondNetworkError(const std::string& message) {
+  Log("InterstitialRewardedManager.OnSecondNetworkError: " + message);
+  Complete(AdOutcome::Failed);
+}
+
+void InterstitialRewardedManager::OnSecondNetworkFinish(const std::string&, AdOutcome result) {
+  constexpr const char* kNames[] = {"Failed", "Skipped", "Finished"};
+  Log(Format("InterstitialRewardedManager.OnSecondNetworkFinish: {0}", kNames[static_cast<int>(result)]));
+  Complete(result);
+}
+
+void InterstitialRewardedManager::ShowMobileAds() {
+  Log("InterstitialRewardedManager.ShowMobileAds");
+  if (!interstitialRewarded) return Complete(AdOutcome::Failed);
+  const SettingModel& setting = Gateway().Setting;
+  interstitialRewarded->Load(IsApple() ? setting.iOSAdmobRewardedKey : setting.AndroidAdmobRewardedKey);
+}
+
+void InterstitialRewardedManager::OnLoaded() {
+  if (!interstitialRewarded->IsLoaded()) {
+    Log("InterstitialRewardedManager.OnLoaded: No ads available");
+    return Complete(AdOutcome::Failed);
+  }
+  Log("InterstitialRewardedManager.OnLoaded: Now show ads!");
+  SoundManager::Instance()->MuteBGM();
+  interstitialRewarded->Show();
+  ReportOpened(ServiceSettings::Current().mobileAdsLabel);
+}
+
+void InterstitialRewardedManager::OnRewarded(const std::string& rewardType) {
+  Log("InterstitialRewardedManager.OnRewarded: " + rewardType);
+  EndMobileAd(AdOutcome::Finished);
+}
+
+void InterstitialRewardedManager::OnClosed() {
+  Log("InterstitialRewardedManager.OnClosed");
+  EndMobileAd(AdOutcome::Failed);
+}
+
+void InterstitialRewardedManager::OnFailed(const std::string& message) {
+  Log("InterstitialRewardedManager.OnFailed: " + message);
+  EndMobileAd(AdOutcome::Failed);
+}
+
+void InterstitialRewardedManager::EndMobileAd(AdOutcome outcome) {
+  SoundManager::Instance()->SetBGMVolume(Options().BGMVolume());
+  Complete(outcome);
+}
+
+}  // namespace lk

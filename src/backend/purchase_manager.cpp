@@ -1,0 +1,148 @@
+#include "backend/purchase_manager.h"
+
+#include "backend/server_network_manager.h"
+#include "base/log.h"
+#include "core/managers/scene_change_manager.h"
+#include "core/managers/texts.h"
+#include "core/ui/lobby_services.h"
+#include "core/ui/ui_manager.h"
+#include "engine/device/device.h"
+#include "engine/scene/bind.h"
+#include "platform/services.h"
+
+namespace lk {
+namespace {
+
+bool IsApple() { return Device::Current().platform == PhonePlatform::iOS; }
+bool IsSecondStore() { return !IsApple() && Device::Current().app_identifier == kSecondStorePackage; }
+
+// The store and the backend may answer when the lobby, with its cover and its alerts, has gone.
+UIManager* LobbyUi() { return World::Current().SceneName() == kLobbyScene ? UIManager::Instance() : nullptr; }
+
+void SetCover(bool shown) {
+  if (UIManager* ui = LobbyUi()) shown ? ui->ShowCanvas(kLoadingCanvas) : ui->HideCanvas(kLoadingCanvas);
+}
+
+void Alert(const std::string& text) {
+  if (UIManager* ui = LobbyUi()) ui->ShowAlert(text);
+}
+
+bool CheckInLobby() {
+  if (!LobbyUi()) Log("PurchaseManager.PurchaseProcessingResult: Not Outgame");
+  return LobbyUi() != nullptr;
+}
+
+std::string* PriceTextOf(CatalogModel& catalog, const std::string& id) {
+  if (auto* package = FindById(catalog.NormalPackageList, id)) return &package->RealMoneyPrice;
+  if (auto* package = FindById(catalog.SubscriptionPackageList, id)) return &package->RealMoneyPrice;
+  if (auto* package = FindById(catalog.GrowthPackageList, id)) return &package->RealMoneyPrice;
+  auto* gems = FindByItemId(catalog.GemPackageList, id);
+  return gems ? &gems->RealMoneyPrice : nullptr;
+}
+
+}  // namespace
+
+BIND(PurchaseManager);
+
+void PurchaseManager::Initialize(const CatalogModel& catalog) {
+  if (IsInited()) return OnInitialized(*storeController);
+  std::vector<std::string> ids;
+  for (const GemPackageModel& gems : catalog.GemPackageList) {
+    if (gems.Content != "Free") ids.push_back(gems.ItemId);
+  }
+  for (const auto& package : catalog.SubscriptionPackageList) ids.push_back(package.Id);
+  for (const auto& package : catalog.NormalPackageList) ids.push_back(package.Id);
+  for (const auto& package : catalog.GrowthPackageList) ids.push_back(package.Id);
+  Services::Current().store->Initialize(*this, ids);
+}
+
+void PurchaseManager::OnInitialized(StoreService& controller) {
+  Log("PurchaseManager.OnInitialized");
+  storeController = &controller;
+  for (const StoreProduct& product : controller.Products()) {
+    if (std::string* price = PriceTextOf(Gateway().Catalog, product.Id)) *price = product.PriceText;
+  }
+}
+
+void PurchaseManager::OnInitializeFailed(const std::string& reason) {
+  Alert("Error. In app purchase initialization failed!");
+  Log("PurchaseManager.OnInitializeFailed: " + reason);
+}
+
+void PurchaseManager::Purchase(const std::string& id) {
+  Log("PurchaseManger.Purchase: " + id);
+  if (Gateway().Setting.IsBeta) return Alert(UiText("message_purchase_fail_beta"));
+  if (!IsInited()) return;
+  const StoreProduct* product = FindById(storeController->Products(), id);
+  if (!product || !product->IsAvailable) {
+    return LogWarning(
+        "PurchaseManager.Purchase: FAIL. Not purchasing product, either is not found or is not available for purchase");
+  }
+  SetCover(true);
+  Log(Format("PurchaseManager.Purchase: '{0}'", product->Id));
+  storeController->InitiatePurchase(*product);
+}
+
+StoreService::Processing PurchaseManager::ProcessPurchase(const StoreProduct& product) {
+  if (!CheckInLobby()) return StoreService::Processing::Pending;
+  Log("PurchaseManager.ProcessPurchase: id: " + product.Id);
+  const Callback<> accepted = Guard([this, product] { OnValidated(product); });
+  const FailureCallback failed = Guard([this, product](const std::string& reason) { OnNotValidated(product, reason); });
+  const auto payload = [&] { return FromJsonText<AndroidPurchaseReceipt>(product.Receipt).Payload; };
+  try {
+    if (IsApple()) {
+      Gateway().ValidateiOSPurchase(payload(), product.CurrencyCode, static_cast<int>(product.Price), accepted, failed);
+    } else if (IsSecondStore()) {
+      Gateway().ValidateOnestorePurchase(product.Id, accepted, failed);
+    } else {
+      const auto purchase = FromJsonText<AndroidPurchasePayload>(payload());
+      Gateway().ValidateAndroidPurchase(purchase.json, purchase.signature, accepted, failed);
+    }
+  } catch (const JsonError&) {
+    LogWarning("PurchaseManager.ProcessPurchase: The receipt cannot be read");
+    failed();
+  }
+  return StoreService::Processing::Pending;
+}
+
+void PurchaseManager::OnValidated(const StoreProduct& product) {
+  SetCover(false);
+  storeController->ConfirmPendingPurchase(product);
+  Services& services = Services::Current();
+  services.analytics->SendEvent("purchase", {{"type", "cash"}, {"id", product.Id}});
+  if (!IsSecondStore()) {
+    services.attribution->SendEvent("af_level_achieved",
+                                    {{"af_revenue", ToString(product.Price)}, {"af_currency", product.CurrencyCode}});
+  }
+  if (LobbyServices* lobby = LobbyServices::Current()) lobby->OnPurchseShopItem(product.Id);
+}
+
+void PurchaseManager::OnNotValidated(const StoreProduct& product, const std::string& reason) {
+  SetCover(false);
+  if (reason == ServerNetworkManager::kReceiptRefused) storeController->ConfirmPendingPurchase(product);
+  Alert(UiText("message_etc"));
+}
+
+void PurchaseManager::OnPurchaseFailed(const StoreProduct& product, const std::string& reason) {
+  if (!CheckInLobby()) return;
+  Log(Format("PurchaseManager.OnPurchaseFailed: {0}: {1}", product.Id, reason));
+  SetCover(false);
+  Alert(UiText("message_purchase_fail", product.Id, reason));
+}
+
+void PurchaseManager::OnDeferred(const StoreProduct& product) {
+  Log("Purchase deferred: " + product.Id);
+  SetCover(false);
+}
+
+void PurchaseManager::Restore(Callback<> onComplete) {
+  Log("PurchaseManger.Restore");
+  if (!IsInited() || !storeController->CanRestore()) return;
+  SetCover(true);
+  storeController->RestoreTransactions([onComplete] {
+    SetCover(false);
+    onComplete();
+  });
+}
+
+}  // namespace lk

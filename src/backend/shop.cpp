@@ -1,0 +1,146 @@
+// Receipts, purchases with currencies, package rewards and the token shops.
+
+#include "backend/server_network_manager.h"
+#include "base/format.h"
+#include "base/log.h"
+#include "base/strings.h"
+
+namespace lk {
+namespace {
+
+BackendClient::OnDone Validated(const char* operation, Callback<> onSuccess) {
+  return [=] {
+    Log(Format("ServerNetworkManager.{0}", operation));
+    onSuccess();
+  };
+}
+
+BackendClient::OnError NotValidated(FailureCallback onFailure) {
+  return [=](const BackendError& error) {
+    LogWarning(error.ErrorMessage);
+    error.IsRefusal ? onFailure(ServerNetworkManager::kReceiptRefused) : onFailure();
+  };
+}
+
+}  // namespace
+
+void ServerNetworkManager::ValidateiOSPurchase(const std::string& receipt, const std::string& currencyCode,
+                                               int purchasePrice, Callback<> onSuccess, FailureCallback onFailure) {
+  Client().ValidateIosReceipt(receipt, currencyCode, purchasePrice, Validated("ValidateiOSPurchase", onSuccess),
+                              NotValidated(onFailure));
+}
+
+void ServerNetworkManager::ValidateAndroidPurchase(const std::string& receipt, const std::string& signature,
+                                                   Callback<> onSuccess, FailureCallback onFailure) {
+  Client().ValidateGooglePlayPurchase(receipt, signature, Validated("ValidateGooglePlayPurchase", onSuccess),
+                                      NotValidated(onFailure));
+}
+
+void ServerNetworkManager::ValidateOnestorePurchase(const std::string& purchasedItemId, Callback<> onSuccess,
+                                                    FailureCallback onFailure) {
+  ServerFunction function{"validateOnestorePurchase", __func__, "." + purchasedItemId};
+  function.refusal = kReceiptRefused;
+  Request(function, {{"purchasedItemId", purchasedItemId}}, onSuccess, onFailure);
+}
+
+void ServerNetworkManager::ReceiveFreeGem(Callback<> onSuccess, FailureCallback onFailure) {
+  const auto done = [=](const BackendClient::Items&) {
+    Log("ServerNetworkManager.ReceiveFreeGem");
+    onSuccess();
+  };
+  Client().PurchaseItem("free_gem_ad", "AD", 1, Handle(onFailure, done), Fail(onFailure));
+}
+
+void ServerNetworkManager::PurchaseNonInAppProduct(const std::string& itemId, GoodsPriceType priceType, int price,
+                                                   Callback<std::string> onSuccess, FailureCallback onFailure) {
+  const char* currency = priceType == GoodsPriceType::GOLD ? "GD" : priceType == GoodsPriceType::GEM ? "GE" : "";
+  const auto done = [=](const BackendClient::Items& items) {
+    Log("ServerNetworkManager.PurchaseItem: " + items.at(0).ItemId);
+    onSuccess(items[0].ItemInstanceId);
+  };
+  Client().PurchaseItem(itemId, currency, price, Handle(onFailure, done), Fail(onFailure));
+}
+
+void ServerNetworkManager::SubtractPurchaseToken(const std::string& purchaseTokenId, int amount, Callback<> onSuccess,
+                                                 FailureCallback onFailure) {
+  Request({"subtractPurchaseToken", __func__, "." + purchaseTokenId},
+          {{"purchaseTokenId", purchaseTokenId}, {"amount", amount}}, onSuccess, onFailure, [=, this](const Answer&) {
+            int& tokens = Inventory.FirstPackagePurchaseToken;
+            if (purchaseTokenId == "FP") tokens = std::max(tokens - amount, 0);
+          });
+}
+
+void ServerNetworkManager::RequestGemBonus(const std::string& purchasedGemBundleId, Callback<> onSuccess,
+                                           FailureCallback onFailure) {
+  Request({"requestGemBonus", __func__, "." + purchasedGemBundleId}, {{"purchasedGemBundleId", purchasedGemBundleId}},
+          onSuccess, onFailure, [this](const Answer& answer) {
+            answer.Read("updatedPurchasedGemBundleList", PurchasedGemPackageList);
+            // The bonus equals the package, whose own gems the cache has not seen either.
+            Inventory.Gem += 2 * answer.Get("bonusGemAmount", 0);
+          });
+}
+
+void ServerNetworkManager::RequestSummonStoneReward(const std::string& purchasedPackageId, Callback<> onSuccess,
+                                                    FailureCallback onFailure) {
+  Request({"requestSummonStoneReward", __func__, "." + purchasedPackageId},
+          {{"purchasedPackageId", purchasedPackageId}}, onSuccess, onFailure, [this](const Answer& answer) {
+            answer.Read("updatedPurchasedSummonStonePackageList", PurchasedSummonStonePackageList);
+          });
+}
+
+std::optional<ServerNetworkManager::TokenShop> ServerNetworkManager::FindTokenShop(std::string_view tokenId) {
+  CatalogModel& c = Catalog;
+  if (tokenId == "Arena") return TokenShop{c.ArenaTokenShopInfo, c.ArenaTokenShopNextRefreshTime, Inventory.ArenaToken};
+  if (tokenId == "Gacha") return TokenShop{c.GachaTokenShopInfo, c.GachaTokenShopNextRefreshTime, Inventory.GachaToken};
+  if (tokenId == "Guild") return TokenShop{c.GuildTokenShopInfo, c.GuildTokenShopNextRefreshTime, Inventory.GuildToken};
+  if (tokenId == "Trade") return TokenShop{c.TradeTokenShopInfo, c.TradeTokenShopNextRefreshTime, Inventory.TradeToken};
+  return std::nullopt;
+}
+
+void ServerNetworkManager::ReadTokenShop(const std::string& tokenId, const Answer& answer) {
+  if (const auto shop = FindTokenShop(tokenId)) {
+    answer.Read("shopItemList", shop->Info);
+    answer.Read("leftSeconds", shop->NextRefreshTime);
+  }
+}
+
+void ServerNetworkManager::GetTokenShopItemList(const std::string& tokenId, Callback<> onSuccess,
+                                                FailureCallback onFailure) {
+  Request({"tokenShopList", __func__, "." + tokenId}, {{"tokenId", tokenId}}, onSuccess, onFailure,
+          [=, this](const Answer& answer) { ReadTokenShop(tokenId, answer); });
+}
+
+void ServerNetworkManager::GetGachaTokenShopItemList(Callback<> onSuccess, FailureCallback onFailure) {
+  Request("gachaTokenShopList", {}, onSuccess, onFailure,
+          [this](const Answer& answer) { answer.Read("shopItemList", Catalog.GachaTokenShopInfo); });
+}
+
+void ServerNetworkManager::PurchaseTokenShopItem(const std::string& tokenId, const std::string& itemId, int itemAmount,
+                                                 Callback<> onSuccess, FailureCallback onFailure) {
+  const auto apply = [=, this](const Answer& answer) {
+    if (const auto shop = FindTokenShop(tokenId)) {
+      answer.Read("shopItemList", shop->Info);
+      answer.Read("currentTokens", shop->Tokens);
+    }
+    const auto bought = answer.Get<std::string>("boughtItemId");
+    if (Contains(bought, "character")) {
+      Inventory.OwnedMemoryPieceInfo.Add(bought, itemAmount);
+      ApplySubStars();
+    } else if (Contains(bought, "ingredient")) {
+      Inventory.OwnedIngredientInfo.Add(bought, 1);
+    }
+  };
+  Request({"tokenShopPurchaseItem", __func__, Format(".{0}({1}, Amount: {2})", tokenId, itemId, itemAmount)},
+          {{"tokenId", tokenId}, {"itemId", itemId}, {"itemAmount", itemAmount}}, onSuccess, onFailure, apply);
+}
+
+void ServerNetworkManager::RefreshTokenShopItemList(const std::string& tokenId, Callback<> onSuccess,
+                                                    FailureCallback onFailure) {
+  Request({"tokenShopRefresh", __func__, "." + tokenId}, {{"tokenId", tokenId}}, onSuccess, onFailure,
+          [=, this](const Answer& answer) {
+            ReadTokenShop(tokenId, answer);
+            Inventory.Gem -= TokenShopRefreshPrice;
+          });
+}
+
+}  // namespace lk

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/balance/balance_tables.h"
+#include "core/balance/rules_context.h"
+
+namespace lk {
+
+// The memory pieces that a hero of this star takes to reach the last. Shops sell no more than that.
+inline int PiecesToLastStar(int star) {
+  constexpr int kLastStar = 5;
+  int pieces = 0;
+  while (star < kLastStar) pieces += Balance().GetStarUpInfo(++star).MP;
+  return pieces;
+}
+
+}  // namespace lk

@@ -1,0 +1,106 @@
+// What the lobby puts in front of the player unasked: the review prompt, offers and promotions.
+
+#include "base/random.h"
+#include "base/strings.h"
+#include "battle/setup/inter_scene_manager.h"
+#include "lobby/flow.h"
+#include "lobby/page_open_controller.h"
+#include "screens/heroes_shop_account/shop/package_rules.h"
+#include "screens/heroes_shop_account/shop/promotions.h"
+
+namespace lk {
+namespace {
+
+constexpr std::string_view kPlayCount = "stat_play_count";
+constexpr std::string_view kNotEnjoying = "is_not_enjoying", kReviewed = "is_reviewed_market";
+constexpr std::string_view kRefundFinish = "refund_offer_finish_time", kRefundCoolEnd = "refund_offer_cool_end_time";
+constexpr std::string_view kPackageHidden = "last_time_show_promotion_package";
+constexpr std::string_view kPickUpHidden = "last_time_show_promotion_pickup";
+constexpr int kPackagePromotionPercent = 70;
+
+std::string ChoosePromotion(const std::vector<std::string>& candidates) {
+  // Summon stones buy this hero's pieces.
+  const HeroPtr hero = Gateway().Inventory.GetPurchasedCharacterInfo("character_048");
+  if (hero && hero->CharacterStar() <= 4) {
+    for (const char* id : {"bundle_package_summon_stone_1", "bundle_package_summon_stone_2"}) {
+      if (std::count(candidates.begin(), candidates.end(), id) > 0) return id;
+    }
+  }
+  return GlobalRandom().Pick(candidates);
+}
+
+}  // namespace
+
+BIND(OutgameController, uiPopupSpecialOffer, uiPopupPromotion, uiPopupPickupPromotion);
+
+void OutgameController::OnLogicAfterBattleComplete() {
+  const int playCount = Preferences::GetInt(kPlayCount) + 1;
+  Preferences::SetInt(kPlayCount, playCount);
+  Log(Format("OutgameController.Playcount: {0}", playCount));
+  CheckEnjoyingPopup(playCount);
+  CheckSpecialOffer(playCount);
+}
+
+void OutgameController::CheckEnjoyingPopup(int playCount) {
+  if ((playCount != 7 && playCount != 35) || Preferences::HasKey(kReviewed) || Preferences::HasKey(kNotEnjoying)) return;
+  UIManager::Instance()->ShowAlertLocalized(
+      "message_check_enjoying", [this] { CheckReviewPopup(); }, [] { Preferences::SetInt(kNotEnjoying, 1); }, false, true);
+}
+
+void OutgameController::CheckReviewPopup() {
+  Confirm("message_review_market", [] {
+    PageOpenController::Instance()->OpenReview();
+    Preferences::SetInt(kReviewed, 1);
+  });
+}
+
+void OutgameController::CheckSpecialOffer(int playCount) {
+  const bool lost = !InterSceneManager::Instance()->BattleResult.didWin;
+  if (playCount != 10 && playCount != 50 && playCount % 100 != 0 && !(playCount % 31 == 0 && lost)) return;
+  for (const NormalPackageModel& package : NormalPackagesById()) {
+    if (package.IsSpecial && package.IsAvailable && CanBuy(package)) return uiPopupSpecialOffer->OpenWithValues(package.Id);
+  }
+}
+
+void OutgameController::CheckRefundOffer() {
+  UserModel& user = Gateway().User;
+  const SettingModel& setting = Gateway().Setting;
+  const int now = static_cast<int>(Clock::EpochSeconds());
+  if (Preferences::HasKey(kRefundFinish)) {
+    user.RefundOfferLeftTime = Preferences::GetInt(kRefundFinish) - now;
+    if (user.RefundOfferLeftTime > 0) user.IsRefundOfferOn = true;
+  }
+  const bool eligible = user.Level >= setting.RefundlOfferMinLevel &&
+                        Gateway().Inventory.Gem <= setting.RefundlOfferMinGem && !user.RegisteredGemCashback;
+  if (eligible && now >= Preferences::GetInt(kRefundCoolEnd) &&
+      GlobalRandom().Range(0, 100) <= setting.RefundOfferPossibility && !user.IsRefundOfferOn) {
+    user.IsRefundOfferOn = true;
+    user.RefundOfferLeftTime = setting.RefundOfferDuration;
+    Preferences::SetInt(kRefundFinish, now + setting.RefundOfferDuration);
+    Preferences::SetInt(kRefundCoolEnd, now + setting.RefundOfferDuration + setting.RefundOfferCoolTime);
+  }
+  uiViewOutgameMain->RefreshRefundOffer();
+}
+
+void OutgameController::CheckPromotionPopup() {
+  if (GlobalRandom().Range(0, 100) >= kPackagePromotionPercent) {
+    if (CheckOverHideTime(kPickUpHidden)) uiPopupPickupPromotion->OpenWithValues(Gateway().Setting.PickUpGachaCharacterId);
+  } else if (const auto candidates = PromotablePackages(); !candidates.empty() && CheckOverHideTime(kPackageHidden)) {
+    uiPopupPromotion->OpenWithValues(ChoosePromotion(candidates));
+  }
+}
+
+bool OutgameController::CheckOverHideTime(std::string_view key) {
+  const std::optional<double> hiddenAt = ParseDouble(Preferences::GetString(key));
+  return !hiddenAt || Clock::EpochSeconds() >= *hiddenAt + kSecondsPerDay;
+}
+
+void OutgameController::SetTimeForHidePromotionPackage() {
+  Preferences::SetString(kPackageHidden, ToString(Clock::EpochSeconds()));
+}
+
+void OutgameController::SetTimeForHidePromotionPickUp() {
+  Preferences::SetString(kPickUpHidden, ToString(Clock::EpochSeconds()));
+}
+
+}  // namespace lk

@@ -1,0 +1,68 @@
+#include "screens/heroes_shop_account/shop/package_rules.h"
+
+#include "backend/server_network_manager.h"
+#include "base/strings.h"
+#include "core/managers/texts.h"
+#include "screens/common/texts.h"
+
+namespace lk {
+namespace {
+
+bool Holds(const std::vector<std::string>& ids, const std::string& id) { return std::count(ids.begin(), ids.end(), id) > 0; }
+
+}  // namespace
+
+std::vector<NormalPackageModel> NormalPackagesById() {
+  std::vector<NormalPackageModel> packages = Gateway().Catalog.NormalPackageList;
+  std::stable_sort(packages.begin(), packages.end(), [](const auto& a, const auto& b) { return a.Id < b.Id; });
+  return packages;
+}
+
+bool IsLimited(const NormalPackageModel& package) {
+  return Contains(package.Id, kDailyPackage) || Contains(package.Id, kSummonStonePackages);
+}
+
+bool CanBuy(const NormalPackageModel& package) {
+  const ServerNetworkManager& cache = Gateway();
+  const InventoryModel& inventory = cache.Inventory;
+  const std::string& id = package.Id;
+  if (id == kDailyPackage) return inventory.FirstPackagePurchaseToken > 0;
+  if (id == "bundle_package_first_purchase_2") return cache.LeftAvailableWeeklyPackageTimeSeconds() <= 0;
+  if (id == "bundle_package_first_purchase_3") return cache.LeftAvailableWeeklyBoosterPackageTimeSeconds() <= 0;
+  if (id == "bundle_package_first_purchase_4") return cache.LeftAvailableMonthlyPackageTimeSeconds() <= 0;
+  if (Contains(id, kSummonStonePackages)) return !Holds(cache.PurchasedSummonStonePackageList, package.Name);
+  if (Contains(id, kDailyPackage)) return false;
+  if (id != "bundle_package_monthly_hero") return !Holds(inventory.PurchasedNormalPackageList, id);
+  return !Holds(inventory.PurchasedNormalPackageList, package.Name) &&
+         !inventory.GetPurchasedCharacterInfo(package.CharacterReward);
+}
+
+bool HasGemBonus(const std::string& gemPackageId) { return !Holds(Gateway().PurchasedGemPackageList, gemPackageId); }
+
+bool OwnsGrowthPackage(const std::string& id) { return Holds(Gateway().Inventory.PurchasedGrowthPackageList, id); }
+
+std::vector<std::string> PromotablePackages() {
+  const CatalogModel& catalog = Gateway().Catalog;
+  std::vector<std::string> ids;
+  if (Gateway().Inventory.DailyThirty <= 0 && !catalog.SubscriptionPackageList.empty()) {
+    ids.push_back(catalog.SubscriptionPackageList[0].Id);
+  }
+  for (const NormalPackageModel& package : catalog.NormalPackageList) {
+    if (package.IsAvailable && !package.IsSpecial && CanBuy(package)) ids.push_back(package.Id);
+  }
+  return ids;
+}
+
+std::string GrowthPackageId(int packageNumber) { return Format("bundle_package_growth_{0}", packageNumber); }
+
+std::string GrowthRewardId(int packageNumber, int level) { return Format("growth_support_0{0}_{1:D2}", packageNumber, level); }
+
+bool IsGrowthRewardTaken(int packageNumber, int level) {
+  return Holds(packageNumber == 1 ? Gateway().ReceivedGrowthSupportFristRewardList
+                                  : Gateway().ReceivedGrowthSupportSecondRewardList,
+               GrowthRewardId(packageNumber, level));
+}
+
+std::string AmountOf(int amount, std::string_view nameKey) { return AmountText(amount) + " " + UiText(nameKey); }
+
+}  // namespace lk

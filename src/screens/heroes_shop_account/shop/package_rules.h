@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/records/catalog.h"
+
+// Which packages the player can still buy, by the cached state. The shop and the promotions go by the same rules.
+namespace lk {
+
+// The ids of the weekly, weekly booster and monthly packages add "_2", "_3" and "_4" to this one.
+inline constexpr std::string_view kDailyPackage = "bundle_package_first_purchase";
+inline constexpr std::string_view kSummonStonePackages = "bundle_package_summon_stone_";
+
+std::vector<NormalPackageModel> NormalPackagesById();
+// Such a package stays in the shop, greyed, while it cannot be bought.
+bool IsLimited(const NormalPackageModel& package);
+bool CanBuy(const NormalPackageModel& package);
+bool HasGemBonus(const std::string& gemPackageId);
+bool OwnsGrowthPackage(const std::string& id);
+std::vector<std::string> PromotablePackages();
+
+std::string GrowthPackageId(int packageNumber);
+std::string GrowthRewardId(int packageNumber, int level);
+bool IsGrowthRewardTaken(int packageNumber, int level);
+
+// "1,500 Gold", with the name of that interface text.
+std::string AmountOf(int amount, std::string_view nameKey);
+
+}  // namespace lk

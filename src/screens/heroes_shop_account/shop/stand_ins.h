@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/ui/ui_popup.h"
+
+namespace lk {
+
+// What a phone would show over the game, and so over its loading cover too. It ends in a yes or a no.
+class OutsideView : public UIPopup {
+  OBJECT(OutsideView, UIPopup);
+
+  void Open() override { WarnNeedsValues(); }
+  void Close() override { Answer(false); }
+  void OnAcceptButtonClicked() { Answer(true); }
+
+ protected:
+  void Ask(std::function<void(bool)> onAnswer);
+  void Answer(bool yes);
+
+ private:
+  void LateUpdate() override;
+
+  std::function<void(bool)> on_answer_;
+};
+
+// The stand-in store's payment sheet.
+class UIPopupStoreSheet : public OutsideView {
+  OBJECT(UIPopupStoreSheet, OutsideView);
+
+ private:
+  void OnCreate() override;
+
+  Ref<Image> productImage;
+  Ref<class Text> productNameText, priceText;
+};
+
+// The stand-in for a rewarded video.
+class UIPopupAdCard : public OutsideView {
+  OBJECT(UIPopupAdCard, OutsideView);
+
+  void Close() override;
+
+ private:
+  void OnCreate() override;
+  Routine Play();
+
+  float seconds = 5;
+  Ref<class Slider> progressBar;
+  Ref<Node> skipButton, finishButton;
+};
+
+}  // namespace lk

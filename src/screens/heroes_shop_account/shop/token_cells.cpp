@@ -1,0 +1,65 @@
+#include "screens/heroes_shop_account/shop/token_cells.h"
+
+#include "base/strings.h"
+#include "core/balance/memory_pieces.h"
+#include "lobby/flow.h"
+#include "screens/heroes_shop_account/shop/ui_popup_shop.h"
+
+namespace lk {
+
+BIND(ListItemToken, priceText, thumbnailImage, ingredientThumbnailImage, tokenImage, itemNameText, pieceIcon, lockPanel,
+     soldOutPanel, OnPurchaseButton, OnItemImageButton);
+
+void ListItemToken::UpdateEntity(const TokenShopItemModel& item, Sprite token) {
+  name = itemId = item.Id;
+  itemPrice = item.Price;
+  const InventoryModel& inventory = Gateway().Inventory;
+  const bool isPiece = Contains(itemId, "character");
+  pieceIcon->SetActive(isPiece);
+  thumbnailImage->SetActive(isPiece);
+  ingredientThumbnailImage->SetActive(!isPiece);
+  if (isPiece) {
+    thumbnailImage->SetSrc("Faces/face_" + itemId);
+    itemName = Format("{0} {1}", NameOf(itemId), UiText("item_memory_piece"));
+    itemOnwedCount = inventory.OwnedMemoryPieceInfo.CountOf(itemId);
+  } else if (Contains(itemId, "ingredient")) {
+    ingredientThumbnailImage->SetSrc("Items/" + itemId);
+    itemName = EntityText(itemId);
+    itemOnwedCount = inventory.OwnedIngredientInfo.CountOf(itemId);
+  }
+  itemNameText->SetText(itemName);
+  tokenImage->SetSprite(token);
+  priceText->SetText(AmountText(itemPrice));
+  soldOutPanel->SetActive(item.Used);
+  lockPanel->SetActive(!item.Used && !IsAvailableItem(0));
+  ShowAmount();
+}
+
+bool ListItemToken::IsAvailableItem(int bought) const {
+  const HeroPtr hero = Gateway().Inventory.GetPurchasedCharacterInfo(itemId);
+  return !hero || itemOnwedCount + bought < PiecesToLastStar(hero->CharacterStar());
+}
+
+void ListItemToken::OnPurchaseButton() {
+  Above<UIPopupShop>()->OnPurchaseTokenItem(itemId, itemAmount, itemPrice * itemAmount);
+}
+
+void ListItemToken::OnItemImageButton() {
+  if (!itemName.empty()) Lobby().ShowToast(Format("{0} ({1})", itemName, UiText("owned_item_info", itemOnwedCount)), true);
+}
+
+BIND(ListItemGachaToken, itemAmountText, minusButton, plusButton, OnPlusButtonClicked, OnMinusButtonClicked);
+
+void ListItemGachaToken::ChangeAmount(int by) {
+  itemAmount = std::max(itemAmount + by, 1);
+  priceText->SetNumber(itemPrice * itemAmount);
+  ShowAmount();
+}
+
+void ListItemGachaToken::ShowAmount() {
+  itemAmountText->SetNumber(itemAmount);
+  minusButton->interactable = itemAmount > 1;
+  plusButton->interactable = IsAvailableItem(itemAmount) && Gateway().Inventory.GachaToken >= itemPrice * (itemAmount + 1);
+}
+
+}  // namespace lk
