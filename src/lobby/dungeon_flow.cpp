@@ -227,7 +227,7 @@ void OutgameController::OnDungeonResultComplete(Callback<> then) {
   const ReOpenModel reopen = ReOpenData();
   ShowDungeonWorldMapPopup(reopen.DungeonIndex, reopen.IsHard, reopen.IsSpecial, [=, this] {
     if (!reopen.IsChallenging) ShowDungeonInfo(reopen.DungeonIndex, reopen.FloorIndex, reopen.IsHard, reopen.IsSpecial);
-    // WIRE OnLogicAfterBattleComplete();
+    OnLogicAfterBattleComplete();
     then();
   });
 }

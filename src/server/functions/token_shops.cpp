@@ -1,5 +1,6 @@
 #include "core/balance/memory_pieces.h"
 #include "core/records/catalog.h"
+#include "core/records/items.h"
 #include "core/records/rewards.h"
 #include "server/call.h"
 

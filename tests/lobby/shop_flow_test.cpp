@@ -1,0 +1,222 @@
+#include "backend/gateway_test.h"
+#include "backend/interstitial_rewarded_manager.h"
+#include "backend/purchase_manager.h"
+#include "base/strings.h"
+#include "battle/setup/inter_scene_manager.h"
+#include "core/ui/ui_popup_alert.h"
+#include "engine/device/device.h"
+#include "lobby/flow.h"
+#include "platform/local_ads.h"
+#include "platform/local_store.h"
+#include "screens/heroes_shop_account/shop/package_rules.h"
+#include "screens/heroes_shop_account/shop/promotions.h"
+
+namespace lk {
+namespace {
+
+// The real lobby, with a store whose sheet answers by itself.
+class ShopFlowTest : public GatewayTest {
+ protected:
+  using Choice = LocalStore::Choice;
+  static constexpr const char* kProduct = "bundle_gem_01";  // 100 gems, and as many again the first time.
+
+  void EnterLobby() {
+    LogIn(Stage::Mid);
+    world.LoadScene("Outgame");
+    Run(2);
+    ClosePopups();
+    LocalStore::show_sheet = [this](const StoreProduct&, const auto& done) { done(choice); };
+    start_gems_ = Gateway().Inventory.Gem;
+  }
+  void ClosePopups() {
+    for (Run(0.3f); Lobby().TopPopup(); Run(0.3f)) Lobby().CloseTopPopup();
+  }
+  void Buy() {
+    Lobby().PurchaseGemPackage(kProduct);
+    Run(1);
+  }
+  int GemsGained() {
+    int gems = 0;
+    OnBackend([&](server::Player& player) { gems = player.Amount(server::kGem); });
+    return gems - start_gems_;
+  }
+  static bool IsCovered() { return UIManager::Instance()->IsCanvasShowing(kLoadingCanvas); }
+  LocalStore& Store() { return static_cast<LocalStore&>(*services.store); }
+  // What the store does in the next run.
+  void Redeliver() {
+    Store().Initialize(*PurchaseManager::Instance(), {kProduct});
+    Run(1);
+  }
+
+  Choice choice = Choice::Confirm;
+
+ private:
+  int start_gems_ = 0;
+};
+
+struct Road {
+  const char *build, *validation;
+};
+
+class StoreRoadTest : public ShopFlowTest, public testing::WithParamInterface<Road> {
+ protected:
+  void SetUp() override {
+    Device::Current().SetStoreBuild(GetParam().build);
+    Store().currencyCode = "";
+    EnterLobby();
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Builds, StoreRoadTest,
+                         testing::Values(Road{"android", "validateGooglePlayPurchase"}, Road{"ios", "validateIosReceipt"},
+                                         Road{"android-second", "validateOnestorePurchase"}));
+
+TEST_P(StoreRoadTest, APurchaseWaitsForItsVerdictAndIsGrantedOnce) {
+  transport->FailNext(GetParam().validation, Fault::Network);
+  Buy();
+  EXPECT_EQ(GemsGained(), 0);
+  EXPECT_FALSE(IsCovered());
+  EXPECT_TRUE(FindObject<UIPopupAlert>());
+
+  transport->FailNext(GetParam().validation, Fault::LoseAnswer);
+  Redeliver();
+  EXPECT_TRUE(LocalStore::IsPending(kProduct));
+  Redeliver();
+  EXPECT_FALSE(LocalStore::IsPending(kProduct));
+  EXPECT_EQ(GemsGained(), 200);
+  EXPECT_FALSE(IsCovered());
+  EXPECT_TRUE(Contains(log, "Analytics: purchase"));
+  EXPECT_EQ(Contains(log, "af_level_achieved"), std::string(GetParam().build) != "android-second");
+}
+
+TEST_P(StoreRoadTest, ARefusedReceiptIsNotDeliveredAgain) {
+  transport->FailNext(GetParam().validation, Fault::Error);
+  Buy();
+  EXPECT_FALSE(LocalStore::IsPending(kProduct));
+  EXPECT_FALSE(IsCovered());
+  EXPECT_EQ(GemsGained(), 0);
+}
+
+TEST_F(ShopFlowTest, TheCoverComesDownWhateverTheStoreSays) {
+  EnterLobby();
+  for (const Choice answer : {Choice::Cancel, Choice::Decline, Choice::Defer}) {
+    choice = answer;
+    Buy();
+    EXPECT_FALSE(IsCovered());
+    EXPECT_EQ(GemsGained(), 0);
+  }
+  Store().ApproveDeferred();
+  Run(1);
+  EXPECT_EQ(GemsGained(), 200);
+
+  choice = Choice::Confirm;
+  Gateway().Setting.IsBeta = true;
+  Buy();
+  EXPECT_EQ(GemsGained(), 200);
+}
+
+TEST_F(ShopFlowTest, APurchaseOutlivesTheLobby) {
+  Device::Current().SetStoreBuild("ios");
+  EnterLobby();
+  transport->FailNext("validateIosReceipt", Fault::Network);
+  Buy();
+  transport->SetPaused(true);
+  PurchaseManager::Instance()->Restore(Success());
+  Run(1);
+  world.LoadScene("Whitecard");
+  Run(0.1f);
+  ASSERT_FALSE(OutgameController::Instance());
+  transport->SetPaused(false);
+  EXPECT_EQ(Outcome(), "ok");
+  EXPECT_EQ(GemsGained(), 100);
+  EXPECT_FALSE(LocalStore::IsPending(kProduct));
+}
+
+TEST_F(ShopFlowTest, ThePurchaseTokenFallsOnlyOnSuccess) {
+  LogIn(Stage::Mid);
+  transport->FailNext("subtractPurchaseToken", Fault::Network);
+  for (const int left : {1, 0}) {
+    Gateway().SubtractPurchaseToken("FP", 1, Success(), Failure());
+    Outcome();
+    EXPECT_EQ(Gateway().Inventory.FirstPackagePurchaseToken, left);
+  }
+}
+
+TEST_F(ShopFlowTest, EveryAdShowEndsInOneOutcome) {
+  using enum AdOutcome;
+  LogIn(Stage::Mid);
+  InterstitialRewardedManager& ads = *InterstitialRewardedManager::Instance();
+  ads.Init();
+  const struct {
+    std::vector<int> range;
+    bool watched;
+    AdOutcome outcome;
+  } cases[] = {{{0, 100}, true, Finished}, {{0, 100}, false, Skipped}, {{0, 0}, true, Finished}, {{0, 0}, false, Failed}, {{0}, true, Failed}};
+  for (const auto& show : cases) {
+    Gateway().Setting.AdMediationRatioAndroid.assign(5, show.range);
+    LocalAdCard::show = [watched = show.watched](const auto& done) { done(watched); };
+    std::vector<AdOutcome> first, second;
+    ads.ShowAds("free_gem", [&](AdOutcome outcome) { first.push_back(outcome); });
+    ads.ShowAds("free_gem", [&](AdOutcome outcome) { second.push_back(outcome); });
+    Run(1);
+    EXPECT_EQ(first, std::vector{show.outcome});
+    EXPECT_EQ(second, std::vector{Failed});
+  }
+}
+
+TEST_F(ShopFlowTest, PromptsComeAtTheirPlayCounts) {
+  EnterLobby();
+  const struct {
+    int count;
+    bool won, asks, offers;
+  } cases[] = {{7, true, true, false},  {35, true, false, false}, {10, true, false, true},
+               {31, true, false, false}, {62, false, false, true}, {200, true, false, true}};
+  for (const auto& battle : cases) {
+    Preferences::SetInt("stat_play_count", battle.count - 1);
+    InterSceneManager::Instance()->BattleResult.didWin = battle.won;
+    Lobby().OnLogicAfterBattleComplete();
+    EXPECT_EQ(FindObject<UIPopupAlert>() != nullptr, battle.asks) << battle.count;
+    EXPECT_EQ(Lobby().uiPopupSpecialOffer->IsOpen(), battle.offers) << battle.count;
+    ClosePopups();  // Which answers the question with no.
+  }
+}
+
+TEST_F(ShopFlowTest, ARefundOfferRunsOutAndCoolsDown) {
+  EnterLobby();
+  SettingModel& setting = Gateway().Setting;
+  setting.RefundOfferPossibility = 100;
+  const auto offered_after = [](int seconds) {
+    Clock::Advance(seconds);
+    Gateway().User.IsRefundOfferOn = false;
+    Lobby().CheckRefundOffer();
+    return Gateway().User.IsRefundOfferOn;
+  };
+  EXPECT_FALSE(offered_after(0));
+  Gateway().Inventory.Gem = setting.RefundlOfferMinGem;
+  EXPECT_TRUE(offered_after(0));
+  EXPECT_TRUE(offered_after(setting.RefundOfferDuration - 1));
+  EXPECT_FALSE(offered_after(setting.RefundOfferCoolTime));
+  EXPECT_TRUE(offered_after(1));
+}
+
+TEST_F(ShopFlowTest, PromotionsShowOnlyWhatCanBeBoughtAndHideForADay) {
+  EnterLobby();
+  Gateway().Catalog.SubscriptionPackageList.clear();
+  Gateway().Inventory.FirstPackagePurchaseToken = 0;
+  Gateway().Inventory.PurchasedNormalPackageList = {"bundle_package_starter", "The Captain's Contract"};
+  Gateway().PurchasedSummonStonePackageList = {"Pouch of Summon Stones"};
+  EXPECT_EQ(ReplaceAll(Join(PromotablePackages(), " "), "bundle_package_", ""),
+            "first_purchase_2 first_purchase_3 first_purchase_4 summon_stone_2");
+
+  Lobby().SetTimeForHidePromotionPackage();
+  Lobby().SetTimeForHidePromotionPickUp();
+  Clock::Advance(kSecondsPerDay - 1);
+  Lobby().CheckPromotionPopup();
+  EXPECT_FALSE(Lobby().TopPopup());
+  Clock::Advance(1);
+  Lobby().CheckPromotionPopup();
+  EXPECT_TRUE(Lobby().TopPopup());
+}
+
+}  // namespace
+}  // namespace lk
