@@ -141,7 +141,7 @@ Routine OutgameController::CompleteArenaEnd(Action reopen) {
   HideLoading();
   FadeIn();
   reopen();
-  // WIRE OnLogicAfterBattleComplete();
+  OnLogicAfterBattleComplete();
 }
 
 FailureCallback OutgameController::ArenaEndFailed() {
