@@ -90,7 +90,7 @@ struct ServerFunction {
       : name(name), operation(std::move(operation)), detail(std::move(detail)) {}
 
   std::string name, operation;
-  std::string detail;  // Follows the operation in the first log line.
+  std::string detail;               // Follows the operation in the first log line.
   std::string refusal = "unknown";  // The failure reason of a refusal that names none.
 };
 
@@ -217,16 +217,20 @@ class ServerNetworkManager : public Behaviour, public TitleCache, public PlayerC
 
   // The failure reason when the backend has judged a receipt and said no. After any other it may still be good.
   static constexpr const char* kReceiptRefused = "receipt_refused";
-  void ValidateiOSPurchase(const std::string& receipt, const std::string& currencyCode, int purchasePrice, Callback<> onSuccess, FailureCallback onFailure);
-  void ValidateAndroidPurchase(const std::string& receipt, const std::string& signature, Callback<> onSuccess, FailureCallback onFailure);
+  void ValidateiOSPurchase(const std::string& receipt, const std::string& currencyCode, int purchasePrice,
+                           Callback<> onSuccess, FailureCallback onFailure);
+  void ValidateAndroidPurchase(const std::string& receipt, const std::string& signature, Callback<> onSuccess,
+                               FailureCallback onFailure);
   void ValidateOnestorePurchase(const std::string& purchasedItemId, Callback<> onSuccess, FailureCallback onFailure);
 
   // --- Currency purchases, token shops and package rewards
 
   // These two leave the cache as it is. The second passes on the instance id of what was bought.
   void ReceiveFreeGem(Callback<> onSuccess, FailureCallback onFailure);
-  void PurchaseNonInAppProduct(const std::string& itemId, GoodsPriceType priceType, int price, Callback<std::string> onSuccess, FailureCallback onFailure);
-  void SubtractPurchaseToken(const std::string& purchaseTokenId, int amount, Callback<> onSuccess, FailureCallback onFailure);
+  void PurchaseNonInAppProduct(const std::string& itemId, GoodsPriceType priceType, int price,
+                               Callback<std::string> onSuccess, FailureCallback onFailure);
+  void SubtractPurchaseToken(const std::string& purchaseTokenId, int amount, Callback<> onSuccess,
+                             FailureCallback onFailure);
   void RequestGemBonus(const std::string& purchasedGemBundleId, Callback<> onSuccess, FailureCallback onFailure);
   void RequestSummonStoneReward(const std::string& purchasedPackageId, Callback<> onSuccess, FailureCallback onFailure);
 
@@ -239,7 +243,8 @@ class ServerNetworkManager : public Behaviour, public TitleCache, public PlayerC
   std::optional<TokenShop> FindTokenShop(std::string_view tokenId);
   void GetTokenShopItemList(const std::string& tokenId, Callback<> onSuccess, FailureCallback onFailure);
   void GetGachaTokenShopItemList(Callback<> onSuccess, FailureCallback onFailure);
-  void PurchaseTokenShopItem(const std::string& tokenId, const std::string& itemId, int itemAmount, Callback<> onSuccess, FailureCallback onFailure);
+  void PurchaseTokenShopItem(const std::string& tokenId, const std::string& itemId, int itemAmount,
+                             Callback<> onSuccess, FailureCallback onFailure);
   void RefreshTokenShopItemList(const std::string& tokenId, Callback<> onSuccess, FailureCallback onFailure);
 
  private:

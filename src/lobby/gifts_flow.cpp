@@ -58,9 +58,9 @@ void OutgameController::ReceiveFreeCoin() {
 
 void OutgameController::OnReceiveFreeCoin() {
   SoundManager::PlayEffect("Reward");
-  UIManager::Instance()->ShowAlert(UiText("message_thank_you_with_rewards", Gateway().Catalog.FreeGemRewardAmount), [this] {
-    Gateway().GetInventory(true, Covered([this] { RefreshMainView(); }), Failed(""));
-  });
+  UIManager::Instance()->ShowAlert(
+      UiText("message_thank_you_with_rewards", Gateway().Catalog.FreeGemRewardAmount),
+      [this] { Gateway().GetInventory(true, Covered([this] { RefreshMainView(); }), Failed("")); });
 }
 
 }  // namespace lk

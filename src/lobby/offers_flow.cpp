@@ -42,9 +42,11 @@ void OutgameController::OnLogicAfterBattleComplete() {
 }
 
 void OutgameController::CheckEnjoyingPopup(int playCount) {
-  if ((playCount != 7 && playCount != 35) || Preferences::HasKey(kReviewed) || Preferences::HasKey(kNotEnjoying)) return;
+  if ((playCount != 7 && playCount != 35) || Preferences::HasKey(kReviewed) || Preferences::HasKey(kNotEnjoying))
+    return;
   UIManager::Instance()->ShowAlertLocalized(
-      "message_check_enjoying", [this] { CheckReviewPopup(); }, [] { Preferences::SetInt(kNotEnjoying, 1); }, false, true);
+      "message_check_enjoying", [this] { CheckReviewPopup(); }, [] { Preferences::SetInt(kNotEnjoying, 1); }, false,
+      true);
 }
 
 void OutgameController::CheckReviewPopup() {
@@ -58,7 +60,8 @@ void OutgameController::CheckSpecialOffer(int playCount) {
   const bool lost = !InterSceneManager::Instance()->BattleResult.didWin;
   if (playCount != 10 && playCount != 50 && playCount % 100 != 0 && !(playCount % 31 == 0 && lost)) return;
   for (const NormalPackageModel& package : NormalPackagesById()) {
-    if (package.IsSpecial && package.IsAvailable && CanBuy(package)) return uiPopupSpecialOffer->OpenWithValues(package.Id);
+    if (package.IsSpecial && package.IsAvailable && CanBuy(package))
+      return uiPopupSpecialOffer->OpenWithValues(package.Id);
   }
 }
 
@@ -84,7 +87,8 @@ void OutgameController::CheckRefundOffer() {
 
 void OutgameController::CheckPromotionPopup() {
   if (GlobalRandom().Range(0, 100) >= kPackagePromotionPercent) {
-    if (CheckOverHideTime(kPickUpHidden)) uiPopupPickupPromotion->OpenWithValues(Gateway().Setting.PickUpGachaCharacterId);
+    if (CheckOverHideTime(kPickUpHidden))
+      uiPopupPickupPromotion->OpenWithValues(Gateway().Setting.PickUpGachaCharacterId);
   } else if (const auto candidates = PromotablePackages(); !candidates.empty() && CheckOverHideTime(kPackageHidden)) {
     uiPopupPromotion->OpenWithValues(ChoosePromotion(candidates));
   }

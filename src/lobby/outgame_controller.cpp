@@ -11,8 +11,8 @@
 #include "lobby/tutorial_manager.h"
 #include "platform/local_game_service.h"
 #include "screens/heroes_shop_account/account/ui_popup_game_service.h"
-#include "screens/modes_guild/arenas/arena_lobbies.h"
 #include "screens/heroes_shop_account/shop/ui_popup_shop.h"
+#include "screens/modes_guild/arenas/arena_lobbies.h"
 
 namespace lk {
 namespace {

@@ -166,7 +166,8 @@ class OutgameController : public Node, public PopupStack, public LobbyServices {
   void OnPurchseShopItem(const std::string& itemId) override;
   void RefreshInventoryAfterPurchasShopItem(const std::string& itemId);
   void GetTokenShopInfo(const std::string& tokenId, Action onSuccess);
-  void PurchaseTokenShopItem(const std::string& tokenId, const std::string& itemId, int itemAmount, int tokenPrice, Action onSuccess);
+  void PurchaseTokenShopItem(const std::string& tokenId, const std::string& itemId, int itemAmount, int tokenPrice,
+                             Action onSuccess);
   void RefreshTokenShop(const std::string& tokenId, Action onSuccess);
   // Null for the summon-stone shop, which has no refresh.
   int* TokenShopStamp(std::string_view tokenId);

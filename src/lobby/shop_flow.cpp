@@ -27,7 +27,9 @@ void PurchaseBundle(OutgameController& lobby, Bundle bundle, const char* refusal
 
 BIND(OutgameController, uiPopupShop);
 
-void OutgameController::ShowShopPopup(int tabId, bool showLastItems) { uiPopupShop->OpenWithValues(tabId, showLastItems); }
+void OutgameController::ShowShopPopup(int tabId, bool showLastItems) {
+  uiPopupShop->OpenWithValues(tabId, showLastItems);
+}
 
 void OutgameController::PurchaseFeatherBundle(const std::string& id) {
   Log("OutgameController.PurchaseFeatherBundle: " + id);

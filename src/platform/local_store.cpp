@@ -18,7 +18,8 @@ std::string PendingKey(const std::string& productId) { return "store_pending_" +
 AmountMap PricesInCents() {
   AmountMap prices;
   for (const Json& item : Json::ParseOrThrow(ReadResource("title_data/catalog.json").value_or("[]"))) {
-    if (const Json* cents = item["VirtualCurrencyPrices"].Find("RM")) prices[item["ItemId"].AsString()] = cents->AsInt();
+    if (const Json* cents = item["VirtualCurrencyPrices"].Find("RM"))
+      prices[item["ItemId"].AsString()] = cents->AsInt();
   }
   return prices;
 }

@@ -62,9 +62,9 @@ Services::Services(std::unique_ptr<Transport> transport)
       analytics(std::make_unique<LocalAnalytics>()),
       attribution(std::make_unique<LocalAttribution>()),
       review(std::make_unique<LocalReviewService>()),
- store(std::make_unique<LocalStore>()),
- mobileAds(std::make_unique<LocalMobileAds>()),
- secondAds(std::make_unique<LocalSecondAds>()) {
+      store(std::make_unique<LocalStore>()),
+      mobileAds(std::make_unique<LocalMobileAds>()),
+      secondAds(std::make_unique<LocalSecondAds>()) {
   current = this;
 }
 

@@ -68,7 +68,8 @@ class StoreRoadTest : public ShopFlowTest, public testing::WithParamInterface<Ro
 };
 
 INSTANTIATE_TEST_SUITE_P(Builds, StoreRoadTest,
-                         testing::Values(Road{"android", "validateGooglePlayPurchase"}, Road{"ios", "validateIosReceipt"},
+                         testing::Values(Road{"android", "validateGooglePlayPurchase"},
+                                         Road{"ios", "validateIosReceipt"},
                                          Road{"android-second", "validateOnestorePurchase"}));
 
 TEST_P(StoreRoadTest, APurchaseWaitsForItsVerdictAndIsGrantedOnce) {
@@ -151,7 +152,11 @@ TEST_F(ShopFlowTest, EveryAdShowEndsInOneOutcome) {
     std::vector<int> range;
     bool watched;
     AdOutcome outcome;
-  } cases[] = {{{0, 100}, true, Finished}, {{0, 100}, false, Skipped}, {{0, 0}, true, Finished}, {{0, 0}, false, Failed}, {{0}, true, Failed}};
+  } cases[] = {{{0, 100}, true, Finished},
+               {{0, 100}, false, Skipped},
+               {{0, 0}, true, Finished},
+               {{0, 0}, false, Failed},
+               {{0}, true, Failed}};
   for (const auto& show : cases) {
     Gateway().Setting.AdMediationRatioAndroid.assign(5, show.range);
     LocalAdCard::show = [watched = show.watched](const auto& done) { done(watched); };
@@ -169,7 +174,7 @@ TEST_F(ShopFlowTest, PromptsComeAtTheirPlayCounts) {
   const struct {
     int count;
     bool won, asks, offers;
-  } cases[] = {{7, true, true, false},  {35, true, false, false}, {10, true, false, true},
+  } cases[] = {{7, true, true, false},   {35, true, false, false}, {10, true, false, true},
                {31, true, false, false}, {62, false, false, true}, {200, true, false, true}};
   for (const auto& battle : cases) {
     Preferences::SetInt("stat_play_count", battle.count - 1);

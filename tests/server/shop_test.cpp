@@ -13,7 +13,8 @@ class ShopTest : public ServerTest {
   static bool Validate(const Client& buyer, const std::string& product, const std::string& transaction) {
     const std::string receipt = StandInReceipt{product, transaction}.ToJson();
     return buyer
-        .Operation("validateGooglePlayPurchase", {{"ReceiptJson", receipt}, {"Signature", StandInReceipt::Signature(receipt)}})
+        .Operation("validateGooglePlayPurchase",
+                   {{"ReceiptJson", receipt}, {"Signature", StandInReceipt::Signature(receipt)}})
         .Has("data");
   }
   bool Buy(const std::string& product) { return Validate(me, product, std::to_string(++transactions_)); }

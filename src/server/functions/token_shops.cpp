@@ -108,7 +108,8 @@ SERVER_FUNCTION(tokenShopPurchaseItem) {
     item->Used = true;
     call.player.notes.Set(StockKey(token_id), stock);
   }
-  return {{"shopItemList", stock.Shop.ToJson()}, {"currentTokens", call.player.Amount(token)}, {"boughtItemId", item->Id}};
+  return {
+      {"shopItemList", stock.Shop.ToJson()}, {"currentTokens", call.player.Amount(token)}, {"boughtItemId", item->Id}};
 }
 
 }  // namespace lk::server

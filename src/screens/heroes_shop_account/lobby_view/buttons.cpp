@@ -49,17 +49,11 @@ void UIViewOutgameMain::OnShopButtonClicked(int tabId, bool showLastItems) {
   HideMainMenu(false);
 }
 
-void UIViewOutgameMain::OnGrowthSupportButtonClicked() {
-  Lobby().ShowGrowthSupportPopup();
-}
+void UIViewOutgameMain::OnGrowthSupportButtonClicked() { Lobby().ShowGrowthSupportPopup(); }
 
-void UIViewOutgameMain::OnSupplyBoxButtonClicked() {
-  Lobby().ShowSupplyBoxButtonClicked();
-}
+void UIViewOutgameMain::OnSupplyBoxButtonClicked() { Lobby().ShowSupplyBoxButtonClicked(); }
 
-void UIViewOutgameMain::OnFreeCoinButtonClicked() {
-  Lobby().ShowFreeCoinAds();
-}
+void UIViewOutgameMain::OnFreeCoinButtonClicked() { Lobby().ShowFreeCoinAds(); }
 
 void UIViewOutgameMain::OnRefundOfferButtonClicked() {
   // WIRE Lobby().RefundGacha() behind the message_refund_offer question;

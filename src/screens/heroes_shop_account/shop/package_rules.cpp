@@ -8,7 +8,9 @@
 namespace lk {
 namespace {
 
-bool Holds(const std::vector<std::string>& ids, const std::string& id) { return std::count(ids.begin(), ids.end(), id) > 0; }
+bool Holds(const std::vector<std::string>& ids, const std::string& id) {
+  return std::count(ids.begin(), ids.end(), id) > 0;
+}
 
 }  // namespace
 
@@ -55,7 +57,9 @@ std::vector<std::string> PromotablePackages() {
 
 std::string GrowthPackageId(int packageNumber) { return Format("bundle_package_growth_{0}", packageNumber); }
 
-std::string GrowthRewardId(int packageNumber, int level) { return Format("growth_support_0{0}_{1:D2}", packageNumber, level); }
+std::string GrowthRewardId(int packageNumber, int level) {
+  return Format("growth_support_0{0}_{1:D2}", packageNumber, level);
+}
 
 bool IsGrowthRewardTaken(int packageNumber, int level) {
   return Holds(packageNumber == 1 ? Gateway().ReceivedGrowthSupportFristRewardList

@@ -20,7 +20,8 @@ bool HideablePromotion::Leave() {
   return true;
 }
 
-BIND(UIPopupPromotion, normalPackage, subscriptionPackage, listItemNormalPackage, listItemSubscriptionPackage, OnPurchaseButton);
+BIND(UIPopupPromotion, normalPackage, subscriptionPackage, listItemNormalPackage, listItemSubscriptionPackage,
+     OnPurchaseButton);
 
 void UIPopupPromotion::OpenWithValues(const std::string& id) {
   const auto* normal = FindById(Gateway().Catalog.NormalPackageList, id);
@@ -29,7 +30,8 @@ void UIPopupPromotion::OpenWithValues(const std::string& id) {
   Enter();
   normalPackage->SetActive(normal);
   subscriptionPackage->SetActive(!normal);
-  normal ? listItemNormalPackage->UpdateEntity(*normal, "", true) : listItemSubscriptionPackage->UpdateEntity(*subscription, "");
+  normal ? listItemNormalPackage->UpdateEntity(*normal, "", true)
+         : listItemSubscriptionPackage->UpdateEntity(*subscription, "");
 }
 
 void UIPopupPromotion::OnPurchaseButton() {
@@ -65,7 +67,9 @@ void UIPopupSpecialOffer::OpenWithValues(const std::string& id) {
   priceText->SetText(package->RealMoneyPrice);
 }
 
-void UIPopupSpecialOffer::OnCloseButtonClicked() { Lobby().Confirm("special_offer_dont_close", [this] { Close(); }); }
+void UIPopupSpecialOffer::OnCloseButtonClicked() {
+  Lobby().Confirm("special_offer_dont_close", [this] { Close(); });
+}
 
 void UIPopupSpecialOffer::OnPurchaseButtonClicked() {
   if (TryClose()) Lobby().PurchaseNormalPackage(packageId);

@@ -34,7 +34,8 @@ BIND(ListItemNormalPackage, gemIcon, rewardIcon, rewardCharacterIcon, purchaseIn
      addtionalRewardAmountText, purchaseInfoText, gemIconList, rewardIconList, backgroundSpriteList,
      purchaseInfoTextColorList, secondRewardInnerColorList, OnPurchaseButton);
 
-void ListItemNormalPackage::UpdateEntity(const NormalPackageModel& package, const std::string& price, bool isAvailable) {
+void ListItemNormalPackage::UpdateEntity(const NormalPackageModel& package, const std::string& price,
+                                         bool isAvailable) {
   ShowPackage(package, price);
   const int background = productId == kDailyPackage                       ? 0
                          : productId == "bundle_package_first_purchase_2" ? 1
@@ -111,7 +112,9 @@ BIND(ListItemGrowthPackage, OnPurchaseButtonClicked, OnInfoButtonClicked);
 
 void ListItemGrowthPackage::OnPurchaseButtonClicked() { Lobby().PurchaseGrowthPackage(productId); }
 
-void ListItemGrowthPackage::OnInfoButtonClicked() { Lobby().ShowGenericInfo(UiText(Format("message_{0}_info", productId))); }
+void ListItemGrowthPackage::OnInfoButtonClicked() {
+  Lobby().ShowGenericInfo(UiText(Format("message_{0}_info", productId)));
+}
 
 BIND(ListItemGem, gemBonusTag, gemBonusInfoText, gemAmountText, OnPurchaseButton);
 

@@ -45,7 +45,8 @@ void ListItemToken::OnPurchaseButton() {
 }
 
 void ListItemToken::OnItemImageButton() {
-  if (!itemName.empty()) Lobby().ShowToast(Format("{0} ({1})", itemName, UiText("owned_item_info", itemOnwedCount)), true);
+  if (!itemName.empty())
+    Lobby().ShowToast(Format("{0} ({1})", itemName, UiText("owned_item_info", itemOnwedCount)), true);
 }
 
 BIND(ListItemGachaToken, itemAmountText, minusButton, plusButton, OnPlusButtonClicked, OnMinusButtonClicked);
@@ -59,7 +60,8 @@ void ListItemGachaToken::ChangeAmount(int by) {
 void ListItemGachaToken::ShowAmount() {
   itemAmountText->SetNumber(itemAmount);
   minusButton->interactable = itemAmount > 1;
-  plusButton->interactable = IsAvailableItem(itemAmount) && Gateway().Inventory.GachaToken >= itemPrice * (itemAmount + 1);
+  plusButton->interactable =
+      IsAvailableItem(itemAmount) && Gateway().Inventory.GachaToken >= itemPrice * (itemAmount + 1);
 }
 
 }  // namespace lk

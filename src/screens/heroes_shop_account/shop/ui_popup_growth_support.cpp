@@ -41,7 +41,8 @@ void ListItemGrowthSupportReward::ShowAmounts() {
   show(*goldAmountText, *second, "gold");
   show(*summonStoneAmountText, *second, "token_Gacha");
   const auto* potions = FindByItemId(catalog.ExpPotionBundleList, kBigPotions);
-  if (potions && FindByItemId(second->GrowthRewardList, kBigPotions)) potionAmountText->SetNumber(potions->GivingAmount);
+  if (potions && FindByItemId(second->GrowthRewardList, kBigPotions))
+    potionAmountText->SetNumber(potions->GivingAmount);
 }
 
 void ListItemGrowthSupportReward::Gain(int packageNumber) {

@@ -17,7 +17,8 @@ class ListItemGrowthSupportReward : public Widget {
   void Gain(int packageNumber);
 
   int requireLevel = 0;
-  Ref<class Text> requireLevelText, gemAmountText, potionAmountText, wingAmountText, goldAmountText, summonStoneAmountText;
+  Ref<class Text> requireLevelText, gemAmountText, potionAmountText, wingAmountText, goldAmountText,
+      summonStoneAmountText;
   std::vector<Ref<Node>> lockButtonList, gainButtonList, gainedButtonList;
 };
 

@@ -17,9 +17,9 @@ const std::array<std::string, 4> kTokenIds = {"Arena", "Guild", "Trade", "Gacha"
 
 }  // namespace
 
-BIND(UIPopupShop, uiTab, uiTokenTab, packageRect, gemRect, goldRect, itemRect, tokenRect, packageList, gemList, goldList,
-     itemList, tokenList, noItemText, normalPackagePrefab, subscriptionPackagePrefab, growthPackagePrefab, gemPrefab,
-     goldPrefab, featherPrefab, expPotionPrefab, tokenPrefab, gachaTokenPrefab, tokenIconList, tokenIcon,
+BIND(UIPopupShop, uiTab, uiTokenTab, packageRect, gemRect, goldRect, itemRect, tokenRect, packageList, gemList,
+     goldList, itemList, tokenList, noItemText, normalPackagePrefab, subscriptionPackagePrefab, growthPackagePrefab,
+     gemPrefab, goldPrefab, featherPrefab, expPotionPrefab, tokenPrefab, gachaTokenPrefab, tokenIconList, tokenIcon,
      userTokenCountText, remainTokenShopRefreshTimeText, remainTokenShopRefreshButton, OnTabButtonClicked,
      OnTokenTabButtonClicked, OnTokenShopRefreshButtonClicked);
 
@@ -84,7 +84,8 @@ void UIPopupShop::ListPackages() {
     packageList->Add(normalPackagePrefab).UpdateEntity(package, package.RealMoneyPrice, CanBuy(package));
   }
   for (const GrowthPackageModel& package : catalog.GrowthPackageList) {
-    if (package.IsAvailable && !OwnsGrowthPackage(package.Id)) packageList->Add(growthPackagePrefab).UpdateEntity(package);
+    if (package.IsAvailable && !OwnsGrowthPackage(package.Id))
+      packageList->Add(growthPackagePrefab).UpdateEntity(package);
   }
   for (const GemPackageModel& package : catalog.GemPackageList) {
     gemList->Add(gemPrefab).UpdateEntity(package, HasGemBonus(package.ItemId));
@@ -109,7 +110,8 @@ void UIPopupShop::RefreshTokenShop() {
   userTokenCountText->SetNumber(shop->Tokens);
   tokenList->Clear();
   for (const TokenShopItemModel& item : shop->Info.ItemList) {
-    ListItemToken& cell = currentTokenTabId == kSummonStoneTab ? tokenList->Add(gachaTokenPrefab) : tokenList->Add(tokenPrefab);
+    ListItemToken& cell =
+        currentTokenTabId == kSummonStoneTab ? tokenList->Add(gachaTokenPrefab) : tokenList->Add(tokenPrefab);
     cell.UpdateEntity(item, token);
   }
 }
@@ -122,7 +124,8 @@ void UIPopupShop::RefreshTokenCooldownInformation() {
 }
 
 void UIPopupShop::OnPurchaseTokenItem(const std::string& id, int itemAmount, int tokenPrice) {
-  Lobby().PurchaseTokenShopItem(kTokenIds[currentTokenTabId], id, itemAmount, tokenPrice, [this] { RefreshTokenShop(); });
+  Lobby().PurchaseTokenShopItem(kTokenIds[currentTokenTabId], id, itemAmount, tokenPrice,
+                                [this] { RefreshTokenShop(); });
 }
 
 void UIPopupShop::OnTokenShopRefreshButtonClicked() {

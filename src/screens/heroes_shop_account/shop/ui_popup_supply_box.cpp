@@ -29,8 +29,10 @@ void UIPopupSupplyBox::Refresh() {
   const SettingModel& setting = Gateway().Setting;
   Widget& rows = *supplyBoxRewardListParentTransform;
   rows.Clear();
-  rows.Add(listItemSupplyBoxRewardPrefab).UpdateEntity(setting.SupplyBoxGoldRewardAmount, setting.SupplyBoxGoldAdsRewardAmount, true);
-  rows.Add(listItemSupplyBoxRewardPrefab).UpdateEntity(setting.SupplyBoxFeatherRewardAmount, setting.SupplyBoxFeatherAdsRewardAmount, false);
+  rows.Add(listItemSupplyBoxRewardPrefab)
+      .UpdateEntity(setting.SupplyBoxGoldRewardAmount, setting.SupplyBoxGoldAdsRewardAmount, true);
+  rows.Add(listItemSupplyBoxRewardPrefab)
+      .UpdateEntity(setting.SupplyBoxFeatherRewardAmount, setting.SupplyBoxFeatherAdsRewardAmount, false);
   descriptionText->SetText(UiText("desc_supply_box", setting.SupplyBoxPeriod / kSecondsPerHour));
 }
 
