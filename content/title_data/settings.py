@@ -47,6 +47,8 @@ ENTRIES = {
     "guild_battle_trait_power": 30,
     "guild_reward_info": {"GuildBattleRewardInfo": [1200, 1000, 850, 700, 600, 500, 400, 320, 250, 200, 150, 100]},
     "hidden_characters": {"HiddenCharacterList": []},
-    "hot_time_event_info": [{"EventId": event, "IsOn": False, "StartTimeStamp": 0, "EndTimeStamp": 0, "Weight": 2}
+    # The Lantern Festival: 19 to 21 February 2027, UTC.
+    "hot_time_event_info": [{"EventId": event, "IsOn": True, "StartTimeStamp": 1802995200, "EndTimeStamp": 1803254399,
+                             "Weight": 2}
                             for event in ("Exp", "Gold", "Item")],
 }

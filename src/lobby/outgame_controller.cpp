@@ -47,7 +47,10 @@ void OutgameController::OnStart() {
 }
 
 void OutgameController::Update() {
-  if (!Input::Current().WasPressed(Key::Back) || isClosing || IsCovered() || CloseTopPopup()) return;
+  if (!Input::Current().WasPressed(Key::Back) || isClosing || IsCovered()) return;
+  // A dialogue lies above every popup, also those that opened after it.
+  if (uIPopupDialogue->IsOpen()) return uIPopupDialogue->Close();
+  if (CloseTopPopup()) return;
   Confirm("message_quit_check", [this] { OnQuit(); });
 }
 

@@ -32,7 +32,8 @@ void VisitVisible(const std::function<void(Widget&)>& visitor) {
 }
 
 std::string HandlerOf(Node& node) {
-  if (const Toggle* toggle = node.As<Toggle>()) return std::string(toggle->change.HandlerName());
+  const Toggle* toggle = node.As<Toggle>();
+  if (toggle && !toggle->change.HandlerName().empty()) return std::string(toggle->change.HandlerName());
   if (const Dropdown* dropdown = node.As<Dropdown>()) return std::string(dropdown->change.HandlerName());
   const Button* button = node.As<Button>();
   return button ? std::string(button->tap.HandlerName()) : "";

@@ -44,7 +44,12 @@ bool ShowOff(Figure& figure, std::string_view id) {
     figure.Show("");
     return false;
   }
+  constexpr int kLargeBody = 2;
   figure.Show(id, visual->DisplayAnimation);
+  if (visual->BodyType == kLargeBody) {
+    figure.SetSkeleton("large");
+    figure.SetAnimation(visual->DisplayAnimation);
+  }
   figure.pivot = {{0.5f, 1}};
   figure.scale = {visual->Scale, visual->Scale};
   return true;

@@ -9,11 +9,10 @@ namespace lk {
 
 BIND(UIViewOutgameMain, topBar, profileButton, leftBar, leftVerticalBar, leftVerticalBar2, main, bottomBar,
      OnWhenMainCanvasOff, OffWhenMainCanvasOff, goldAmountText, gemAmountText, featherAmountText, nickNameText,
-     levelText, expText, expSlider, profileImage, dungeonTutorialPointer, mineButtonRestrictor, tradeButtonRestrictor,
-     towerButtonRestrictor, templeButtonRestrictor, guildButtonRestrictor, arenaButtonRestrictor,
-     adventureGroupButtonRestrictor, pickUpGachaTitleText, pickUpGachaText, pickUpGachaImage, pickUpGachaStarList,
-     characterPreviewList, pickupPreview, pickupPrivewTransform, pickupPreviewPositionList, pickupPreviewScaleList,
-     OnFeatherInfoButtonClicked);
+     levelText, expText, expSlider, profileImage, mineButtonRestrictor, tradeButtonRestrictor, towerButtonRestrictor,
+     templeButtonRestrictor, guildButtonRestrictor, arenaButtonRestrictor, adventureGroupButtonRestrictor,
+     pickUpGachaTitleText, pickUpGachaText, pickUpGachaImage, pickUpGachaStarList, characterPreviewList, pickupPreview,
+     pickupPrivewTransform, pickupPreviewPositionList, pickupPreviewScaleList, OnFeatherInfoButtonClicked);
 
 void UIViewOutgameMain::OnCreate() {
   mineButtonRestrictor->requiredUserLevel = ModeLevel::kMine;
@@ -65,7 +64,6 @@ void UIViewOutgameMain::RefreshMain() {
     preview.SetActive(ShowOff(preview, *places[i]));
   }
   if (characterPreviewList[0]->IsActive()) profileImage->SetSprite(FaceOf(*places[0]));
-  dungeonTutorialPointer->SetActive(Gateway().TutorialProgress < 5);
 }
 
 void UIViewOutgameMain::RefreshPickUp() {

@@ -74,7 +74,7 @@ class UIViewOutgameMain : public Widget {
   Ref<Node> freeCoinButton, dailyRewardButton, dailyQuestButton, adventureGroupButton, growthSupportButton;
   Ref<Node> noticeButton, foldButton, unfoldButton;
   Ref<Node> dailyRewardRedDot, dailyQuestRedDot, growthSupportRedDot, noticeRedDot;
-  Ref<Node> adventureGroupRedDot, mineRedDot, tradeRedDot, alertForInbox, dungeonTutorialPointer;
+  Ref<Node> adventureGroupRedDot, mineRedDot, tradeRedDot, alertForInbox;
   Ref<Text> inBoxMailCountText;
   Ref<ButtonRestrictor> mineButtonRestrictor, tradeButtonRestrictor, towerButtonRestrictor, templeButtonRestrictor;
   Ref<ButtonRestrictor> guildButtonRestrictor, arenaButtonRestrictor, adventureGroupButtonRestrictor;

@@ -1,0 +1,65 @@
+#include "backend/gateway_test.h"
+
+namespace lk {
+namespace {
+
+using DungeonRequestsTest = GatewayTest;
+
+TEST_F(DungeonRequestsTest, OnlySweepsAdvanceTheDailyQuests) {
+  LogIn(Stage::Mid);
+  Gateway().ReportDungeonStart(1, 1, true, false, 1, Success(), Failure());
+  EXPECT_EQ(Outcome(), "ok");
+  Gateway().ReportDungeonStart(1, 1, true, true, 3, Success(), Failure());
+  EXPECT_EQ(Outcome(), "exceeded_daily_limit");
+  EXPECT_EQ(TimesSent("updateDailyQuestProgress"), 0);
+
+  Gateway().ReportDungeonStart(1, 1, true, true, 2, Success(), Failure());
+  EXPECT_EQ(Outcome(), "ok");
+  EXPECT_EQ(ArgumentsOf("updateDailyQuestProgress"), (Json{{"questId", "quest_002"}, {"addedValue", 2}}));
+  Gateway().ReportDungeonSpecialStart(2, 1, true, 1, Success(), Failure());
+  EXPECT_EQ(Outcome(), "ok");
+  EXPECT_EQ(ArgumentsOf("updateDailyQuestProgress"), (Json{{"questId", "quest_004"}, {"addedValue", 1}}));
+}
+
+TEST_F(DungeonRequestsTest, AnEndSucceedsOnceAfterBothReloadsAndFailsOnceWithoutThem) {
+  LogIn();
+  const auto play = [&](auto onEnd) {
+    Gateway().ReportDungeonStart(1, 1, false, false, 1, {}, Failure());
+    Gateway().ReportDungeonEnd(1, 1, false, true, false, 2, onEnd, Failure());
+    return Outcome();
+  };
+  const int before = Gateway().Inventory.Gold;
+  EXPECT_EQ(play([&](int, int gold, int, const IngredientListModel& drops, const auto&) {
+              EXPECT_EQ(Gateway().Inventory.Gold, before + gold);
+              EXPECT_EQ(Gateway().Inventory.OwnedIngredientInfo.IngredientList.size(), drops.IngredientList.size());
+              EXPECT_EQ(Gateway().User.Level, 2);
+              EXPECT_EQ(Gateway().User.GetDungeonStarNormal(1, 1), 2);
+              Success()();
+            }),
+            "ok");
+
+  transport->FailNext("getInventory", Fault::Network);
+  transport->FailNext("getReadOnlyData", Fault::Network);
+  EXPECT_EQ(play([&](const auto&...) { Success()(); }), "unknown");
+}
+
+TEST_F(DungeonRequestsTest, TheTowerAddsWhatIsAnsweredAndRisesOnlyAfterAWin) {
+  LogIn();
+  const InventoryModel before = Gateway().Inventory;
+  AnswerNext("towerEnd", {{"rewardGold", 100}});
+  Gateway().ReportTowerEnd(false, {}, Failure());
+  EXPECT_EQ(Outcome(), "");
+  Gateway().ReportTowerEnd(true, {}, Failure());
+  EXPECT_EQ(Outcome(), "unknown");
+  EXPECT_EQ(Gateway().LastClearTowerFloor, 0);
+
+  AnswerNext("towerEnd", {{"rewardGem", 50}});
+  Gateway().ReportTowerEnd(true, {}, Failure());
+  EXPECT_EQ(Outcome(), "");
+  EXPECT_EQ(Gateway().LastClearTowerFloor, 1);
+  EXPECT_EQ(Gateway().Inventory.Gold, before.Gold + 100);
+  EXPECT_EQ(Gateway().Inventory.Gem, before.Gem + 50);
+}
+
+}  // namespace
+}  // namespace lk
