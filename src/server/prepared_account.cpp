@@ -1,6 +1,7 @@
 #include "server/prepared_account.h"
 
 #include "base/format.h"
+#include "core/balance/dungeon_floor.h"
 #include "server/veterans.h"
 
 namespace lk::server {
@@ -52,7 +53,7 @@ void GiveHeroes(Player& player, const Progress& progress) {
 
   const Team team = LoadTeam(player, "character_slot_dungeon");
   StoreTeam(player, "character_slot_arena_defence", team);
-  StoreTeam(player, "character_slot_tower", team);
+  if (progress.hero_level >= kTowerMinHeroLevel) StoreTeam(player, "character_slot_tower", team);
   StoreTeam(player, "character_slot_champion_arena", LineUp(rules, hero_ids, kChampionTeamSize));
 }
 
