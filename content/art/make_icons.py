@@ -4,6 +4,7 @@ from brush import icon
 from icons.abilities import skill_icons
 from icons.gear import TIERS, gear_icon, ingredient_icon, potion_icons
 from icons.goods import goods_icons
+from icons.guild import guild_icons
 from icons.interface import interface_icons
 from items import GEAR, INGREDIENT_TIERS, INGREDIENTS
 from skills import SKILLS
@@ -21,7 +22,7 @@ def _item_icons():
 
 def products():
     folders = {"Icons": interface_icons(), "Items": dict(_item_icons()), "Potions": potion_icons(),
-               "Skills": dict(skill_icons(SKILLS)), "Currency": goods_icons()}
+               "Skills": dict(skill_icons(SKILLS)), "Currency": goods_icons(), "Guild": guild_icons()}
     for folder, drawings in folders.items():
         for name, drawing in drawings.items():
-            yield f"{folder}/{name}.svg", icon(drawing, size=256 if folder == "Currency" else 128)
+            yield f"{folder}/{name}.svg", icon(drawing, size=256 if folder in ("Currency", "Guild") else 128)

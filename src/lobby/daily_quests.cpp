@@ -44,7 +44,7 @@ void OutgameController::GuideDailyQuest(const std::string& questId) {
     ShowArenaPopup(1500, 1500, 0);
   } else if (questId == "quest_006" || questId == "quest_007") {
     if (Gateway().Guild.GuildId.empty()) return Alert("message_do_not_have_guild");
-    // WIRE questId == "quest_006" ? ShowGuildPopupBattle() : ShowGuildPopupRaid();
+    questId == "quest_006" ? ShowGuildPopupBattle() : ShowGuildPopupRaid();
   }
 }
 

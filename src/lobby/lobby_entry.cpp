@@ -88,16 +88,16 @@ void OutgameController::ReportBattleResult() {
   BattleResultModel& result = InterSceneManager::Instance()->BattleResult;
   result.validCompletion = false;
   result.propDamage = std::clamp<int64_t>(result.propDamage, 0, INT_MAX);
-  [[maybe_unused]] const int damage = static_cast<int>(result.propDamage);
   const bool isSuspiciousIfWin = IsSuspiciousWin(battle, result);
+  const int damage = static_cast<int>(result.propDamage);
 
   if (battle.IsTowerBattle) return TowerEnd(result.didWin);
 
   // WIRE if (battle.IsMineBattle) return MineBattleEnd(0, result.didWin, isSuspiciousIfWin);
 
-  // WIRE if (battle.IsGuildArena && !IsGuildBattlePhase()) return GuildArenaEnd(damage, isSuspiciousIfWin);
-  // WIRE if (battle.IsGuildArena) return GuildBattleEnd(damage, battle.Difficulty);
-  // WIRE if (battle.IsGuildRaid) return GuildRaidEnd(damage);
+  if (battle.IsGuildArena && !IsGuildBattlePhase()) return GuildArenaEnd(damage, isSuspiciousIfWin);
+  if (battle.IsGuildArena) return GuildBattleEnd(damage, battle.Difficulty);
+  if (battle.IsGuildRaid) return GuildRaidEnd(damage);
 
   if (battle.IsArena) return ArenaEnd(result.didWin, isSuspiciousIfWin);
   if (battle.IsChampionArena) return ChampionArenaEnd(result.didWin, isSuspiciousIfWin);

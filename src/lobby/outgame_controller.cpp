@@ -13,6 +13,7 @@
 #include "screens/heroes_shop_account/account/ui_popup_game_service.h"
 #include "screens/heroes_shop_account/shop/ui_popup_shop.h"
 #include "screens/modes_guild/arenas/arena_lobbies.h"
+#include "screens/modes_guild/guild/ui_popup_guild.h"
 
 namespace lk {
 namespace {
@@ -98,7 +99,7 @@ void OutgameController::CountDown(int elapsed) {
   }
 
   Lower(cache.Guild.GuildRaidData.BossRaidLeftTime, elapsed);
-  // WIRE uiPopupGuild->RefreshGuildRaidLeftTimteInformation();
+  uiPopupGuild->RefreshGuildRaidLeftTimteInformation();
 
   Lower(cache.MineCooldownLeft, elapsed);
   // WIRE uiPopupMineDetail->RefreshMineCooldownInformation();

@@ -297,7 +297,79 @@ class OutgameController : public Node, public PopupStack, public LobbyServices {
  public:
   // --- Guild
 
+  void ShowGuildPopupRanking();
+  void ShowCreateGuildPopup();
+  void ShowSearchGuildPopup();
+  void ShowGuildNoticeEditPopup(const std::string& currentNotice);
+  void ShowGuildDonatePopup();
+  void ShowGuildDonatorPopup();
+  void ShowGuildChatPopup();
+  void ShowGuildRewardPopup(int lastWeekScore, int lastWeekPosition, int lastWeekRewardGem, int lastWeekRewardToken);
+  void GetGuildRankingList(Callback<> onSuccess);
+  void GetGuildRecommendation(Callback<> onSuccess);
+  void GetGuildWithId(const std::string& guild);
+  void CreateGuild(const std::string& guildName, bool isPrivate);
+  void JoinGuild(const std::string& guildId, bool isPrivate);
+  void LeaveGuild();
+  void GetGuildData(Callback<> onSuccess);
+  void SendLikeGuildMember(const std::string& memberId, const std::string& memberNickName);
+  void GuildDonate(int donateAmount);
+  void RefreshGuildMessage(Callback<> onSuccess);
+  void AddGuildMessage(const std::string& message, Callback<> onSuccess);
+  void GetGuildApplicantList(Callback<> onSuccess);
+  void AccpectGuildApplicant(const std::string& applicantId);
+  void RefuseGuildApplicant(const std::string& applicantId);
+  void KickGuildMember(const std::string& memberId);
+  void UpdateGuildNotice(const std::string& text, Callback<> onSuccess);
+  void GuildPrviateSet(bool isPrivate);
+  void GuildMasterTransfer(const std::string& newGuildMasterId);
+  void DeleteGuild();
+
+  Ref<class UIPopupGuild> uiPopupGuild;
+  Ref<class UIPopupGuildReward> uiPopupGuildReward;
+  Ref<class UIPopupCreateGuild> uiPopupCreateGuild;
+  Ref<class UIPopupSearchGuild> uiPopupSearchGuild;
+  Ref<class UIPopupGuildApplicantList> uiPopupGuildApplicantList;
+  Ref<class UIPopupGuildNoticeEdit> uiPopupGuildNoticeEdit;
+  Ref<class UIPopupDonateGuild> uiPopupDonateGuild;
+  Ref<class UIPopupGuildDonator> uiPopupGuildDonator;
+  Ref<class UIPopupGuildChat> uiPopupGuildChat;
+
   // --- Guild raid and war
+
+  void ShowGuildPopupRaid();
+  void GetGuildRaidData(Callback<> onSuccess, Action onFailure = {});
+  void ShowAskBossUpgrade();
+  void RequestRaidReward();
+  void GuildRaidStart();
+  void GuildRaidEnd(int damage);
+  void ShowGuildPopupBattle();
+  void ShowGuildPopupBattleSelect();
+  void InitForGuildArena(Callback<> onSuccess, Callback<> onFailure);
+  void RefreshGuildArena(Callback<> onComplete);
+  void RefreshGuildArenaOpponent();
+  void RefreshGuildBattle(Callback<> onComplete);
+  void GuildArenaStart(int opponentIndex);
+  void GuildBattleStart();
+  void GuildBattleStart(int difficultyIndex);
+  void GuildArenaEnd(int damage, bool isSuspiciousIfWin);
+  void GuildBattleEnd(int damage, int difficulty);
+
+  Ref<class UIPopupGuildBattleSelect> uiPopupGuildBattleSelect;
+  Ref<class UIPopupGuildRaidReward> uiPopupGuildRaidReward;
+
+ private:
+  void ShowGuildPopup(int tabId);
+  // Like Covered, each for one kind of guild request.
+  Callback<int, int, int, int> CoveredGuildRefresh(Callback<> then);
+  Callback<> CoveredGuildReload(int tabId);
+  Callback<> CoveredGuildStart(Action buildBattle);
+  Callback<> CoveredGuildEnd(struct CharacterSlotModel* teamToEmpty, void (OutgameController::*reopen)());
+  FailureCallback OnGuildStartFailure();
+  FailureCallback OnGuildEndFailure();
+  Routine CompleteGuildEnd(void (OutgameController::*reopen)());
+
+ public:
 
   // --- Mine
 

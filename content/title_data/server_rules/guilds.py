@@ -2,7 +2,7 @@
 
 from growth_sheet import MAX_LEVEL
 
-MID_LEVEL, MID_DAMAGE = 30, 110000  # what an ordinary member of that level deals in one battle
+MID_LEVEL, MID_DAMAGE = 30, 90000  # what an ordinary member of that level deals in one battle
 
 
 def culture(names, notices, chat):
@@ -47,8 +47,8 @@ RULES = {
     # The last place that earns each entry of the weekly rewards; the final entry is for all the rest.
     "RewardPlaces": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20], "TokensPerGem": 4,
     "Bosses": ["boss_001", "boss_002", "boss_003"], "Traits": 6,
-    "BossHp": 800000, "BossToken": 100, "BossGold": 20000, "BossHours": 72,
-    "RivalDamage": [round(MID_DAMAGE * (level / MID_LEVEL) ** 1.8) for level in range(1, MAX_LEVEL + 1)],
+    "BossHp": 300000, "BossToken": 100, "BossGold": 20000, "BossHours": 72,
+    "RivalDamage": [round(MID_DAMAGE * (level / MID_LEVEL) ** 1.2) for level in range(1, MAX_LEVEL + 1)],
     "Seeds": [  # strongest first
         {"Members": members, "Level": level, "BossTier": tier, "IsPrivate": private}
         for members, level, tier, private in [

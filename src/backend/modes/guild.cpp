@@ -82,6 +82,12 @@ void ServerNetworkManager::GuildJoin(const std::string& guildId, Callback<> onSu
     ReadIdentity(answer, Guild);
     ReadDetails(answer, Guild);
     Guild.IsPrivate = false;
+    // The answer has no standing, but the list that the guild was picked from had.
+    for (const RecommendationGuildModel& offered : Guild.RecommendGuildInfo.GuildList) {
+      if (offered.GuildId != Guild.GuildId) continue;
+      Guild.Position = offered.GuildRanking + 1;
+      Guild.Score = offered.GuildScore;
+    }
   });
 }
 

@@ -18,10 +18,11 @@ class OpponentCard : public Widget {
 
  protected:
   int opponentIndex = 0;
+  Ref<Text> rankText, ratingText;
 
  private:
   Ref<Node> content, nonExistenceCover;
-  Ref<Text> nameText, rankText, ratingText, powerText;
+  Ref<Text> nameText, powerText;
   Ref<TeamRow> defenceTeamList;
   std::vector<Ref<Figure>> leaders;
 };

@@ -127,7 +127,6 @@ void UIPopupDeploy::CurrentPartySlotRefresh() {
 SlotType UIPopupDeploy::GetSlotTypeToUse() const {
   using enum SlotType;
   constexpr int kMineTeams = 4;
-  if (isArena) return additionalInfo.IsDefence ? ARENA_DEFENCE : ARENA;
   if (isGuildArena) return ARENA_GUILD;
   if (isGuildRaid) return RAID_GUILD;
   if (isMineBattle) return NthSlotType(MINE_1, dungeonIndex, kMineTeams);
@@ -149,6 +148,11 @@ void UIPopupDeploy::OnBattleStartButtonClicked() {
     return Close();
   }
   if (isArena) return lobby.ArenaStart(floorIndex);
+  if (isGuildRaid) return lobby.GuildRaidStart();
+  if (isGuildArena) {
+    if (IsProtectorChoicePhase()) return lobby.GuildBattleStart(floorIndex);
+    return IsGuildBattlePhase() ? lobby.GuildBattleStart() : lobby.GuildArenaStart(floorIndex);
+  }
   if (isTowerBattle) return lobby.TowerStart(floorIndex);
   lobby.DungeonStart(dungeonIndex, floorIndex, additionalInfo.IsHard, additionalInfo.IsSpecial);
 }

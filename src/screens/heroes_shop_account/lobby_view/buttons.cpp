@@ -79,7 +79,7 @@ void UIViewOutgameMain::OnArenaButtonClicked() { Lobby().ShowArenaPopup(kDefault
 void UIViewOutgameMain::OnChampionArenaButtonClicked() { Lobby().ShowChampionArenaPopup(); }
 
 void UIViewOutgameMain::OnGuildButtonCliecked() {
-  // WIRE Lobby().ShowGuildPopupRanking();
+  Lobby().ShowGuildPopupRanking();
 }
 
 void UIViewOutgameMain::OnMineButtonClicked() {
