@@ -27,10 +27,10 @@ HeroList GetGuildBattleEnemyList(int rank, int star, int level) {
 }
 
 void BuildProtectorBattle(const GuildProtectorModel& protector, int difficulty) {
-  InterSceneManager::Instance()->BuildGuildBattle(
-      GuildTeam(), protector.CharacterInstanceList, difficulty, protector.GuildBuffPower,
-      protector.AdventureGroupBuffPower, protector.TempleData, Gateway().Guild.GuildBattleTraitIndex,
-      Gateway().GuildConfig.GuildBattleTraitPower);
+  InterSceneManager::Instance()->BuildGuildBattle(GuildTeam(), protector.CharacterInstanceList, difficulty,
+                                                  protector.GuildBuffPower, protector.AdventureGroupBuffPower,
+                                                  protector.TempleData, Gateway().Guild.GuildBattleTraitIndex,
+                                                  Gateway().GuildConfig.GuildBattleTraitPower);
 }
 
 std::string BossUpgradeQuestion(int tier, const SettingModel& setting) {
@@ -91,15 +91,16 @@ FailureCallback OutgameController::OnGuildEndFailure() {
 // --- Raid
 
 void OutgameController::ShowGuildPopupRaid() {
-  GetGuildRaidData([this] { ShowGuildPopup(UIPopupGuild::kRaidTab); }, [this] { ShowGuildPopup(UIPopupGuild::kRankingTab); });
+  GetGuildRaidData([this] { ShowGuildPopup(UIPopupGuild::kRaidTab); },
+                   [this] { ShowGuildPopup(UIPopupGuild::kRankingTab); });
 }
 
 void OutgameController::GetGuildRaidData(Callback<> onSuccess, Action onFailure) {
   // The alert comes last, so that a screen that the failure opens does not hide it.
   Gateway().GetGuildRaidData(Covered(onSuccess), Failed("", [this, onFailure] {
-    if (onFailure) onFailure();
-    Alert("message_get_guild_raid_data_failed");
-  }));
+                               if (onFailure) onFailure();
+                               Alert("message_get_guild_raid_data_failed");
+                             }));
 }
 
 void OutgameController::ShowAskBossUpgrade() {
@@ -116,7 +117,8 @@ void OutgameController::ShowAskBossUpgrade() {
 void OutgameController::RequestRaidReward() {
   const auto received = [this](int gold, int token, int halfGold, int halfToken, int quarterGold, int quarterToken) {
     uiPopupGuild->RefreshGuildRaid();
-    for (const auto& [shareGold, shareToken] : {std::pair{quarterGold, quarterToken}, {halfGold, halfToken}, {gold, token}}) {
+    for (const auto& [shareGold, shareToken] :
+         {std::pair{quarterGold, quarterToken}, {halfGold, halfToken}, {gold, token}}) {
       if (shareGold > 0 || shareToken > 0) return uiPopupGuildRaidReward->OpenWithValues(shareGold, shareToken);
     }
   };
@@ -126,15 +128,18 @@ void OutgameController::RequestRaidReward() {
 void OutgameController::GuildRaidStart() {
   const auto build = [] {
     const GuildRaidModel& raid = Gateway().Guild.GuildRaidData;
-    InterSceneManager::Instance()->BuildGuildRaid(Gateway().User.GuildRaidSlotInfo.ToCharacterInstanceModelList(), raid.BossId,
-                                                  raid.BossMaxHP, raid.BossHP, raid.BossTraitIndex, Gateway().GuildRaidTraitPower());
+    InterSceneManager::Instance()->BuildGuildRaid(Gateway().User.GuildRaidSlotInfo.ToCharacterInstanceModelList(),
+                                                  raid.BossId, raid.BossMaxHP, raid.BossHP, raid.BossTraitIndex,
+                                                  Gateway().GuildRaidTraitPower());
     Gateway().Guild.ArenaOpponentList.clear();
   };
   Gateway().ReportGuildRaidStart(CoveredGuildStart(build), OnGuildStartFailure());
 }
 
 void OutgameController::GuildRaidEnd(int damage) {
-  Gateway().ReportGuildRaidEnd(damage, CoveredGuildEnd(&Gateway().User.GuildRaidSlotInfo, &OutgameController::ShowGuildPopupRaid), OnGuildEndFailure());
+  Gateway().ReportGuildRaidEnd(
+      damage, CoveredGuildEnd(&Gateway().User.GuildRaidSlotInfo, &OutgameController::ShowGuildPopupRaid),
+      OnGuildEndFailure());
 }
 
 // --- War
@@ -167,8 +172,8 @@ void OutgameController::RefreshGuildArena(Callback<> onComplete) {
 
 void OutgameController::RefreshGuildBattle(Callback<> onComplete) {
   Gateway().RefreshGuildBattle(CoveredGuildRefresh(onComplete), Failed("", [this] {
-    if (!uiPopupGuild->IsOpen()) uiViewOutgameMain->ShowMainMenu();
-  }));
+                                 if (!uiPopupGuild->IsOpen()) uiViewOutgameMain->ShowMainMenu();
+                               }));
 }
 
 void OutgameController::RefreshGuildArenaOpponent() {
@@ -178,17 +183,19 @@ void OutgameController::RefreshGuildArenaOpponent() {
     if (index == 0) HideLoading();
   });
   Gateway().GetGuildArenaOpponentList(listed, Failed("", [this] {
-    Gateway().Guild.ArenaOpponentList.clear();
-    uiPopupGuild->RefreshOpponentList();
-  }));
+                                        Gateway().Guild.ArenaOpponentList.clear();
+                                        uiPopupGuild->RefreshOpponentList();
+                                      }));
 }
 
 void OutgameController::GuildArenaStart(int opponentIndex) {
   const auto& opponents = Gateway().Guild.ArenaOpponentList;
-  if (!HasIndex(opponents, opponentIndex) || !opponents[opponentIndex].CharacterInstanceList) return Alert("message_etc");
+  if (!HasIndex(opponents, opponentIndex) || !opponents[opponentIndex].CharacterInstanceList)
+    return Alert("message_etc");
   const auto build = [opponent = opponents[opponentIndex]] {
-    InterSceneManager::Instance()->BuildGuildBattle(GuildTeam(), *opponent.CharacterInstanceList, 0, opponent.GuildLevel,
-                                                    opponent.AdventureGroupLevel, opponent.TempleData, 0, 0);
+    InterSceneManager::Instance()->BuildGuildBattle(GuildTeam(), *opponent.CharacterInstanceList, 0,
+                                                    opponent.GuildLevel, opponent.AdventureGroupLevel,
+                                                    opponent.TempleData, 0, 0);
     Gateway().Guild.ArenaOpponentList.clear();
   };
   Gateway().ReportGuildArenaStart(CoveredGuildStart(build), OnGuildStartFailure());
@@ -219,11 +226,15 @@ void OutgameController::GuildBattleStart() {
 }
 
 void OutgameController::GuildArenaEnd(int damage, bool isSuspiciousIfWin) {
-  Gateway().ReportGuildArenaEnd(damage, isSuspiciousIfWin, CoveredGuildEnd(nullptr, &OutgameController::ShowGuildPopupBattle), OnGuildEndFailure());
+  Gateway().ReportGuildArenaEnd(damage, isSuspiciousIfWin,
+                                CoveredGuildEnd(nullptr, &OutgameController::ShowGuildPopupBattle),
+                                OnGuildEndFailure());
 }
 
 void OutgameController::GuildBattleEnd(int damage, int difficulty) {
-  Gateway().ReportGuildBattleEnd(damage, difficulty, CoveredGuildEnd(&Gateway().User.ArenaGuildSlotInfo, &OutgameController::ShowGuildPopupBattle), OnGuildEndFailure());
+  Gateway().ReportGuildBattleEnd(
+      damage, difficulty, CoveredGuildEnd(&Gateway().User.ArenaGuildSlotInfo, &OutgameController::ShowGuildPopupBattle),
+      OnGuildEndFailure());
 }
 
 }  // namespace lk

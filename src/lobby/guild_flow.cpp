@@ -24,7 +24,8 @@ void OutgameController::ShowGuildDonatorPopup() { uiPopupGuildDonator->Open(); }
 
 void OutgameController::ShowGuildChatPopup() { uiPopupGuildChat->Open(); }
 
-void OutgameController::ShowGuildRewardPopup(int lastWeekScore, int lastWeekPosition, int lastWeekRewardGem, int lastWeekRewardToken) {
+void OutgameController::ShowGuildRewardPopup(int lastWeekScore, int lastWeekPosition, int lastWeekRewardGem,
+                                             int lastWeekRewardToken) {
   uiPopupGuildReward->OpenWithValues(lastWeekScore, lastWeekPosition, lastWeekRewardGem, lastWeekRewardToken);
 }
 
@@ -51,8 +52,8 @@ void OutgameController::ShowGuildPopupRanking() {
 
 void OutgameController::GetGuildRankingList(Callback<> onSuccess) {
   Gateway().GetGuildArenaRankingLeaderboardList(Covered(onSuccess), Failed("message_get_guild_ranking_failed", [] {
-    Gateway().Leaderboard.GuildArenaRankingList.clear();
-  }));
+                                                  Gateway().Leaderboard.GuildArenaRankingList.clear();
+                                                }));
 }
 
 void OutgameController::GetGuildRecommendation(Callback<> onSuccess) {
@@ -64,7 +65,8 @@ void OutgameController::GetGuildWithId(const std::string& guild) {
     uiPopupSearchGuild->Close();
     uiPopupGuild->RefreshRecommendGuild();
   };
-  Gateway().GetGuildWithId(guild, Covered(found), Failed("message_guild_not_found", [this] { uiPopupSearchGuild->Close(); }));
+  Gateway().GetGuildWithId(guild, Covered(found),
+                           Failed("message_guild_not_found", [this] { uiPopupSearchGuild->Close(); }));
 }
 
 void OutgameController::CreateGuild(const std::string& guildName, bool isPrivate) {
@@ -75,7 +77,8 @@ void OutgameController::CreateGuild(const std::string& guildName, bool isPrivate
     uiPopupGuild->RefreshMyGuildInfo();
     uiPopupGuild->Celebrate();
   };
-  Gateway().GuildCreate(guildName, isPrivate, Covered(created), Failed("message_guild_create_failed", [this] { uiPopupCreateGuild->Close(); }));
+  Gateway().GuildCreate(guildName, isPrivate, Covered(created),
+                        Failed("message_guild_create_failed", [this] { uiPopupCreateGuild->Close(); }));
 }
 
 void OutgameController::JoinGuild(const std::string& guildId, bool isPrivate) {
@@ -98,9 +101,10 @@ void OutgameController::LeaveGuild() {
 
 void OutgameController::GetGuildData(Callback<> onSuccess) {
   Gateway().GetGuildData(CoveredGuildRefresh(onSuccess), Failed("message_get_guild_data_failed", [this] {
-    // A player who was expelled learns of it here, and must not be left looking at the old guild.
-    if (!Gateway().Guild.HasGuild()) uiPopupGuild->OnTabButtonClicked(UIPopupGuild::kRankingTab);
-  }));
+                           // A player who was expelled learns of it here, and must not be left looking at the old
+                           // guild.
+                           if (!Gateway().Guild.HasGuild()) uiPopupGuild->OnTabButtonClicked(UIPopupGuild::kRankingTab);
+                         }));
 }
 
 void OutgameController::SendLikeGuildMember(const std::string& memberId, const std::string& memberNickName) {
@@ -123,7 +127,9 @@ void OutgameController::GuildDonate(int donateAmount) {
   Gateway().GuildDonate(donateAmount, Covered(donated), Failed("message_donate_failed"));
 }
 
-void OutgameController::RefreshGuildMessage(Callback<> onSuccess) { Gateway().RefreshGuildMessage(Guard(onSuccess), {}); }
+void OutgameController::RefreshGuildMessage(Callback<> onSuccess) {
+  Gateway().RefreshGuildMessage(Guard(onSuccess), {});
+}
 
 void OutgameController::AddGuildMessage(const std::string& message, Callback<> onSuccess) {
   TimeSendGuildMessageForOtherReasons = WholeSeconds();
@@ -170,7 +176,8 @@ void OutgameController::GuildPrviateSet(bool isPrivate) {
 }
 
 void OutgameController::GuildMasterTransfer(const std::string& newGuildMasterId) {
-  Gateway().GuildMasterTransfer(newGuildMasterId, CoveredGuildReload(UIPopupGuild::kHomeTab), Failed("message_guild_give_master_failed"));
+  Gateway().GuildMasterTransfer(newGuildMasterId, CoveredGuildReload(UIPopupGuild::kHomeTab),
+                                Failed("message_guild_give_master_failed"));
 }
 
 void OutgameController::DeleteGuild() {

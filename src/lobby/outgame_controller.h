@@ -370,7 +370,6 @@ class OutgameController : public Node, public PopupStack, public LobbyServices {
   Routine CompleteGuildEnd(void (OutgameController::*reopen)());
 
  public:
-
   // --- Mine
 
   // --- Trade

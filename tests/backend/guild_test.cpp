@@ -12,7 +12,10 @@ class GuildGatewayTest : public GatewayTest {
   }
 
   static Json BattleAnswer(const char* protectors) {
-    return {{"memberList", "{}"}, {"battleTraitIndex", 1}, {"battleProtectorList", protectors}, {"battleUsedCharacterIdList", "[]"}};
+    return {{"memberList", "{}"},
+            {"battleTraitIndex", 1},
+            {"battleProtectorList", protectors},
+            {"battleUsedCharacterIdList", "[]"}};
   }
 };
 
@@ -37,7 +40,9 @@ TEST_F(GuildGatewayTest, RewardsReachTheCacheWhateverFollows) {
   const int gold = Gateway().Inventory.Gold, tokens = Gateway().Inventory.GuildToken;
   AnswerNext("guildRaidReceiveRewards", {{"lastBossRewardHalfGold", 300}, {"lastBossRewardGold", 5}});
   Gateway().GuildRaidReceiveReward({}, {});
-  AnswerNext("getGuildDataAndReward", {{"guildName", ""}, {"guildId", ""}, {"memberList", "{}"}, {"applicantList", "{}"}, {"lastWeekRewardToken", 50}});
+  AnswerNext(
+      "getGuildDataAndReward",
+      {{"guildName", ""}, {"guildId", ""}, {"memberList", "{}"}, {"applicantList", "{}"}, {"lastWeekRewardToken", 50}});
   Gateway().GetGuildData(WeekSuccess(), Failure());
   EXPECT_NE(Outcome(), "ok");
   EXPECT_EQ(Gateway().Inventory.Gold, gold + 305);

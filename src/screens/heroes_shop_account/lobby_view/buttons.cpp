@@ -78,9 +78,7 @@ void UIViewOutgameMain::OnArenaButtonClicked() { Lobby().ShowArenaPopup(kDefault
 
 void UIViewOutgameMain::OnChampionArenaButtonClicked() { Lobby().ShowChampionArenaPopup(); }
 
-void UIViewOutgameMain::OnGuildButtonCliecked() {
-  Lobby().ShowGuildPopupRanking();
-}
+void UIViewOutgameMain::OnGuildButtonCliecked() { Lobby().ShowGuildPopupRanking(); }
 
 void UIViewOutgameMain::OnMineButtonClicked() {
   // WIRE Lobby().ShowMinePopup(false);

@@ -33,7 +33,8 @@ void GuildStanding::Refresh() {
 
 BIND(ListItemGuildRanking, crest);
 
-void ListItemGuildRanking::UpdateEntity(int position, int statValue, const std::string& guildName, const std::string& guildMasterName) {
+void ListItemGuildRanking::UpdateEntity(int position, int statValue, const std::string& guildName,
+                                        const std::string& guildMasterName) {
   Show(position, guildName, GuildScoreText(statValue), guildMasterName);
   crest->Show(guildName);
 }
@@ -109,11 +110,14 @@ void ListItemGuildMember::OnCogButtonClicked() { buttonBackground->SetActive(!bu
 void ListItemGuildMember::OnSendLikeButtonClicked() { Lobby().SendLikeGuildMember(memberId, nameText->text()); }
 
 void ListItemGuildMember::OnKickButtonClicked() {
-  UIManager::Instance()->ShowAlert(UiText("message_guild_kick", nameText->text()), [id = memberId] { Lobby().KickGuildMember(id); }, [] {});
+  UIManager::Instance()->ShowAlert(
+      UiText("message_guild_kick", nameText->text()), [id = memberId] { Lobby().KickGuildMember(id); }, [] {});
 }
 
 void ListItemGuildMember::OnTransferButtonClicked() {
-  UIManager::Instance()->ShowAlert(UiText("message_guild_give_master", nameText->text()), [id = memberId] { Lobby().GuildMasterTransfer(id); }, [] {});
+  UIManager::Instance()->ShowAlert(
+      UiText("message_guild_give_master", nameText->text()), [id = memberId] { Lobby().GuildMasterTransfer(id); },
+      [] {});
 }
 
 BIND(ListItemGuildApplicant, levelText, nameText, OnAccpectButtonClicked, OnRefuseButtonClicked);

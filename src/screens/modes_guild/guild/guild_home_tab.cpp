@@ -36,7 +36,8 @@ void UIPopupGuild::RefreshMyGuildInfo() {
   deleteGuildButton->SetActive(isMaster);
   leaveGuildButton->SetActive(!isMaster);
   applicantListButton->SetActive(isMaster && guild.IsPrivate);
-  applicantRedDot->SetActive(std::ssize(guild.ApplicantData.ApplicantList) > Preferences::GetInt("applicant_list_count"));
+  applicantRedDot->SetActive(std::ssize(guild.ApplicantData.ApplicantList) >
+                             Preferences::GetInt("applicant_list_count"));
   if (guild.GuildMessageList.empty()) guildMessageRedDot->SetActive(false);
   RefreshMembers();
 }
@@ -44,12 +45,16 @@ void UIPopupGuild::RefreshMyGuildInfo() {
 void UIPopupGuild::RefreshMembers() {
   const GuildModel& guild = Gateway().Guild;
   std::vector<GuildMemberModel> members = guild.GuildMemberData.GuildMemberList;
-  const auto standing = [&](const GuildMemberModel& member) { return std::pair(member.Id == guild.GuildMasterId, member.Level); };
-  std::stable_sort(members.begin(), members.end(), [&](const auto& a, const auto& b) { return standing(a) > standing(b); });
+  const auto standing = [&](const GuildMemberModel& member) {
+    return std::pair(member.Id == guild.GuildMasterId, member.Level);
+  };
+  std::stable_sort(members.begin(), members.end(),
+                   [&](const auto& a, const auto& b) { return standing(a) > standing(b); });
 
   memberCountText->SetText(Format("{0} / {1}", members.size(), kGuildSize));
   memberListParentTransform->Clear();
-  for (const GuildMemberModel& member : members) memberListParentTransform->Add(listItemGuildMemberPrefab).UpdateEntity(member);
+  for (const GuildMemberModel& member : members)
+    memberListParentTransform->Add(listItemGuildMemberPrefab).UpdateEntity(member);
 }
 
 void UIPopupGuild::FetchMessages() {
@@ -82,7 +87,8 @@ void UIPopupGuild::OnDeleteGuildButton() {
 
 void UIPopupGuild::OnLeaveGuildButton() {
   const int hours = Gateway().Setting.GuildReJoinCoolTime / kSecondsPerHour;
-  UIManager::Instance()->ShowAlert(UiText("message_guild_quit", hours), [] { Lobby().LeaveGuild(); }, [] {});
+  UIManager::Instance()->ShowAlert(
+      UiText("message_guild_quit", hours), [] { Lobby().LeaveGuild(); }, [] {});
 }
 
 void UIPopupGuild::OnDonateButton() { Lobby().ShowGuildDonatePopup(); }

@@ -11,7 +11,8 @@ namespace lk {
 namespace {
 
 void Deploy(bool isRaid, int floor, Action onClose) {
-  GuardResetSoon([=] { Lobby().ShowCharacterDeploy(1, floor, false, false, isRaid, !isRaid, false, false, false, {}, onClose); });
+  GuardResetSoon(
+      [=] { Lobby().ShowCharacterDeploy(1, floor, false, false, isRaid, !isRaid, false, false, false, {}, onClose); });
 }
 
 }  // namespace
@@ -35,7 +36,8 @@ void ListItemGuildArenaOpponent::OnChallengebuttonClicked() {
   DeployForGuildWar(opponentIndex, [] { Lobby().uiPopupGuild->RefreshGuildArenaTotalPower(); });
 }
 
-BIND(ListItemGuildProtector, gradeText, scoreInfoText, powerText, gradeIcon, gradeIconList, guildProtectorList, OnChallengebuttonClicked);
+BIND(ListItemGuildProtector, gradeText, scoreInfoText, powerText, gradeIcon, gradeIconList, guildProtectorList,
+     OnChallengebuttonClicked);
 
 void ListItemGuildProtector::UpdateEntity(int floor, const GuildProtectorModel& guildProtectorModel) {
   this->floor = floor;
@@ -45,7 +47,8 @@ void ListItemGuildProtector::UpdateEntity(int floor, const GuildProtectorModel& 
   guildProtectorList->Show(team);
   scoreInfoText->SetActive(floor != 0);
   scoreInfoText->SetText(UiText("score_info_guild_arena_protector", guildProtectorModel.ScoreMax));
-  powerText->SetNumber(TotalPowerWithBuffs(team, guildProtectorModel.AdventureGroupBuffPower, 0, guildProtectorModel.TempleData));
+  powerText->SetNumber(
+      TotalPowerWithBuffs(team, guildProtectorModel.AdventureGroupBuffPower, 0, guildProtectorModel.TempleData));
 }
 
 BIND(UIPopupGuildBattleSelect, guildProtectorList);

@@ -61,7 +61,8 @@ void UIPopupGuildNoticeEdit::OnPrivateToggle() { Lobby().GuildPrviateSet(private
 
 void UIPopupGuildNoticeEdit::OnConfirmButtonClicked() {
   const std::string notice = textField->text();
-  if (notice.empty() || Utf8::Length16(notice) > kMaxGuildNoticeLength) return Lobby().Alert("message_guild_notice_format_wrong");
+  if (notice.empty() || Utf8::Length16(notice) > kMaxGuildNoticeLength)
+    return Lobby().Alert("message_guild_notice_format_wrong");
   Lobby().UpdateGuildNotice(notice, [this] { Close(); });
 }
 
@@ -99,7 +100,8 @@ void UIPopupGuildDonator::Open() {
 
 void UIPopupGuildDonator::Refresh() {
   std::vector<GuildMemberModel> members = Gateway().Guild.GuildMemberData.GuildMemberList;
-  std::stable_sort(members.begin(), members.end(), [](const auto& a, const auto& b) { return a.TotalDonate > b.TotalDonate; });
+  std::stable_sort(members.begin(), members.end(),
+                   [](const auto& a, const auto& b) { return a.TotalDonate > b.TotalDonate; });
   listParentTransform->Clear();
   for (const GuildMemberModel& member : members) {
     listParentTransform->Add(listItemPrefab).UpdateEntity(member.Level, member.Name, member.TotalDonate);

@@ -24,7 +24,8 @@ Share NextShare(const GuildRaidModel& raid) {
 // Nobody can fight a boss that has fallen, so its fall does the day's quest for every member.
 void CountFallenBossForQuest() {
   for (const DailyQuestModel& quest : Gateway().DailyQuestList) {
-    if (quest.QuestId == "quest_007" && !quest.QuestProgressInfo.IsComplete && quest.QuestProgressInfo.CurrentValue == 0) {
+    if (quest.QuestId == "quest_007" && !quest.QuestProgressInfo.IsComplete &&
+        quest.QuestProgressInfo.CurrentValue == 0) {
       return Gateway().UpdateDailyQuestProgress("quest_007", 1, {}, {});
     }
   }
@@ -52,8 +53,9 @@ void UIPopupGuild::RefreshGuildRaid() {
   if (isDefeated) bossPreview->Play("die", false);
   bossDefeatedMark->SetActive(isDefeated);
 
-  availabilityRaidInfoText->SetText(isDefeated ? UiText("arena_availability_info_now", "-", "-")
-                                               : AvailabilityText(guild.DailyLimitRaidLeft, guild.DailyLimitRaidMaxCount));
+  availabilityRaidInfoText->SetText(isDefeated
+                                        ? UiText("arena_availability_info_now", "-", "-")
+                                        : AvailabilityText(guild.DailyLimitRaidLeft, guild.DailyLimitRaidMaxCount));
   raidPlayButton->interactable = !isDefeated && guild.DailyLimitRaidLeft != 0;
   RefreshGuildRaidLeftTimteInformation();
 

@@ -42,13 +42,15 @@ void UIPopupGuild::RefreshGuildArea() {
 
 void UIPopupGuild::RefreshOpponentList() {
   const auto& opponents = Gateway().Guild.ArenaOpponentList;
-  for (size_t i = 0; i < opponentList.size(); ++i) opponentList[i]->UpdateEntity(i < opponents.size() ? &opponents[i] : nullptr);
+  for (size_t i = 0; i < opponentList.size(); ++i)
+    opponentList[i]->UpdateEntity(i < opponents.size() ? &opponents[i] : nullptr);
 }
 
 void UIPopupGuild::RefreshGuildArenaTotalPower() {
   const ServerNetworkManager& cache = Gateway();
   const int power = TotalPowerWithBuffs(cache.User.ArenaGuildSlotInfo.ToCharacterInstanceModelList(),
-                                        AdventureGroupModel::BuffOfLevel(cache.AdventureGroup.Level), cache.Guild.GuildLevel, cache.TempleData);
+                                        AdventureGroupModel::BuffOfLevel(cache.AdventureGroup.Level),
+                                        cache.Guild.GuildLevel, cache.TempleData);
   myPartyPowerText->SetNumber(power);
   guildBattlePartyPowerText->SetNumber(power);
 }
@@ -59,7 +61,8 @@ void UIPopupGuild::RefreshGuildBattle2() {
   guildBattleStanding->Refresh();
   availabilityGuildBattleInfoText->SetText(AvailabilityText(guild.DailyLimitLeft, guild.DailyLimitMaxCount));
   guildBattleStartButton->interactable = guild.DailyLimitLeft != 0;
-  guildTowerTraitText->SetText(EntityText(Format("guild_arena_trait_00{0}", guild.GuildBattleTraitIndex), Gateway().GuildConfig.GuildBattleTraitPower));
+  guildTowerTraitText->SetText(EntityText(Format("guild_arena_trait_00{0}", guild.GuildBattleTraitIndex),
+                                          Gateway().GuildConfig.GuildBattleTraitPower));
   for (size_t i = 0; i < characterPreviewList.size(); ++i) {
     ShowOff(*characterPreviewList[i], i < guild.GuildProtectorIdList.size() ? guild.GuildProtectorIdList[i] : "");
   }
@@ -67,7 +70,8 @@ void UIPopupGuild::RefreshGuildBattle2() {
   int place = 0;
   guildBattleRankingListParentTransform->Clear();
   for (const GuildMemberModel& member : guild.GuildMemberData.GuildMemberList) {
-    guildBattleRankingListParentTransform->Add(listItemGuildBattleRankingPrefab).UpdateEntity(++place, member.Name, member.Score);
+    guildBattleRankingListParentTransform->Add(listItemGuildBattleRankingPrefab)
+        .UpdateEntity(++place, member.Name, member.Score);
   }
 }
 

@@ -7,10 +7,11 @@
 
 namespace lk {
 
-BIND(UIPopupGuild, guildTabText, guildBattleButton, guildRaidButton, uiTab, OnTabButtonClicked, OnGuildInfoButtonClicked,
-     myGuildRankingInfo, myGuildRankingEmptyInfo, rankingListParentTransform, rankingEmptyInfo, rankingLeftTimeText,
-     listItemGuildRankingPrefab, recommendGuildInfo, recommendListParentTransform, recommendEmptyInfo,
-     listItemRecommendGuildPrefab, OnCreateGuildButton, OnFindGuildButton, OnRecommendGuildListRefreshButton);
+BIND(UIPopupGuild, guildTabText, guildBattleButton, guildRaidButton, uiTab, OnTabButtonClicked,
+     OnGuildInfoButtonClicked, myGuildRankingInfo, myGuildRankingEmptyInfo, rankingListParentTransform,
+     rankingEmptyInfo, rankingLeftTimeText, listItemGuildRankingPrefab, recommendGuildInfo,
+     recommendListParentTransform, recommendEmptyInfo, listItemRecommendGuildPrefab, OnCreateGuildButton,
+     OnFindGuildButton, OnRecommendGuildListRefreshButton);
 
 void UIPopupGuild::OpenWithValues(int tabId) {
   if (!IsOpen()) Base::Open();
@@ -29,14 +30,10 @@ void UIPopupGuild::ShowTab(int tabId) {
   uiTab->OnTabButton(currentTabId);
   RefreshTabButtons();
   switch (currentTabId) {
-    case kRankingTab:
-      return RefreshGuildRanking();
-    case kHomeTab:
-      return Gateway().Guild.HasGuild() ? RefreshMyGuildInfo() : RefreshRecommendGuild();
-    case kWarTab:
-      return RefreshGuildBattle();
-    default:
-      return RefreshGuildRaid();
+    case kRankingTab: return RefreshGuildRanking();
+    case kHomeTab: return Gateway().Guild.HasGuild() ? RefreshMyGuildInfo() : RefreshRecommendGuild();
+    case kWarTab: return RefreshGuildBattle();
+    default: return RefreshGuildRaid();
   }
 }
 
@@ -50,8 +47,7 @@ void UIPopupGuild::OnTabButtonClicked(int tabId) {
   const GuildModel& guild = Gateway().Guild;
   const auto show = [this, tabId] { ShowTab(tabId); };
   switch (tabId) {
-    case kRankingTab:
-      return Lobby().GetGuildRankingList(show);
+    case kRankingTab: return Lobby().GetGuildRankingList(show);
     case kHomeTab:
       if (!guild.HasGuild()) return FetchRecommendations();
       Lobby().GetGuildData(show);
@@ -66,12 +62,15 @@ void UIPopupGuild::OnTabButtonClicked(int tabId) {
 
 void UIPopupGuild::OnGuildInfoButtonClicked() {
   if (currentTabId == kRaidTab) {
-    const int gold = Gateway().Guild.GuildRaidData.BossRewardGold, token = Gateway().Guild.GuildRaidData.BossRewardToken;
-    return Lobby().ShowGenericInfo(UiText("message_guild_raid_info", gold / 10, token / 10, gold / 5, token / 5, gold, token));
+    const int gold = Gateway().Guild.GuildRaidData.BossRewardGold,
+              token = Gateway().Guild.GuildRaidData.BossRewardToken;
+    return Lobby().ShowGenericInfo(
+        UiText("message_guild_raid_info", gold / 10, token / 10, gold / 5, token / 5, gold, token));
   }
   const std::vector<int>& r = Gateway().GuildConfig.GuildBattleRewardInfo;
   if (r.size() < 12) return;
-  Lobby().ShowGenericInfo(UiText("message_guild_arena_info", r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9], r[10], r[11]));
+  Lobby().ShowGenericInfo(
+      UiText("message_guild_arena_info", r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9], r[10], r[11]));
 }
 
 void UIPopupGuild::RefreshGuildRanking() {
@@ -125,7 +124,8 @@ void UIPopupGuild::OnCreateGuildButton() { Lobby().ShowCreateGuildPopup(); }
 void UIPopupGuild::OnFindGuildButton() { Lobby().ShowSearchGuildPopup(); }
 
 std::string UIPopupGuild::AvailabilityText(int left, int most) {
-  return left != 0 ? UiText("arena_availability_info_now", left, most) : UiText("time_daily_reset", DailyResetClockText());
+  return left != 0 ? UiText("arena_availability_info_now", left, most)
+                   : UiText("time_daily_reset", DailyResetClockText());
 }
 
 }  // namespace lk

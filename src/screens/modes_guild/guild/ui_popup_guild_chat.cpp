@@ -15,11 +15,13 @@ constexpr char kReadStampKey[] = "guild_message_last_timestamp";
 
 BIND(ListItemGuildMessage, background, backgroundSpriteList, ownIndent, otherIndent, timeText, nameText, messageText);
 
-void ListItemGuildMessage::UpdateEntity(int timeStamp, const std::string& name, const std::string& message, bool isMine) {
+void ListItemGuildMessage::UpdateEntity(int timeStamp, const std::string& name, const std::string& message,
+                                        bool isMine) {
   background->bg = backgroundSpriteList[isMine ? 0 : 1];
   ownIndent->SetActive(isMine);
   otherIndent->SetActive(!isMine);
-  timeText->SetText(AgeText("raid_time", std::abs(Gateway().Guild.CurrentServerTimeStamp - timeStamp) / kSecondsPerHour));
+  timeText->SetText(
+      AgeText("raid_time", std::abs(Gateway().Guild.CurrentServerTimeStamp - timeStamp) / kSecondsPerHour));
   nameText->SetText(WithoutNickNameTail(name));
   messageText->SetText(message);
 }
@@ -40,7 +42,8 @@ void UIPopupGuildChat::Open() {
 void UIPopupGuildChat::Refresh() {
   textField->characterLimit = kMaxGuildMessageLength;
   textField->SetText("");
-  if (Device::Current().app_identifier == kSecondStorePackage) textField->inputPlaceholder->SetText(UiText("message_guild_chat_warning"));
+  if (Device::Current().app_identifier == kSecondStorePackage)
+    textField->inputPlaceholder->SetText(UiText("message_guild_chat_warning"));
   CheckInputField();
 
   const auto& messages = Gateway().Guild.GuildMessageList;
@@ -65,7 +68,8 @@ void UIPopupGuildChat::CheckInputField() { sendButton->interactable = !Trim(text
 
 void UIPopupGuildChat::OnSendButtonClicked() {
   if (!sendButton->interactable) return;  // The enter key comes here too.
-  const int secondsLeft = Lobby().TimeSendGuildMessageForOtherReasons + kSecondsBetweenMessages - Lobby().WholeSeconds();
+  const int secondsLeft =
+      Lobby().TimeSendGuildMessageForOtherReasons + kSecondsBetweenMessages - Lobby().WholeSeconds();
   if (secondsLeft > 0) return Lobby().ShowToast(UiText("message_cooldown", secondsLeft), true);
   Lobby().AddGuildMessage(textField->text(), [this] { Refresh(); });
 }
