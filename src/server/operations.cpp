@@ -20,6 +20,12 @@ SERVER_OPERATION(getNews) {
   std::stable_sort(news.begin(), news.end(),
                    [](const Json& a, const Json& b) { return a["Timestamp"].AsInt64() > b["Timestamp"].AsInt64(); });
   news.resize(std::min<size_t>(news.size(), call.Int("Count", 0, kMaxNewsCount)));
+  for (Json& notice : news) {
+    const Json texts = std::as_const(notice)["Texts"];
+    const Json& own = texts[call.player.Language()];
+    const Json& text = own.IsNull() ? texts["en"] : own;
+    notice = Json{{"NewsId", notice["NewsId"]}, {"Timestamp", notice["Timestamp"]}, {"Title", text["Title"]}, {"Body", text["Body"]}};
+  }
   return {{"News", Json::Array(std::move(news))}};
 }
 
