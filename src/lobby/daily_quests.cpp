@@ -41,7 +41,7 @@ void OutgameController::GuideDailyQuest(const std::string& questId) {
     const int dungeon = questId == "quest_003" ? 1 : 2;
     InitForDungeonSpecial([this, dungeon] { ShowDungeonWorldMapPopup(dungeon, false, true, {}); }, {});
   } else if (questId == "quest_005") {
-    ShowArenaPopup(1500, 1500, 0);
+    ShowArenaPopup(kDefaultRating, kDefaultRating, 0);
   } else if (questId == "quest_006" || questId == "quest_007") {
     if (Gateway().Guild.GuildId.empty()) return Alert("message_do_not_have_guild");
     questId == "quest_006" ? ShowGuildPopupBattle() : ShowGuildPopupRaid();

@@ -87,6 +87,7 @@ TEST_F(LoginTest, ReadsBackWhatThePlayerStored) {
     player.data.Set("attendance_day_count", 4);
     player.data.Set("character_slot_arena_guild", CharacterSlotModel{"character_001"});
     player.data.Set("daily_quest_progress", DailyQuestProgressModelList{{{"quest_002", 3}, {"unknown", 9}}});
+    player.notes.Set("daily_quest_day", kStart / 86400);
     player.data.Set("last_supply_box_timestamp", kStart - 100);
   });
   Options().IsPushOff = false;
