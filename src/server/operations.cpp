@@ -24,7 +24,10 @@ SERVER_OPERATION(getNews) {
     const Json texts = std::as_const(notice)["Texts"];
     const Json& own = texts[call.player.Language()];
     const Json& text = own.IsNull() ? texts["en"] : own;
-    notice = Json{{"NewsId", notice["NewsId"]}, {"Timestamp", notice["Timestamp"]}, {"Title", text["Title"]}, {"Body", text["Body"]}};
+    notice = Json{{"NewsId", notice["NewsId"]},
+                  {"Timestamp", notice["Timestamp"]},
+                  {"Title", text["Title"]},
+                  {"Body", text["Body"]}};
   }
   return {{"News", Json::Array(std::move(news))}};
 }
