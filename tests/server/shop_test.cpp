@@ -95,7 +95,7 @@ TEST_F(ShopTest, TheSubscriptionPaysThirtyDaysWhetherOrNotThePlayerComes) {
   const auto collect = [&] {
     int gems = 0;
     for (const PostModel& mail : subscriber.data.Take<PostListModel>("inbox").value_or(PostListModel{}).MailList) {
-      if (mail.Message == "mail_subscription_gems") gems += mail.AttachedItem->ItemCount;
+      if (mail.Message == "mail_subscription_gems") gems += mail.AttachedItem.Count;
     }
     return gems;
   };
