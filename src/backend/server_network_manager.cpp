@@ -24,8 +24,8 @@ std::string InWords(std::string_view operation) {
 void LogResult(const ServerFunction& function, const FunctionResult& result) {
   Log("ServerNetworkManager." + function.operation + function.detail);
   for (const std::string& line : result.Logs) Log("   >>>>>> " + line);
-  Log(Format("   >>>>>> {0} Result: {1}", InWords(function.operation),
-             result.Answer.IsObject() ? result.Answer.Dump() : ""));
+  const std::string title = function.title.empty() ? InWords(function.operation) + " Result" : function.title;
+  Log(Format("   >>>>>> {0}: {1}", title, result.Answer.IsObject() ? result.Answer.Dump() : ""));
 }
 
 template <class Ids>

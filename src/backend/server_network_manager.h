@@ -89,7 +89,13 @@ struct ServerFunction {
   ServerFunction(const char* name, std::string operation = __builtin_FUNCTION(), std::string detail = {})
       : name(name), operation(std::move(operation)), detail(std::move(detail)) {}
 
-  std::string name, operation;
+  // Heads the answer in the log, instead of the operation in words.
+  ServerFunction Titled(std::string text) && {
+    title = std::move(text);
+    return std::move(*this);
+  }
+
+  std::string name, operation, title;
   std::string detail;               // Follows the operation in the first log line.
   std::string refusal = "unknown";  // The failure reason of a refusal that names none.
 };

@@ -54,7 +54,12 @@ void OutgameController::ShowArenaNews(const ArenaNews& news) {
 }
 
 void OutgameController::RefreshArena() {
-  Gateway().RefreshArena(Covered([this](const ArenaNews& news) { ShowArenaNews(news); }), Failed(""));
+  const auto onRefreshed = [this](const ArenaNews& news) {
+    ShowArenaNews(news);
+    // With the deployment open, the refresh was for an unfinished battle and not for tokens.
+    if (news.receivedTokens == 0 && !uiPopupDeploy->IsOpen()) ShowToast(UiText("message_no_arena_tokens_yet"), true);
+  };
+  Gateway().RefreshArena(Covered(onRefreshed), Failed(""));
 }
 
 void OutgameController::SetDefenceTeam() {

@@ -35,7 +35,8 @@ void ServerNetworkManager::RefreshArena(Callback<ArenaNews> onSuccess, FailureCa
 }
 
 void ServerNetworkManager::SetArenaDefenceSlotCharacters(Callback<> onSuccess, FailureCallback onFailure) {
-  Request("setArenaDefenceTeam", TeamArguments(User.ArenaDefenceSlotInfo), onSuccess, onFailure);
+  const auto function = ServerFunction("setArenaDefenceTeam").Titled("Set Arena Slot Characters");
+  Request(function, TeamArguments(User.ArenaDefenceSlotInfo), onSuccess, onFailure);
 }
 
 void ServerNetworkManager::ReportArenaStart(const std::string& opponentId, Callback<> onSuccess,
@@ -91,7 +92,8 @@ void ServerNetworkManager::RefreshChampionArena(Callback<ChampionArenaNews> onSu
 }
 
 void ServerNetworkManager::SetChampionArenaDefenceSlotCharacters(Callback<> onSuccess, FailureCallback onFailure) {
-  Request("setChampionArenaDefenceTeam", TeamArguments(User.ArenaChampionDefenceSlotInfo), onSuccess, onFailure);
+  const auto function = ServerFunction("setChampionArenaDefenceTeam").Titled("Set Champion Arena Slot Characters");
+  Request(function, TeamArguments(User.ArenaChampionDefenceSlotInfo), onSuccess, onFailure);
 }
 
 void ServerNetworkManager::ReportChampionArenaStart(const std::string& opponentId, Callback<> onSuccess,

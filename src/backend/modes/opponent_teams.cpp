@@ -55,7 +55,7 @@ ServerNetworkManager::Temples ReadTemples(const Answer& answer) {
 void ServerNetworkManager::GetArenaDefenceSlotCharacters(const std::string& playerId, int index,
                                                          Callback<int, HeroList, int, Temples> onSuccess,
                                                          FailureCallback onFailure) {
-  const ServerFunction function("getArenaDefenceTeam", "GetOpponentSlotCharacters");
+  const auto function = ServerFunction("getArenaDefenceTeam", "GetOpponentSlotCharacters").Titled("Get Arena Slot Characters");
   RequestThen(function, {{"opponentId", playerId}}, onFailure, [=](const Answer& answer) {
     const auto team = ReadTeams(answer, 1);
     if (!team) return onFailure();
@@ -66,7 +66,8 @@ void ServerNetworkManager::GetArenaDefenceSlotCharacters(const std::string& play
 void ServerNetworkManager::GetChampionArenaDefenceSlotCharacters(
     const std::string& playerId, int index, Callback<int, HeroList, int, Temples, std::string> onSuccess,
     FailureCallback onFailure) {
-  RequestThen("getChampionArenaDefenceTeam", {{"opponentId", playerId}}, onFailure, [=](const Answer& answer) {
+  const auto function = ServerFunction("getChampionArenaDefenceTeam").Titled("Get Champion Arena Defence Slot Characters");
+  RequestThen(function, {{"opponentId", playerId}}, onFailure, [=](const Answer& answer) {
     const auto teams = ReadTeams(answer, kChampionTeamCount);
     if (!teams) return onFailure();
     onSuccess(index, *teams, GroupLevel(answer), ReadTemples(answer), answer.Get<std::string>("serverId"));
@@ -75,7 +76,8 @@ void ServerNetworkManager::GetChampionArenaDefenceSlotCharacters(
 
 void ServerNetworkManager::GetGuildArenaDefenceSlotCharacters(int index, const std::string& playerId,
                                                               GuildTeamCallback onSuccess, FailureCallback onFailure) {
-  RequestThen("getGuildArenaTeam", {{"opponentId", playerId}}, onFailure, [=](const Answer& answer) {
+  const auto function = ServerFunction("getGuildArenaTeam").Titled("Get Guild Arena Slot Characters");
+  RequestThen(function, {{"opponentId", playerId}}, onFailure, [=](const Answer& answer) {
     const auto team = ReadTeams(answer, 1);
     if (!team) return onFailure();
     onSuccess(index, answer.Get<std::string>("guildId"), answer.Get<std::string>("guildName"),

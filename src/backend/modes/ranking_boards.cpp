@@ -57,7 +57,8 @@ void ServerNetworkManager::GetMyChampionArenaRanking(Callback<int, int> onSucces
 
 void ServerNetworkManager::GetGuildArenaRankingLeaderboardList(Callback<> onSuccess, FailureCallback onFailure) {
   Leaderboard.GuildArenaRankingList.clear();
-  Request("getGuildArenaRank", {}, onSuccess, onFailure, [this](const Answer& answer) {
+  const auto function = ServerFunction("getGuildArenaRank").Titled("Request Get Guild Arena Ranking Info Result");
+  Request(function, {}, onSuccess, onFailure, [this](const Answer& answer) {
     const auto names = answer.Get<std::vector<std::string>>("guildNameList");
     std::vector<LeaderboardParticipantModel> ranking;
     for (const Json& entry : answer.Get<std::vector<Json>>("guildRankList")) {
