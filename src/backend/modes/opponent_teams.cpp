@@ -55,7 +55,8 @@ ServerNetworkManager::Temples ReadTemples(const Answer& answer) {
 void ServerNetworkManager::GetArenaDefenceSlotCharacters(const std::string& playerId, int index,
                                                          Callback<int, HeroList, int, Temples> onSuccess,
                                                          FailureCallback onFailure) {
-  const auto function = ServerFunction("getArenaDefenceTeam", "GetOpponentSlotCharacters").Titled("Get Arena Slot Characters");
+  const auto function =
+      ServerFunction("getArenaDefenceTeam", "GetOpponentSlotCharacters").Titled("Get Arena Slot Characters");
   RequestThen(function, {{"opponentId", playerId}}, onFailure, [=](const Answer& answer) {
     const auto team = ReadTeams(answer, 1);
     if (!team) return onFailure();
@@ -66,7 +67,8 @@ void ServerNetworkManager::GetArenaDefenceSlotCharacters(const std::string& play
 void ServerNetworkManager::GetChampionArenaDefenceSlotCharacters(
     const std::string& playerId, int index, Callback<int, HeroList, int, Temples, std::string> onSuccess,
     FailureCallback onFailure) {
-  const auto function = ServerFunction("getChampionArenaDefenceTeam").Titled("Get Champion Arena Defence Slot Characters");
+  const auto function =
+      ServerFunction("getChampionArenaDefenceTeam").Titled("Get Champion Arena Defence Slot Characters");
   RequestThen(function, {{"opponentId", playerId}}, onFailure, [=](const Answer& answer) {
     const auto teams = ReadTeams(answer, kChampionTeamCount);
     if (!teams) return onFailure();
