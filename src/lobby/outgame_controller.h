@@ -147,9 +147,69 @@ class OutgameController : public Node, public PopupStack, public LobbyServices {
 
   // --- Heroes
 
+  void ShowCharacterListPopup();
+  // These note what is on show, so that it can be opened again after a battle.
+  void ShowLockCharacterInfoPopup(const std::string& selectedCharacterId);
+  void ShowCharacterInfoPopup(const std::string& selectedCharacterId, bool isReOpen);
+  void ShowItemUpgradeInfoPopup(const std::string& selectedCharacterId, const std::string& selectedItemId,
+                                ItemSlotType itemSlotType, int itemNextLevel);
+  void ShowIngredientGuidePopup(const std::string& ingredientId);
+
+  // `itemId` is the gear's id without "gear_".
+  void UpgradeGear(const std::string& characterId, ItemSlotType targetItemSlotType, const std::string& itemId,
+                   int itemNextLevel);
+  void UsePotion(const std::string& characterId, ExpPotionType expPotionType, int count);
+  void AutoUsePotion(const std::string& characterId);
+  void SkillUpgrade(const std::string& characterId, int skillNumber, int upgradeCount);
+  void AutoSkillUpgrade(const std::string& characterId);
+  void StarUpgrade(const std::string& characterId);
+  void UnlockCharcter(const std::string& characterId);
+  void OnGearUpgrade(ItemSlotType itemSlotType);
+  void OnCharacterUpgrade(ExpPotionType expPotionType, bool didGetExp, bool isAutouse, bool didLevelUp);
+  void OnSkillUpgrade(int skillNumber, bool isAutoUpgrade);
+  void OnStarUpgrade();
+  void OnUnlockCharcter();
+
+  Ref<class UIPopupCharacterList> uiPopupCharacterList;
+  Ref<class UIPopupCharacterInfo> uiPopupCharacterInfo;
+  Ref<class UIPopupLockCharacterInfo> uiPopupLockCharacterInfo;
+  Ref<class UIPopupItemUpgradeInfo> uiPopupItemUpgradeInfo;
+  Ref<class UIPopupIngredientGuide> uiPopupIngredientGuide;
+
   // --- Summons and coupons
 
+  void ShowNormalGachaPopup();
+  void ShowSpecialGachaPopup();
+  void ShowSummonLevelInfoPopup();
+  void ShowSummonRatesPopup(bool isPickUp);
+  void ShowCouponPopup();
+  // `onComplete` runs when the player leaves the result.
+  void Gacha(const std::string& gachaId, Action onComplete);
+  void ClaimPickupCharacter(Action onSuccess);
+  void RefundGacha();
+
+  Ref<class UIPopupNormalGacha> uiPopupNormalGacha;
+  Ref<class UIPopupSpecialGacha> uiPopupSpecialGacha;
+  Ref<class UIPopupGachaResult> uiPopupGachaResult;
+  Ref<class UIPopupSummonLevelInfo> uiPopupSummonLevelInfo;
+  Ref<class UIPopupSummonRates> uiPopupSummonRates;
+  Ref<class UIPopupCoupon> uiPopupCoupon;
+
   // --- Adventure group and temples
+
+  void ShowAdventureGroupPopup();
+  void RefreshAdventureGroup(Callback<> onSuccess);
+  void RequestAdventureGroupLevelUp(Callback<> onSuccess);
+  void RequestMasterCharacterReward(const std::string& characterId);
+  void ShowTemplePopup();
+  // `onSuccess` hears the temple's level, whether that is its last, and whether it rose.
+  void ShowPrayConfirmPopup(int originalProbability, int probability, const std::string& templeId,
+                            Callback<int, bool, bool> onSuccess);
+  void RequestTempleLevelUp(const std::string& templeId, Callback<int, bool, bool> onSuccess);
+
+  Ref<class UIPopupAdventureGroup> uiPopupAdventureGroup;
+  Ref<class UIPopupTemple> uiPopupTemple;
+  Ref<class UIPopupPrayConfirm> uiPopupPrayConfirm;
 
   // --- Shop and purchases
 

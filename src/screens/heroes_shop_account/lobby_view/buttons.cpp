@@ -19,29 +19,29 @@ void UIViewOutgameMain::OnDungeonButtonClicked() {
 void UIViewOutgameMain::OnTowerButtonClicked() { Lobby().ShowTowerPopup(); }
 
 void UIViewOutgameMain::OnHeroButtonClicked() {
-  // WIRE Lobby().ShowCharacterListPopup();
-  // WIRE HideMainMenu(false);
+  Lobby().ShowCharacterListPopup();
+  HideMainMenu(false);
 }
 
-void UIViewOutgameMain::OnHeroInfoButtonClicked(const std::string& /*selectedCharacterId*/) {
-  // WIRE Lobby().ShowCharacterInfoPopup(selectedCharacterId, false);
-  // WIRE HideMainMenu(false);
+void UIViewOutgameMain::OnHeroInfoButtonClicked(const std::string& selectedCharacterId) {
+  Lobby().ShowCharacterInfoPopup(selectedCharacterId, false);
+  HideMainMenu(false);
 }
 
 void UIViewOutgameMain::OnNormalGachaButtonClicked() {
-  // WIRE Lobby().ShowNormalGachaPopup();
+  Lobby().ShowNormalGachaPopup();
 }
 
 void UIViewOutgameMain::OnSpecialGachaButtonClicked() {
-  // WIRE Lobby().ShowSpecialGachaPopup();
+  Lobby().ShowSpecialGachaPopup();
 }
 
 void UIViewOutgameMain::OnAdventureGroupButtonClicked() {
-  // WIRE Lobby().ShowAdventureGroupPopup();
+  Lobby().ShowAdventureGroupPopup();
 }
 
 void UIViewOutgameMain::OnTempleButtonClicked() {
-  // WIRE Lobby().ShowTemplePopup();
+  Lobby().ShowTemplePopup();
 }
 
 void UIViewOutgameMain::OnShopButtonClicked(int tabId, bool showLastItems) {
@@ -56,7 +56,10 @@ void UIViewOutgameMain::OnSupplyBoxButtonClicked() { Lobby().ShowSupplyBoxButton
 void UIViewOutgameMain::OnFreeCoinButtonClicked() { Lobby().ShowFreeCoinAds(); }
 
 void UIViewOutgameMain::OnRefundOfferButtonClicked() {
-  // WIRE Lobby().RefundGacha() behind the message_refund_offer question;
+  constexpr int kRefundedGems = 1000;
+  UIManager::Instance()->ShowAlert(
+      UiText("message_refund_offer", kRefundedGems, NameOf(Gateway().Setting.PickUpGachaCharacterId)),
+      [] { Lobby().RefundGacha(); }, [] {});
 }
 
 void UIViewOutgameMain::OnOptionButtonClicked() {

@@ -1,0 +1,68 @@
+#include "core/balance/hero_growth.h"
+#include "core/ui/button_behaviours.h"
+#include "lobby/flow.h"
+#include "screens/heroes_shop_account/heroes/hero_rules.h"
+#include "screens/heroes_shop_account/heroes/ui_popup_character_info.h"
+
+namespace lk {
+
+BIND(UIPotionInfo, potionName, potionDesc, potionCount, useButton, use5Button, use10Button);
+
+void UIPotionInfo::Show(ExpPotionType type, int room) {
+  const int exp = Gateway().Catalog.ExpOfPotion(type);
+  const int owned = Gateway().Inventory.ExpPotion(type);
+  potionName->SetText(EntityText(Format("item_001_0{0}", static_cast<int>(type) + 1)));
+  if (exp > 0) potionDesc->SetText(UiText("desc_item_potion", exp));
+  potionCount->SetText(Format("x{0}", owned));
+
+  // A single potion may overflow; several must fit.
+  useButton->interactable = room > 0 && owned >= 1;
+  use5Button->interactable = room > 0 && owned >= 5 && room >= 5 * exp;
+  use10Button->interactable = room > 0 && owned >= 10 && room >= 10 * exp;
+}
+
+BIND(UIPopupCharacterInfo, potionInfoList, expBlinkList, autoPotionUseButton, expSlider, expValueText, expLevelText,
+     OnUsePotionButtonClicked, OnUse5PotionButtonClicked, OnUse10PotionButtonClicked,
+     OnCharacterAutoUpgradeButtonClicker);
+
+void UIPopupCharacterInfo::RefreshLevelTab(const CharacterInstanceModel& hero) {
+  for (int kind = 0; const Ref<UIPotionInfo>& row : potionInfoList) {
+    row->Show(static_cast<ExpPotionType>(kind++), ExpRoomOf(hero));
+  }
+  autoPotionUseButton->interactable = IsAvailableUpgradeLevel(hero);
+  expLevelText->SetText(LevelText(hero.CharacterLevel()));
+
+  if (hero.CharacterLevel() >= LastHeroLevel(Gateway().Setting.MaxLevel)) {
+    expValueText->SetText("MAX");
+    expSlider->SetValue(1);
+    return;
+  }
+  const int needed = Balance().GetLevelUpInfo(hero.CharacterLevel() + 1).C;
+  expValueText->SetText(Format("{0}/{1}", hero.CharacterExp(), needed));
+  expSlider->SetRatio(hero.CharacterExp(), needed);
+}
+
+void UIPopupCharacterInfo::OnUsePotionButtonClicked(ExpPotionType potionType) {
+  Lobby().UsePotion(currentCharacterId, potionType, 1);
+}
+
+void UIPopupCharacterInfo::OnUse5PotionButtonClicked(ExpPotionType potionType) {
+  Lobby().UsePotion(currentCharacterId, potionType, 5);
+}
+
+void UIPopupCharacterInfo::OnUse10PotionButtonClicked(ExpPotionType potionType) {
+  Lobby().UsePotion(currentCharacterId, potionType, 10);
+}
+
+void UIPopupCharacterInfo::OnCharacterAutoUpgradeButtonClicker() { Lobby().AutoUsePotion(currentCharacterId); }
+
+void UIPopupCharacterInfo::RefreshWithEffect(ExpPotionType expPotionType, bool didGetExp, bool isAutoUse) {
+  Refresh();
+  if (!didGetExp) return;
+  if (isAutoUse) return ShowUpgradeEffect(UpgradeType::SKILL_UP, 0);
+  const int kind = static_cast<int>(expPotionType);
+  ShowUpgradeEffect(UpgradeType::EXP_UP, kind);
+  expBlinkList.at(kind)->Pulse(false);
+}
+
+}  // namespace lk

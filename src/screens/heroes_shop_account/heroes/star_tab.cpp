@@ -1,0 +1,64 @@
+#include "lobby/flow.h"
+#include "screens/common/hero_portrait.h"
+#include "screens/heroes_shop_account/heroes/hero_rules.h"
+#include "screens/heroes_shop_account/heroes/ui_popup_character_info.h"
+
+namespace lk {
+namespace {
+
+constexpr int kPercentPerSubStar = 10;
+
+std::string StarAdvice(const CharacterInstanceModel& hero, const StarUpInfoModel& price, int pieces) {
+  if (pieces >= price.MP) {
+    return Gateway().Inventory.Gold < price.GP ? UiText("message_not_enough_gold") : UiText("desc_star_upgrade_avail");
+  }
+  const int subStar = hero.CharacterSubStar();
+  if (subStar == 0) return UiText("desc_memory_piece_not_enough");
+  return UiText("desc_sub_star_upgrade", subStar * (price.MP / (kMaxSubStar + 1)), subStar * kPercentPerSubStar);
+}
+
+}  // namespace
+
+BIND(UIPopupCharacterInfo, starList, subStarList, subStarText, emptyStar, filledStar, emptyTextColor, filledTextColor,
+     targetCharacterName, targetCharacterFace, memoryPieceInfo, memoryPieceInfoSlider, requireGold, onwedGold,
+     starUpInfoText, starUpgradeButton, OnStarUpgradeButtonClicked);
+
+void UIPopupCharacterInfo::RefreshStarUpgradeTab(const CharacterInstanceModel& hero) {
+  const bool isAtTop = hero.CharacterStar() >= kMaxStar;
+  ShowFirst(starList, hero.CharacterStar());
+  for (int i = 0; i < kMaxSubStar; ++i) {
+    const bool isFilled = i < hero.CharacterSubStar();
+    subStarList.at(i)->SetActive(!isAtTop);
+    subStarList[i]->SetSprite(isFilled ? filledStar : emptyStar);
+    subStarText.at(i)->color = isFilled ? filledTextColor : emptyTextColor;
+  }
+  targetCharacterName->SetText(NameOf(hero.CharacterId));
+  targetCharacterFace->SetSprite(FaceOf(hero.CharacterId));
+  onwedGold->SetText(AmountText(Gateway().Inventory.Gold));
+  starUpInfoText->SetActive(!isAtTop);
+  starUpgradeButton->interactable = IsAvailableUpgradeStar(hero);
+
+  if (isAtTop) {
+    memoryPieceInfo->SetText("-");
+    memoryPieceInfoSlider->SetValue(1);
+    requireGold->SetText("-");
+    Lobby().ShowToast(UiText("message_info_limit_star_upgrade"), true);
+  } else {
+    const StarUpInfoModel& price = Balance().GetStarUpInfo(hero.CharacterStar() + 1);
+    const int pieces = Gateway().Inventory.OwnedMemoryPieceInfo.CountOf(hero.CharacterId);
+    memoryPieceInfo->SetText(Format("{0}/{1}", pieces, price.MP));
+    memoryPieceInfoSlider->SetRatio(pieces, price.MP);
+    requireGold->SetText(AmountText(price.GP));
+    starUpInfoText->SetText(StarAdvice(hero, price, pieces));
+  }
+  Lobby().ShowDialogue("star_01");
+}
+
+void UIPopupCharacterInfo::OnStarUpgradeButtonClicked() { Lobby().StarUpgrade(currentCharacterId); }
+
+void UIPopupCharacterInfo::RefreshWithEffect() {
+  Refresh();
+  ShowUpgradeEffect(UpgradeType::STAR_UP, 0);
+}
+
+}  // namespace lk

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/records/summon_rates.h"
+#include "core/ui/ui_popup.h"
+
+namespace lk {
+
+class HeroPortrait;
+class Text;
+
+// Pages through the benefits of the summon levels.
+class UIPopupSummonLevelInfo : public UIPopup {
+  OBJECT(UIPopupSummonLevelInfo, UIPopup);
+
+  void Open() override;
+  void Refresh() override;
+  void OnPreButtonClicked() { TurnTo(currentSummonLevel - 1); }
+  void OnNextButtonClicked() { TurnTo(currentSummonLevel + 1); }
+
+ private:
+  void TurnTo(int level);
+
+  Ref<Text> titleText, contentText;
+  Ref<Node> preButton, nextButton;
+  int currentSummonLevel = 1;
+};
+
+class ListItemSummonRate : public Widget {
+  OBJECT(ListItemSummonRate, Widget);
+
+  void UpdateEntity(const std::string& characterId, int star, std::string rate);
+
+ private:
+  Ref<HeroPortrait> portrait;
+  Ref<Text> nameText, rateText;
+};
+
+// Every hero's chance in a summon, the rarest first.
+class UIPopupSummonRates : public UIPopup {
+  OBJECT(UIPopupSummonRates, UIPopup);
+
+  void Open() override { WarnNeedsValues(); }
+  void OpenWithValues(SummonTable table);
+
+ private:
+  std::vector<Ref<Text>> starRateList;
+  Ref<Widget> listParentTransform;
+  Template<ListItemSummonRate> listItemSummonRatePrefab;
+};
+
+// As the catalog lists the hero; 1 for one that it does not.
+int FirstStarOf(std::string_view characterId);
+
+}  // namespace lk

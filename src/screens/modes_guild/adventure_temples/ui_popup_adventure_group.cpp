@@ -1,0 +1,102 @@
+#include "screens/modes_guild/adventure_temples/ui_popup_adventure_group.h"
+
+#include "core/balance/hero_growth.h"
+#include "lobby/flow.h"
+#include "screens/common/hero_portrait.h"
+#include "screens/common/upgrade_glow.h"
+#include "screens/heroes_shop_account/heroes/hero_rules.h"
+
+namespace lk {
+
+BIND(ListItemCharacterMaster, backgroundImage, thumbnailImage, backgroundSpriteList, lockedTint, expText, rewardTextList,
+     expSlider, requestRewardButton, disableRequestRewardButton, masterPanel, OnCharaterButtonClicked,
+     OnRequestRewardButtonClicked);
+
+void ListItemCharacterMaster::UpdateEntity(const std::string& id, int level, int rank, bool isOwned, bool isMastered) {
+  characterId = id;
+  thumbnailImage->SetSprite(FaceOf(id));
+  backgroundImage->SetSprite(backgroundSpriteList.at(isOwned ? 0 : 1));
+  if (!isOwned) thumbnailImage->tint = lockedTint;
+
+  const AdventureGroupBalanceModel& balance = Gateway().AdventureGroupBalanceData;
+  const int full = FullMasteryPoints(balance, Gateway().Setting.MaxLevel);
+  const int points = isMastered ? full : MasteryPoints(balance, level, rank, isOwned);
+  expText->SetText(isMastered ? "MAX" : Format("{0}/{1}", points, full));
+  expSlider->SetRatio(points, full);
+  for (const Ref<Text>& label : rewardTextList) label->SetNumber(balance.MasterCharacterGemReward);
+  masterPanel->SetActive(isMastered);
+  requestRewardButton->SetActive(!isMastered && points >= full);
+  disableRequestRewardButton->SetActive(points < full);
+}
+
+void ListItemCharacterMaster::OnCharaterButtonClicked() { Lobby().ShowLockCharacterInfoPopup(characterId); }
+
+void ListItemCharacterMaster::OnRequestRewardButtonClicked() { Lobby().RequestMasterCharacterReward(characterId); }
+
+BIND(UIPopupAdventureGroup, rankBackground, rankBackgroundList, rankValueText, expText, buffValueText, expSlider,
+     rankUpButton, rankGlow, buffValueTextColorList, buffArrowIconList, characterMasterListParentTransform,
+     listItemCharacterMasterPrefab, OnAdventureGroupInfoButtonClicked, OnAdventureGroupRankUpButtonClicked);
+
+void UIPopupAdventureGroup::Open() {
+  Base::Open();
+  Refresh();
+}
+
+void UIPopupAdventureGroup::Refresh() {
+  RefreshGroup();
+  RefreshMastery();
+}
+
+void UIPopupAdventureGroup::RefreshGroup() {
+  const AdventureGroupModel& group = Gateway().AdventureGroup;
+  const bool hasLevel = group.Level > 0;
+  rankBackground->SetSprite(rankBackgroundList.at(std::min<size_t>(group.Level, rankBackgroundList.size() - 1)));
+  rankValueText->SetText(hasLevel ? ToString(group.Level) : "-");
+  buffValueText->SetText(UiText("desc_guild_level_buff", group.Buff(), group.Buff(), group.Buff()));
+  buffValueText->color = buffValueTextColorList.at(hasLevel);
+  for (const Ref<Node>& arrow : buffArrowIconList) arrow->SetActive(hasLevel);
+
+  expText->SetText(group.IsMaxLevel ? "MAX" : Format("{0}/{1}", group.Exp, group.NextExp));
+  group.IsMaxLevel ? expSlider->SetValue(1) : expSlider->SetRatio(group.Exp, group.NextExp);
+  rankUpButton->interactable = !group.IsMaxLevel && group.Exp >= group.NextExp;
+}
+
+void UIPopupAdventureGroup::RefreshMastery() {
+  const std::vector<std::string>& mastered = Gateway().AdventureGroup.MasterCharacterIdList;
+  HeroList heroes = ListedHeroes();
+  std::stable_sort(heroes.begin(), heroes.end(),
+                   [](const HeroPtr& a, const HeroPtr& b) { return a->CharacterId < b->CharacterId; });
+
+  characterMasterListParentTransform->Clear();
+  for (const HeroPtr& listed : heroes) {
+    const std::string& id = listed->CharacterId;
+    const HeroPtr owned = Gateway().Inventory.GetPurchasedCharacterInfo(id);
+    const GrowthInfoModel growth = owned ? owned->GrowthInfo : GrowthInfoModel();
+    const bool isMastered = std::find(mastered.begin(), mastered.end(), id) != mastered.end();
+    characterMasterListParentTransform->Add(listItemCharacterMasterPrefab)
+        .UpdateEntity(id, growth.Level, growth.Rank, owned != nullptr, isMastered);
+  }
+}
+
+void UIPopupAdventureGroup::Close() {
+  if (!TryClose()) return;
+  Lobby().uiViewOutgameMain->ShowMainMenu();
+  Lobby().RefreshMainView();
+}
+
+void UIPopupAdventureGroup::OnAdventureGroupInfoButtonClicked() {
+  const AdventureGroupBalanceModel& balance = Gateway().AdventureGroupBalanceData;
+  Lobby().ShowGenericInfo(UiText("message_adventure_group_info", balance.UnlockExpReward, balance.LevelUpExpReward,
+                                 balance.RankUpExpReward, balance.MasterCharacterGemReward));
+}
+
+void UIPopupAdventureGroup::OnAdventureGroupRankUpButtonClicked() {
+  Lobby().RequestAdventureGroupLevelUp([this] {
+    Refresh();
+    rankGlow->Play(kWhite);
+    SoundManager::PlayEffect("LevelUp");
+    UIManager::Instance()->ShowAlert(UiText("message_adventure_group_upgrade_success", Gateway().AdventureGroup.Buff()));
+  });
+}
+
+}  // namespace lk
