@@ -1,6 +1,7 @@
 #include "screens/common/hero_filter.h"
 
 #include <algorithm>
+#include "backend/server_network_manager.h"
 #include "core/managers/texts.h"
 #include "engine/device/preferences.h"
 #include "engine/ui/ui.h"
@@ -39,6 +40,14 @@ HeroList HeroFilter::Arrange(HeroList heroes) const {
     return SortKey(*a, arrangeType) > SortKey(*b, arrangeType);
   });
   return heroes;
+}
+
+HeroList HeroFilter::ArrangeOwned() const {
+  HeroList owned;
+  for (const HeroPtr& listed : Gateway().Catalog.CharacterList) {
+    if (HeroPtr hero = Gateway().Inventory.GetPurchasedCharacterInfo(listed->CharacterId)) owned.push_back(hero);
+  }
+  return Arrange(std::move(owned));
 }
 
 void HeroFilter::Choose(int position) {

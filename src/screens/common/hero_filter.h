@@ -16,6 +16,8 @@ class HeroFilter : public Widget {
   void Load();
   // The heroes of the chosen position, highest first; ties keep their order.
   HeroList Arrange(HeroList heroes) const;
+  // The same for the player's heroes, taken in the catalog's order.
+  HeroList ArrangeOwned() const;
 
   void OnAllButtonClicked() { Choose(-1); }
   void OnFrontButtonClicked() { Choose(0); }

@@ -7,7 +7,7 @@
 #include "engine/animation/figure.h"
 #include "engine/ui/ui.h"
 #include "lobby/outgame_controller.h"
-#include "screens/common/hero_list.h"
+#include "screens/common/hero_filter.h"
 #include "screens/common/hero_portrait.h"
 #include "screens/common/list_item_slot.h"
 #include "screens/heroes_shop_account/deploy/list_item_character_simple.h"
@@ -27,10 +27,9 @@ bool IsListed(const std::vector<std::string>& ids, const std::string& id) {
 
 }  // namespace
 
-BIND(UIPopupDeploy, ownedCharacterListParentTransform, emptyListNote, listItemCharacterSimplePrefab, arrangeDropDown,
+BIND(UIPopupDeploy, ownedCharacterListParentTransform, emptyListNote, listItemCharacterSimplePrefab, heroFilter,
      partySlotInfoList, partyPreviewList, curentPartyPowerText, battleStartButton, battleStartText,
-     OnBattleStartButtonClicked, OnAllButtonClicked, OnFrontButtonClicked, OnMidButtonClicked, OnRareButtonClicked,
-     OnArrangeDropDown);
+     OnBattleStartButtonClicked);
 
 void UIPopupDeploy::OpenWithValues(int dungeon, int floor, bool tower, bool mineBattle, bool guildRaid, bool guildArena,
                                    bool arena, bool championArena, bool trade, const DeployPopupAdditionalInfo& info,
@@ -53,15 +52,13 @@ void UIPopupDeploy::OpenWithValues(int dungeon, int floor, bool tower, bool mine
                                     : isTrade                      ? "deploy_set_out"
                                                                    : "deploy_fight"));
   }
-  arrangeType = LoadArrangeType(arrangeType);
-  arrangeDropDown->SetOptions(ArrangeOptions());
-  arrangeDropDown->SetValue(arrangeType);
+  heroFilter->Load();
   Refresh();
 }
 
 void UIPopupDeploy::Refresh() {
   if (!IsActiveInHierarchy()) return;
-  RefreshWithArrange(positionType, arrangeType);
+  RefreshWithArrange();
   CurrentPartySlotRefresh();
 }
 
@@ -70,10 +67,10 @@ void UIPopupDeploy::Close() {
   Base::Close();
 }
 
-void UIPopupDeploy::RefreshWithArrange(int position, int arrange) {
+void UIPopupDeploy::RefreshWithArrange() {
   ownedCharacterListParentTransform->Clear();
   const std::vector<std::string> hidden = HiddenCharacterIds();
-  for (const HeroPtr& hero : ArrangedHeroes(position, arrange)) {
+  for (const HeroPtr& hero : heroFilter->ArrangeOwned()) {
     const std::string& id = hero->CharacterId;
     if (IsListed(hidden, id)) continue;
     ownedCharacterListParentTransform->Add(listItemCharacterSimplePrefab)
@@ -155,18 +152,6 @@ void UIPopupDeploy::OnBattleStartButtonClicked() {
   }
   if (isTowerBattle) return lobby.TowerStart(floorIndex);
   lobby.DungeonStart(dungeonIndex, floorIndex, additionalInfo.IsHard, additionalInfo.IsSpecial);
-}
-
-void UIPopupDeploy::OnArrangeDropDown(int id) {
-  if (arrangeDropDown->value() == arrangeType) return;
-  arrangeType = id;
-  SaveArrangeType(id);
-  Refresh();
-}
-
-void UIPopupDeploy::Filter(int position) {
-  positionType = position;
-  Refresh();
 }
 
 }  // namespace lk

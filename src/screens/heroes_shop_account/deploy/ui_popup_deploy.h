@@ -7,7 +7,7 @@
 namespace lk {
 
 class Button;
-class Dropdown;
+class HeroFilter;
 class Figure;
 class ListItemCharacterSimple;
 class ListItemSlot;
@@ -25,7 +25,7 @@ class UIPopupDeploy : public UIPopup {
                       bool championArena, bool trade, const DeployPopupAdditionalInfo& info, Action closeAction);
   void Refresh() override;
   void Close() override;
-  void RefreshWithArrange(int position, int arrange);
+  void RefreshWithArrange();
   void CurrentPartySlotRefresh();
 
   SlotType GetSlotTypeToUse() const;
@@ -39,11 +39,6 @@ class UIPopupDeploy : public UIPopup {
   bool IsTrade() const { return isTrade; }
 
   virtual void OnBattleStartButtonClicked();
-  void OnAllButtonClicked() { Filter(kAllPositions); }
-  void OnFrontButtonClicked() { Filter(0); }
-  void OnMidButtonClicked() { Filter(1); }
-  void OnRareButtonClicked() { Filter(2); }
-  void OnArrangeDropDown(int id);
 
  protected:
   int dungeonIndex = 0, floorIndex = 0;
@@ -53,16 +48,12 @@ class UIPopupDeploy : public UIPopup {
   Action onClose;
 
  private:
-  static constexpr int kAllPositions = -1;
-
-  void Filter(int position);
   // Heroes who are busy elsewhere in this mode.
   std::vector<std::string> HiddenCharacterIds() const;
 
-  int positionType = kAllPositions, arrangeType = 0;
   Ref<Widget> ownedCharacterListParentTransform, emptyListNote;
   Template<ListItemCharacterSimple> listItemCharacterSimplePrefab;
-  Ref<Dropdown> arrangeDropDown;
+  Ref<HeroFilter> heroFilter;
   std::vector<Ref<ListItemSlot>> partySlotInfoList;
   std::vector<Ref<Figure>> partyPreviewList;
   Ref<Text> curentPartyPowerText;

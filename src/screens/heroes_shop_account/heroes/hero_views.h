@@ -26,7 +26,8 @@ class HeroBanner : public Widget {
   Routine Celebrate();
 
   Ref<Text> characterName, characterTitle;
-  Ref<Image> characterNameBackground, holographicCover, aura;
+  Ref<Image> characterNameBackground, holographicCover;
+  Ref<Widget> aura;
   std::vector<Color> tierColorList;
   std::vector<Ref<Node>> starList;
   Ref<Figure> characterPreview;

@@ -52,15 +52,14 @@ void UIPopupCharacterList::Open() {
 }
 
 void UIPopupCharacterList::Refresh() {
-  HeroList owned, locked;
-  for (const HeroPtr& listed : ListedHeroes()) {
-    const HeroPtr hero = Gateway().Inventory.GetPurchasedCharacterInfo(listed->CharacterId);
-    hero ? owned.push_back(hero) : locked.push_back(listed);
-  }
-  ownedCountText->SetText(Format("{0}/{1}", owned.size(), owned.size() + locked.size()));
+  const InventoryModel& inventory = Gateway().Inventory;
+  HeroList locked = ListedHeroes();
+  const size_t listed = locked.size();
+  std::erase_if(locked, [&](const HeroPtr& hero) { return inventory.GetPurchasedCharacterInfo(hero->CharacterId) != nullptr; });
+  ownedCountText->SetText(Format("{0}/{1}", listed - locked.size(), listed));
 
   characterListParentTransform->Clear();
-  for (const HeroPtr& hero : heroFilter->Arrange(owned)) {
+  for (const HeroPtr& hero : heroFilter->ArrangeOwned()) {
     characterListParentTransform->Add(listItemCharacterPrefab).UpdateEntity(*hero, IsAvailableUpgrade(*hero), false);
   }
   for (const HeroPtr& hero : heroFilter->Arrange(locked)) {
