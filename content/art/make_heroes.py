@@ -7,7 +7,7 @@ from icons.interface import interface_icons
 from icons.things import crown, jewel, lantern, wing
 
 CARD_WIDTH, CARD_HEIGHT = 250, 350
-CARDS = [(BLUE, STEEL), (VIOLET, ICE), ("#f08a2c", GOLD)]  # ground and metal, by star
+CARDS = [(BLUE, STEEL), (VIOLET, ICE), ("#ffb020", GOLD)]  # ground and metal, by star
 TEMPLES = {"patk": RED, "matk": VIOLET, "pdef": GOLD, "mdef": BLUE, "hp": GREEN}
 CRESTS = [(STONE, STONE), (GREEN, BRONZE), (TEAL, BRONZE), (BLUE, STEEL), (VIOLET, STEEL), (PINK, GOLD), (RED, GOLD)]
 
@@ -56,7 +56,7 @@ def card(ground, metal, *inside):
 def card_back(ground, metal):
     lattice = "".join(line(f"M{x - 200} -200l400 400", WHITE, 1.5, 0.12) for x in range(-320, 321, 40))
     stars = "".join(sparkle(0, y, 18, CREAM) + mirrored(sparkle(36, y, 8, CREAM)) for y in (-132, 132))
-    return card(down(dark(ground, 0.2), dark(ground, 0.6)), metal, mirrored(lattice), rays(190, light(ground, 0.6), 16, 0.8),
+    return card(down(light(ground, 0.15), ground, dark(ground, 0.3)), metal, mirrored(lattice), rays(190, light(ground, 0.6), 16, 0.8),
                 solid(star(0, 0, 100, 8, 0.72), metal, edge=4), solid(oval(0, 0, 66), dark(ground, 0.6), edge=4),
                 glow(0, 0, 80), at(0, 0, lantern(metal), scale=0.9), stars)
 

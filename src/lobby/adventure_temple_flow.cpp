@@ -29,7 +29,8 @@ void OutgameController::RequestMasterCharacterReward(const std::string& characte
     uiPopupAdventureGroup->Refresh();
     RefreshMainView();
   };
-  Gateway().RequestMasterCharacterReward(characterId, Covered(done), Failed("message_get_master_character_reward_failed"));
+  Gateway().RequestMasterCharacterReward(characterId, Covered(done),
+                                         Failed("message_get_master_character_reward_failed"));
 }
 
 void OutgameController::ShowTemplePopup() {

@@ -3,12 +3,15 @@
 #include "lobby/flow.h"
 #include "lobby/tutorial_manager.h"
 #include "screens/heroes_shop_account/account/ui_popup_level_up_reward.h"
+#include "screens/heroes_shop_account/heroes/ui_popup_character_info.h"
+#include "screens/heroes_shop_account/heroes/ui_popup_item_upgrade_info.h"
 #include "screens/modes_guild/dungeons/floor_facts.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_info.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_result.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_reward_result.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_skip_result.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_world_map.h"
+#include "screens/modes_guild/dungeons/ui_popup_ingredient_guide.h"
 
 namespace lk {
 namespace {
@@ -96,6 +99,7 @@ void OutgameController::ReportFloorStart(const DungeonFloor& floor, bool isSkip,
 void OutgameController::DungeonStart(int dungeonIndex, int floorIndex, bool isHard, bool isSpecial) {
   const DungeonFloor floor{dungeonIndex, floorIndex, isHard, isSpecial};
   ReportFloorStart(floor, false, 1, [=, this] {
+    ReOpenData().FromIngredient = uiPopupIngredientGuide->IsOpen();
     RememberDungeon(floor);
     HeroList team = Gateway().User.DungeonSlotInfo.ToCharacterInstanceModelList();
     if (isSpecial) {
@@ -124,6 +128,8 @@ void OutgameController::DungeonSkip(int selectedDungeonId, int selectedFloorInde
     RememberDungeon(floor);
     // The sweep has been paid, so the caller redraws even without fresh limits.
     RefreshDungeon(isHard, isSpecial, onSuccess, onSuccess);
+    if (uiPopupCharacterInfo->IsOpen()) uiPopupCharacterInfo->Refresh();
+    if (uiPopupItemUpgradeInfo->IsOpen()) uiPopupItemUpgradeInfo->Refresh();
     if (watch.DidLevelUp()) ShowLevelUpRewardPopup(watch.MaxFeatherIncrease());
   };
   ReportFloorStart(floor, true, usedSkipTicket, [=, this] {
@@ -223,12 +229,26 @@ void OutgameController::OnDungeonResultComplete(Callback<> then) {
     return then();
   }
 
-  // A hard or special map waits for its limits, and would cover whatever had opened before it.
   const ReOpenModel reopen = ReOpenData();
-  ShowDungeonWorldMapPopup(reopen.DungeonIndex, reopen.IsHard, reopen.IsSpecial, [=, this] {
-    if (!reopen.IsChallenging) ShowDungeonInfo(reopen.DungeonIndex, reopen.FloorIndex, reopen.IsHard, reopen.IsSpecial);
+  const auto finish = [=, this] {
+    uiViewOutgameMain->HideMainMenu(false);
     OnLogicAfterBattleComplete();
     then();
+  };
+  if (reopen.FromIngredient) {
+    ShowCharacterListPopup();
+    ShowCharacterInfoPopup(reopen.CheckingCharacterId, true);
+    ShowItemUpgradeInfoPopup(reopen.CheckingCharacterId, reopen.CheckingItemId, reopen.CheckingItemSlotType,
+                             reopen.CheckingItemNextLevel);
+    ShowIngredientGuidePopup(reopen.CheckingIngredientId);
+    ShowDungeonInfo(reopen.DungeonIndex, reopen.FloorIndex, reopen.IsHard, false);
+    return finish();
+  }
+
+  // A hard or special map waits for its limits, and would cover whatever had opened before it.
+  ShowDungeonWorldMapPopup(reopen.DungeonIndex, reopen.IsHard, reopen.IsSpecial, [=, this] {
+    if (!reopen.IsChallenging) ShowDungeonInfo(reopen.DungeonIndex, reopen.FloorIndex, reopen.IsHard, reopen.IsSpecial);
+    finish();
   });
 }
 

@@ -74,18 +74,21 @@ void OutgameController::AutoUsePotion(const std::string& characterId) {
   Gateway().AutoUsePotion(characterId, Covered(done), Failed("message_character_upgrade_fail"));
 }
 
-void OutgameController::OnCharacterUpgrade(ExpPotionType expPotionType, bool didGetExp, bool isAutouse, bool didLevelUp) {
+void OutgameController::OnCharacterUpgrade(ExpPotionType expPotionType, bool didGetExp, bool isAutouse,
+                                           bool didLevelUp) {
   if (didLevelUp) ShowToast(UiText("message_character_upgrade_success"), true);
   uiPopupCharacterInfo->RefreshWithEffect(expPotionType, didGetExp, isAutouse);
 }
 
 void OutgameController::SkillUpgrade(const std::string& characterId, int skillNumber, int upgradeCount) {
   Gateway().UpgradeSkill(characterId, skillNumber, upgradeCount,
-                         Covered([=, this] { OnSkillUpgrade(skillNumber, false); }), Failed("message_skill_upgrade_fail"));
+                         Covered([=, this] { OnSkillUpgrade(skillNumber, false); }),
+                         Failed("message_skill_upgrade_fail"));
 }
 
 void OutgameController::AutoSkillUpgrade(const std::string& characterId) {
-  Gateway().AutoUpgradeSkill(characterId, Covered([this] { OnSkillUpgrade(0, true); }), Failed("message_skill_upgrade_fail"));
+  Gateway().AutoUpgradeSkill(characterId, Covered([this] { OnSkillUpgrade(0, true); }),
+                             Failed("message_skill_upgrade_fail"));
 }
 
 void OutgameController::OnSkillUpgrade(int skillNumber, bool isAutoUpgrade) {

@@ -49,7 +49,8 @@ void OutgameController::Gacha(const std::string& gachaId, Action onComplete) {
 }
 
 void OutgameController::ClaimPickupCharacter(Action onSuccess) {
-  if (!CanPay(Gateway().Inventory.GachaPoint, Gateway().PickupCharacterExchagePrice, "message_not_enough_gacha_point")) {
+  if (!CanPay(Gateway().Inventory.GachaPoint, Gateway().PickupCharacterExchagePrice,
+              "message_not_enough_gacha_point")) {
     return;
   }
   const auto welcome = [onSuccess] {

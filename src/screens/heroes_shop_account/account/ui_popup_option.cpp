@@ -146,7 +146,7 @@ void UIPopupOption::OnIDCoplyButtonClick() {
 }
 
 void UIPopupOption::OnCouponButtonClick() {
-  // WIRE Lobby().ShowCouponPopup();
+  Lobby().ShowCouponPopup();
 }
 void UIPopupOption::OnNicknameChangeButtonClick() { Lobby().ShowNicknamePopup(); }
 void UIPopupOption::OnHelpButtonClick() { PageOpenController::Instance()->OpenHelp(); }

@@ -27,8 +27,8 @@ void ShowHolographic(Image& cover, int rank) {
   cover.enabled = cover.color.a != 0;
 }
 
-BIND(HeroBanner, characterName, characterTitle, characterNameBackground, holographicCover, aura, tierColorList, starList,
-     characterPreview);
+BIND(HeroBanner, characterName, characterTitle, characterNameBackground, holographicCover, aura, tierColorList,
+     starList, characterPreview);
 
 void HeroBanner::Show(const CharacterInstanceModel& hero) {
   characterName->SetText(RankedName(hero));
@@ -80,7 +80,8 @@ Routine HeroStatPanel::CountUp(Ref<Text> label, int from, int to) {
   label->color = plainColor;
 }
 
-BIND(UISkillInfo, SKillIcon, SkillName, SkillLevel, SkillCoolTime, SkillSPInfo, RequiresGold, SkillUpgradeButton);
+BIND(UISkillInfo, SKillIcon, SkillName, SkillLevel, SkillCoolTime, descriptionText, SkillSPInfo, RequiresGold,
+     SkillUpgradeButton);
 
 void UISkillInfo::Show(const CharacterInstanceModel& hero, int index) {
   const CharacterStatInfoModel* stats = Balance().GetCharacterStat(hero.CharacterId);
@@ -93,6 +94,7 @@ void UISkillInfo::Show(const CharacterInstanceModel& hero, int index) {
   const SkillInfoModel* skill = Balance().GetSkill(id);
   if (!skill) return;
   SkillCoolTime->SetText(Format("{0}s", skill->Cooldown));
+  if (descriptionText) descriptionText->SetText(SkillDescription(hero, index + 1));
   for (int cost = 1; const Ref<Node>& pips : SkillSPInfo) pips->SetActive(cost++ == skill->SP);
 }
 

@@ -67,6 +67,7 @@ class UISkillInfo : public Widget {
  private:
   Ref<Image> SKillIcon;
   Ref<Text> SkillName, SkillLevel, SkillCoolTime;
+  OptionalRef<Text> descriptionText;
   std::vector<Ref<Node>> SkillSPInfo;  // One for each cost; the basic attack has none.
 };
 

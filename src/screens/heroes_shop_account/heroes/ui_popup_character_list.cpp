@@ -7,8 +7,8 @@
 
 namespace lk {
 
-BIND(ListItemCharacter, portrait, firstNameText, lastNameText, powerText, memoryPieceInfo, positionIconList, whenOwned, whenLocked,
-     whenUnlockable, reddot, lockPanel, memoryPieceInfoSlider, lockedTint, OnCharaterButtonClicked,
+BIND(ListItemCharacter, portrait, firstNameText, lastNameText, powerText, memoryPieceInfo, positionIconList, whenOwned,
+     whenLocked, whenUnlockable, reddot, lockPanel, memoryPieceInfoSlider, lockedTint, OnCharaterButtonClicked,
      OnUnlockButtonClicked);
 
 void ListItemCharacter::UpdateEntity(const CharacterInstanceModel& hero, bool isReddotOn, bool isLock) {
@@ -55,7 +55,8 @@ void UIPopupCharacterList::Refresh() {
   const InventoryModel& inventory = Gateway().Inventory;
   HeroList locked = ListedHeroes();
   const size_t listed = locked.size();
-  std::erase_if(locked, [&](const HeroPtr& hero) { return inventory.GetPurchasedCharacterInfo(hero->CharacterId) != nullptr; });
+  std::erase_if(locked,
+                [&](const HeroPtr& hero) { return inventory.GetPurchasedCharacterInfo(hero->CharacterId) != nullptr; });
   ownedCountText->SetText(Format("{0}/{1}", listed - locked.size(), listed));
 
   characterListParentTransform->Clear();

@@ -28,21 +28,13 @@ void UIViewOutgameMain::OnHeroInfoButtonClicked(const std::string& selectedChara
   HideMainMenu(false);
 }
 
-void UIViewOutgameMain::OnNormalGachaButtonClicked() {
-  Lobby().ShowNormalGachaPopup();
-}
+void UIViewOutgameMain::OnNormalGachaButtonClicked() { Lobby().ShowNormalGachaPopup(); }
 
-void UIViewOutgameMain::OnSpecialGachaButtonClicked() {
-  Lobby().ShowSpecialGachaPopup();
-}
+void UIViewOutgameMain::OnSpecialGachaButtonClicked() { Lobby().ShowSpecialGachaPopup(); }
 
-void UIViewOutgameMain::OnAdventureGroupButtonClicked() {
-  Lobby().ShowAdventureGroupPopup();
-}
+void UIViewOutgameMain::OnAdventureGroupButtonClicked() { Lobby().ShowAdventureGroupPopup(); }
 
-void UIViewOutgameMain::OnTempleButtonClicked() {
-  Lobby().ShowTemplePopup();
-}
+void UIViewOutgameMain::OnTempleButtonClicked() { Lobby().ShowTemplePopup(); }
 
 void UIViewOutgameMain::OnShopButtonClicked(int tabId, bool showLastItems) {
   Lobby().ShowShopPopup(tabId, showLastItems);

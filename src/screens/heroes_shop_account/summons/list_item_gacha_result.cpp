@@ -14,7 +14,8 @@ constexpr float kFlightSeconds = 0.45f, kTurnSeconds = 0.25f;
 }  // namespace
 
 BIND(ListItemGachaResult, card, aura, coverInfo, characterInfo, memoryPieceInfo, newMark, burst, twinkle, thumbNail,
-     baseImage, coverImage, nameText, tokenCountText, starList, baseSpriteList, coverSpriteList, auraColorList, coverBlink);
+     baseImage, coverImage, nameText, tokenCountText, starList, baseSpriteList, coverSpriteList, auraColorList,
+     coverBlink);
 
 void ListItemGachaResult::UpdateEntity(const std::string& id, int tokens) {
   characterId = id;

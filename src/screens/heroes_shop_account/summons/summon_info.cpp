@@ -60,7 +60,9 @@ void UIPopupSummonRates::OpenWithValues(SummonTable table) {
   Base::Open();
   const auto rarity = [](const SummonOddsModel& odds) { return std::pair(FirstStarOf(odds.CharacterId), odds.Weight); };
   std::stable_sort(table.begin(), table.end(), [&](const auto& a, const auto& b) { return rarity(a) > rarity(b); });
-  const auto percent = [total = std::max(1, TotalWeight(table))](int weight) { return Format("{0:F2}%", 100.0 * weight / total); };
+  const auto percent = [total = std::max(1, TotalWeight(table))](int weight) {
+    return Format("{0:F2}%", 100.0 * weight / total);
+  };
 
   std::map<int, int> weightByStar;
   listParentTransform->Clear();

@@ -88,7 +88,9 @@ void UIPopupGacha::OnTableButtonClicked() {
 
 void UIPopupGacha::OnSummonLevelInfoButtonClicked() { Lobby().ShowSummonLevelInfoPopup(); }
 
-void UIPopupGacha::OnGainButtonClicked() { Lobby().ClaimPickupCharacter(Guard([this] { Refresh(); })); }
+void UIPopupGacha::OnGainButtonClicked() {
+  Lobby().ClaimPickupCharacter(Guard([this] { Refresh(); }));
+}
 
 BIND(UIPopupNormalGacha, previewList);
 
@@ -98,7 +100,8 @@ void UIPopupNormalGacha::Refresh() {
   HeroList heroes = ListExtensions::Shuffle(ListedHeroes());
   std::stable_sort(heroes.begin(), heroes.end(),
                    [](const HeroPtr& a, const HeroPtr& b) { return a->CharacterStar() > b->CharacterStar(); });
-  for (size_t i = 0; i < previewList.size(); ++i) ShowOff(*previewList[i], i < heroes.size() ? heroes[i]->CharacterId : "");
+  for (size_t i = 0; i < previewList.size(); ++i)
+    ShowOff(*previewList[i], i < heroes.size() ? heroes[i]->CharacterId : "");
 }
 
 BIND(UIPopupSpecialGacha, pickupGachaInfo, continuityGachaPriceOriginal, pickupPreview, pickupStarList);

@@ -8,8 +8,8 @@
 
 namespace lk {
 
-BIND(ListItemCharacterMaster, backgroundImage, thumbnailImage, backgroundSpriteList, lockedTint, expText, rewardTextList,
-     expSlider, requestRewardButton, disableRequestRewardButton, masterPanel, OnCharaterButtonClicked,
+BIND(ListItemCharacterMaster, backgroundImage, thumbnailImage, backgroundSpriteList, lockedTint, expText,
+     rewardTextList, expSlider, requestRewardButton, disableRequestRewardButton, masterPanel, OnCharaterButtonClicked,
      OnRequestRewardButtonClicked);
 
 void ListItemCharacterMaster::UpdateEntity(const std::string& id, int level, int rank, bool isOwned, bool isMastered) {
@@ -95,7 +95,8 @@ void UIPopupAdventureGroup::OnAdventureGroupRankUpButtonClicked() {
     Refresh();
     rankGlow->Play(kWhite);
     SoundManager::PlayEffect("LevelUp");
-    UIManager::Instance()->ShowAlert(UiText("message_adventure_group_upgrade_success", Gateway().AdventureGroup.Buff()));
+    UIManager::Instance()->ShowAlert(
+        UiText("message_adventure_group_upgrade_success", Gateway().AdventureGroup.Buff()));
   });
 }
 

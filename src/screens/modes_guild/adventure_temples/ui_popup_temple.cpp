@@ -17,7 +17,8 @@ double Percent(int chance) { return chance * 100.0 / kCertainChance; }
 }  // namespace
 
 BIND(ListItemTemple, nameText, levelText, buffDescText, nameBackground, statueIcon, buffIcon, upgradeButton,
-     maxUpgradeButton, blink, statueIconBackground, statueIconList, buffIconSpriteList, effectList, OnPrayButtonClicked);
+     maxUpgradeButton, blink, statueIconBackground, statueIconList, buffIconSpriteList, effectList,
+     OnPrayButtonClicked);
 
 void ListItemTemple::UpdateEntity(const TempleModel& temple) {
   const TempleBalanceModel& balance = Gateway().TempleBalanceInfo;
@@ -32,7 +33,8 @@ void ListItemTemple::UpdateEntity(const TempleModel& temple) {
   statueIcon->SetSprite(statueIconList.at(type));
   buffIcon->SetSprite(buffIconSpriteList.at(type));
   levelText->SetText(temple.Level > 0 ? LevelText(temple.Level) : "-");
-  buffDescText->SetText(UiText("temple_buff", StatNameOf(kTempleStats.at(type)), balance.BuffValueTable.at(temple.Level)));
+  buffDescText->SetText(
+      UiText("temple_buff", StatNameOf(kTempleStats.at(type)), balance.BuffValueTable.at(temple.Level)));
   upgradeButton->SetActive(!temple.IsMaxLevel());
   maxUpgradeButton->SetActive(temple.IsMaxLevel());
 }

@@ -49,7 +49,8 @@ class UIPopupPrayConfirm : public UIPopup {
 
   void Open() override { WarnNeedsValues(); }
   // The chances are in ten thousandths.
-  void OpenWithValues(int originalProbability, int probability, const std::string& id, Callback<int, bool, bool> onAnswer);
+  void OpenWithValues(int originalProbability, int probability, const std::string& id,
+                      Callback<int, bool, bool> onAnswer);
   void OnPrayButtonClicked();
 
  private:

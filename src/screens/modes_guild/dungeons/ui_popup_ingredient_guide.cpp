@@ -4,7 +4,8 @@
 
 namespace lk {
 
-BIND(ListItemIngredientGuide, dungeonName, placeImage, normalModeBadge, hardModeBadge, OnListItemIngredientGuideClicked);
+BIND(ListItemIngredientGuide, dungeonName, placeImage, normalModeBadge, hardModeBadge,
+     OnListItemIngredientGuideClicked);
 
 void ListItemIngredientGuide::UpdateEntity(int dungeon, int floor, bool hard) {
   dungeonIndex = dungeon;
