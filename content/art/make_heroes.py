@@ -85,7 +85,7 @@ def statue(emblem, colour):
 
 def crest(grade, colour, metal):
     shield = "M0-104Q46-82 92-86V10Q88 80 0 122Q-88 80-92 10V-86Q-46-82 0-104Z"
-    wings = mirrored(at(128, -24, wing(light(metal, 0.4)), scale=0.9 + 0.12 * grade)) if grade > 1 else ""
+    wings = mirrored(at(112, -30, wing(light(metal, 0.4)), scale=1.3 + 0.08 * grade)) if grade > 1 else ""
     swallowtail = mirrored(solid(polygon([(20, 40), (140, 70), (116, 94), (128, 126), (20, 96)]), NAVY))
     return centred(440, 340, wings, swallowtail, solid(shield, metal),
                    at(0, 0, solid(shield, colour, faded(0.6, rays(170, WHITE))), scale=0.82),

@@ -145,9 +145,7 @@ void UIPopupOption::OnIDCoplyButtonClick() {
   Lobby().Alert("message_copy_id");
 }
 
-void UIPopupOption::OnCouponButtonClick() {
-  Lobby().ShowCouponPopup();
-}
+void UIPopupOption::OnCouponButtonClick() { Lobby().ShowCouponPopup(); }
 void UIPopupOption::OnNicknameChangeButtonClick() { Lobby().ShowNicknamePopup(); }
 void UIPopupOption::OnHelpButtonClick() { PageOpenController::Instance()->OpenHelp(); }
 void UIPopupOption::OnCafeButtonClicked() { PageOpenController::Instance()->OpenCafe(); }
