@@ -124,6 +124,7 @@ void UIPopupDeploy::CurrentPartySlotRefresh() {
 SlotType UIPopupDeploy::GetSlotTypeToUse() const {
   using enum SlotType;
   constexpr int kMineTeams = 4;
+  if (isArena) return additionalInfo.IsDefence ? ARENA_DEFENCE : ARENA;
   if (isGuildArena) return ARENA_GUILD;
   if (isGuildRaid) return RAID_GUILD;
   if (isMineBattle) return NthSlotType(MINE_1, dungeonIndex, kMineTeams);
