@@ -416,7 +416,31 @@ class ServerNetworkManager : public Behaviour, public TitleCache, public PlayerC
 
   // --- Mine
 
+  CharacterSlotModel& MineTeamOf(int teamNumber);
+  // Unless it is important, a refresh soon after the last one succeeds at once, from the cache. So does the trade's.
+  void RefreshMine(bool isImportant, Callback<> onSuccess, FailureCallback onFailure);
+  // Counts the teams on this floor and those after it. A failure is only logged.
+  void RefreshMineFloors(int floor, Callback<> onSuccess);
+  void SetMineTeam(int teamNumber, Callback<> onSuccess, FailureCallback onFailure);
+  void RetreatMineTeam(int teamNumber, Callback<> onSuccess, FailureCallback onFailure);
+  void AdvanceMineWithNoBattle(int teamNumber, Callback<> onSuccess, FailureCallback onFailure);
+  void ReportMineBattleStart(int teamNumber, const std::string& opponentId, int opponentTeamNumber, Callback<> onSuccess, FailureCallback onFailure);
+  void ReportMineBattleEnd(bool isWin, bool isSuspiciousIfWin, Callback<> onSuccess, FailureCallback onFailure);
+  void ResetMineBattleCooldown(Callback<> onSuccess, FailureCallback onFailure);
+
   // --- Trade
+
+  CharacterSlotModel& TradeTeamOf(int slotNumber);
+  void RefreshTrade(bool isImportant, Callback<> onSuccess, FailureCallback onFailure);
+  // Sends the slot's team with SelectedIngredientList.
+  void ReportTradeStart(const std::string& regionId, int slotNumber, Callback<> onSuccess, FailureCallback onFailure);
+  // Passes on the gold and the trade tokens.
+  void ReportTradeFinish(int slotNumber, bool isEndWithGem, Callback<int, int> onSuccess, FailureCallback onFailure);
+
+ private:
+  // Stamps `lastSent` when the refresh is to go out.
+  static bool SkipRefresh(bool isImportant, float& lastSent, std::string operation = __builtin_FUNCTION());
+  void ListTradersAway();
 
  protected:
   void OnCreate() override;

@@ -39,6 +39,10 @@ Team LoadTeam(const Player& player, std::string_view key, int places) {
 
 bool IsFull(const Team& team) { return std::count(team.begin(), team.end(), "") == 0; }
 
+bool ShareAHero(const Team& one, const Team& other) {
+  return std::find_first_of(one.begin(), one.end(), other.begin(), other.end()) != one.end();
+}
+
 Json TeamItems(const Player& player, const Team& team) {
   Json items = Json::Array();
   for (const std::string& hero_id : team) {

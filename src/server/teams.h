@@ -25,6 +25,7 @@ Team LoadTeam(const Player& player, std::string_view key, int places = kTeamSize
 // {"Slot1": ..., "Slot2": ...}
 Json ToSlots(const Team& team);
 bool IsFull(const Team& team);
+bool ShareAHero(const Team& one, const Team& other);
 
 // The inventory items and the sub-stars of a full team, as lists.
 Json TeamItems(const Player& player, const Team& team);

@@ -1,0 +1,126 @@
+#include <cmath>
+
+#include "backend/server_network_manager.h"
+#include "base/format.h"
+#include "base/log.h"
+#include "core/balance/mine_trade_rules.h"
+
+namespace lk {
+namespace {
+
+// One value for each mine, in team order. An empty text is no list.
+template <class T>
+void ReadColumn(const Answer& answer, std::string_view key, std::vector<MineModel>& mines, T MineModel::*field) {
+  if (answer[key] == Json("")) return;
+  const auto values = answer.Get<std::vector<T>>(key);
+  for (size_t i = 0; i < std::min(values.size(), mines.size()); ++i) mines[i].*field = values[i];
+}
+
+std::vector<MineModel> ReadMines(const Answer& answer, int summonLevel) {
+  std::vector<MineModel> mines(kMineCount);
+  ReadColumn(answer, "collectedGemsList", mines, &MineModel::CollectedGems);
+  ReadColumn(answer, "currentFloorList", mines, &MineModel::Floor);
+  ReadColumn(answer, "minutesLeftList", mines, &MineModel::MinutesLeft);
+  ReadColumn(answer, "rewardRateList", mines, &MineModel::RewardRate);
+  ReadColumn(answer, "defenceRecordsList", mines, &MineModel::BattleLog);
+  for (int i = 0; i < kMineCount; ++i) {
+    MineModel& mine = mines[i];
+    mine.RewardRate = std::floor(mine.RewardRate * 100) / 100;
+    if (mine.Floor < 1 || mine.Floor > kMineFloorCount) mine.Floor = 0;
+    mine.UnlockLevel = kMineUnlockLevels[i];
+    mine.IsLocked = summonLevel < mine.UnlockLevel;
+    mine.IsDeployed = mine.RewardRate != 0;
+    mine.IsCompleted = mine.IsDeployed && mine.MinutesLeft < 1;
+  }
+  return mines;
+}
+
+}  // namespace
+
+bool ServerNetworkManager::SkipRefresh(bool isImportant, float& lastSent, std::string operation) {
+  constexpr float kPauseSeconds = 15;
+  const float now = static_cast<float>(Time().real);
+  if (isImportant || lastSent < 0 || now > lastSent + kPauseSeconds) {
+    lastSent = now;
+    return false;
+  }
+  Log("ServerNetworkManager." + operation + ": Skipped execution in order to prevent server-side limit");
+  return true;
+}
+
+void ServerNetworkManager::RefreshMine(bool isImportant, Callback<> onSuccess, FailureCallback onFailure) {
+  if (SkipRefresh(isImportant, lastMineRefreshedLocalTime)) return onSuccess();
+  Request("mineRefresh", {}, onSuccess, onFailure, [this](const Answer& answer) {
+    std::vector<MineModel> mines = ReadMines(answer, User.SummonLevel);
+    answer.Read("cooldownLeft", MineCooldownLeft);
+    MineList = std::move(mines);
+
+    MineUsedCharacterIdList.clear();
+    for (MineFloorModel& floor : MineFloorList) {
+      floor.CurrentMyTeamList.clear();
+      floor.CompleteInfoList.clear();
+    }
+    for (int teamNumber = 1; teamNumber <= kMineCount; ++teamNumber) {
+      const MineModel& mine = MineList[teamNumber - 1];
+      if (mine.IsDeployed) {
+        for (const std::string& id : MineTeamOf(teamNumber).Ids()) MineUsedCharacterIdList.push_back(id);
+      }
+      if (mine.Floor == 0) continue;
+      MineFloorModel& floor = MineFloorList.at(mine.Floor - 1);
+      floor.CurrentMyTeamList.push_back(teamNumber);
+      floor.CompleteInfoList.push_back(mine.IsCompleted);
+    }
+  });
+}
+
+void ServerNetworkManager::RefreshMineFloors(int floor, Callback<> onSuccess) {
+  constexpr int kWindow = 100;
+  const auto onBoard = [=, this](const BackendClient::Board& board) {
+    int& teams = MineFloorList.at(floor - 1).CurrentTeamNumber;
+    teams = 0;
+    for (const LeaderboardEntry& entry : board) teams += entry.StatValue;
+    floor == kMineFloorCount ? onSuccess() : RefreshMineFloors(floor + 1, onSuccess);
+  };
+  Client().GetLeaderboard(ServerStatistic(Format("mine_floor_{0}", floor)), 0, kWindow, Handle({}, onBoard), Fail({}));
+}
+
+CharacterSlotModel& ServerNetworkManager::MineTeamOf(int teamNumber) {
+  switch (teamNumber) {
+    case 2: return User.MineSlot2Info;
+    case 3: return User.MineSlot3Info;
+    case 4: return User.MineSlot4Info;
+    default: return User.MineSlot1Info;
+  }
+}
+
+void ServerNetworkManager::SetMineTeam(int teamNumber, Callback<> onSuccess, FailureCallback onFailure) {
+  Request("setMineTeam", TeamArguments(MineTeamOf(teamNumber), {{"targetTeamNumber", teamNumber}}), onSuccess, onFailure);
+}
+
+void ServerNetworkManager::RetreatMineTeam(int teamNumber, Callback<> onSuccess, FailureCallback onFailure) {
+  Request("mineRetreat", {{"targetTeamNumber", teamNumber}}, onSuccess, onFailure,
+          [this](const Answer& answer) { Inventory.Gem += answer.Get("rewardGem", 0); });
+}
+
+void ServerNetworkManager::AdvanceMineWithNoBattle(int teamNumber, Callback<> onSuccess, FailureCallback onFailure) {
+  Request("mineAdvanceWithNoBattle", {{"targetTeamNumber", teamNumber}}, onSuccess, onFailure);
+}
+
+void ServerNetworkManager::ReportMineBattleStart(int teamNumber, const std::string& opponentId, int opponentTeamNumber, Callback<> onSuccess, FailureCallback onFailure) {
+  recentMatchList.clear();
+  const Json arguments{{"myTeamNumber", teamNumber}, {"opponentId", opponentId}, {"opponentTeamNumber", opponentTeamNumber}};
+  Request("mineBattleStart", arguments, onSuccess, onFailure);
+}
+
+void ServerNetworkManager::ReportMineBattleEnd(bool isWin, bool isSuspiciousIfWin, Callback<> onSuccess, FailureCallback onFailure) {
+  Request("mineBattleEnd", {{"isWin", isWin}, {"isSuspiciousIfWin", isSuspiciousIfWin}}, onSuccess, onFailure);
+}
+
+void ServerNetworkManager::ResetMineBattleCooldown(Callback<> onSuccess, FailureCallback onFailure) {
+  Request("mineBattleResetCooldown", {}, onSuccess, onFailure, [this](const Answer& answer) {
+    Inventory.Gem -= answer.Get("usedGem", Arena.ResetPriceCooldown);
+    MineCooldownLeft = 0;
+  });
+}
+
+}  // namespace lk

@@ -1,0 +1,55 @@
+#include "backend/server_network_manager.h"
+#include "core/balance/mine_trade_rules.h"
+
+namespace lk {
+
+CharacterSlotModel& ServerNetworkManager::TradeTeamOf(int slotNumber) {
+  return slotNumber == 1 ? User.TradeSlot1Info : User.TradeSlot2Info;
+}
+
+void ServerNetworkManager::ListTradersAway() {
+  TradeUsedCharacterIdList.clear();
+  for (int i = 0; i < std::min<int>(kTradeSlotCount, UserTradeInfo.size()); ++i) {
+    if (!UserTradeInfo[i].IsDeployed) continue;
+    for (const std::string& id : TradeTeamOf(i + 1).Ids()) TradeUsedCharacterIdList.push_back(id);
+  }
+}
+
+void ServerNetworkManager::RefreshTrade(bool isImportant, Callback<> onSuccess, FailureCallback onFailure) {
+  if (SkipRefresh(isImportant, lastTradeRefreshedLocalTime)) return onSuccess();
+  Request("tradeRefresh", {}, onSuccess, onFailure, [this](const Answer& answer) {
+    answer.Read("tradeDataList", UserTradeInfo);
+    answer.Read("dailyLimitLeft", DailyTradeLimitLeft);
+    ListTradersAway();
+  });
+}
+
+void ServerNetworkManager::ReportTradeStart(const std::string& regionId, int slotNumber, Callback<> onSuccess, FailureCallback onFailure) {
+  const Json arguments{{"targetRegionId", regionId},
+                       {"targetTeamNumber", slotNumber},
+                       {"currentCharacterSlotInfo", TradeTeamOf(slotNumber).ToJson()},
+                       {"ingredientList", ToJsonValue(SelectedIngredientList)}};
+  Request("startTrade", arguments, onSuccess, onFailure, [this](const Answer& answer) {
+    answer.Read("tradeDataList", UserTradeInfo);
+    answer.Read("updatedIngredientList", Inventory.OwnedIngredientInfo);
+    ListTradersAway();
+    --DailyTradeLimitLeft;
+  });
+}
+
+void ServerNetworkManager::ReportTradeFinish(int slotNumber, bool isEndWithGem, Callback<int, int> onSuccess, FailureCallback onFailure) {
+  const Json arguments{{"targetTeamNumber", slotNumber}, {"isEndWithGem", isEndWithGem}};
+  RequestThen("endTrade", arguments, onFailure, [=, this](const Answer& answer) {
+    const int gold = answer.Get("goldReward", 0), tokens = answer.Get("tradeTokenReward", 0);
+    answer.Read("tradeDataList", UserTradeInfo);
+    Inventory.Gem -= answer.Get("usedGem", 0);
+    Inventory.Gold += gold;
+    Inventory.TradeToken += tokens;
+    answer.Read("dailyLimitLeft", DailyTradeLimitLeft);
+    TradeTeamOf(slotNumber) = {};
+    ListTradersAway();
+    onSuccess(gold, tokens);
+  });
+}
+
+}  // namespace lk

@@ -1,0 +1,70 @@
+#include "backend/gateway_test.h"
+
+namespace lk {
+namespace {
+
+using MineTradeGatewayTest = GatewayTest;
+
+TEST_F(MineTradeGatewayTest, ARefreshTakesOnlyWhatFits) {
+  LogIn(Stage::Mid);
+  Gateway().MineCooldownLeft = 7;
+  AnswerNext("mineRefresh", {{"collectedGemsList", ""},
+                             {"currentFloorList", "[3,9,3,-1,2]"},
+                             {"minutesLeftList", "[5]"},
+                             {"rewardRateList", "[12.349,0,1,0,1]"}});
+  Gateway().RefreshMine(true, Success(), Failure());
+  ASSERT_EQ(Outcome(), "ok");
+  const auto& mines = Gateway().MineList;
+  ASSERT_EQ(mines.size(), 4u);
+  EXPECT_FLOAT_EQ(mines[0].RewardRate, 12.34f);
+  EXPECT_FALSE(mines[1].IsDeployed || mines[1].IsCompleted || mines[1].IsLocked || mines[1].Floor != 0);
+  EXPECT_TRUE(mines[2].IsLocked);
+  EXPECT_EQ(Gateway().MineFloorList[2].CurrentMyTeamList, (std::vector{1, 3}));
+  EXPECT_EQ(Gateway().MineFloorList[2].CompleteInfoList, (std::vector{false, true}));
+  EXPECT_TRUE(Gateway().MineFloorList[1].CurrentMyTeamList.empty());
+  EXPECT_EQ(Gateway().MineUsedCharacterIdList.size(), 8u);
+  EXPECT_EQ(Gateway().MineCooldownLeft, 7);
+}
+
+TEST_F(MineTradeGatewayTest, UnimportantRefreshesAreHeldBack) {
+  LogIn(Stage::Mid);
+  const auto sentAfter = [&](float seconds, bool isImportant) {
+    Run(seconds);
+    Gateway().RefreshMine(isImportant, Success(), Failure());
+    EXPECT_EQ(Outcome(), "ok");
+    return TimesSent("mineRefresh");
+  };
+  EXPECT_EQ(sentAfter(0, false), 1);
+  EXPECT_EQ(sentAfter(10, false), 1);
+  EXPECT_EQ(sentAfter(6, false), 2);
+  EXPECT_EQ(sentAfter(0, true), 3);
+}
+
+TEST_F(MineTradeGatewayTest, TradersAreAwayUntilTheirTradeEnds) {
+  LogIn(Stage::Mid);
+  ServerNetworkManager& cache = Gateway();
+  AnswerNext("tradeRefresh", {{"dailyLimitLeft", 2}});
+  cache.RefreshTrade(true, Success(), Failure());
+  ASSERT_EQ(Outcome(), "ok") << "without any slot";
+
+  const int stock = cache.Inventory.OwnedIngredientInfo.CountOf("ingredient_02_01");
+  cache.User.TradeSlot2Info = cache.User.DungeonSlotInfo;
+  cache.SelectedIngredientList = {{"ingredient_02_01", 3}};
+  cache.ReportTradeStart("trade_01", 2, Success(), Failure());
+  ASSERT_EQ(Outcome(), "ok");
+  EXPECT_EQ(cache.Inventory.OwnedIngredientInfo.CountOf("ingredient_02_01"), stock - 3);
+  EXPECT_EQ(cache.TradeUsedCharacterIdList.size(), 4u);
+  EXPECT_EQ(cache.DailyTradeLimitLeft, 1);
+
+  cache.ReportTradeFinish(2, true, {}, Failure());
+  ASSERT_EQ(Outcome(), "");
+  EXPECT_TRUE(cache.TradeUsedCharacterIdList.empty());
+  OnBackend([&](server::Player& player) {
+    EXPECT_EQ(cache.Inventory.Gem, player.Amount(server::kGem));
+    EXPECT_EQ(cache.Inventory.Gold, player.Amount(server::kGold));
+    EXPECT_EQ(cache.Inventory.TradeToken, player.Amount(server::kTradeToken));
+  });
+}
+
+}  // namespace
+}  // namespace lk
