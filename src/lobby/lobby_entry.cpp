@@ -61,7 +61,8 @@ void OutgameController::OnLogInComplete() {
 void OutgameController::RefreshInBackground() {
   ReportTotalPower();
 
-  // WIRE the background refreshes of the mine and the trade
+  RefreshMineBackground();
+  RefreshTradeBackground();
 
   RefreshNoticeBackground();
 }
@@ -93,7 +94,7 @@ void OutgameController::ReportBattleResult() {
 
   if (battle.IsTowerBattle) return TowerEnd(result.didWin);
 
-  // WIRE if (battle.IsMineBattle) return MineBattleEnd(0, result.didWin, isSuspiciousIfWin);
+  if (battle.IsMineBattle) return MineBattleEnd(result.didWin, isSuspiciousIfWin);
 
   if (battle.IsGuildArena && !IsGuildBattlePhase()) return GuildArenaEnd(damage, isSuspiciousIfWin);
   if (battle.IsGuildArena) return GuildBattleEnd(damage, battle.Difficulty);

@@ -14,6 +14,7 @@
 #include "screens/heroes_shop_account/shop/ui_popup_shop.h"
 #include "screens/modes_guild/arenas/arena_lobbies.h"
 #include "screens/modes_guild/guild/ui_popup_guild.h"
+#include "screens/modes_guild/mine_trade/ui_popup_mine_detail.h"
 
 namespace lk {
 namespace {
@@ -102,7 +103,7 @@ void OutgameController::CountDown(int elapsed) {
   uiPopupGuild->RefreshGuildRaidLeftTimteInformation();
 
   Lower(cache.MineCooldownLeft, elapsed);
-  // WIRE uiPopupMineDetail->RefreshMineCooldownInformation();
+  uiPopupMineDetail->RefreshMineCooldownInformation();
 
   uiViewOutgameMain->RefreshSupplyBox();
 }

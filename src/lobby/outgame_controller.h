@@ -432,7 +432,48 @@ class OutgameController : public Node, public PopupStack, public LobbyServices {
  public:
   // --- Mine
 
+  // True, after that toast with the seconds left, just after the mine has changed or been refreshed.
+  bool IsMineThrottled(std::string_view toastKey);
+  // Refreshes the mine, and opens its screen or redraws it.
+  void ShowMinePopup(bool resetRefreshForOtherReasons);
+  void RefreshMineBackground();
+  void ShowMineDetailedPopup(int teamNumber) { RefreshMineOpponentList(teamNumber); }
+  // Offers the next floor's teams or, where there is no need to fight, moves the team on.
+  void RefreshMineOpponentList(int teamNumber);
+  void SetMineTeam(int teamNumber);
+  void RetreatMineTeam(int teamNumber);
+  void MineBattleStart(int teamNumber, const struct MineBattleOpponentModel& opponentModel);
+  void MineBattleEnd(bool isWin, bool isSuspiciousIfWin);
+
+  Ref<class UIPopupMine> uiPopupMine;
+  Ref<class UIPopupMineDetail> uiPopupMineDetail;
+
+ private:
+  void RefreshMine(Action onSuccess);
+  void RefreshMineFloors();
+  void OnMineChanged();
+  void OnMineOpponentsFound(int teamNumber);
+  void AdvanceMineWithNoBattle(int teamNumber);
+  void OnMineBattleStartFailure(const std::string& reason, int teamNumber, const MineBattleOpponentModel& opponentModel);
+  void ResetMineBattleCooldown(int teamNumber, const MineBattleOpponentModel& opponentModel);
+
+ public:
   // --- Trade
+
+  void ShowTradePopup();
+  void RefreshTrade(Action onSuccess);
+  void RefreshTradeBackground();
+  void RefreshTradeRegionInfo(const std::string& regionId);
+  void ShowIngredientInventoryPopup(const std::string& regionId, int slotNumber, int tier, int maxIngredientCount, int ingredientPerTokenReward, int selectedRegionLimitLevel);
+  void ClearSelectedIngredient();
+  void AddIngredientForTrade(const std::string& itemId, int count);
+  void SubIngredientForTrade(const std::string& itemId, int count);
+  void TradeStart(int convertedRegionId, int slotNumber);
+  void TradeFinish(int slotNumber, bool isEndWithGem);
+
+  Ref<class UIPopupTrade> uiPopupTrade;
+  Ref<class UIPopupIngredient> uiPopupIngredient;
+  Ref<class UIPopupTradeReward> uiPopupTradeReward;
 
  private:
   template <class F>

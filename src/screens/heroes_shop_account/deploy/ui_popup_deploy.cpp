@@ -151,7 +151,12 @@ void UIPopupDeploy::OnBattleStartButtonClicked() {
     if (IsProtectorChoicePhase()) return lobby.GuildBattleStart(floorIndex);
     return IsGuildBattlePhase() ? lobby.GuildBattleStart() : lobby.GuildArenaStart(floorIndex);
   }
+  if (isMineBattle) {
+    lobby.SetMineTeam(dungeonIndex + 1);
+    return Close();
+  }
   if (isTowerBattle) return lobby.TowerStart(floorIndex);
+  if (isTrade) return lobby.TradeStart(dungeonIndex, floorIndex);
   lobby.DungeonStart(dungeonIndex, floorIndex, additionalInfo.IsHard, additionalInfo.IsSpecial);
 }
 

@@ -76,11 +76,11 @@ void UIViewOutgameMain::OnChampionArenaButtonClicked() { Lobby().ShowChampionAre
 void UIViewOutgameMain::OnGuildButtonCliecked() { Lobby().ShowGuildPopupRanking(); }
 
 void UIViewOutgameMain::OnMineButtonClicked() {
-  // WIRE Lobby().ShowMinePopup(false);
+  Lobby().ShowMinePopup(false);
 }
 
 void UIViewOutgameMain::OnTradeButtonClicked() {
-  // WIRE Lobby().ShowTradePopup();
+  Lobby().ShowTradePopup();
 }
 
 }  // namespace lk
