@@ -424,7 +424,8 @@ class ServerNetworkManager : public Behaviour, public TitleCache, public PlayerC
   void SetMineTeam(int teamNumber, Callback<> onSuccess, FailureCallback onFailure);
   void RetreatMineTeam(int teamNumber, Callback<> onSuccess, FailureCallback onFailure);
   void AdvanceMineWithNoBattle(int teamNumber, Callback<> onSuccess, FailureCallback onFailure);
-  void ReportMineBattleStart(int teamNumber, const std::string& opponentId, int opponentTeamNumber, Callback<> onSuccess, FailureCallback onFailure);
+  void ReportMineBattleStart(int teamNumber, const std::string& opponentId, int opponentTeamNumber,
+                             Callback<> onSuccess, FailureCallback onFailure);
   void ReportMineBattleEnd(bool isWin, bool isSuspiciousIfWin, Callback<> onSuccess, FailureCallback onFailure);
   void ResetMineBattleCooldown(Callback<> onSuccess, FailureCallback onFailure);
 

@@ -34,8 +34,8 @@ void OutgameController::RefreshMine(Action onSuccess) {
 void OutgameController::RefreshMineFloors() {
   constexpr int kFirstLimitedFloor = 2;
   Gateway().RefreshMineFloors(kFirstLimitedFloor, Guard([this] {
-    if (uiPopupMine->IsOpen()) uiPopupMine->RefreshFloors();
-  }));
+                                if (uiPopupMine->IsOpen()) uiPopupMine->RefreshFloors();
+                              }));
 }
 
 void OutgameController::RefreshMineBackground() {
@@ -94,22 +94,27 @@ void OutgameController::OnMineOpponentsFound(int teamNumber) {
   if (next.CurrentTeamNumber < next.MaxAllowedTeamNumber || mine.MineBattleOpponentList.empty()) {
     return AdvanceMineWithNoBattle(teamNumber);
   }
-  uiPopupMineDetail->IsOpen() ? uiPopupMineDetail->RefreshOpponentList() : uiPopupMineDetail->OpenWithValues(teamNumber);
+  uiPopupMineDetail->IsOpen() ? uiPopupMineDetail->RefreshOpponentList()
+                              : uiPopupMineDetail->OpenWithValues(teamNumber);
 }
 
 void OutgameController::MineBattleStart(int teamNumber, const MineBattleOpponentModel& opponentModel) {
   const auto onStarted = [=, this] {
-    InterSceneManager::Instance()->BuildMineBattle(Gateway().MineTeamOf(teamNumber).ToCharacterInstanceModelList(), opponentModel.CharacterInstanceList, opponentModel.AdventureGroupLevel, opponentModel.TempleData, Gateway().MineList.at(teamNumber - 1).Floor + 1);
+    InterSceneManager::Instance()->BuildMineBattle(
+        Gateway().MineTeamOf(teamNumber).ToCharacterInstanceModelList(), opponentModel.CharacterInstanceList,
+        opponentModel.AdventureGroupLevel, opponentModel.TempleData, Gateway().MineList.at(teamNumber - 1).Floor + 1);
     Start(LeaveForBattle());
   };
   const auto onRefused = Guard([=, this](const std::string& reason) {
     HideLoading();
     OnMineBattleStartFailure(reason, teamNumber, opponentModel);
   });
-  Gateway().ReportMineBattleStart(teamNumber, opponentModel.PlayerId, opponentModel.TeamNumber, Covered(onStarted), onRefused);
+  Gateway().ReportMineBattleStart(teamNumber, opponentModel.PlayerId, opponentModel.TeamNumber, Covered(onStarted),
+                                  onRefused);
 }
 
-void OutgameController::OnMineBattleStartFailure(const std::string& reason, int teamNumber, const MineBattleOpponentModel& opponentModel) {
+void OutgameController::OnMineBattleStartFailure(const std::string& reason, int teamNumber,
+                                                 const MineBattleOpponentModel& opponentModel) {
   const std::string key = "message_arena_start_fail_" + reason;
   if (reason != "left_cooldown") return Alert(key);
   const auto reset = Guard([=, this] { ResetMineBattleCooldown(teamNumber, opponentModel); });
@@ -129,7 +134,7 @@ void OutgameController::MineBattleEnd(bool isWin, bool isSuspiciousIfWin) {
   const auto onReported = [this] {
     FadeIn();
     ShowMinePopup(false);
-    // WIRE OnLogicAfterBattleComplete();
+    OnLogicAfterBattleComplete();
   };
   const auto onLost = [this] {
     FadeIn();

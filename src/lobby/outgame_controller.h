@@ -454,7 +454,8 @@ class OutgameController : public Node, public PopupStack, public LobbyServices {
   void OnMineChanged();
   void OnMineOpponentsFound(int teamNumber);
   void AdvanceMineWithNoBattle(int teamNumber);
-  void OnMineBattleStartFailure(const std::string& reason, int teamNumber, const MineBattleOpponentModel& opponentModel);
+  void OnMineBattleStartFailure(const std::string& reason, int teamNumber,
+                                const MineBattleOpponentModel& opponentModel);
   void ResetMineBattleCooldown(int teamNumber, const MineBattleOpponentModel& opponentModel);
 
  public:
@@ -464,7 +465,8 @@ class OutgameController : public Node, public PopupStack, public LobbyServices {
   void RefreshTrade(Action onSuccess);
   void RefreshTradeBackground();
   void RefreshTradeRegionInfo(const std::string& regionId);
-  void ShowIngredientInventoryPopup(const std::string& regionId, int slotNumber, int tier, int maxIngredientCount, int ingredientPerTokenReward, int selectedRegionLimitLevel);
+  void ShowIngredientInventoryPopup(const std::string& regionId, int slotNumber, int tier, int maxIngredientCount,
+                                    int ingredientPerTokenReward, int selectedRegionLimitLevel);
   void ClearSelectedIngredient();
   void AddIngredientForTrade(const std::string& itemId, int count);
   void SubIngredientForTrade(const std::string& itemId, int count);

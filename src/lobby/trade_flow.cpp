@@ -14,17 +14,24 @@ void OutgameController::ShowTradePopup() {
   });
 }
 
-void OutgameController::RefreshTrade(Action onSuccess) { Gateway().RefreshTrade(true, Covered(std::move(onSuccess)), Failed()); }
+void OutgameController::RefreshTrade(Action onSuccess) {
+  Gateway().RefreshTrade(true, Covered(std::move(onSuccess)), Failed());
+}
 
 void OutgameController::RefreshTradeBackground() {
   Gateway().RefreshTrade(true, Guard([this] { uiViewOutgameMain->RefreshLeftVerticalbar2(); }), {});
 }
 
-void OutgameController::RefreshTradeRegionInfo(const std::string& regionId) { uiPopupTrade->RefreshTradeRegionInfo(regionId); }
+void OutgameController::RefreshTradeRegionInfo(const std::string& regionId) {
+  uiPopupTrade->RefreshTradeRegionInfo(regionId);
+}
 
-void OutgameController::ShowIngredientInventoryPopup(const std::string& regionId, int slotNumber, int tier, int maxIngredientCount, int ingredientPerTokenReward, int selectedRegionLimitLevel) {
+void OutgameController::ShowIngredientInventoryPopup(const std::string& regionId, int slotNumber, int tier,
+                                                     int maxIngredientCount, int ingredientPerTokenReward,
+                                                     int selectedRegionLimitLevel) {
   ClearSelectedIngredient();
-  uiPopupIngredient->OpenWithValues(regionId, slotNumber, tier, maxIngredientCount, ingredientPerTokenReward, selectedRegionLimitLevel);
+  uiPopupIngredient->OpenWithValues(regionId, slotNumber, tier, maxIngredientCount, ingredientPerTokenReward,
+                                    selectedRegionLimitLevel);
 }
 
 void OutgameController::ClearSelectedIngredient() {
@@ -55,7 +62,9 @@ void OutgameController::TradeStart(int convertedRegionId, int slotNumber) {
   const auto onRefused = Guard([=, this](const std::string& reason) {
     HideLoading();
     closeChoices();
-    Alert(reason == "exceeded_daily_limit" ? "message_dungeon_start_fail_exceeded_daily_limit" : reason == "trade_over_limit" ? "message_trade_over_limit" : "message_etc");
+    Alert(reason == "exceeded_daily_limit" ? "message_dungeon_start_fail_exceeded_daily_limit"
+          : reason == "trade_over_limit"   ? "message_trade_over_limit"
+                                           : "message_etc");
   });
   Gateway().ReportTradeStart(Format("trade_0{0}", convertedRegionId), slotNumber, Covered(onStarted), onRefused);
 }

@@ -13,11 +13,17 @@ struct Comeback {
   std::string Key() const { return RivalId + "/" + std::to_string(TeamNumber); }
 };
 
-Collection Comebacks(const Player& visitor) { return visitor.GetWorld().Shared("mine_comebacks_" + visitor.ServerId()); }
+Collection Comebacks(const Player& visitor) {
+  return visitor.GetWorld().Shared("mine_comebacks_" + visitor.ServerId());
+}
 
-int64_t ComebackSeconds(const World& world) { return std::max(1, MineRules::Of(world).ComebackHours) * kSecondsPerHour; }
+int64_t ComebackSeconds(const World& world) {
+  return std::max(1, MineRules::Of(world).ComebackHours) * kSecondsPerHour;
+}
 
-Board FloorBoard(const Player& visitor, int floor) { return visitor.ServerBoard("mine_floor_" + std::to_string(floor)); }
+Board FloorBoard(const Player& visitor, int floor) {
+  return visitor.ServerBoard("mine_floor_" + std::to_string(floor));
+}
 
 void CountOnBoard(const Player& owner, int floor, int change) {
   if (floor == 0) return;

@@ -45,7 +45,6 @@ class MineTeam {
   // Logs an attack on a team of the next floor for both sides. After a win they change places.
   void Attack(MineTeam& defender, bool won, int64_t time);
 
-
   Player owner;
   int number;
 

@@ -36,7 +36,9 @@ class MineTradeTest : public WorldTest {
     EXPECT_EQ(values.size(), 4u);
     return values.at(0);
   }
-  static auto LogOf(const Client& player) { return First<std::vector<MineBattleLogModel>>(player, "defenceRecordsList"); }
+  static auto LogOf(const Client& player) {
+    return First<std::vector<MineBattleLogModel>>(player, "defenceRecordsList");
+  }
 
   Json Trade(const char* region, int slot, int four, const std::vector<IngredientModel>& cargo = {}) const {
     Json arguments = Deployment(slot, four);
@@ -158,9 +160,10 @@ TEST_F(MineTradeTest, ATradeEndsByWaitingOrForGems) {
 TEST_F(MineTradeTest, ATradeRefusesWhatMayNotGo) {
   mid.Spend("ingredient_03_01", mid.Amount("ingredient_03_01"));
   const std::vector<IngredientModel> cargoes[] = {
-      {{"ingredient_03_01", 1}},  {{"ingredient_01_01", 1}}, {{"ingredient_02_02", 1}},
+      {{"ingredient_03_01", 1}},  {{"ingredient_01_01", 1}},     {{"ingredient_02_02", 1}},
       {{"ingredient_02_01", -1}}, {{"pieces:character_001", 1}}, {{"ingredient_02_01", 20}, {"ingredient_02_01", 6}}};
-  for (const auto& cargo : cargoes) EXPECT_TRUE(mid.Refused("startTrade", Trade("trade_01", 1, 0, cargo))) << ToJsonText(cargo);
+  for (const auto& cargo : cargoes)
+    EXPECT_TRUE(mid.Refused("startTrade", Trade("trade_01", 1, 0, cargo))) << ToJsonText(cargo);
   EXPECT_TRUE(mid.Refused("startTrade", Trade("trade_04", 1, 0))) << "locked";
   EXPECT_TRUE(mid.Refused("startTrade", Trade("trade_03", 1, 0))) << "below the level";
   mid.Ok("startTrade", Trade("trade_01", 1, 0));

@@ -94,7 +94,8 @@ CharacterSlotModel& ServerNetworkManager::MineTeamOf(int teamNumber) {
 }
 
 void ServerNetworkManager::SetMineTeam(int teamNumber, Callback<> onSuccess, FailureCallback onFailure) {
-  Request("setMineTeam", TeamArguments(MineTeamOf(teamNumber), {{"targetTeamNumber", teamNumber}}), onSuccess, onFailure);
+  Request("setMineTeam", TeamArguments(MineTeamOf(teamNumber), {{"targetTeamNumber", teamNumber}}), onSuccess,
+          onFailure);
 }
 
 void ServerNetworkManager::RetreatMineTeam(int teamNumber, Callback<> onSuccess, FailureCallback onFailure) {
@@ -106,13 +107,16 @@ void ServerNetworkManager::AdvanceMineWithNoBattle(int teamNumber, Callback<> on
   Request("mineAdvanceWithNoBattle", {{"targetTeamNumber", teamNumber}}, onSuccess, onFailure);
 }
 
-void ServerNetworkManager::ReportMineBattleStart(int teamNumber, const std::string& opponentId, int opponentTeamNumber, Callback<> onSuccess, FailureCallback onFailure) {
+void ServerNetworkManager::ReportMineBattleStart(int teamNumber, const std::string& opponentId, int opponentTeamNumber,
+                                                 Callback<> onSuccess, FailureCallback onFailure) {
   recentMatchList.clear();
-  const Json arguments{{"myTeamNumber", teamNumber}, {"opponentId", opponentId}, {"opponentTeamNumber", opponentTeamNumber}};
+  const Json arguments{
+      {"myTeamNumber", teamNumber}, {"opponentId", opponentId}, {"opponentTeamNumber", opponentTeamNumber}};
   Request("mineBattleStart", arguments, onSuccess, onFailure);
 }
 
-void ServerNetworkManager::ReportMineBattleEnd(bool isWin, bool isSuspiciousIfWin, Callback<> onSuccess, FailureCallback onFailure) {
+void ServerNetworkManager::ReportMineBattleEnd(bool isWin, bool isSuspiciousIfWin, Callback<> onSuccess,
+                                               FailureCallback onFailure) {
   Request("mineBattleEnd", {{"isWin", isWin}, {"isSuspiciousIfWin", isSuspiciousIfWin}}, onSuccess, onFailure);
 }
 

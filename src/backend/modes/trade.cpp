@@ -24,7 +24,8 @@ void ServerNetworkManager::RefreshTrade(bool isImportant, Callback<> onSuccess, 
   });
 }
 
-void ServerNetworkManager::ReportTradeStart(const std::string& regionId, int slotNumber, Callback<> onSuccess, FailureCallback onFailure) {
+void ServerNetworkManager::ReportTradeStart(const std::string& regionId, int slotNumber, Callback<> onSuccess,
+                                            FailureCallback onFailure) {
   const Json arguments{{"targetRegionId", regionId},
                        {"targetTeamNumber", slotNumber},
                        {"currentCharacterSlotInfo", TradeTeamOf(slotNumber).ToJson()},
@@ -37,7 +38,8 @@ void ServerNetworkManager::ReportTradeStart(const std::string& regionId, int slo
   });
 }
 
-void ServerNetworkManager::ReportTradeFinish(int slotNumber, bool isEndWithGem, Callback<int, int> onSuccess, FailureCallback onFailure) {
+void ServerNetworkManager::ReportTradeFinish(int slotNumber, bool isEndWithGem, Callback<int, int> onSuccess,
+                                             FailureCallback onFailure) {
   const Json arguments{{"targetTeamNumber", slotNumber}, {"isEndWithGem", isEndWithGem}};
   RequestThen("endTrade", arguments, onFailure, [=, this](const Answer& answer) {
     const int gold = answer.Get("goldReward", 0), tokens = answer.Get("tradeTokenReward", 0);

@@ -125,7 +125,8 @@ SERVER_FUNCTION(mineBattleStart) {
   const MineTeam team = OwnTeam(call, "myTeamNumber");
   const int floor = NextFloor(team);
   const MineTeam opponent(call.PlayerAt("opponentId"), call.Int("opponentTeamNumber", 1, kMineCount));
-  const bool is_neighbour = opponent.owner.Id() != call.player.Id() && opponent.owner.ServerId() == call.player.ServerId();
+  const bool is_neighbour =
+      opponent.owner.Id() != call.player.Id() && opponent.owner.ServerId() == call.player.ServerId();
   RequireOrTell(is_neighbour && opponent.Floor() == floor, "invalid_opponent");
   RequireOrTell(CooldownLeft(call.player) == 0, "left_cooldown");
   call.player.OpenBattle(kMode, MineBattle{team.number, opponent.owner.Id(), opponent.number, floor});

@@ -75,12 +75,8 @@ void UIViewOutgameMain::OnChampionArenaButtonClicked() { Lobby().ShowChampionAre
 
 void UIViewOutgameMain::OnGuildButtonCliecked() { Lobby().ShowGuildPopupRanking(); }
 
-void UIViewOutgameMain::OnMineButtonClicked() {
-  Lobby().ShowMinePopup(false);
-}
+void UIViewOutgameMain::OnMineButtonClicked() { Lobby().ShowMinePopup(false); }
 
-void UIViewOutgameMain::OnTradeButtonClicked() {
-  Lobby().ShowTradePopup();
-}
+void UIViewOutgameMain::OnTradeButtonClicked() { Lobby().ShowTradePopup(); }
 
 }  // namespace lk

@@ -9,7 +9,8 @@ std::string MineFloorText(int floor) { return Format("{0}F", floor); }
 
 Sprite MineFloorPicture(int floor) { return Sprite::Load(Format("Mine/floor_{0}", std::max(floor, 1))); }
 
-BIND(ListItemMineTeamsInFloor, teamText, inProgressBackground, completeBackground, inProgressTextColor, completTextColor);
+BIND(ListItemMineTeamsInFloor, teamText, inProgressBackground, completeBackground, inProgressTextColor,
+     completTextColor);
 
 void ListItemMineTeamsInFloor::UpdateEntity(int teamNumber, bool isComplete) {
   teamText->SetNumber(teamNumber);
@@ -20,12 +21,17 @@ void ListItemMineTeamsInFloor::UpdateEntity(int teamNumber, bool isComplete) {
 
 BIND(ListItemMineFloor, picture, floorText, teamCountText, teamsParent, listItemTeamsInMineFloorPrefab);
 
-void ListItemMineFloor::UpdateEntity(int floor, int teamCountCurrent, int teamCountMax, const std::vector<int>& teams, const std::vector<bool>& completes) {
+void ListItemMineFloor::UpdateEntity(int floor, int teamCountCurrent, int teamCountMax, const std::vector<int>& teams,
+                                     const std::vector<bool>& completes) {
   picture->SetSprite(MineFloorPicture(floor));
   floorText->SetText(MineFloorText(floor));
-  teamCountText->SetText(floor == 1 ? "∞" : teamCountCurrent == -1 ? "" : Format("{0} / {1}", std::min(teamCountCurrent, teamCountMax), teamCountMax));
+  teamCountText->SetText(floor == 1 ? "∞"
+                         : teamCountCurrent == -1
+                             ? ""
+                             : Format("{0} / {1}", std::min(teamCountCurrent, teamCountMax), teamCountMax));
   teamsParent->Clear();
-  for (size_t i = 0; i < teams.size(); ++i) teamsParent->Add(listItemTeamsInMineFloorPrefab).UpdateEntity(teams[i], completes.at(i));
+  for (size_t i = 0; i < teams.size(); ++i)
+    teamsParent->Add(listItemTeamsInMineFloorPrefab).UpdateEntity(teams[i], completes.at(i));
 }
 
 }  // namespace lk

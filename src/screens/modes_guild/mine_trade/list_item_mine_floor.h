@@ -27,7 +27,8 @@ class ListItemMineFloor : public Widget {
   OBJECT(ListItemMineFloor, Widget);
 
   // A `teamCountCurrent` of -1 is not known yet.
-  void UpdateEntity(int floor, int teamCountCurrent, int teamCountMax, const std::vector<int>& teams, const std::vector<bool>& completes);
+  void UpdateEntity(int floor, int teamCountCurrent, int teamCountMax, const std::vector<int>& teams,
+                    const std::vector<bool>& completes);
 
  private:
   Ref<Image> picture;

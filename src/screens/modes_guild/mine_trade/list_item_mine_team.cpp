@@ -15,12 +15,17 @@ namespace {
 void ShowAtWork(Figure& figure, const CharacterInstanceModel& hero, bool isDone) {
   if (!ShowOff(figure, hero.CharacterId)) return;
   const auto* attack = Balance().GetSkill(Balance().GetCharacterStat(hero.CharacterId)->Skill1);
-  figure.Show(hero.CharacterId, isDone || !attack ? Balance().GetCharacterVisual(hero.CharacterId)->ClearAnimation : attack->SkillAnimation);
+  figure.Show(hero.CharacterId, isDone || !attack ? Balance().GetCharacterVisual(hero.CharacterId)->ClearAnimation
+                                                  : attack->SkillAnimation);
 }
 
 }  // namespace
 
-BIND(ListItemMineTeam, teamText, floorText, timeText, inProgressRewardInfoText, rewardRateText, floorChallengeText, totalPowerText, completeRewardInfoText, lockedText, commonInfo, inProgressInfo, inProgressBackground, completeInfo, completeBackground, mineTeamInfo, lockedCover, nonDeployedCover, challengeButton, floorPicture, digger, defenceTeamList, battleLog, OnDeployButtonClicked, OnAbortButtonClicked, OnReceiveRewardButtonClicked, OnChallengeButtonClicked);
+BIND(ListItemMineTeam, teamText, floorText, timeText, inProgressRewardInfoText, rewardRateText, floorChallengeText,
+     totalPowerText, completeRewardInfoText, lockedText, commonInfo, inProgressInfo, inProgressBackground, completeInfo,
+     completeBackground, mineTeamInfo, lockedCover, nonDeployedCover, challengeButton, floorPicture, digger,
+     defenceTeamList, battleLog, OnDeployButtonClicked, OnAbortButtonClicked, OnReceiveRewardButtonClicked,
+     OnChallengeButtonClicked);
 
 void ListItemMineTeam::UpdateEntity(int number) {
   teamNumber = number;
@@ -65,7 +70,8 @@ void ListItemMineTeam::RefreshCollectedGems(int number) {
 
 void ListItemMineTeam::OnDeployButtonClicked() {
   if (Lobby().IsMineThrottled("network_cooldown")) return;
-  Lobby().ShowCharacterDeploy(teamNumber - 1, 0, false, true, false, false, false, false, false, {.MinLevel = Gateway().Setting.MineMinLevel}, {});
+  Lobby().ShowCharacterDeploy(teamNumber - 1, 0, false, true, false, false, false, false, false,
+                              {.MinLevel = Gateway().Setting.MineMinLevel}, {});
 }
 
 void ListItemMineTeam::OnAbortButtonClicked() {

@@ -25,7 +25,8 @@ Action PrepareTeam(int slotNumber) {
 
 }  // namespace
 
-BIND(ListItemIngredientPickUp, thumbnailImage, nameText, onwedCountText, selectedCountText, minusButton, plusButton, OnPlusButtonClicked, OnMinusButtonClicked, OnItemImageButton);
+BIND(ListItemIngredientPickUp, thumbnailImage, nameText, onwedCountText, selectedCountText, minusButton, plusButton,
+     OnPlusButtonClicked, OnMinusButtonClicked, OnItemImageButton);
 
 void ListItemIngredientPickUp::UpdateEntity(int maxCount, const std::string& id, int amount) {
   maxIngredientCount = maxCount;
@@ -64,9 +65,11 @@ void ListItemIngredientPickUp::OnItemImageButton() {
   if (!itemName.empty()) Lobby().ShowToast(Format("{0} ({1})", itemName, UiText("owned_item_info", onwedCount)), true);
 }
 
-BIND(UIPopupIngredient, titleText, tradeTokenRewardText, ingredientCountText, noIngredientText, ingredientListParentTransform, listItemIngredientPrefab, OnConfirmButtonClicked);
+BIND(UIPopupIngredient, titleText, tradeTokenRewardText, ingredientCountText, noIngredientText,
+     ingredientListParentTransform, listItemIngredientPrefab, OnConfirmButtonClicked);
 
-void UIPopupIngredient::OpenWithValues(const std::string& regionId, int slot, int regionTier, int maxCount, int tokensEach, int limitLevel) {
+void UIPopupIngredient::OpenWithValues(const std::string& regionId, int slot, int regionTier, int maxCount,
+                                       int tokensEach, int limitLevel) {
   Base::Open();
   convertedRegionId = LastDigit(regionId);
   slotNumber = slot;
@@ -103,7 +106,8 @@ void UIPopupIngredient::SetAllIngredientPlusButton() {
 void UIPopupIngredient::FocusItems() { ingredientListParentTransform->Above<Scroll>()->ScrollToStart(); }
 
 void UIPopupIngredient::OnConfirmButtonClicked() {
-  Lobby().ShowCharacterDeploy(convertedRegionId, slotNumber, false, false, false, false, false, false, true, {.MinLevel = selectedRegionLimitLevel}, PrepareTeam(slotNumber));
+  Lobby().ShowCharacterDeploy(convertedRegionId, slotNumber, false, false, false, false, false, false, true,
+                              {.MinLevel = selectedRegionLimitLevel}, PrepareTeam(slotNumber));
 }
 
 }  // namespace lk

@@ -32,7 +32,8 @@ class UIPopupIngredient : public UIPopup {
   OBJECT(UIPopupIngredient, UIPopup);
 
   void Open() override { WarnNeedsValues(); }
-  void OpenWithValues(const std::string& regionId, int slot, int regionTier, int maxCount, int tokensEach, int limitLevel);
+  void OpenWithValues(const std::string& regionId, int slot, int regionTier, int maxCount, int tokensEach,
+                      int limitLevel);
   void Refresh() override;
   void RefreshBottomInfo();
   void SetAllIngredientPlusButton();

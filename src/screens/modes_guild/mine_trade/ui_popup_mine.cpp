@@ -11,7 +11,8 @@ bool IsDigging(const MineModel& mine) { return mine.IsDeployed && !mine.IsComple
 
 }  // namespace
 
-BIND(UIPopupMine, mineTeamList, mineFloorParent, listItemMineFloor, mineTotalGemText, ForceFullRefresh, OnInfoButtonClicked);
+BIND(UIPopupMine, mineTeamList, mineFloorParent, listItemMineFloor, mineTotalGemText, ForceFullRefresh,
+     OnInfoButtonClicked);
 
 void UIPopupMine::Open() {
   Base::Open();
@@ -40,7 +41,9 @@ void UIPopupMine::Refresh() {
 void UIPopupMine::RefreshFloors() {
   mineFloorParent->Clear();
   for (const MineFloorModel& floor : Gateway().MineFloorList) {
-    mineFloorParent->Add(listItemMineFloor).UpdateEntity(floor.Floor, floor.CurrentTeamNumber, floor.MaxAllowedTeamNumber, floor.CurrentMyTeamList, floor.CompleteInfoList);
+    mineFloorParent->Add(listItemMineFloor)
+        .UpdateEntity(floor.Floor, floor.CurrentTeamNumber, floor.MaxAllowedTeamNumber, floor.CurrentMyTeamList,
+                      floor.CompleteInfoList);
   }
 }
 

@@ -10,7 +10,8 @@
 
 namespace lk {
 
-BIND(ListItemMineOpponents, content, nonExistenceCover, teamNumberText, nameText, powerText, floorPicture, leader, defenceTeamList, OnChallengebuttonClicked);
+BIND(ListItemMineOpponents, content, nonExistenceCover, teamNumberText, nameText, powerText, floorPicture, leader,
+     defenceTeamList, OnChallengebuttonClicked);
 
 void ListItemMineOpponents::UpdateEntity(int ownTeamNumber, const MineBattleOpponentModel* opponent) {
   const bool isAvail = opponent && !opponent->CharacterInstanceList.empty();
@@ -23,7 +24,8 @@ void ListItemMineOpponents::UpdateEntity(int ownTeamNumber, const MineBattleOppo
   const HeroList& heroes = opponent->CharacterInstanceList;
   teamNumberText->SetText(UiText("mine_team_number", opponent->TeamNumber));
   nameText->SetText(opponent->NickNameWithoutTail());
-  powerText->SetNumber(TotalPowerWithBuffs(heroes, AdventureGroupModel::BuffOfLevel(opponent->AdventureGroupLevel), 0, opponent->TempleData));
+  powerText->SetNumber(TotalPowerWithBuffs(heroes, AdventureGroupModel::BuffOfLevel(opponent->AdventureGroupLevel), 0,
+                                           opponent->TempleData));
   floorPicture->SetSprite(MineFloorPicture(opponent->Floor));
   ShowOff(*leader, heroes.front() ? heroes.front()->CharacterId : "");
   defenceTeamList->Show(heroes);
@@ -31,7 +33,8 @@ void ListItemMineOpponents::UpdateEntity(int ownTeamNumber, const MineBattleOppo
 
 void ListItemMineOpponents::OnChallengebuttonClicked() { Lobby().MineBattleStart(teamNumber, opponentModel); }
 
-BIND(UIPopupMineDetail, titleText, powerText, availabilityInfoText, ownTeam, battleLog, opponentList, OnRefreshOpponentButtonClicked);
+BIND(UIPopupMineDetail, titleText, powerText, availabilityInfoText, ownTeam, battleLog, opponentList,
+     OnRefreshOpponentButtonClicked);
 
 void UIPopupMineDetail::OpenWithValues(int number) {
   Base::Open();
@@ -53,7 +56,8 @@ void UIPopupMineDetail::RefreshBattelLog() { battleLog->Show(Gateway().MineList.
 
 void UIPopupMineDetail::RefreshOpponentList() {
   const auto opponents = ListExtensions::Shuffle(Gateway().MineList.at(teamNumber - 1).MineBattleOpponentList);
-  for (size_t i = 0; i < opponentList.size(); ++i) opponentList[i]->UpdateEntity(teamNumber, i < opponents.size() ? &opponents[i] : nullptr);
+  for (size_t i = 0; i < opponentList.size(); ++i)
+    opponentList[i]->UpdateEntity(teamNumber, i < opponents.size() ? &opponents[i] : nullptr);
 }
 
 void UIPopupMineDetail::RefreshMineCooldownInformation() {

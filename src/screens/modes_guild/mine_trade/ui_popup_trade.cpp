@@ -20,13 +20,17 @@ const std::vector<TradeRegionInfoModel>& Regions() { return Gateway().TradeRegio
 const TradeDataModel* TradeIn(std::string_view regionId) { return ForRegion(Gateway().UserTradeInfo, regionId); }
 
 // Each market lies in the land of the keep with its number.
-Sprite RegionPicture(std::string_view regionId) { return Sprite::Load(Format("Places/Dungeon_{0:D2}", LastDigit(regionId))); }
+Sprite RegionPicture(std::string_view regionId) {
+  return Sprite::Load(Format("Places/Dungeon_{0:D2}", LastDigit(regionId)));
+}
 
 }  // namespace
 
-BIND(ListItemTradeRegion, regionNameText, leftTimeText, unlockInfoText, background, backgroundImage, backgroundList, lockPanel, progressPanel, completedPanel, selectedFrame, OnRegionClicked);
+BIND(ListItemTradeRegion, regionNameText, leftTimeText, unlockInfoText, background, backgroundImage, backgroundList,
+     lockPanel, progressPanel, completedPanel, selectedFrame, OnRegionClicked);
 
-void ListItemTradeRegion::UpdateEntity(const std::string& id, int leftMinute, int unlockLevel, bool isLocked, bool isProgress, bool isCompleted) {
+void ListItemTradeRegion::UpdateEntity(const std::string& id, int leftMinute, int unlockLevel, bool isLocked,
+                                       bool isProgress, bool isCompleted) {
   regionId = id;
   enabled = !isLocked;
   background->SetSprite(backgroundList.at(LastDigit(id) - 1));
@@ -39,11 +43,16 @@ void ListItemTradeRegion::UpdateEntity(const std::string& id, int leftMinute, in
   completedPanel->SetActive(!isLocked && isCompleted);
 }
 
-void ListItemTradeRegion::MarkSelected(std::string_view selectedId) { selectedFrame->SetActive(selectedId == regionId); }
+void ListItemTradeRegion::MarkSelected(std::string_view selectedId) {
+  selectedFrame->SetActive(selectedId == regionId);
+}
 
 void ListItemTradeRegion::OnRegionClicked() { Lobby().RefreshTradeRegionInfo(regionId); }
 
-BIND(UIPopupTrade, tradeRegionListParentTransform, listItemTradeRegionPrefab, leftTradeText, regionNameText, regionInfoText, tradeFinishWithGemButtonText, regionPicture, travellers, tradeTeamList, tradeReadyButton, tradeFinishWithGemButton, tradeFinishButton, OnInfoButtonClicked, OnTradeReadyButtonClicked, OnTradeFinishButtonClicked, OnTradeFinishWithGemButtonClicked);
+BIND(UIPopupTrade, tradeRegionListParentTransform, listItemTradeRegionPrefab, leftTradeText, regionNameText,
+     regionInfoText, tradeFinishWithGemButtonText, regionPicture, travellers, tradeTeamList, tradeReadyButton,
+     tradeFinishWithGemButton, tradeFinishButton, OnInfoButtonClicked, OnTradeReadyButtonClicked,
+     OnTradeFinishButtonClicked, OnTradeFinishWithGemButtonClicked);
 
 void UIPopupTrade::Open() {
   Base::Open();
@@ -62,18 +71,23 @@ void UIPopupTrade::Refresh() {
   for (const TradeRegionInfoModel& region : Regions()) {
     const TradeDataModel* trade = TradeIn(region.RegionId);
     const bool isAway = trade && trade->IsDeployed;
-    tradeRegionListParentTransform->Add(listItemTradeRegionPrefab).UpdateEntity(region.RegionId, isAway ? std::max(trade->FinishTimestamp - minute, 0) : 0, region.UnlockLevel, cache.User.Level < region.UnlockLevel, isAway && !trade->IsCompleted, isAway && trade->IsCompleted);
+    tradeRegionListParentTransform->Add(listItemTradeRegionPrefab)
+        .UpdateEntity(region.RegionId, isAway ? std::max(trade->FinishTimestamp - minute, 0) : 0, region.UnlockLevel,
+                      cache.User.Level < region.UnlockLevel, isAway && !trade->IsCompleted,
+                      isAway && trade->IsCompleted);
   }
   RefreshTradeRegionInfo(cache.UserTradeInfo.empty() ? Regions().at(0).RegionId : cache.UserTradeInfo[0].RegionId);
 }
 
 void UIPopupTrade::RefreshTradeRegionInfo(const std::string& regionId) {
   selectedRegionId = regionId == kFreeTradeRegion ? "trade_01" : regionId;
-  for (const auto& cell : tradeRegionListParentTransform->Children<ListItemTradeRegion>()) cell->MarkSelected(selectedRegionId);
+  for (const auto& cell : tradeRegionListParentTransform->Children<ListItemTradeRegion>())
+    cell->MarkSelected(selectedRegionId);
   if (const TradeRegionInfoModel* region = ForRegion(Regions(), selectedRegionId)) {
     regionPicture->SetSprite(RegionPicture(selectedRegionId));
     regionNameText->SetText(EntityText(selectedRegionId));
-    regionInfoText->SetText(UiText("desc_trade_region", region->TradeTime / kSecondsPerHour, region->GoldReward, region->IngredientPerToken, region->IngredientTier));
+    regionInfoText->SetText(UiText("desc_trade_region", region->TradeTime / kSecondsPerHour, region->GoldReward,
+                                   region->IngredientPerToken, region->IngredientTier));
     tradeFinishWithGemButtonText->SetText(UiText("button_directly_completed", region->FinishGemPrice));
   }
 
@@ -100,7 +114,8 @@ void UIPopupTrade::OnTradeReadyButtonClicked() {
   const TradeRegionInfoModel* region = ForRegion(Regions(), selectedRegionId);
   if (!region) return;
   const TradeDataModel* freeSlot = TradeIn(kFreeTradeRegion);
-  Lobby().ShowIngredientInventoryPopup(region->RegionId, freeSlot ? freeSlot->SlotNumber : 1, region->IngredientTier, region->MaxIngredientCount, region->IngredientPerToken, region->UnlockLevel);
+  Lobby().ShowIngredientInventoryPopup(region->RegionId, freeSlot ? freeSlot->SlotNumber : 1, region->IngredientTier,
+                                       region->MaxIngredientCount, region->IngredientPerToken, region->UnlockLevel);
 }
 
 void UIPopupTrade::OnTradeFinishWithGemButtonClicked() {

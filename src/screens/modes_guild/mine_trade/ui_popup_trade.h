@@ -11,7 +11,8 @@ class TeamRow;
 class ListItemTradeRegion : public Button {
   OBJECT(ListItemTradeRegion, Button);
 
-  void UpdateEntity(const std::string& id, int leftMinute, int unlockLevel, bool isLocked, bool isProgress, bool isCompleted);
+  void UpdateEntity(const std::string& id, int leftMinute, int unlockLevel, bool isLocked, bool isProgress,
+                    bool isCompleted);
   // Lights the cell up if it is this region's.
   void MarkSelected(std::string_view selectedId);
   void OnRegionClicked();
