@@ -37,6 +37,14 @@ void OutgameController::OnLogicAfterBattleComplete() {
   const int playCount = Preferences::GetInt(kPlayCount) + 1;
   Preferences::SetInt(kPlayCount, playCount);
   Log(Format("OutgameController.Playcount: {0}", playCount));
+  Start(PromptAfterBattle(playCount));
+}
+
+// The mode's screen reopens once its data has come, and would bury a prompt that opened before it.
+Routine OutgameController::PromptAfterBattle(int playCount) {
+  do {
+    co_await NextFrame();
+  } while (UIManager::Instance()->IsCanvasShowing(kLoadingCanvas));
   CheckEnjoyingPopup(playCount);
   CheckSpecialOffer(playCount);
 }

@@ -252,6 +252,7 @@ class OutgameController : public Node, public PopupStack, public LobbyServices {
 
   // After the report of any battle but the tower's.
   void OnLogicAfterBattleComplete();
+  Routine PromptAfterBattle(int playCount);
   void CheckEnjoyingPopup(int playCount);
   void CheckReviewPopup();
   void CheckSpecialOffer(int playCount);

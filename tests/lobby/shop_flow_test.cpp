@@ -180,6 +180,11 @@ TEST_F(ShopFlowTest, PromptsComeAtTheirPlayCounts) {
     Preferences::SetInt("stat_play_count", battle.count - 1);
     InterSceneManager::Instance()->BattleResult.didWin = battle.won;
     Lobby().OnLogicAfterBattleComplete();
+    Lobby().ShowLoading();
+    Run(0.5f);
+    EXPECT_FALSE(Lobby().TopPopup());
+    Lobby().HideLoading();
+    Run(0.5f);
     EXPECT_EQ(FindObject<UIPopupAlert>() != nullptr, battle.asks) << battle.count;
     EXPECT_EQ(Lobby().uiPopupSpecialOffer->IsOpen(), battle.offers) << battle.count;
     ClosePopups();  // Which answers the question with no.
