@@ -4,6 +4,7 @@
 #include "base/strings.h"
 #include "core/ui/ui_tab.h"
 #include "lobby/flow.h"
+#include "screens/heroes_shop_account/heroes/ui_popup_character_info.h"
 #include "screens/heroes_shop_account/shop/package_rules.h"
 #include "screens/heroes_shop_account/shop/shop_cells.h"
 #include "screens/heroes_shop_account/shop/token_cells.h"
@@ -31,8 +32,10 @@ void UIPopupShop::OpenWithValues(int tabID, bool showLastItems) {
 }
 
 void UIPopupShop::CloseOtherScreens() {
-  for (const char* kind : {"UIPopupCharacterList", "UIPopupCharacterInfo", "UIPopupDungeonWorldMap", "UIPopupArena",
-                           "UIPopupGuild", "UIPopupInbox", "UIPopupOption", "UIPopupAdventureGroup", "UIPopupMine"}) {
+  // Its own Close would bring the hero list back, over the shop.
+  Lobby().uiPopupCharacterInfo->CloseWithOutAction();
+  for (const char* kind : {"UIPopupCharacterList", "UIPopupDungeonWorldMap", "UIPopupArena", "UIPopupGuild",
+                           "UIPopupInbox", "UIPopupOption", "UIPopupAdventureGroup", "UIPopupMine"}) {
     for (const Ref<UIPopup>& popup : parent()->Children<UIPopup>()) {
       if (popup->IsOpen() && popup->ClassName() == kind) popup->Close();
     }
