@@ -57,6 +57,7 @@ TEST_F(GuildGatewayTest, ARaidAnswerThatLacksAKeyChangesNothing) {
   Gateway().GetGuildRaidData(Success(), Failure());
   EXPECT_NE(Outcome(), "ok");
   EXPECT_EQ(Gateway().Guild.GuildRaidData.ToJson(), before);
+  errors.clear();
 }
 
 TEST_F(GuildGatewayTest, ProtectorsNeedFourIdsButNoTemples) {
