@@ -142,6 +142,14 @@ void Backend::GiveGuestHero(const std::string& device_id, const std::string& her
   });
 }
 
+void Backend::SetGuestGoods(const std::string& device_id, const std::string& goods, int amount) {
+  Transact([&](World& world) {
+    Player player = FindOrCreateAccount(world, "device", device_id);
+    player.Spend(goods, player.Amount(goods));
+    player.Grant(goods, amount);
+  });
+}
+
 void Backend::PrepareGuest(const std::string& device_id, Stage stage) {
   Transact([&](World& world) {
     Player player = FindOrCreateAccount(world, "device", device_id);

@@ -40,6 +40,8 @@ class Backend {
   void PrepareGuest(const std::string& device_id, Stage stage);
   // Adds or replaces the hero, grown as is typical of the level.
   void GiveGuestHero(const std::string& device_id, const std::string& hero_id, int level);
+  // Leaves the guest with exactly so much of the goods.
+  void SetGuestGoods(const std::string& device_id, const std::string& goods, int amount);
   // Runs `work` as one transaction.
   void Transact(const std::function<void(World&)>& work);
   Rules& GetRules();

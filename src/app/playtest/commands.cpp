@@ -217,6 +217,13 @@ void Setting(Session& session, const Command& command) {
 }
 
 // Gives the guest a hero who is typical of that level. The game learns of it at its next login.
+void Goods(Session& session, const Command& command) {
+  WhenRunning(session, [id = command.arguments[0], amount = std::stoi(command.arguments[1])](Game& game) {
+    Require(game.embedded_backend(), "goods need the embedded backend");
+    game.embedded_backend()->SetGuestGoods(Device::Current().InstallId(), id, amount);
+  });
+}
+
 void Hero(Session& session, const Command& command) {
   WhenRunning(session, [id = command.arguments[0], level = std::stoi(command.arguments[1])](Game& game) {
     Require(game.embedded_backend(), "a hero needs the embedded backend");
@@ -288,6 +295,7 @@ constexpr Entry kCommands[] = {
     {"restart", "", 0, 0, Restart},
     {"fail", "FUNCTION error|empty|network", 2, 2, Fail},
     {"setting", "KEY VALUE", 2, 2, Setting},
+    {"goods", "ID AMOUNT", 2, 2, Goods},
     {"hero", "ID LEVEL", 2, 2, Hero},
     {"monkey", "COUNT [FAIL_PERCENT]", 1, 2, Monkey},
 };

@@ -1,0 +1,105 @@
+#include "core/balance/hero_growth.h"
+
+#include "base/random.h"
+#include "core/balance/balance_tables.h"
+#include "gateway_test.h"
+
+namespace lk {
+namespace {
+
+const std::string kHero = "character_001";
+
+class HeroRequestsTest : public GatewayTest {
+ protected:
+  static CharacterInstanceModel& Hero(const std::string& id = kHero) {
+    return *Gateway().Inventory.GetPurchasedCharacterInfo(id);
+  }
+
+  void UpgradeGear(const std::string& id, ItemSlotType slot) {
+    const std::string gear = Balance().GetCharacterGrowth(id)->GearId(slot);
+    Gateway().UpgradeGear(id, slot, gear.substr(gear.find('_') + 1), Hero(id).SlotInfo[slot] + 1, Success(), Failure());
+  }
+
+  void ActAtRandom(Random& random) {
+    const std::string id = Gateway().Inventory.PurchasedCharacterList.at(random.Range(0, 3))->CharacterId;
+    const auto succeed = [done = Success()](auto...) { done(); };
+    const int count = random.Pick(std::array{1, 1, 5, 10});
+    const int roll = random.Range(0, 100);
+    if (roll < 35) return UpgradeGear(id, ItemSlotType(random.Range(0, kGearSlotCount)));
+    if (roll < 55) return Gateway().UpgradeSkill(id, random.Range(1, 4), count, Success(), Failure());
+    if (roll < 80) return Gateway().UsePotion(id, ExpPotionType(random.Range(0, 2)), count, succeed, Failure());
+    if (roll < 87) return Gateway().UpgradeStar(id, Success(), Failure());
+    if (roll < 96) return Gateway().RequestTempleLevelUp("temple_02", succeed, Failure());
+    if (roll < 98) return Gateway().AutoUpgradeSkill(id, Success(), Failure());
+    Gateway().AutoUsePotion(id, succeed, Failure());
+  }
+
+  // With each hero's power, which shows stale gear multipliers.
+  static std::string Holdings() {
+    std::string text = Gateway().Inventory.ToJson() + Gateway().TempleData->ToJson();
+    for (const HeroPtr& hero : Gateway().Inventory.PurchasedCharacterList) text += std::to_string(hero->CurrentPower());
+    return text;
+  }
+};
+
+TEST_F(HeroRequestsTest, AfterRandomUpgradesTheCacheEqualsAFreshLogin) {
+  LogIn(Stage::Mid);
+  OnBackend([](server::Player& player) {
+    player.SetLevel(45);
+    player.Grant(server::kGold, 1'000'000);
+    player.Grant("ingredient_01_01", 200);
+    player.Grant(server::Pieces(kHero), 400);
+  });
+  ASSERT_EQ(Relogin(), "ok");
+  const int rank = Hero().CharacterRank();
+
+  Random random(7);
+  int accepted = 0;
+  for (int step = 0; step < 300; ++step) {
+    ActAtRandom(random);
+    if (Outcome() != "ok") continue;
+    ++accepted;
+    const std::string mirrored = Holdings();
+    ASSERT_EQ(Relogin(), "ok");
+    ASSERT_EQ(mirrored, Holdings()) << "step " << step;
+  }
+  EXPECT_GT(accepted, 120);
+  EXPECT_GT(Hero().CharacterRank(), rank);
+  EXPECT_EQ(Hero().CharacterStar(), kMaxStar);
+}
+
+TEST_F(HeroRequestsTest, AMirrorThatLacksItsStackReloadsInstead) {
+  LogIn(Stage::Mid);
+  const int reloads = TimesSent("getInventory");
+  UpgradeGear(kHero, ItemSlotType::Relic);
+  EXPECT_EQ(Outcome(), "ok");
+  EXPECT_EQ(TimesSent("getInventory"), reloads);
+
+  Gateway().Inventory.OwnedIngredientInfo = {};
+  UpgradeGear(kHero, ItemSlotType::Helmet);
+  EXPECT_EQ(Outcome(), "ok");
+  EXPECT_GT(Gateway().Inventory.OwnedIngredientInfo.CountOf("ingredient_01_01"), 0);
+  EXPECT_EQ(Hero().SlotHelmetUpgrade(), Hero().CharacterRank() + 1);
+}
+
+TEST_F(HeroRequestsTest, ASummonShowsAHeroAsNewBeforeShowingTheirTokens) {
+  LogIn(Stage::Mid);
+  const GachaResultListModel drawn{{{"a", 0}, {"b", 20}, {"c", 5}, {"c", 5}, {"b", 0}, {"d", 0}}};
+  for (int round = 0; round < 8; ++round) {
+    AnswerNext("gacha", {{"result", drawn.ToJson()}});
+    GachaResultListModel shown;
+    Gateway().Gacha(
+        "bundle_gacha_normal_10", [&](const auto& results, bool) { shown = results; }, Failure());
+    Outcome();
+    ASSERT_EQ(shown.GachaResultList.size(), 6u);
+    EXPECT_EQ(shown.GachaResultList[0].ToJson(), drawn.GachaResultList[4].ToJson());
+  }
+
+  AnswerNext("gacha", {{"gachaLevel", 7}});
+  Gateway().Gacha("bundle_gacha_normal_01", {}, Failure());
+  EXPECT_EQ(Outcome(), "unknown");
+  EXPECT_EQ(Gateway().User.SummonLevel, 7);
+}
+
+}  // namespace
+}  // namespace lk
