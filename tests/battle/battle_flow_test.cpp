@@ -252,7 +252,11 @@ TEST_F(FlowTest, ACardSumsBuffsAndFollowsPointsAndCooldown) {
     Steps(1);
     EXPECT_EQ(button.interactable, points > 200);
   }
-  EXPECT_EQ(Label("appliedBuff"), "PDEF - 30\nATK + 120");
+  std::string tags;
+  for (const auto& tag : FindObject<AppliedBuffTag>()->parent()->children()) {
+    if (tag->IsActive()) tags += tag->Find("sumText")->Get<Text>()->text() + "; ";
+  }
+  EXPECT_EQ(tags, "PDEF - 30; ATK + 120; ");
 
   action.UseSkill(Ally(), 1);
   Steps(190);

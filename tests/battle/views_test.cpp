@@ -4,11 +4,13 @@
 #include "battle/effects/camera_controller.h"
 #include "battle/effects/effect_controller.h"
 #include "battle/effects/effect_parts.h"
+#include "battle/effects/scene_behaviours.h"
 #include "battle/hud/floating_hud_items.h"
 #include "battle/hud/ui_view_floating_hud.h"
 #include "battle/views/character_animation.h"
 #include "battle/views/character_sound.h"
 #include "engine/animation/skeleton_animation.h"
+#include "engine/ui/input.h"
 
 namespace lk {
 namespace {
@@ -171,6 +173,34 @@ TEST_F(ViewTest, NumbersComeFromAFixedStockAndBarsRideOnHeads) {
   Ally().HP = 0;
   sim.Tick();
   EXPECT_FALSE(bar.IsActive());
+}
+
+TEST_F(ViewTest, KeysBendTimeOnlyWhereATimeControllerIsAdded) {
+  const auto scaleAfter = [this](std::string_view keys, int frames) {
+    for (char key : keys) Input::Current().SetHeld(key, true);
+    Steps(frames);
+    for (char key : keys) Input::Current().SetHeld(key, false);
+    return Time().scale;
+  };
+  EXPECT_EQ(scaleAfter("a", 10), 1);
+  Battle().node().Create<TimeController>();
+  EXPECT_NEAR(scaleAfter("a", 60), 0.4f, 1e-4);
+  EXPECT_NEAR(scaleAfter("as", 10), 0.4f, 1e-4);
+  EXPECT_EQ(scaleAfter("a", 60), 0);
+  EXPECT_NEAR(scaleAfter("s", 30), 0.3f, 1e-4);
+  EXPECT_EQ(scaleAfter("sd", 1), 1);
+}
+
+TEST_F(BattleTest, AMeleeAttackerStopsClearOfItsOwnFrontLine) {
+  BuildArena();
+  sim.Start();
+  sim.Run(1.9f);
+  Battle().EndBattle(false, 0, 0, false);
+  bool fired = false;
+  Ally(1).characterAnimation->PlaySkillAnimation(
+      0, [&](auto&&...) { fired = true; }, 0.5f, {}, &Enemy().node(), false);
+  ASSERT_TRUE(RunUntil([&] { return fired; }, 3));
+  EXPECT_GT(Ally(1).node().WorldPosition().x - Ally(0).node().WorldPosition().x, 1.8f);
 }
 
 TEST_F(ViewTest, TheResultTrackReplacesTheLoop) {

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "base/log.h"
 #include "core/managers/scene_change_manager.h"
+#include "core/managers/text_setters.h"
+#include "core/ui/button_behaviours.h"
+#include "core/ui/lobby_services.h"
 #include "core/ui/popup_stack.h"
 #include "core/ui/screen_fitting.h"
 #include "core/ui/ui_manager.h"
 #include "core/ui/ui_popup_alert.h"
+#include "core/ui/ui_popup_gdpr.h"
 #include "core/ui/ui_popup_toast.h"
 #include "core/ui/ui_view_fade.h"
 #include "engine/scene/layout.h"
@@ -23,6 +28,19 @@ class PopupScene : public Node, public PopupStack {
 BIND(PopupScene, first, second, toast, fade, fitted);
 
 namespace {
+
+struct FakeLobby : LobbyServices {
+  void ShowToast(const std::string& text, bool) override { toast = text; }
+  void SetGDPRAgree() override { ++consents; }
+  void OpenPrivacyPage() override {}
+  void OnPurchseShopItem(const std::string&) override {}
+  std::optional<int> PlayerLevel() const override { return level; }
+  const std::string& LoginPhaseText() const override { return phase; }
+
+  std::optional<int> level;
+  std::string toast, phase;
+  int consents = 0;
+};
 
 class PopupTest : public testing::Test {
  protected:
@@ -105,6 +123,43 @@ TEST_F(PopupTest, AnAlertAnswersOnce) {
   Run(0.2f);
   EXPECT_EQ(answers, "y");
   EXPECT_FALSE(alert);
+}
+
+TEST_F(PopupTest, TheConsentIsGivenOnce) {
+  FakeLobby lobby;
+  auto& consent = UIManager::Instance()->PopupCanvas()->Add<UIPopupGDPR>("UIPopupGDPR");
+  consent.Open();
+  Run(0.2f);
+  consent.OnCheckBoxClicked();
+  consent.OnOkButtonClicked();
+  consent.OnOkButtonClicked();
+  EXPECT_EQ(lobby.consents, 1);
+}
+
+TEST_F(PopupTest, ALockedButtonWaitsForThePlayerAndOpensWithTheLevel) {
+  FakeLobby lobby;
+  Button& button = scene->fitted->Create<Button>();
+  ButtonRestrictor& lock = button.Create<ButtonRestrictor>();
+  int opened = 0;
+  lock.requiredUserLevel = 10;
+  lock.onClick.Connect([&] { ++opened; });
+  const auto tapAt = [&](std::optional<int> level) {
+    lobby.level = level;
+    lobby.toast.clear();
+    Run(0.02f);
+    lock.OnClick();
+    return std::tuple(button.normalColor == kWhite, lobby.toast.find("10") != std::string::npos, opened);
+  };
+  EXPECT_EQ(tapAt({}), std::tuple(true, false, 0));
+  EXPECT_EQ(tapAt(9), std::tuple(false, true, 0));
+  EXPECT_EQ(tapAt(10), std::tuple(true, false, 1));
+}
+
+TEST_F(PopupTest, SettersWithoutALabelAreSkipped) {
+  SetLogListener([](LogLevel, std::string_view line) { ADD_FAILURE() << line; });
+  scene->fitted->Create<FontSetter>();
+  scene->fitted->Create<TextLocalizer>();
+  SetLogListener(nullptr);
 }
 
 TEST_F(PopupTest, QueuedToastsHurryAndTheLastStays) {

@@ -38,6 +38,12 @@ bool AllFallen(const std::vector<Ref<T>>& list) {
   return FallenInFront(list) == list.size();
 }
 
+void SetFormation(const FighterList& fighters, FormationType formation) {
+  for (const auto& fighter : fighters) {
+    if (fighter->IsAlive()) fighter->characterAnimation->Formation = formation;
+  }
+}
+
 int RaidTimeLimit() {
   const ServerNetworkManager& gateway = Gateway();
   const int tier = gateway.Guild.GuildRaidData.BossTier;
@@ -68,7 +74,7 @@ Routine IngameController::BattleLogicCoroutine() {
     }
 
     for (const auto& ally : allyCharacterIdentityList) ally->characterAction->DropChoice();
-    TeamChangeFormation(FormationType::MARCH);
+    TeamChangeFormationToMarch();
     const bool cleared = CheckClearWave();
     if (!cleared || Battle().IsChampionArena || currentWave >= std::ssize(Battle().EnemyList)) {
       co_await FinishBattle(cleared);
@@ -91,7 +97,7 @@ Routine IngameController::StageWave() {
   co_await Seconds(0.5f);
 
   TeamMoveToFirstBattlePosition();
-  TeamChangeFormation(FormationType::BATTLE);
+  TeamChangeFormationToBattle();
   co_await Seconds(0.5f);
 
   CameraController::Instance()->DollyOut();
@@ -250,11 +256,9 @@ void IngameController::TeamMoveToFirstBattlePosition() {
 
 void IngameController::TeamMoveToNextWavePosition() { allyPosition->position = {kExitX}; }
 
-void IngameController::TeamChangeFormation(FormationType formation) {
-  for (const auto& fighter : fighters_) {
-    if (fighter->IsAlive()) fighter->characterAnimation->Formation = formation;
-  }
-}
+void IngameController::TeamChangeFormationToBattle() { SetFormation(fighters_, FormationType::BATTLE); }
+
+void IngameController::TeamChangeFormationToMarch() { SetFormation(fighters_, FormationType::MARCH); }
 
 void IngameController::EndBattle(bool didWin, int survivedHeroes, int64_t propDamage, bool showResult) {
   if (std::exchange(IsBattleEnded, true)) return;

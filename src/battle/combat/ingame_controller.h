@@ -16,7 +16,6 @@ class UIViewFixedHUD;
 class UIViewFloatingHUD;
 class UIViewLoadingHUD;
 class UIViewPopupHUD;
-enum class FormationType;
 struct BattleModel;
 
 // Runs the battle scene: its start, the waves, who does what to whom, the player's controls and the way out.
@@ -109,7 +108,8 @@ class IngameController : public Behaviour, public PopupStack {
   void TeamMoveToInitPosition();
   void TeamMoveToFirstBattlePosition();
   void TeamMoveToNextWavePosition();
-  void TeamChangeFormation(FormationType formation);
+  void TeamChangeFormationToBattle();
+  void TeamChangeFormationToMarch();
 
   // Choosing skills.
   CharacterIdentity* ChooseFoe(const CharacterAction& action, int slot, const FighterList& foes, bool reachesProp);

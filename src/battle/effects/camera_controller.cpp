@@ -2,6 +2,7 @@
 
 #include "battle/combat/ingame_controller.h"
 #include "battle/views/skin_change.h"
+#include "core/ui/screen_fitting.h"
 #include "engine/scene/bind.h"
 #include "engine/scene/world.h"
 
@@ -48,10 +49,6 @@ Routine CameraController::ShowBackgroundAfterCoroutine(float after) {
   ShowBackground();
 }
 
-void DollyTrackSelector::OnCreate() {
-  const Vec2 screen = World::Current().screen_size;
-  const float ratio = std::max(screen.x, screen.y) / std::min(screen.x, screen.y);
-  node().As<Camera>()->path = ratio >= 1.7f ? normalPath : path43;
-}
+void DollyTrackSelector::OnCreate() { node().As<Camera>()->path = ScreenRatio() >= 1.7f ? normalPath : path43; }
 
 }  // namespace lk

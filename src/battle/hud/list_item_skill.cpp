@@ -2,7 +2,6 @@
 
 #include "base/format.h"
 #include "base/rounding.h"
-#include "base/strings.h"
 #include "battle/combat/character_action.h"
 #include "battle/combat/ingame_controller.h"
 #include "battle/hud/ui_view_fixed_hud.h"
@@ -16,20 +15,21 @@ namespace {
 constexpr Color kFallenTint{0.5f, 0.5f, 0.5f, 1};
 constexpr float kSlideSeconds = 0.5f, kBannerSeconds = 3;
 
-// One line for each stat, the newest on top.
-std::string BuffSummary(const std::vector<SkillInfluence>& influences) {
-  std::vector<std::pair<BuffType, int64_t>> sums;
+struct BuffSum {
+  BuffType type;
+  int64_t power = 0;
+};
+
+// One for each stat, the newest first.
+std::vector<BuffSum> SumBuffs(const std::vector<SkillInfluence>& influences) {
+  std::vector<BuffSum> sums;
   for (const SkillInfluence& influence : influences) {
     if (influence.BuffType == BuffType::NONE) continue;
-    auto sum = std::ranges::find(sums, influence.BuffType, &std::pair<BuffType, int64_t>::first);
-    if (sum == sums.end()) sum = sums.insert(sums.begin(), {influence.BuffType, 0});
-    sum->second += influence.Power;
+    auto sum = std::ranges::find(sums, influence.BuffType, &BuffSum::type);
+    if (sum == sums.end()) sum = sums.insert(sums.begin(), {influence.BuffType});
+    sum->power += influence.Power;
   }
-  std::vector<std::string> lines;
-  for (const auto& [type, sum] : sums) {
-    lines.push_back(Format(sum > 0 ? "{0} + {1}" : "{0} - {1}", BuffName(type), std::abs(sum)));
-  }
-  return Join(lines, "\n");
+  return sums;
 }
 
 }  // namespace
@@ -67,6 +67,14 @@ void ListItemSkill::ShowCooldown(float left, float length) {
 }
 
 void ListItemSkill::OnSkillButtonClick() { panel_->OnSkillSelected(index); }
+
+BIND(AppliedBuffTag, statIcon, sumText, raisedColor, loweredColor);
+
+void AppliedBuffTag::Show(BuffType type, int64_t sum, bool isPhysical) {
+  statIcon->SetSrc(Format("Icons/{0}", type != BuffType::ATK ? BuffName(type) : isPhysical ? "PATK" : "MATK"));
+  sumText->SetText(Format(sum > 0 ? "{0} + {1}" : "{0} - {1}", BuffName(type), std::abs(sum)));
+  sumText->color = sum > 0 ? raisedColor : loweredColor;
+}
 
 BIND(ListItemSkillSelection, characterImage, spMax, inActionCover, spList, skillList, hpSlider, appliedBuff);
 
@@ -127,7 +135,11 @@ void ListItemSkillSelection::RefreshSkills() {
 void ListItemSkillSelection::RefreshBuffs() {
   const int count = targetIdentity->SkillInfluenceChangeCount;
   if (std::exchange(previousChangeCount, count) == count) return;
-  appliedBuff->SetText(BuffSummary(targetIdentity->SkillInfluenceList));
+  const std::vector<BuffSum> sums = SumBuffs(targetIdentity->SkillInfluenceList);
+  for (size_t i = 0; i < appliedBuff.size(); ++i) {
+    appliedBuff[i]->SetActive(i < sums.size());
+    if (i < sums.size()) appliedBuff[i]->Show(sums[i].type, sums[i].power, targetIdentity->IsPATKCharacter);
+  }
 }
 
 void ListItemSkillSelection::ShowFallen() {

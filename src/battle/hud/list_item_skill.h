@@ -30,6 +30,18 @@ class ListItemSkill : public Widget {
   int index = 0;
 };
 
+// A tag on a hero's card, with the sum of the buffs and debuffs on one stat.
+class AppliedBuffTag : public Widget {
+  OBJECT(AppliedBuffTag, Widget);
+
+  void Show(BuffType type, int64_t sum, bool isPhysical);
+
+ private:
+  Ref<Image> statIcon;
+  Ref<Text> sumText;
+  Color raisedColor, loweredColor;
+};
+
 // One hero's card: face, HP, skill points, buffs and the two skill buttons.
 class ListItemSkillSelection : public Widget {
   OBJECT(ListItemSkillSelection, Widget);
@@ -50,7 +62,7 @@ class ListItemSkillSelection : public Widget {
   std::vector<Ref<Image>> spList;
   std::vector<Ref<ListItemSkill>> skillList;
   Ref<Slider> hpSlider;
-  Ref<Text> appliedBuff;
+  std::vector<Ref<AppliedBuffTag>> appliedBuff;  // One for each stat.
 
   int characterIndex = 0;
   Ref<CharacterIdentity> targetIdentity;

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/geometry.h"
 #include "core/balance/balance_tables.h"
+#include "core/balance/required_row.h"
 
 namespace lk {
 namespace {
@@ -29,8 +30,14 @@ int EffectiveFloor(const BattleModel& battle) {
   return floor >= 1 && floor <= std::ssize(kSpecialFloors) ? kSpecialFloors[floor - 1] : 1;
 }
 
-int Between(int start, int end, float share) {
-  return static_cast<int>(Lerp(static_cast<float>(start), static_cast<float>(end), share));
+int Between(std::pair<int, int> ends, float share) {
+  return static_cast<int>(Lerp(static_cast<float>(ends.first), static_cast<float>(ends.second), share));
+}
+
+DungeonMob MobOf(const BattleModel& battle, std::string_view slot) {
+  const std::string id = battle.ConvertedDungeonIdForData();
+  const DungeonMobInfoModel& row = RequiredRow(Balance().GetDungeonMobInfo(id), id);
+  return row.Mob(slot).value_or(*row.Mob("Slot6"));
 }
 
 }  // namespace
@@ -72,15 +79,13 @@ HeroList BattleModel::BuildEnemyList(int wave) const {
   const float share = static_cast<float>(floor) / kTopFloor;
   HeroList monsters;
   for (const std::string& slot : GetSlotList(wave, floor)) {
-    const DungeonMob mob = GetMobWithSlot(slot);
-    const CharacterGrowthInfoModel* growth = Balance().GetCharacterGrowth(mob.CharacterId);
-    if (!growth) throw std::out_of_range("No growth row for " + mob.CharacterId);
-
-    int level = Between(mob.StartLevel, mob.EndLevel, share) * (IsHard ? 2 : 1);
+    const std::string id = GetMobIdWithSlot(slot);
+    const int star = RequiredRow(Balance().GetCharacterGrowth(id), id).StartStar();
+    int level = Between(GetMobLevelWithSlot(slot), share) * (IsHard ? 2 : 1);
     if (!IsSpecial) level = std::min(level, DungeonIndex <= 8 ? 99 : 129);
-    const int rank = Between(mob.StartRank, mob.EndRank, share);
-    monsters.push_back(MakeHero(mob.CharacterId, {.Star = growth->StartStar(), .Rank = rank, .Level = level},
-                                SlotInfoModel::AllAt(rank), SkillGrowthInfoModel::AllAt(level)));
+    const int rank = Between(GetMobRankWithSlot(slot), share);
+    monsters.push_back(MakeHero(id, {.Star = star, .Rank = rank, .Level = level}, SlotInfoModel::AllAt(rank),
+                                SkillGrowthInfoModel::AllAt(level)));
   }
   return monsters;
 }
@@ -89,11 +94,16 @@ std::array<std::string, 4> BattleModel::GetSlotList(int wave, int floor) {
   return Balance().GetDungeonMobPatternInfo(0, floor).Wave(wave == 1 || wave == 2 ? wave - 1 : 2);
 }
 
-DungeonMob BattleModel::GetMobWithSlot(std::string_view slot) const {
-  const std::string id = ConvertedDungeonIdForData();
-  const DungeonMobInfoModel* row = Balance().GetDungeonMobInfo(id);
-  if (!row) throw std::out_of_range("No monster row for " + id);
-  return row->Mob(slot).value_or(*row->Mob("Slot6"));
+std::string BattleModel::GetMobIdWithSlot(std::string_view slot) const { return MobOf(*this, slot).CharacterId; }
+
+std::pair<int, int> BattleModel::GetMobLevelWithSlot(std::string_view slot) const {
+  const DungeonMob mob = MobOf(*this, slot);
+  return {mob.StartLevel, mob.EndLevel};
+}
+
+std::pair<int, int> BattleModel::GetMobRankWithSlot(std::string_view slot) const {
+  const DungeonMob mob = MobOf(*this, slot);
+  return {mob.StartRank, mob.EndRank};
 }
 
 void BattleResultModel::RecordSeriesBattle(int battleNumber, bool won) {

@@ -57,8 +57,10 @@ struct BattleModel {
   HeroList BuildEnemyList(int wave) const;
 
   static std::array<std::string, 4> GetSlotList(int wave, int floor);
-  // The monster's id with its first and last level and rank.
-  DungeonMob GetMobWithSlot(std::string_view slot) const;
+  std::string GetMobIdWithSlot(std::string_view slot) const;
+  // On the first floor and on the last.
+  std::pair<int, int> GetMobLevelWithSlot(std::string_view slot) const;
+  std::pair<int, int> GetMobRankWithSlot(std::string_view slot) const;
 };
 
 struct BattleResultModel {

@@ -2,12 +2,12 @@
 
 #include "core/balance/rules_context.h"
 #include "core/records/guild.h"
+#include "core/records/team.h"
 #include "engine/scene/bind.h"
 
 namespace lk {
 namespace {
 
-constexpr int kTeamSize = 4;
 constexpr int kRaidFloor = 99;
 
 HeroList TeamOf(const HeroList& heroes, int team) {

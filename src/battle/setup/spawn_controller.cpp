@@ -11,6 +11,7 @@
 #include "battle/views/character_sound.h"
 #include "battle/views/skin_change.h"
 #include "core/balance/balance_tables.h"
+#include "core/balance/required_row.h"
 #include "core/managers/option_manager.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/scene/bind.h"
@@ -20,16 +21,10 @@ namespace {
 
 using Skills = std::vector<const SkillInfoModel*>;
 
-template <class Row>
-const Row& Require(const Row* row, const std::string& id) {
-  if (!row) throw std::out_of_range("SpawnController: the tables lack a row for " + id);
-  return *row;
-}
-
 Skills SkillsOf(const std::string& characterId) {
   Skills skills;
-  for (const std::string& id : Require(Balance().GetCharacterStat(characterId), characterId).SkillIds()) {
-    skills.push_back(&Require(Balance().GetSkill(id), id));
+  for (const std::string& id : RequiredRow(Balance().GetCharacterStat(characterId), characterId).SkillIds()) {
+    skills.push_back(&RequiredRow(Balance().GetSkill(id), id));
   }
   return skills;
 }
@@ -85,7 +80,7 @@ FighterList SpawnController::SpawnCharacters(const HeroList& charaterInfoList, b
 }
 
 CharacterIdentity& SpawnController::SpawnCharacter(const CharacterInstanceModel& hero, int slot, bool isAlly) {
-  const CharacterVisualInfoModel& visual = Require(Balance().GetCharacterVisual(hero.CharacterId), hero.CharacterId);
+  const CharacterVisualInfoModel& visual = RequiredRow(Balance().GetCharacterVisual(hero.CharacterId), hero.CharacterId);
   const Skills skills = SkillsOf(hero.CharacterId);
 
   CharacterIdentity& fighter =

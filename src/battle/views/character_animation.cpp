@@ -98,7 +98,7 @@ void CharacterAnimation::FlashWhenHurt() {
   seen_hp_ = characterIdentity->HP;
   if (lost <= 0) return;
   const float share = static_cast<float>(lost) / static_cast<float>(characterIdentity->MaxHP);
-  skeletonAnimation->Flash(kWhite.WithAlpha(Lerp(0.35f, 0.9f, share * 12)));
+  skeletonAnimation->Flash(kWhite.WithAlpha(Lerp(0.2f, 0.85f, share * 4)));
 }
 
 void CharacterAnimation::Loop(Pose pose, const std::string& animation, const std::string& face) {

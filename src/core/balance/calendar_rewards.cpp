@@ -1,16 +1,11 @@
 #include "core/balance/calendar_rewards.h"
 
-#include "core/balance/balance_tables.h"
-#include "core/balance/rules_context.h"
+#include "core/balance/memory_pieces.h"
 #include "core/records/hero.h"
 
 namespace lk {
 
-bool NeedsPieces(int star, int heldPieces) {
-  int needed = 0;
-  for (; star < kMaxStar; ++star) needed += Balance().GetStarUpInfo(star + 1).MP;
-  return heldPieces < needed;
-}
+bool NeedsPieces(int star, int heldPieces) { return heldPieces < PiecesToLastStar(star); }
 
 DailyRewardModel TicketsInPlaceOfPieces(std::string_view heroId) {
   return {"gacha", "gacha_ticket", heroId == "character_002" ? 5 : 1};

@@ -7,9 +7,8 @@ namespace lk {
 
 // The memory pieces that a hero of this star takes to reach the last. Shops sell no more than that.
 inline int PiecesToLastStar(int star) {
-  constexpr int kLastStar = 5;
   int pieces = 0;
-  while (star < kLastStar) pieces += Balance().GetStarUpInfo(++star).MP;
+  while (star < kMaxStar) pieces += Balance().GetStarUpInfo(++star).MP;
   return pieces;
 }
 

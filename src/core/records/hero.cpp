@@ -4,6 +4,7 @@
 
 #include "base/rounding.h"
 #include "core/balance/balance_tables.h"
+#include "core/balance/required_row.h"
 #include "core/balance/mode_tables.h"
 #include "core/balance/rules_context.h"
 
@@ -18,14 +19,8 @@ constexpr std::array kTempleStats = {StatType::PATK, StatType::MATK, StatType::P
 // Stats are 32-bit and wrap on overflow.
 int Wrap(int64_t value) { return static_cast<int>(value); }
 
-template <class Row>
-const Row& Required(const Row* row, std::string_view id) {
-  if (!row) throw std::out_of_range("The balance tables lack a row for " + std::string(id));
-  return *row;
-}
-
 const CharacterGrowthInfoModel& GrowthRow(const std::string& characterId) {
-  return Required(Balance().GetCharacterGrowth(characterId), characterId);
+  return RequiredRow(Balance().GetCharacterGrowth(characterId), characterId);
 }
 
 }  // namespace
@@ -65,7 +60,7 @@ std::map<std::string, std::string> CharacterInstanceModel::ToCustomData() const 
 
 const CharacterInstanceModel::BaseStats& CharacterInstanceModel::Base() const {
   if (!characterStatInfo) {
-    const auto& row = Required(Balance().GetCharacterStat(CharacterId), CharacterId);
+    const auto& row = RequiredRow(Balance().GetCharacterStat(CharacterId), CharacterId);
     characterStatInfo = {row.Stats(), row.Position == "REAR" ? 2 : row.Position == "CENTER" ? 1 : 0};
   }
   return *characterStatInfo;
@@ -79,7 +74,7 @@ void CharacterInstanceModel::LoadGearStats() const {
   std::vector<StatBlock> gears(kGearSlotCount, kBareGear);
   for (int slot = 0; growth.HasGear() && slot < kGearSlotCount; ++slot) {
     const std::string gearId = growth.GearId(static_cast<ItemSlotType>(slot));
-    gears[slot] = Required(Balance().GetGearStat(gearId), gearId).Stats();
+    gears[slot] = RequiredRow(Balance().GetGearStat(gearId), gearId).Stats();
   }
   gearStatInfoList = std::move(gears);
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/scroll.h"
 
 namespace lk {
 namespace {
@@ -24,7 +25,10 @@ void Input::PointerDown(Vec2 pixel) {
   down_at_ = last_ = pixel;
   pressed_ = Canvas::HitTestAll(pixel);
   Focus(pressed_ ? pressed_->As<InputField>() : nullptr);
-  if (pressed_) pressed_->OnPressChanged(true, Local(*pressed_, pixel));
+  if (!pressed_) return;
+  // A gliding list would carry the cell out from under the press.
+  if (auto* list = pressed_->Above<Scroll>()) list->OnPressChanged(true, Local(*list, pixel));
+  pressed_->OnPressChanged(true, Local(*pressed_, pixel));
 }
 
 void Input::PointerMove(Vec2 pixel) {
