@@ -142,6 +142,12 @@ TEST_F(ToolkitTest, ADragScrollsInsteadOfTappingThenGlidesAndSpringsBack) {
   Run(90);
   EXPECT_GT(scroll.Normalized().y, released);
   EXPECT_TRUE(form.calls.empty());
+
+  drag(-30);
+  input.PointerDown(scroll.ScreenRect().Center());
+  const float caught = scroll.Normalized().y;
+  Run(10);
+  EXPECT_EQ(scroll.Normalized().y, caught);
   scroll.Reveal(*form.cells[25]);
   Tap(*form.cells[25]);
   EXPECT_EQ(form.calls, std::vector{25});

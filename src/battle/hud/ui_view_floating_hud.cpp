@@ -27,7 +27,10 @@ void UIViewFloatingHUD::OnCreate() {
 
 void UIViewFloatingHUD::Update() {
   if (!propDamage || !enemyProp || enemyProp->Damage == previousEnemyDamage) return;
-  if (previousEnemyDamage == -1) propDamage->Init(enemyProp->node());
+  if (previousEnemyDamage == -1) {
+    Node* anchor = enemyProp->node().Find("CounterAnchor");
+    propDamage->Init(anchor ? *anchor : enemyProp->node());
+  }
   previousEnemyDamage = enemyProp->Damage;
   propDamage->SetText(previousEnemyDamage);
 }
