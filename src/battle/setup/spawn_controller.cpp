@@ -80,7 +80,8 @@ FighterList SpawnController::SpawnCharacters(const HeroList& charaterInfoList, b
 }
 
 CharacterIdentity& SpawnController::SpawnCharacter(const CharacterInstanceModel& hero, int slot, bool isAlly) {
-  const CharacterVisualInfoModel& visual = RequiredRow(Balance().GetCharacterVisual(hero.CharacterId), hero.CharacterId);
+  const CharacterVisualInfoModel& visual =
+      RequiredRow(Balance().GetCharacterVisual(hero.CharacterId), hero.CharacterId);
   const Skills skills = SkillsOf(hero.CharacterId);
 
   CharacterIdentity& fighter =

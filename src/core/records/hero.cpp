@@ -4,8 +4,8 @@
 
 #include "base/rounding.h"
 #include "core/balance/balance_tables.h"
-#include "core/balance/required_row.h"
 #include "core/balance/mode_tables.h"
+#include "core/balance/required_row.h"
 #include "core/balance/rules_context.h"
 
 namespace lk {
