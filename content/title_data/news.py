@@ -27,7 +27,7 @@ NEWS = [
         "en": ("Lost in the dark? Three tips",
                "1. Upgrade all six gears of a hero to raise their rank.\n"
                "2. Skills can be trained up to the hero's level.\n"
-               "3. A floor cleared with three stars can be swept with skip tickets."),
+               "3. A floor cleared with three stars can be repeated at once with sweep tickets."),
         "ko": ("길을 잃었나요? 세 가지 도움말",
                "1. 영웅의 장비 여섯 개를 모두 강화하면 랭크가 오릅니다.\n"
                "2. 스킬은 영웅의 레벨까지 올릴 수 있습니다.\n"

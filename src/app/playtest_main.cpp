@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
   using namespace lk::playtest;
 
   GameOptions options{.scripted = true};
+  std::string shots;
   std::string script, now = "1798286400", seed = "1", size = "1280x720", language = "en", store = "android";
   bool verbose = false;
   const CommandLine command_line{
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
        {"--data-dir", "DIR", "Default: a temporary folder", &options.data_folder},
        {"--server", "URL", "Default: the embedded backend", &options.server_url},
        {"--now", "UNIX_SECONDS", "The wall clock at the start", &now},
+       {"--shots", "DIR", "Saves a screenshot of each look there", &shots},
        {"--seed", "N", "Of all chance", &seed},
        {"--size", "WxH", "Default: 1280x720", &size},
        {"--language", "CODE", "The device's language: en, ko, ja, zh_chs or zh_cht", &language},
@@ -112,6 +114,7 @@ int main(int argc, char** argv) {
     const fs::path failure_shot =
         fs::path(ContentFolder()).parent_path() / "playtest-failures" / fs::path(script).stem().concat(".png");
     Session session(options);
+    session.shots_folder = shots;
     return Play(ReadScript(script), session, failure_shot) ? 0 : 1;
   });
 }

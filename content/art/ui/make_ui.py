@@ -10,9 +10,10 @@ BUTTONS = {
     "red": ("#ffb0a4", "#ee5c62", "#be3450", "#6c1c38"),
     "navy": ("#7080c0", "#45528f", "#323c74", "#1c2248"),
 }
+# Deep enough for cream numbers to be read on them.
 BARS = {
-    "teal": ("#a4f4ea", "#2ea2bc"), "gold": ("#ffeaa6", "#f0961e"), "green": ("#c0f898", "#3cb44c"),
-    "red": ("#ffa898", "#dc3448"), "blue": ("#a8d0ff", "#3c6cdc"), "violet": ("#e4b8ff", "#8c48dc"),
+    "teal": ("#34c4c8", "#14708f"), "gold": ("#f8b030", "#b85c0c"), "green": ("#68d04c", "#1c8434"),
+    "red": ("#f45858", "#a81830"), "blue": ("#5c9cf8", "#2448b0"), "violet": ("#b06cf4", "#6428b4"),
 }
 # A portrait's ground and edge for each gear tier, from the first rank of that tier on.
 RANK_TIERS = {
@@ -157,7 +158,7 @@ def shapes():
                                 outward("l", "#bcd0ff/.35", "#bcd0ff/0") + circle(70, 66, 58, "url(#l)"))
     yield "bar_track", svg(48, 34, inset(48, 34, 1, 17, "#0c0e24", "#4c5694", 2), (17, 16, 17, 16))
     for name, colors in BARS.items():
-        body = down("f", *colors) + inset(40, 26, 0, 13, "url(#f)") + rect(7, 3, 26, 7, 3.5, "#fff", opacity=0.4)
+        body = down("f", *colors) + inset(40, 26, 0, 13, "url(#f)") + rect(8, 2, 24, 4, 2, "#fff", opacity=0.4)
         yield f"bar_{name}", svg(40, 26, body, (13, 12, 13, 12))
     for name, colors in BUTTONS.items():
         yield f"button_{name}", button(*colors)

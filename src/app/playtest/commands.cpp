@@ -170,6 +170,13 @@ void Absent(Session& session, const Command& command) {
   if (!found.empty()) throw std::runtime_error(PathOf(*found[0]) + " is shown");
 }
 
+void Look(Session& session, const Command& command) { session.Look(command.arguments[0]); }
+
+void ExpectEveryPopup(Session& session, const Command&) {
+  const std::vector<std::string> unseen = session.popups.Unseen();
+  Require(unseen.empty(), "there was no look at " + Join(unseen, ", "));
+}
+
 void Shot(Session& session, const Command& command) { session.Shoot(command.arguments[0]); }
 
 void Dump(Session& session, const Command& command) {
@@ -190,6 +197,25 @@ void Pause(Session& session, const Command& command) {
 }
 
 void Restart(Session& session, const Command&) { session.Restart(); }
+
+void Reinstall(Session& session, const Command&) { session.Reinstall(); }
+
+// For what greets the player only by chance.
+void RestartUntil(Session& session, const Command& command) {
+  constexpr int kMostStarts = 30;
+  const auto shown = [&] { return !FindShown(command.arguments[0]).empty(); };
+  for (int starts = 0; !session.RunUntil(shown, kReachSeconds); ++starts) {
+    Require(starts < kMostStarts, command.arguments[0] + " did not show");
+    session.Restart();
+  }
+  session.WaitOutCover();
+  session.Settle();
+}
+
+void Preference(Session& session, const Command& command) {
+  session.game();
+  Preferences::SetInt(command.arguments[0], int(command.Number(1)));
+}
 
 // Does not start the game, so that it can come before the first login.
 void WhenRunning(Session& session, const std::function<void(Game&)>& action) {
@@ -287,12 +313,17 @@ constexpr Entry kCommands[] = {
     {"until_gone", "NAME [SECONDS]", 1, 2, Until<false>},
     {"expect", "NAME [TEXT]", 1, kAny, Expect},
     {"absent", "NAME", 1, kAny, Absent},
+    {"look", "NAME", 1, 1, Look},
+    {"expect_every_popup", "", 0, 0, ExpectEveryPopup},
     {"shot", "FILE.png", 1, 1, Shot},
     {"dump", "FILE", 1, 1, Dump},
     {"state", "FILE", 1, 1, State},
     {"clock", "SECONDS", 1, 1, MoveClock},
     {"pause", "SECONDS", 1, 1, Pause},
     {"restart", "", 0, 0, Restart},
+    {"restart_until", "NAME", 1, 1, RestartUntil},
+    {"reinstall", "", 0, 0, Reinstall},
+    {"preference", "KEY NUMBER", 2, 2, Preference},
     {"fail", "FUNCTION error|empty|network", 2, 2, Fail},
     {"setting", "KEY VALUE", 2, 2, Setting},
     {"goods", "ID AMOUNT", 2, 2, Goods},

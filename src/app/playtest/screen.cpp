@@ -22,15 +22,6 @@ void VisitShown(Node& from, const std::function<void(Node&)>& visitor) {
   });
 }
 
-void VisitVisible(const std::function<void(Widget&)>& visitor) {
-  for (Canvas* canvas : Canvas::Showing()) {
-    canvas->LayOut();
-    VisitShown(*canvas, [&](Node& node) {
-      if (Widget* widget = node.As<Widget>(); widget && !widget->VisibleRect().Empty()) visitor(*widget);
-    });
-  }
-}
-
 std::string HandlerOf(Node& node) {
   const Toggle* toggle = node.As<Toggle>();
   if (toggle && !toggle->change.HandlerName().empty()) return std::string(toggle->change.HandlerName());
@@ -42,10 +33,6 @@ std::string HandlerOf(Node& node) {
 bool IsWithin(const Node* node, const Node& outer) {
   while (node && node != &outer) node = node->parent();
   return node;
-}
-
-bool IsControl(Node& node) {
-  return node.As<Button>() || node.As<InputField>() || (node.As<Slider>() && node.As<Slider>()->interactable);
 }
 
 bool IsDisabled(Widget& control) { return control.As<Button>() && !control.As<Button>()->CanBeTapped(); }
@@ -118,6 +105,19 @@ Aim AimAtMatch(std::string_view path, const std::function<Aim(Widget&)>& aim_at)
 }
 
 }  // namespace
+
+void VisitVisible(const std::function<void(Widget&)>& visitor) {
+  for (Canvas* canvas : Canvas::Showing()) {
+    canvas->LayOut();
+    VisitShown(*canvas, [&](Node& node) {
+      if (Widget* widget = node.As<Widget>(); widget && !widget->VisibleRect().Empty()) visitor(*widget);
+    });
+  }
+}
+
+bool IsControl(Node& node) {
+  return node.As<Button>() || node.As<InputField>() || (node.As<Slider>() && node.As<Slider>()->interactable);
+}
 
 std::vector<Node*> FindShown(std::string_view path) {
   std::vector<Node*> found{&World::Current().root()};

@@ -14,6 +14,9 @@ std::vector<Node*> FindShown(std::string_view path);
 std::vector<std::string> TextsIn(Node& node);
 // A path by which a script could name the node.
 std::string PathOf(Node& node);
+// Back to front.
+void VisitVisible(const std::function<void(Widget&)>& visitor);
+bool IsControl(Node& node);
 
 // Where a tap lands on a target, or why none does.
 struct Aim {

@@ -41,6 +41,12 @@ Game& Session::game() {
   return *game_;
 }
 
+void Session::Reinstall() {
+  game_.reset();
+  covered_for_ = 0;
+  options.data_folder += "/reinstalled";
+}
+
 void Session::Restart() {
   game_.reset();
   covered_for_ = 0;
@@ -119,6 +125,13 @@ void Session::Shoot(const std::string& file) {
   if (!Screenshot(shown.Draw(), shown.world().screen_size)->WritePng(file)) {
     throw std::runtime_error("cannot write " + file);
   }
+}
+
+void Session::Look(const std::string& name) {
+  game();
+  popups.TickOffFront();
+  for (std::string& blemish : Blemishes()) faults_.push_back(std::move(blemish));
+  if (!shots_folder.empty()) Shoot(shots_folder + "/" + name + ".png");
 }
 
 std::vector<std::string> Session::TakeNewFaults() {

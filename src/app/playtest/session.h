@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/game.h"
+#include "app/playtest/inspection.h"
 #include "engine/ui/input.h"
 
 namespace lk::playtest {
@@ -16,6 +17,8 @@ class Session {
   // Throws once the game has quit.
   Game& game();
   bool IsStarted() const { return game_ != nullptr; }
+  // Quits, and forgets the device and the embedded backend's world.
+  void Reinstall();
   bool HasQuit() const { return game_ && game_->world().quit_requested; }
   void Restart();
 
@@ -32,12 +35,16 @@ class Session {
   void Press(Key key);
   void Pause(double seconds);
   void Shoot(const std::string& file);
+  // Notes the blemishes of the screen as faults, and ticks off its popup.
+  void Look(const std::string& name);
 
   // Errors in the log and texts that overflow; each is given once.
   std::vector<std::string> TakeNewFaults();
 
   GameOptions options;
   std::function<void(Game&)> before_first_frame;  // Of the first start only.
+  std::string shots_folder;  // Where each look is saved, if anywhere.
+  PopupChecklist popups;
 
  private:
   void Step();

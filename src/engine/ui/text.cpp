@@ -11,6 +11,18 @@ bool FitsIn(const TextLayout& lines, Vec2 box) {
   return lines.size.x <= box.x + 0.5f && lines.size.y <= box.y + lines.style.size * 0.25f;
 }
 
+// Narrows a short block for as long as it gains no line, so that no word is left alone on the last.
+std::shared_ptr<const TextLayout> Balanced(const std::string& text, std::shared_ptr<const TextLayout> lines) {
+  constexpr float kMostHeight = 4, kStep = 0.88f;  // Three lines, in font sizes; and a share of the width.
+  constexpr int kMostSteps = 4;
+  for (int step = 0; step < kMostSteps && lines->size.y < kMostHeight * lines->style.size; ++step) {
+    const auto narrower = LayOutText(text, lines->style, lines->size.x * kStep);
+    if (narrower->size.y > lines->size.y) break;
+    lines = narrower;
+  }
+  return lines;
+}
+
 }  // namespace
 
 BIND(Text, SetText, SetFont, SetFace, SetMarkup, SetTextAlign, key, color, outline, outlineColor, wrap, shrink);
@@ -74,6 +86,7 @@ const TextLayout& Text::Lines() {
     smaller.size = std::max(std::floor(smaller.size * 0.95f), smallest);
     fitted_ = LayOutText(text_, smaller, wrap ? box.x : 0);
   }
+  if (wraps && style_.align == 0.5f) fitted_ = Balanced(text_, fitted_);
   return *fitted_;
 }
 
