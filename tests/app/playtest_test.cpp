@@ -96,10 +96,30 @@ TEST(PlaytestDriver, FailsAndSaysWhy) {
       {"tap Cover\nwait 20", "Loading Canvas stays up"},
       {"wait soon", "not a number"},
       {"wait 1\naccount late", "already started"},
+      {"look stage\nexpect_every_popup", "no look at"},
       {"jump", "no such command"},
       {"include a.play", "include each other"},
   };
   for (const auto& [script, reason] : cases) EXPECT_PRED2(Contains, FaultsOf(script), reason) << script;
+}
+
+TEST(PlaytestDriver, SeesBlemishes) {
+  const auto look_at = [](const std::string& content) {
+    static int count = 0;
+    const std::string layout = "Blemished" + std::to_string(++count);
+    DefineLayout(layout, "<box size='fill' cover='true'>" + content + "</box>");
+    return FaultsOf("show " + layout + "\nlook it");
+  };
+  EXPECT_EQ(look_at("<column style='card'><text text='one'/><button text='two'><red_dot/></button></column>"), "");
+  const std::pair<const char*, const char*> cases[] = {
+      {"<text text='one'/><text text='two' x='20'/>", "overlaps \"one\""},
+      {"<text text='edge' at='right' x='30'/>", "edge of the screen"},
+      {"<box size='300 100' clip='true'><button x='80'/></box>", "is cut by"},
+      {"<row style='card' w='300'><button w='220'/><button w='220'/></row>", "sticks out"},
+      {"<area size='200 60'/>", "only 200 by 60"},
+      {"<text text='squeezed in here' w='100' shrink='0.2'/>", "font of only"},
+  };
+  for (const auto& [content, reason] : cases) EXPECT_PRED2(Contains, look_at(content), reason) << content;
 }
 
 }  // namespace

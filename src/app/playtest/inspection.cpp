@@ -36,6 +36,13 @@ Text* AsLabel(Widget& widget) {
   return label && !label->text().empty() ? label : nullptr;
 }
 
+bool IsTarget(Widget& widget) {
+  for (const Widget* at = &widget; at; at = at->ParentWidget()) {
+    if (at->passive) return false;
+  }
+  return IsControl(widget);
+}
+
 // Of a label, only its letters.
 Rect PixelsOf(Widget& widget) {
   Text* label = AsLabel(widget);
@@ -75,6 +82,7 @@ std::string Trespass(Widget& widget) {
 }
 
 bool Overlap(Text& a, Text& b) {
+  if (a.Above<Canvas>() != b.Above<Canvas>()) return false;  // A toast lies on whatever is there.
   const Rect both = PixelsOf(a).Intersect(a.VisibleRect()).Intersect(PixelsOf(b).Intersect(b.VisibleRect()));
   return !both.Empty() && Units(a, std::min(both.w, both.h)) > kSlack;
 }
@@ -85,8 +93,10 @@ std::vector<std::string> Blemishes() {
   std::vector<std::string> lines;
   std::vector<Text*> labels;
   for (Widget* widget : WidgetsInFront()) {
+    if (widget->cover && widget->bg)
+      std::erase_if(labels, [&](Text* under) { return widget->ScreenRect().Contains(PixelsOf(*under).Center()); });
     Text* label = AsLabel(*widget);
-    if (!label && !IsControl(*widget)) continue;
+    if (!label && !IsTarget(*widget)) continue;
     const auto note = [&](const std::string& blemish) { lines.push_back(Describe(*widget) + " " + blemish); };
     if (const std::string trespass = Trespass(*widget); !trespass.empty()) note(trespass);
     if (!label) {

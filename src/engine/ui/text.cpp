@@ -11,13 +11,20 @@ bool FitsIn(const TextLayout& lines, Vec2 box) {
   return lines.size.x <= box.x + 0.5f && lines.size.y <= box.y + lines.style.size * 0.25f;
 }
 
-// Narrows a short block for as long as it gains no line, so that no word is left alone on the last.
+int BreaksWithoutBlank(const TextLayout& lines) {
+  int count = 0;
+  for (size_t i = 1; i < lines.glyphs.size(); ++i)
+    count += lines.glyphs[i].pen.y != lines.glyphs[i - 1].pen.y && lines.glyphs[i - 1].character != U' ';
+  return count;
+}
+
+// Narrows a short block for as long as it gains no line and splits no word, so that its last line is no stub.
 std::shared_ptr<const TextLayout> Balanced(const std::string& text, std::shared_ptr<const TextLayout> lines) {
   constexpr float kMostHeight = 4, kStep = 0.88f;  // Three lines, in font sizes; and a share of the width.
   constexpr int kMostSteps = 4;
   for (int step = 0; step < kMostSteps && lines->size.y < kMostHeight * lines->style.size; ++step) {
     const auto narrower = LayOutText(text, lines->style, lines->size.x * kStep);
-    if (narrower->size.y > lines->size.y) break;
+    if (narrower->size.y > lines->size.y || BreaksWithoutBlank(*narrower) > BreaksWithoutBlank(*lines)) break;
     lines = narrower;
   }
   return lines;
