@@ -43,7 +43,7 @@ class Session {
 
   GameOptions options;
   std::function<void(Game&)> before_first_frame;  // Of the first start only.
-  std::string shots_folder;  // Where each look is saved, if anywhere.
+  std::string shots_folder;                       // Where each look is saved, if anywhere.
   PopupChecklist popups;
 
  private:
