@@ -20,12 +20,13 @@ void OutgameController::ShowHallOfFamePopup2() { uiPopupHallOfFame2->Open(); }
 
 // The halls load without the cover and fail silently: a read that fails leaves its list empty.
 void OutgameController::RefreshHallOfFame() {
-  const auto onBoth = Guard([this] { ShowLoaded(*uiPopupHallOfFame); });
-  Gateway().GetArenaRankingLeaderboardList([=] { Gateway().GetPlayerPowerRankingLeaderboardList(onBoth, {}); }, {});
+  const Action show = Guard([this] { ShowLoaded(*uiPopupHallOfFame); });
+  Gateway().GetArenaRankingLeaderboardList([=] { Gateway().GetPlayerPowerRankingLeaderboardList(show, show); }, show);
 }
 
 void OutgameController::RefreshHallOfFame2() {
-  Gateway().GetGuildArenaRankingLeaderboardList(Guard([this] { ShowLoaded(*uiPopupHallOfFame2); }), {});
+  const Action show = Guard([this] { ShowLoaded(*uiPopupHallOfFame2); });
+  Gateway().GetGuildArenaRankingLeaderboardList(show, show);
 }
 
 void OutgameController::ReportTotalPower() {

@@ -77,12 +77,13 @@ void OutgameController::CheckRefundOffer() {
   UserModel& user = Gateway().User;
   const SettingModel& setting = Gateway().Setting;
   const int now = static_cast<int>(Clock::EpochSeconds());
-  if (Preferences::HasKey(kRefundFinish)) {
+  // The stamps belong to the device, so the offer that they tell of may have been made to another account.
+  const bool mayTakeIt = user.Level >= setting.RefundlOfferMinLevel && !user.RegisteredGemCashback;
+  if (mayTakeIt && Preferences::HasKey(kRefundFinish)) {
     user.RefundOfferLeftTime = Preferences::GetInt(kRefundFinish) - now;
     if (user.RefundOfferLeftTime > 0) user.IsRefundOfferOn = true;
   }
-  const bool eligible = user.Level >= setting.RefundlOfferMinLevel &&
-                        Gateway().Inventory.Gem <= setting.RefundlOfferMinGem && !user.RegisteredGemCashback;
+  const bool eligible = mayTakeIt && Gateway().Inventory.Gem <= setting.RefundlOfferMinGem;
   if (eligible && now >= Preferences::GetInt(kRefundCoolEnd) &&
       GlobalRandom().Range(0, 100) <= setting.RefundOfferPossibility && !user.IsRefundOfferOn) {
     user.IsRefundOfferOn = true;

@@ -189,7 +189,7 @@ Item Player::GrantItem(std::string_view item_id) {
   if (item_id.starts_with("character_")) {
     if (!GrantHero(item_id)) {
       const BalanceTables& tables = world_->rules.Balance();
-      Grant(Pieces(item_id), tables.GetStarUpInfo(tables.GetCharacterGrowth(item_id)->SS).MP);
+      Grant(Pieces(item_id), tables.GetStarUpInfo(tables.GetCharacterGrowth(item_id)->SS + 1).MP);
     }
     return *FindItem(item_id);
   }

@@ -10,6 +10,7 @@
 #include "platform/local_store.h"
 #include "screens/heroes_shop_account/shop/package_rules.h"
 #include "screens/heroes_shop_account/shop/promotions.h"
+#include "screens/modes_guild/arenas/rankings.h"
 
 namespace lk {
 namespace {
@@ -207,6 +208,23 @@ TEST_F(ShopFlowTest, ARefundOfferRunsOutAndCoolsDown) {
   EXPECT_TRUE(offered_after(setting.RefundOfferDuration - 1));
   EXPECT_FALSE(offered_after(setting.RefundOfferCoolTime));
   EXPECT_TRUE(offered_after(1));
+  Gateway().User.RegisteredGemCashback = true;  // As another account of this device has.
+  EXPECT_FALSE(offered_after(1));
+}
+
+TEST_F(ShopFlowTest, AHallThatCannotBeLoadedStopsWaiting) {
+  LogIn();  // No hall greets a new player.
+  world.LoadScene("Outgame");
+  Run(2);
+  const std::pair<HallOfFame*, const char*> halls[] = {{Lobby().uiPopupHallOfFame.get(), "getLeaderboard"},
+                                                       {Lobby().uiPopupHallOfFame2.get(), "getGuildArenaRank"}};
+  for (const auto& [hall, request] : halls) {
+    transport->FailNext(request, Fault::Network);
+    hall->Open();
+    EXPECT_TRUE(hall->Find("loadingImage")) << request;
+    Run(1);
+    EXPECT_FALSE(hall->Find("loadingImage")) << request;
+  }
 }
 
 TEST_F(ShopFlowTest, PromotionsShowOnlyWhatCanBeBoughtAndHideForADay) {

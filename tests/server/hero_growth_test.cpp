@@ -1,5 +1,6 @@
 #include "core/balance/hero_growth.h"
 
+#include "core/balance/mode_levels.h"
 #include "core/records/rewards.h"
 #include "server_test.h"
 
@@ -120,6 +121,16 @@ TEST_F(HeroGrowthTest, UnlockingTakesThePiecesOfTheNextStarOnce) {
   EXPECT_EQ(me.Amount(Pieces(id)), price);
 }
 
+TEST_F(HeroGrowthTest, AHeroGivenAgainIsWorthTheirUnlocking) {
+  const std::string hero = "character_032";
+  Client other = NewPlayer();
+  other.GrantItem(hero);
+  other.GrantItem(hero);
+  me.Grant(Pieces(hero), other.Amount(Pieces(hero)));
+  me.Ok("unlockCharacter", {{"characterId", hero}});
+  EXPECT_EQ(me.Amount(Pieces(hero)), 0);
+}
+
 TEST_F(HeroGrowthTest, TicketsPayOnlyForSingleSummonsAndDuplicatesGiveTokens) {
   RigSummons("character_032");
   Hold(kGem, 899);
@@ -160,12 +171,25 @@ TEST_F(HeroGrowthTest, TheCashbackPaysOnceAndOnlyForAMiss) {
   EXPECT_EQ(lucky.Amount(kGem), gems - 1000);
 }
 
+TEST_F(HeroGrowthTest, PointsBuyThePickUpHeroOnce) {
+  const int price = world.rules.Title<int>("price_exchange_pickup_character");
+  Hold("GP", price - 1);
+  EXPECT_TRUE(me.Refused("gainCharacter"));
+  Hold("GP", 2 * price);
+  me.Ok("gainCharacter");
+  EXPECT_TRUE(me.OwnsHero(world.rules.Setting().PickUpGachaCharacterId));
+  EXPECT_TRUE(me.Refused("gainCharacter"));
+  EXPECT_EQ(me.Amount("GP"), price);
+}
+
 TEST_F(HeroGrowthTest, PrayersAlwaysCostAndFailuresRaiseTheChance) {
   const TempleBalanceModel balance{1, 30, {0, 0}, {0, kCertainChance}, {0, 1}};
   backend.GetRules().SetTitle("balance_temple_json", balance.ToJson());
   const ScopedRules formulas = world.rules.ForFormulas();
   const Json temple{{"templeId", "temple_03"}};
   Hold(kGem, 90);
+  EXPECT_TRUE(me.Refused("templeLevelUp", temple));
+  me.SetLevel(ModeLevel::kTemple);
   EXPECT_FALSE(me.Ok("templeLevelUp", temple)["isLevelUp"].AsBool());
   EXPECT_TRUE(me.Ok("templeLevelUp", temple)["isLevelUp"].AsBool());
   EXPECT_TRUE(me.Refused("templeLevelUp", temple));
@@ -174,6 +198,7 @@ TEST_F(HeroGrowthTest, PrayersAlwaysCostAndFailuresRaiseTheChance) {
 }
 
 TEST_F(HeroGrowthTest, HeroesRaiseTheGroupAndMasteryPaysOnce) {
+  me.SetLevel(ModeLevel::kAdventureGroup);
   EXPECT_TRUE(me.Refused("adventureGroupLevelUp"));
   SetHero(69, 10);
   EXPECT_TRUE(me.Refused("requestMasterCharacterReward", About()));
@@ -181,6 +206,9 @@ TEST_F(HeroGrowthTest, HeroesRaiseTheGroupAndMasteryPaysOnce) {
   EXPECT_EQ(me.Ok("requestMasterCharacterReward", About())["rewardGem"].AsInt(), 300);
   EXPECT_TRUE(me.Refused("requestMasterCharacterReward", About()));
 
+  me.SetLevel(ModeLevel::kAdventureGroup - 1);
+  EXPECT_TRUE(me.Refused("adventureGroupLevelUp"));
+  me.SetLevel(ModeLevel::kAdventureGroup);
   const Json before = me.Ok("refreshAdventureGroupData");
   const Json after = me.Ok("adventureGroupLevelUp");
   EXPECT_EQ(after["level"].AsInt(), 1);
@@ -189,6 +217,8 @@ TEST_F(HeroGrowthTest, HeroesRaiseTheGroupAndMasteryPaysOnce) {
 
 TEST_F(HeroGrowthTest, TheSupplyBoxOpensOnceAPeriod) {
   const Json gold{{"isAds", true}, {"isGold", true}, {"isFeather", false}};
+  EXPECT_TRUE(me.Refused("requestSupplyBox", gold));
+  me.SetLevel(ModeLevel::kSupplyBox);
   EXPECT_TRUE(me.Refused("requestSupplyBox", {{"isAds", false}, {"isGold", true}, {"isFeather", true}}));
   EXPECT_EQ(me.Ok("requestSupplyBox", gold)["rewardGoldAmount"].AsInt(), 3000);
   Wait(world.rules.Setting().SupplyBoxPeriod - 1);

@@ -1,4 +1,5 @@
 #include "core/balance/hero_growth.h"
+#include "core/balance/mode_levels.h"
 #include "server/call.h"
 
 namespace lk::server {
@@ -59,6 +60,7 @@ ON_PREPARE_ACCOUNT(adventure_group) {
 SERVER_FUNCTION(refreshAdventureGroupData) { return Describe(UpdateGroup(call.player)); }
 
 SERVER_FUNCTION(adventureGroupLevelUp) {
+  Require(call.player.Level() >= ModeLevel::kAdventureGroup, "the adventure group is not open yet");
   Require(CanLevelUp(UpdateGroup(call.player)), "the group lacks the experience");
   return Describe(UpdateGroup(call.player, 1));
 }
@@ -77,6 +79,7 @@ SERVER_FUNCTION(requestMasterCharacterReward) {
 }
 
 SERVER_FUNCTION(templeLevelUp) {
+  Require(call.player.Level() >= ModeLevel::kTemple, "the temples are not open yet");
   const std::string id = call.Text("templeId");
   TempleListModel temples = call.player.Temples();
   TempleModel* temple = temples.Find(id);

@@ -1,4 +1,5 @@
 #include "base/format.h"
+#include "core/balance/mode_levels.h"
 #include "core/records/catalog.h"
 #include "server/call.h"
 
@@ -43,6 +44,7 @@ Json PayGrowthSupport(Call& call, int package, const std::map<std::string_view, 
 }  // namespace
 
 SERVER_FUNCTION(requestSupplyBox) {
+  Require(call.player.Level() >= ModeLevel::kSupplyBox, "the box is not offered yet");
   const SettingModel& setting = call.rules.Setting();
   const bool is_ads = call.Bool("isAds"), is_gold = call.Bool("isGold");
   Require(is_gold != call.Bool("isFeather"), "the box holds either gold or feathers");

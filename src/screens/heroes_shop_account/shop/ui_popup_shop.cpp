@@ -8,6 +8,7 @@
 #include "screens/heroes_shop_account/shop/package_rules.h"
 #include "screens/heroes_shop_account/shop/shop_cells.h"
 #include "screens/heroes_shop_account/shop/token_cells.h"
+#include "screens/heroes_shop_account/summons/ui_popup_gacha.h"
 
 namespace lk {
 namespace {
@@ -55,6 +56,10 @@ void UIPopupShop::Close() {
   if (!TryClose()) return;
   Lobby().uiViewOutgameMain->ShowMainMenu();
   Lobby().RefreshMainView();
+  // A summon screen stays open beneath the shop, which may have sold tickets for it.
+  for (const Ref<UIPopupGacha>& summon : parent()->Children<UIPopupGacha>()) {
+    if (summon->IsOpen()) summon->Refresh();
+  }
 }
 
 void UIPopupShop::OnTabButtonClicked(int tabID) { tabID == kTokenTab ? OnTokenTabButtonClicked(0) : SelectTab(tabID); }
