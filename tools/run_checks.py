@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Runs the checks on a finished build, in parallel. Usage: run_checks.py BUILD_FOLDER [WORD...]"""
+"""Runs the checks on a finished build, in parallel. Usage: run_checks.py BUILD_FOLDER [--long] [WORD...]
+With --long, the build with the sanitizers must lie beside it, in BUILD_FOLDER-sanitize."""
 
 import os
 import re
@@ -13,6 +14,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 SECONDS_ALLOWED = 900
+LONG_SECONDS_ALLOWED = 4 * 3600
 SHARDS = 4
 LINES_SHOWN = 80
 
@@ -22,6 +24,7 @@ class Check:
     name: str
     command: list
     environment: dict = field(default_factory=dict)
+    reports: bool = False  # Its output is shown even when it passes.
 
 
 def playtest_options(script):
@@ -29,11 +32,28 @@ def playtest_options(script):
     return re.findall(r"^# options:(.*)", script.read_text(), re.M) or [""]
 
 
-def all_checks(build):
+def fault_checks(build, sanitized, long):
+    def script(name, *arguments):
+        return Check(f"faults {name}", [sys.executable, "-B", f"tests/faults/{name}.py", *arguments], reports=long)
+
+    yield script("monkey", sanitized, *((102, 1000) if long else (6, 300)))
+    yield script("kills", build, 200 if long else 6)
+    yield script("hosted", build)
+    yield script("bad_input", build)
+    yield script("request_names")
+    if long:
+        yield Check("faults hostile", [sanitized / "server_tests", "--gtest_brief=1", "--gtest_filter=Hostile*"],
+                    {"LANTERN_HOSTILE_ROUNDS": "1000"})
+
+
+def all_checks(build, long):
+    tested = build.with_name(f"{build.name}-sanitize") if long else build
+    yield from fault_checks(build, tested, long)
     for script in sorted(Path("tests/playtests").glob("*.play")):
         for options in playtest_options(script):
-            yield Check(f"playtest {script.stem}{options}", [build / "playtest", script, *shlex.split(options)])
-    for program in sorted(build.glob("*_tests")):
+            options += " --tamper" * long
+            yield Check(f"playtest {script.stem}{options}", [tested / "playtest", script, *shlex.split(options)])
+    for program in sorted(tested.glob("*_tests")):
         for shard in range(SHARDS):
             yield Check(f"{program.name} {shard + 1}/{SHARDS}", [program, "--gtest_brief=1"],
                         {"GTEST_TOTAL_SHARDS": str(SHARDS), "GTEST_SHARD_INDEX": str(shard)})
@@ -45,10 +65,10 @@ def all_checks(build):
                            "tests/window/start.sh", build / "lanternkeeps"])
 
 
-def run(check):
+def run(check, seconds_allowed):
     """Gives the numbers of tests that passed and failed, the output and the seconds it took."""
     started = time.monotonic()
-    done = subprocess.run(["timeout", "--verbose", str(SECONDS_ALLOWED), *map(str, check.command)], check=False,
+    done = subprocess.run(["timeout", "--verbose", str(seconds_allowed), *map(str, check.command)], check=False,
                           env=os.environ | check.environment, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                           stderr=subprocess.STDOUT, text=True, errors="replace")
     counted = re.search(r"^\[  PASSED  \] (\d+) test", done.stdout, re.M)
@@ -59,15 +79,18 @@ def run(check):
 
 def main(build, words):
     os.chdir(ROOT)
-    checks = [check for check in all_checks(build) if not words or any(word in check.name for word in words)]
+    long = "--long" in words
+    words = [word for word in words if word != "--long"]
+    seconds_allowed = LONG_SECONDS_ALLOWED if long else SECONDS_ALLOWED
+    checks = [check for check in all_checks(build, long) if not words or any(word in check.name for word in words)]
     passed = failed = 0
     with ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
-        running = {pool.submit(run, check): check for check in checks}
+        running = {pool.submit(run, check, seconds_allowed): check for check in checks}
         for future in as_completed(running):
             good, bad, output, seconds = future.result()
             passed, failed = passed + good, failed + bad
             print(f"{'FAIL' if bad else 'ok  '} {running[future].name} ({seconds:.1f} s)", flush=True)
-            if bad:
+            if bad or running[future].reports:
                 print(*(f"     {line}" for line in output.splitlines()[-LINES_SHOWN:]), sep="\n", flush=True)
     print(f"{passed} passed, {failed} failed")
     return 1 if failed or not passed else 0

@@ -17,14 +17,16 @@ install_packages() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
 }
 
-# Builds the given targets, with no more compilers at once than there are cores, or gigabytes of memory.
+# Builds the given targets of a preset, with no more compilers at once than there are cores, or gigabytes of memory.
 build() {
-  local cores gigabytes
+  local preset=$1 folder=build cores gigabytes
+  shift
+  [[ $preset == default ]] || folder=build-$preset
   cores=$(nproc)
   gigabytes=$(awk '/^MemTotal/ { print int($2 / 1048576) + 1 }' /proc/meminfo)
-  if [[ ! -f build/build.ninja ]]; then
+  if [[ ! -f $folder/build.ninja ]]; then
     echo "== Building for the first time, which takes some minutes"
-    cmake --preset default
+    cmake --preset "$preset"
   fi
-  cmake --build build --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$((cores < gigabytes ? cores : gigabytes))}" --target "$@"
+  cmake --build "$folder" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$((cores < gigabytes ? cores : gigabytes))}" --target "$@"
 }

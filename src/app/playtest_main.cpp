@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 
 #include "app/command_line.h"
 #include "app/playtest/commands.h"
@@ -73,6 +74,16 @@ bool Play(const std::vector<Command>& script, Session& session, const std::strin
   return !failed;
 }
 
+// For a program that plays: each line of the input is answered with "ok" or "failed", and a failure ends nothing.
+void Converse(Session& session, const std::string& failure_shot) {
+  int number = 0;
+  for (std::string line; std::getline(std::cin, line);) {
+    const bool passed = Play(ReadLine(line, "input:" + std::to_string(++number)), session, failure_shot);
+    std::puts(passed ? "ok" : "failed");
+    std::fflush(stdout);
+  }
+}
+
 }  // namespace
 }  // namespace lk::playtest
 
@@ -83,11 +94,11 @@ int main(int argc, char** argv) {
   GameOptions options{.scripted = true};
   std::string shots;
   std::string script, now = "1798286400", seed = "1", size = "1280x720", language = "en", store = "android";
-  bool verbose = false;
+  bool live = false, tamper = false, verbose = false;
   const CommandLine command_line{
       "playtest",
       "Plays a script against the real game, without a window and on simulated time. See docs/playtests.md.",
-      {{"script", "FILE", "One command a line", &script},
+      {{"script", "FILE", "One command a line; - takes them from the input, and answers each", &script},
        {"--data-dir", "DIR", "Default: a temporary folder", &options.data_folder},
        {"--server", "URL", "Default: the embedded backend", &options.server_url},
        {"--now", "UNIX_SECONDS", "The wall clock at the start", &now},
@@ -96,7 +107,9 @@ int main(int argc, char** argv) {
        {"--size", "WxH", "Default: 1280x720", &size},
        {"--language", "CODE", "The device's language: en, ko, ja, zh_chs or zh_cht", &language},
        {"--store-build", "KIND", "android, android-second or ios", &store}},
-      {{"--verbose", "Print the whole log", &verbose}}};
+      {{"--live", "The wall clock, transport and storage of the windowed game", &live},
+       {"--tamper", "Also try spoilt copies of the requests on the backend", &tamper},
+       {"--verbose", "Print the whole log", &verbose}}};
 
   return command_line.Run(argc, argv, [&] {
     if (verbose) SetLogLevel(LogLevel::Info);
@@ -106,7 +119,8 @@ int main(int argc, char** argv) {
     if (device.language == SystemLanguage::Other)
       throw std::runtime_error("--language takes en, ko, ja, zh_chs or zh_cht");
     if (!device.SetStoreBuild(store)) throw std::runtime_error("--store-build takes android, android-second or ios");
-    Clock::Simulate(double(ReadNumber("--now", now)));
+    options.scripted = !live;
+    if (!live) Clock::Simulate(double(ReadNumber("--now", now)));
     options.seed = ReadNumber("--seed", seed);
 
     const TemporaryFolder temporary;
@@ -115,6 +129,9 @@ int main(int argc, char** argv) {
         fs::path(ContentFolder()).parent_path() / "playtest-failures" / fs::path(script).stem().concat(".png");
     Session session(options);
     session.shots_folder = shots;
-    return Play(ReadScript(script), session, failure_shot) ? 0 : 1;
+    if (tamper) session.tamperer.emplace();
+    if (script != "-") return Play(ReadScript(script), session, failure_shot) ? 0 : 1;
+    Converse(session, failure_shot);
+    return 0;
   });
 }

@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
   key->check(CLI::ExistingFile)->needs(certificate);
   app.add_flag("--accept-stand-in-receipts", options.backend.accept_stand_in_receipts,
                "Honour purchases from the stand-in store, which makes every cash product free");
+  app.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
   CLI11_PARSE(app, argc, argv);
 
   try {

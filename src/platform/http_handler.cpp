@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <csignal>
+#include <regex>
 
 #include "base/log.h"
 #include "platform/threaded_transport.h"
@@ -14,13 +15,19 @@ constexpr int kConnectSeconds = 4;
 constexpr int kAnswerSeconds = 5;
 constexpr double kTimeLimitSeconds = 9;
 
+// The library takes whatever else it is given for a host's name.
+bool IsOrigin(const std::string& text) {
+  std::smatch parts;
+  return std::regex_match(text, parts, std::regex(R"(https?://(?:[\w.-]+|\[[\da-fA-F:]+\])(?::(\d{1,5}))?)")) &&
+         (!parts[1].matched || std::stoi(parts[1]) <= UINT16_MAX);
+}
+
 }  // namespace
 
 RequestHandler MakeHttpHandler(const std::string& url, const std::string& authority_file) {
   const std::invalid_argument bad_address("The server address must look like https://host:port, not " + url);
-  if (!url.starts_with("http://") && !url.starts_with("https://")) throw bad_address;
   const std::string origin = url.substr(0, url.find_last_not_of('/') + 1);
-  if (std::count(origin.begin(), origin.end(), '/') != 2) throw bad_address;
+  if (!IsOrigin(origin)) throw bad_address;
 
   std::signal(SIGPIPE, SIG_IGN);  // A server that hangs up must not end the game.
   auto client = std::make_shared<httplib::Client>(origin);

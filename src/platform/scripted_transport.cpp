@@ -31,11 +31,12 @@ std::optional<ScriptedTransport::Fault> ScriptedTransport::ChooseFault(const std
 
 void ScriptedTransport::Send(std::string name, std::string request, Reply reply) {
   const auto fault = ChooseFault(name);
-  sent_.push_back(std::move(name));
-  if (fault != Fault::Drop) queue_.push_back({std::move(request), std::move(reply), fault});
+  sent_.push_back(name);
+  if (fault != Fault::Drop) queue_.push_back({std::move(name), std::move(request), std::move(reply), fault});
 }
 
 std::optional<std::string> ScriptedTransport::Answer(const Exchange& exchange) const {
+  if (!exchange.fault && observer) observer(exchange.name, exchange.request);
   if (!exchange.fault) return handler_(exchange.request);
   const bool is_function = Json::ParseOrThrow(exchange.request)["operation"] == Json("function");
   switch (*exchange.fault) {

@@ -34,6 +34,8 @@ class ScriptedTransport : public Transport {
   void SetReversed(bool reversed) { reversed_ = reversed; }
   // While on, nothing is carried out or answered.
   void SetPaused(bool paused) { paused_ = paused; }
+  // Hears of each request just before it is carried out as it was meant to be.
+  std::function<void(const std::string& name, const std::string& request)> observer;
   // The names of all requests so far.
   const std::vector<std::string>& Sent() const { return sent_; }
 
@@ -43,7 +45,7 @@ class ScriptedTransport : public Transport {
 
  private:
   struct Exchange {
-    std::string request;
+    std::string name, request;
     Reply reply;
     std::optional<Fault> fault;
     std::optional<std::string> answer;

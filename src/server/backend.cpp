@@ -104,17 +104,28 @@ Backend::~Backend() = default;
 
 Rules& Backend::GetRules() { return state_->rules; }
 
-void Backend::Transact(const std::function<void(World&)>& work) {
+void Backend::Transact(const std::function<void(World&)>& work) { Transact(work, true); }
+
+void Backend::Transact(const std::function<void(World&)>& work, bool keep) {
   const std::lock_guard lock(state_->mutex);
   const ScopedRules formulas = state_->rules.ForFormulas();
   state_->world.SetNow(Clock::NowSeconds());
   if (!state_->is_open) state_->OpenWorld();
   Transaction transaction(state_->storage);
   work(state_->world);
-  transaction.Commit();
+  if (keep) transaction.Commit();
 }
 
-std::string Backend::Handle(const std::string& request_text) {
+std::string Backend::Handle(const std::string& request) { return Answer(request, true); }
+
+std::string Backend::Rehearse(const std::string& request) {
+  const Random chance = state_->world.random;
+  std::string answer = Answer(request, false);
+  state_->world.random = chance;
+  return answer;
+}
+
+std::string Backend::Answer(const std::string& request_text, bool keep) {
   if (request_text.size() > kMaxRequestBytes) return Failure("the request is too large", true).Dump();
   const std::optional<Json> request = Json::Parse(request_text);
   if (!request || !request->IsObject()) return Failure("the request is not a JSON object", true).Dump();
@@ -123,7 +134,7 @@ std::string Backend::Handle(const std::string& request_text) {
   const bool is_function = operation == Json("function");
   Json answer;
   try {
-    Transact([&](World& world) { answer["data"] = Dispatch(world, *request); });
+    Transact([&](World& world) { answer["data"] = Dispatch(world, *request); }, keep);
   } catch (const Refusal& refusal) {
     answer = AnswerRefusal(refusal, is_function);
   } catch (const Unserved& unserved) {

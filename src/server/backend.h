@@ -42,11 +42,16 @@ class Backend {
   void GiveGuestHero(const std::string& device_id, const std::string& hero_id, int level);
   // Leaves the guest with exactly so much of the goods.
   void SetGuestGoods(const std::string& device_id, const std::string& goods, int amount);
+  // The answer that the request would get. Nothing is kept, and chance is left where it was.
+  std::string Rehearse(const std::string& request);
   // Runs `work` as one transaction.
   void Transact(const std::function<void(World&)>& work);
   Rules& GetRules();
 
  private:
+  std::string Answer(const std::string& request, bool keep);
+  void Transact(const std::function<void(World&)>& work, bool keep);
+
   struct State;
   std::unique_ptr<State> state_;
 };

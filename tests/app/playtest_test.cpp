@@ -3,11 +3,12 @@
 #include <filesystem>
 
 #include "app/playtest/commands.h"
+#include "app/playtest/monkey.h"
 #include "base/files.h"
 #include "base/strings.h"
 #include "engine/device/preferences.h"
 #include "engine/scene/layout.h"
-#include "engine/ui/ui.h"
+#include "lobby/flow.h"
 
 namespace lk {
 
@@ -48,7 +49,7 @@ constexpr const char* kStage = R"xml(
   </node>)xml";
 
 // What the driver finds wrong with a script; "" when it passes.
-std::string FaultsOf(const std::string& script) {
+std::string FaultsOf(const std::string& script, const std::function<void(Session&)>& then = {}) {
   DefineLayout("DriverStageScene", kStage);
   std::string folder = testing::TempDir() + "driver-XXXXXX";
   EXPECT_TRUE(mkdtemp(folder.data()));
@@ -57,6 +58,7 @@ std::string FaultsOf(const std::string& script) {
   try {
     Session session({.data_folder = folder, .first_scene = "DriverStageScene", .scripted = true});
     for (const Command& command : ReadScript(folder + "/a.play")) Execute(command, session);
+    if (then) then(session);
     faults = session.TakeNewFaults();
   } catch (const std::exception& error) {
     faults = {error.what()};
@@ -120,6 +122,18 @@ TEST(PlaytestDriver, SeesBlemishes) {
       {"<text text='squeezed in here' w='100' shrink='0.2'/>", "font of only"},
   };
   for (const auto& [content, reason] : cases) EXPECT_PRED2(Contains, look_at(content), reason) << content;
+}
+
+TEST(Monkey, FindsDeadEndsAndDebts) {
+  const auto faults_after = [](const Action& damage) {
+    return FaultsOf("scene Outgame\naccount mid\nuntil profileButton\ndismiss", [&](Session& session) {
+      damage();
+      Monkey(session, 0, 1).Play(1);
+    });
+  };
+  EXPECT_EQ(faults_after([] {}), "");
+  EXPECT_PRED2(Contains, faults_after([] { Lobby().uiViewOutgameMain->HideMainMenu(false); }), "no way on");
+  EXPECT_PRED2(Contains, faults_after([] { Gateway().Inventory.SkipTicket.Count = -1; }), "below 0");
 }
 
 }  // namespace

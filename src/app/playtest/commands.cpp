@@ -1,12 +1,13 @@
 #include "app/playtest/commands.h"
 
+#include <cstdio>
 #include <stdexcept>
 
+#include "app/playtest/monkey.h"
 #include "app/playtest/screen.h"
 #include "backend/server_network_manager.h"
 #include "base/clock.h"
 #include "base/files.h"
-#include "base/random.h"
 #include "base/strings.h"
 #include "engine/device/device.h"
 #include "engine/device/preferences.h"
@@ -125,8 +126,7 @@ void Dismiss(Session& session, const Command&) {
   std::vector<Node*> last_open;
   for (int step = 0, unchanged = 0; !session.HasQuit(); ++step) {
     session.WaitOutCover();
-    std::vector<Node*> open = FindShown("UIPopup");
-    for (Node* toast : FindShown("UIPopupToast")) std::erase(open, toast);
+    const std::vector<Node*> open = OpenPopups();
     if (open.empty()) return;
     Require(step < kMostSteps, PathOf(*open.back()) + " does not close");
     unchanged = std::exchange(last_open, open) == open ? unchanged + 1 : 0;
@@ -230,7 +230,7 @@ void Fail(Session& session, const Command& command) {
   const auto fault = ScriptedTransport::ParseFault(command.arguments[1]);
   Require(fault.has_value(), "a request fails with error, empty, network, lose or drop");
   WhenRunning(session,
-              [name = command.arguments[0], fault](Game& game) { game.scripted_transport()->FailNext(name, *fault); });
+              [&session, name = command.arguments[0], fault](Game&) { session.Scripted().FailNext(name, *fault); });
 }
 
 // Changes one of the operators' settings until the next restart. The game reads them when it logs in.
@@ -257,36 +257,11 @@ void Hero(Session& session, const Command& command) {
   });
 }
 
-void ActAtRandom(Session& session, Random& random) {
-  static constexpr const char* kTexts[] = {
-      "Amber", "", "등불지기", "灯火の砦", "12345", "{0} <size=90>%s", "Wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww"};
-  const auto controls = ReachableControls();
-  if (Input::Current().Focused() && random.Chance(0.7)) {
-    Input::Current().Type(random.Pick(kTexts));
-  } else if (controls.empty() || random.Chance(0.1)) {
-    session.Press(Key::Back);
-  } else if (random.Chance(0.05)) {
-    session.Drag(random.Pick(controls).second, {random.Range(-300.f, 300.f), random.Range(-300.f, 300.f)});
-  } else {
-    session.Tap(random.Pick(controls).second);
-  }
-  // Hasty taps find what patient ones do not.
-  session.Run(random.Chance(0.25) ? 0.04 : random.Range(0.3f, 1.f));
-}
-
-void Monkey(Session& session, const Command& command) {
-  Random random(session.options.seed);
-  const auto fail = [&](double percent) {
-    session.game().scripted_transport()->FailAtRandom(int(percent), random.NextBits());
-  };
-  fail(command.Number(1));
-  for (int left = int(command.Number(0)); left > 0; --left) {
-    ActAtRandom(session, random);
-    if (!session.HasQuit()) continue;
-    session.Restart();
-    fail(command.Number(1));
-  }
-  fail(0);
+void PlayAtRandom(Session& session, const Command& command) {
+  session.game();
+  Monkey monkey(session, int(command.Number(1)), uint64_t(command.Number(2, double(session.options.seed))));
+  monkey.Play(int(command.Number(0)));
+  std::fputs(monkey.Coverage().c_str(), stdout);
 }
 
 struct Entry {
@@ -328,7 +303,7 @@ constexpr Entry kCommands[] = {
     {"setting", "KEY VALUE", 2, 2, Setting},
     {"goods", "ID AMOUNT", 2, 2, Goods},
     {"hero", "ID LEVEL", 2, 2, Hero},
-    {"monkey", "COUNT [FAIL_PERCENT]", 1, 2, Monkey},
+    {"monkey", "COUNT [FAIL_PERCENT [SEED]]", 1, 3, PlayAtRandom},
 };
 
 const Entry& EntryOf(const Command& command) {

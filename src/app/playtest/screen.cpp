@@ -125,6 +125,12 @@ std::vector<Node*> FindShown(std::string_view path) {
   return found;
 }
 
+std::vector<Node*> OpenPopups() {
+  std::vector<Node*> open = FindShown("UIPopup");
+  std::erase_if(open, [](Node* popup) { return popup->ClassName() == "UIPopupToast"; });
+  return open;
+}
+
 std::vector<std::string> TextsIn(Node& node) {
   std::vector<std::string> texts;
   VisitShown(node, [&](Node& inner) {

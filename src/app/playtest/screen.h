@@ -10,6 +10,8 @@ namespace lk::playtest {
 // The nodes that are switched on, on a canvas that shows, and that a name stands for: an object's name, a class or a
 // button's handler. "A/B" is a B inside an A, and "A[2]" the third A. What is scrolled out of sight counts.
 std::vector<Node*> FindShown(std::string_view path);
+// Without toasts, which go by themselves.
+std::vector<Node*> OpenPopups();
 // The texts shown at and below a node.
 std::vector<std::string> TextsIn(Node& node);
 // A path by which a script could name the node.

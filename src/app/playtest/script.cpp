@@ -30,21 +30,26 @@ std::vector<std::string> Words(std::string_view line) {
   return words;
 }
 
+void Append(const std::string& file, const std::string& included_at, int depth, std::vector<Command>& commands);
+
+void AppendLine(const std::string& line, const std::string& place, const std::string& folder, int depth,
+                std::vector<Command>& commands) {
+  const std::vector<std::string> words = Words(line);
+  if (words.empty()) return;
+  if (words[0] == "include" && words.size() == 2) {
+    Append((words[1].starts_with('/') ? "" : folder) + words[1], place + ": ", depth + 1, commands);
+  } else {
+    commands.push_back({place, words[0], {words.begin() + 1, words.end()}});
+  }
+}
+
 void Append(const std::string& file, const std::string& included_at, int depth, std::vector<Command>& commands) {
   const auto text = ReadFile(file);
   if (!text) throw std::runtime_error(included_at + "cannot read " + file);
   if (depth > kDeepestInclude) throw std::runtime_error(included_at + "the scripts include each other");
   int number = 0;
   for (const std::string& line : Split(*text, '\n')) {
-    const std::string place = file + ":" + std::to_string(++number);
-    const std::vector<std::string> words = Words(line);
-    if (words.empty()) continue;
-    if (words[0] == "include" && words.size() == 2) {
-      const std::string folder = words[1].starts_with('/') ? "" : file.substr(0, file.rfind('/') + 1);
-      Append(folder + words[1], place + ": ", depth + 1, commands);
-    } else {
-      commands.push_back({place, words[0], {words.begin() + 1, words.end()}});
-    }
+    AppendLine(line, file + ":" + std::to_string(++number), file.substr(0, file.rfind('/') + 1), depth, commands);
   }
 }
 
@@ -58,6 +63,12 @@ double Command::Number(size_t index, double fallback) const {
   if (index >= arguments.size()) return fallback;
   if (const auto number = ParseDouble(arguments[index])) return *number;
   throw std::runtime_error(arguments[index] + " is not a number");
+}
+
+std::vector<Command> ReadLine(const std::string& line, const std::string& place) {
+  std::vector<Command> commands;
+  AppendLine(line, place, "", 0, commands);
+  return commands;
 }
 
 std::vector<Command> ReadScript(const std::string& file) {

@@ -17,6 +17,8 @@ struct Command {
   double Number(size_t index, double fallback = 0) const;
 };
 
+// The command on a line, if any, or those of the script that it includes from the present folder.
+std::vector<Command> ReadLine(const std::string& line, const std::string& place);
 // With the scripts that it includes, whose paths are relative to it. Double quotes keep blanks and "#" in a word.
 std::vector<Command> ReadScript(const std::string& file);
 

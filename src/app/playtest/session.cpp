@@ -1,5 +1,7 @@
 #include "app/playtest/session.h"
 
+#include <unistd.h>
+
 #include <stdexcept>
 
 #include "app/playtest/screen.h"
@@ -9,20 +11,19 @@
 #include "engine/render/compositor.h"
 #include "engine/ui/canvas.h"
 #include "platform/backend_client.h"
+#include "platform/scripted_transport.h"
 
 namespace lk::playtest {
 namespace {
 
-constexpr float kFrame = 1.f / 30;
 constexpr double kSettleSeconds = 0.5, kLongestRequestChain = 5;
 constexpr double kLongestIdleCover = 15;  // The platform's sign-in may take ten.
-constexpr int kDragFrames = 8;
 
 }  // namespace
 
 Session::Session(GameOptions options) : options(std::move(options)) {
   SetLogListener([this](LogLevel level, std::string_view line) {
-    if (level == LogLevel::Error) faults_.push_back("logged: " + std::string(line));
+    if (level == LogLevel::Error) Note("logged: " + std::string(line));
   });
 }
 
@@ -35,6 +36,11 @@ Game& Session::game() {
   if (HasQuit()) throw std::runtime_error("the game has quit");
   if (!game_) {
     game_ = std::make_unique<Game>(options);
+    if (tamperer && game_->embedded_backend()) {
+      Scripted().observer = [this](const std::string& name, const std::string& request) {
+        tamperer->TamperWith(*game_->embedded_backend(), name, request);
+      };
+    }
     if (const auto prepare = std::exchange(before_first_frame, nullptr)) prepare(*game_);
     Run(2 * kFrame);
   }
@@ -54,20 +60,31 @@ void Session::Restart() {
   game();
 }
 
-void Session::Step() {
+ScriptedTransport& Session::Scripted() {
+  if (!options.scripted) throw std::runtime_error("the requests of a live game cannot be made to fail");
+  return *(game_ ? *game_ : game()).scripted_transport();
+}
+
+void Session::Step(float seconds) {
   if (HasQuit()) return;
   Game& running = game();
-  Clock::Advance(kFrame);
-  running.Tick(kFrame);
+  // A live backend answers in real time, so the game must not run ahead of it.
+  if (!options.scripted && running.client().Outstanding() > 0) usleep(useconds_t(seconds * 1e6));
+  Clock::Advance(seconds);
+  running.Tick(seconds);
   for (Canvas* canvas : Canvas::Showing()) Contain([canvas] { canvas->LayOut(); });
 
   const auto cover = running.client().Outstanding() == 0 ? CoverInFront() : std::nullopt;
-  covered_for_ = cover ? covered_for_ + kFrame : 0;
+  covered_for_ = cover ? covered_for_ + seconds : 0;
   if (covered_for_ > kLongestIdleCover) throw std::runtime_error(*cover + " stays up with no request outstanding");
 }
 
 void Session::Run(double seconds) {
   for (long frames = std::lround(seconds / kFrame); frames > 0; --frames) Step();
+}
+
+void Session::RunFrames(int count, float seconds_each) {
+  for (; count > 0; --count) Step(seconds_each);
 }
 
 bool Session::RunUntil(const std::function<bool()>& done, double seconds) {
@@ -97,13 +114,13 @@ void Session::Tap(Vec2 pixel) {
   Input::Current().PointerUp(pixel);
 }
 
-void Session::Drag(Vec2 pixel, Vec2 by) {
+void Session::Drag(Vec2 pixel, Vec2 by, int frames) {
   Input::Current().PointerDown(pixel);
-  for (int frame = 1; frame <= kDragFrames; ++frame) {
-    Input::Current().PointerMove(pixel + by * (float(frame) / kDragFrames));
+  for (int frame = 1; frame <= frames; ++frame) {
+    Input::Current().PointerMove(pixel + by * (float(frame) / frames));
     Step();
   }
-  Run(kDragFrames * kFrame);  // Held still, so that the list does not glide on.
+  RunFrames(frames, kFrame);  // Held still, so that the list does not glide on.
   Input::Current().PointerUp(pixel + by);
 }
 
@@ -130,20 +147,28 @@ void Session::Shoot(const std::string& file) {
 void Session::Look(const std::string& name) {
   game();
   popups.TickOffFront();
-  for (std::string& blemish : Blemishes()) faults_.push_back(std::move(blemish));
+  for (std::string& blemish : Blemishes()) Note(std::move(blemish));
   if (!shots_folder.empty()) Shoot(shots_folder + "/" + name + ".png");
 }
 
+void Session::Note(std::string fault) {
+  if (known_faults_.insert(fault).second) faults_.push_back(std::move(fault));
+}
+
+void Session::Inspect() {
+  if (!game_) return;
+  game_->Draw();
+  for (std::string& text : OverflowingTexts()) Note(std::move(text));
+}
+
+void Session::ExplainNewFaults(const std::function<std::string()>& explanation) {
+  while (explained_ < faults_.size()) faults_[explained_++] += explanation();
+}
+
 std::vector<std::string> Session::TakeNewFaults() {
-  if (game_) {
-    game_->Draw();
-    for (std::string& text : OverflowingTexts()) faults_.push_back(std::move(text));
-  }
-  std::vector<std::string> fresh;
-  for (std::string& fault : std::exchange(faults_, {})) {
-    if (known_faults_.insert(fault).second) fresh.push_back(std::move(fault));
-  }
-  return fresh;
+  Inspect();
+  explained_ = 0;
+  return std::exchange(faults_, {});
 }
 
 void MakeFolderFor(const std::string& file) {

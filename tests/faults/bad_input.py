@@ -1,0 +1,61 @@
+#!/usr/bin/env python3
+"""Starts the game and the server on what they must refuse or survive. Usage: bad_input.py BUILD_FOLDER"""
+
+import sqlite3
+import subprocess
+import sys
+import tempfile
+from contextlib import closing
+from pathlib import Path
+
+from programs import NO_DISPLAY, Game, Server, prepare_guest, require
+
+
+def refused(reason, *command):
+    done = subprocess.run(command, env=NO_DISPLAY, capture_output=True, text=True, timeout=120, check=False)
+    said = done.stdout + done.stderr
+    require(done.returncode > 0 and reason in said and said.count("\n") == 1,
+            f"{command} must fail with '{reason}' in one line; it gave {done.returncode} and said:\n{said}")
+
+
+def both_refuse(build, folder, reason):
+    before = (folder / "world.db").read_bytes()
+    refused(reason, build / "lanternkeeps", "--data-dir", folder)
+    refused(reason, build / "lanternkeeps-server", "--data-dir", folder, "--listen", "127.0.0.1:0")
+    require((folder / "world.db").read_bytes() == before, f"'{reason}' changed the saved game")
+
+
+def main(build, folder):
+    game, server, saved = build / "lanternkeeps", build / "lanternkeeps-server", folder / "world.db"
+    prepare_guest(build, folder, "mid")
+    for address in ("example.org", "ftp://example.org", "http://", "http://example.org:port", "http://a:99999999999"):
+        refused("server address", game, "--data-dir", folder, "--server", address)
+    refused("--nonsense", server, "--nonsense")
+    refused("--listen", server, "--data-dir", folder, "--listen", "nowhere")
+    refused("data folder", server, "--data-dir", "/dev/null/world")
+    refused("--key", server, "--data-dir", folder, "--cert", saved)
+    refused("certificate", server, "--data-dir", folder, "--cert", saved, "--key", saved)
+    with Server(build, folder):
+        both_refuse(build, folder, "already using")
+
+    # The options are lost, but the account is not.
+    (folder / "preferences.json").write_bytes(b'{"is_agree\xff')
+    with Game(build, folder) as player:
+        player.do("tap OnCheckBoxClicked", "tap OnOkButtonClicked", "tap OnGuestButton", *["tap OnNextButtonClicked"] * 3,
+                  "include lobby.play", "expect nickNameText Wayfarer")
+        require("set aside" in player.log(), "damaged preferences gave no warning")
+        player.quit()
+
+    whole = saved.read_bytes()
+    for damaged in (b"not a database" * 100, whole[:len(whole) // 2], whole[:8192] + bytes(8192) + whole[16384:]):
+        saved.write_bytes(damaged)
+        both_refuse(build, folder, "damaged")
+    saved.write_bytes(whole)
+    with closing(sqlite3.connect(saved)) as world:
+        world.execute("PRAGMA user_version = 999")
+    both_refuse(build, folder, "newer version")
+
+
+if __name__ == "__main__":
+    with tempfile.TemporaryDirectory() as temporary:
+        main(Path(sys.argv[1]), Path(temporary) / "data")
