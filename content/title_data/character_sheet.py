@@ -5,17 +5,17 @@ Defence divides damage and grows with everything else, so its bases are small: o
 
 import roster
 import skills
-from growth_sheet import stat_columns
+from growth_sheet import stat_columns, suffix
 
 COLUMNS = ("HP", "ATK", "PDEF", "MDEF", "SPRE", "CRI", "FLEE", "HIT")
 ROLES = {
-    "guard": (1500, 90, 16, 12, 70, 30, 35, 55),
-    "fighter": (1200, 120, 11, 8, 75, 55, 50, 60),
-    "striker": (880, 135, 7, 7, 80, 75, 60, 70),
-    "mage": (820, 135, 5, 11, 85, 50, 45, 60),
-    "hexer": (900, 122, 6, 11, 90, 45, 55, 65),
-    "healer": (920, 105, 6, 13, 90, 30, 50, 55),
-    "support": (960, 108, 8, 10, 100, 35, 60, 55),
+    "guard": (1400, 90, 15, 11, 52, 30, 35, 55),
+    "fighter": (1230, 122, 11, 8, 56, 55, 50, 60),
+    "striker": (930, 138, 7, 7, 60, 75, 60, 70),
+    "mage": (910, 144, 6, 11, 64, 50, 45, 60),
+    "hexer": (950, 126, 6, 11, 68, 45, 55, 65),
+    "healer": (950, 108, 6, 13, 68, 30, 50, 55),
+    "support": (960, 112, 8, 10, 75, 35, 60, 55),
 }
 MONSTER_LINES = {
     "FRONT": (640, 92, 6, 2, 30, 30, 40, 55),
@@ -24,26 +24,37 @@ MONSTER_LINES = {
 }
 LARGE_MONSTER = (1750, 135, 7, 6, 70, 40, 20, 65)
 
+# The monsters of the later dungeons are made of sterner stuff: this multiplies their HP, attack and defences. It keeps
+# their levels low enough to be doubled on the hard floors.
+TOUGHNESS = {101: 1.0, 102: 1.0, 103: 1.05, 104: 1.25, 105: 1.15, 106: 1.5, 107: 1.7, 108: 1.7, 109: 1.6, 110: 1.6,
+             111: 1.8, 112: 1.6, 113: 1.75, 114: 1.0, 115: 1.25, 116: 1.45, 117: 1.5, 118: 1.7, 119: 1.8, 120: 1.9}
+
 # Where a fighter stands out from its role.
 QUIRKS = {
-    "Borin": {"PDEF": 1.2, "FLEE": 0.7}, "Pip": {"FLEE": 1.5, "HP": 0.95}, "Garrick": {"HP": 1.1, "ATK": 0.92},
-    "Mei": {"CRI": 1.3, "SPRE": 1.2}, "Brunna": {"ATK": 1.1, "HIT": 0.8}, "Kael": {"ATK": 1.08, "MDEF": 0.7},
-    "Nyx": {"CRI": 1.4, "HP": 0.9}, "Zahir": {"FLEE": 1.4, "HP": 0.92}, "Aurelia": {"MDEF": 1.3},
-    "Ignis": {"ATK": 1.08, "HP": 0.92}, "Sylvane": {"HIT": 1.4}, "Marina": {"SPRE": 1.4}, "Thorne": {"SPRE": 1.3},
+    "Borin": {"PDEF": 1.2, "FLEE": 0.7}, "Pip": {"FLEE": 1.5}, "Garrick": {"HP": 1.1, "ATK": 0.92},
+    "Mei": {"CRI": 1.3, "SPRE": 1.2}, "Brunna": {"HP": 0.92, "HIT": 0.8}, "Kael": {"ATK": 1.08, "MDEF": 0.7},
+    "Nyx": {"CRI": 1.4}, "Zahir": {"FLEE": 1.4, "HP": 0.92}, "Aurelia": {"MDEF": 1.2, "HP": 0.92},
+    "Ignis": {"ATK": 1.08, "HP": 0.92}, "Sylvane": {"HIT": 1.4}, "Marina": {"SPRE": 1.4}, "Thorne": {"SPRE": 1.1, "HP": 0.95},
     "Morrow": {"HP": 1.15, "SPRE": 1.3}, "Wick Goblin": {"HP": 0.9}, "Rattlebones": {"PDEF": 1.6},
     "Tin Sentinel": {"PDEF": 3}, "Gloom Wraith": {"FLEE": 1.5}, "Crystal Golem": {"PDEF": 1.6, "ATK": 0.9},
     "Elder Treant": {"HP": 1.1, "ATK": 0.9}, "Magma Minotaur": {"ATK": 1.1}, "Hollow King": {"HP": 1.25, "ATK": 1.1},
 }
 
 
-def stat_row(fighter, base, rarity=1.0):
+def stat_row(fighter, base, might):
     quirks = QUIRKS.get(fighter.name, {})
     stats = {name: value * quirks.get(name, 1) for name, value in zip(COLUMNS, base)}
-    stats["MATK" if fighter.magical else "PATK"] = stats["ATK"] * rarity
-    stats["HP"] *= rarity
+    stats["MATK" if fighter.magical else "PATK"] = stats["ATK"] * might
+    stats["HP"] *= might
     stats["HPRE"] = stats["HP"] * 0.15
     return {"CharacterId": fighter.id, "Position": fighter.line, **stat_columns(stats),
             **{f"Skill{skill.slot}": skill.id for skill in skills.kit(fighter)}}
+
+
+def monster_row(monster):
+    toughness = TOUGHNESS[int(suffix(monster))]
+    hp, attack, pdef, mdef, *rest = LARGE_MONSTER if monster.large else MONSTER_LINES[monster.line]
+    return stat_row(monster, (hp, attack, pdef * toughness, mdef * toughness, *rest), toughness)
 
 
 def visual_row(fighter, large=False):
@@ -59,5 +70,5 @@ def sheet():
         "CharacterVisualInfo": [visual_row(hero) for hero in roster.HEROES]
         + [visual_row(monster, monster.large) for monster in roster.MONSTERS],
         "CharacterStatInfo": [stat_row(hero, ROLES[hero.role], 0.96 + 0.04 * hero.star) for hero in roster.HEROES]
-        + [stat_row(m, LARGE_MONSTER if m.large else MONSTER_LINES[m.line]) for m in roster.MONSTERS],
+        + [monster_row(monster) for monster in roster.MONSTERS],
     }

@@ -2,7 +2,9 @@
 
 import items
 import roster
-from growth_sheet import MAX_RANK, ORE, ingredient_code, suffix
+from character_sheet import TOUGHNESS
+from growth_sheet import (LEVEL_ROWS, MAX_RANK, ORE, STARS, ingredient_code, level_multiplier, rank_multiplier,
+                          suffix)
 
 FLOORS = 15
 TOWER_FLOORS = 100
@@ -10,22 +12,25 @@ TOWER_FLOORS = 100
 # Monster numbers of slots 1 to 6: two for the front, one for the centre, two for the rear, and the keep's master.
 RESIDENTS = [
     (101, 105, 103, 102, 102, 114),
-    (101, 107, 104, 102, 113, 115),
-    (105, 105, 103, 102, 113, 115),
-    (106, 101, 112, 102, 110, 116),
+    (101, 105, 104, 102, 103, 115),
+    (105, 106, 104, 103, 113, 115),
+    (106, 106, 112, 104, 110, 116),
     (107, 106, 108, 111, 113, 117),
-    (107, 105, 112, 109, 109, 114),
-    (106, 107, 104, 110, 110, 118),
-    (106, 106, 112, 111, 111, 119),
+    (107, 106, 112, 109, 109, 116),
+    (106, 107, 112, 110, 110, 118),
+    (106, 107, 112, 111, 111, 119),
     (107, 107, 108, 113, 111, 120),
 ]
-SPECIAL_RESIDENTS = [(106, 101, 112, 109, 102, 116), (105, 101, 103, 110, 102, 115)]
 
-# Level and rank of the monsters before floor 1 and on floor 15.
-STRENGTH = [((1, 0), (11, 1)), ((11, 1), (20, 2)), ((20, 2), (32, 3)), ((31, 3), (44, 4)), ((42, 4), (56, 5)),
-            ((53, 5), (69, 6)), ((64, 6), (80, 7)), ((74, 7), (90, 9)), ((82, 9), (108, 10))]
+# Strength and rank of the monsters before floor 1 and on floor 15. Strength counts in goblins of level 1: a monster
+# gets the level at which its toughness and rank make it that strong.
+STRENGTH = [((1.0, 0), (2.1, 1)), ((2.1, 1), (3.5, 2)), ((3.6, 2), (5.3, 4)), ((5.4, 4), (7.1, 5)),
+            ((7.4, 5), (9.2, 6)), ((9.4, 6), (11.1, 7)), ((11.2, 7), (12.9, 8)), ((12.9, 8), (14.7, 9)),
+            ((14.4, 9), (16.3, 10))]
 # The same for the four stretches of a special dungeon: floors 1 to 3, 4 and 5, 6 and 7, 8 to 10.
-SPECIAL_STRENGTH = [((7, 0), (20, 2)), ((25, 3), (34, 4)), ((35, 4), (49, 6)), ((44, 5), (72, 9))]
+SPECIAL_STRENGTH = [((2.0, 0), (4.6, 2)), ((5.4, 3), (7.5, 5)), ((7.0, 5), (10.3, 7)), ((9.0, 7), (14.5, 9))]
+# How much stronger than a team of heroes one wave of monsters has to be to match it.
+TOWER_MONSTER_ODDS = 1.6
 
 # The slots at the four positions of a wave, from the gentlest line-up to the hardest.
 WAVES = ("1134", "1244", "1234", "2235", "1335", "1245", "2345")
@@ -36,15 +41,21 @@ def monster_id(number):
     return f"character_{number}"
 
 
+def level_for(number, strength, rank):
+    wanted = strength / TOUGHNESS[number] - rank_multiplier(rank)
+    return min(range(1, LEVEL_ROWS), key=lambda level: abs(level_multiplier(level) - wanted))
+
+
 def mob_row(dungeon_id, residents, strength):
-    (start_level, start_rank), (end_level, end_rank) = strength
+    (start, first_rank), (end, end_rank) = strength
     row = {"DungeonId": dungeon_id, "Pattern": 1}
     for place, number in enumerate(residents, 1):
         slot = f"Slot{place}"
         # Ranks are cut off, not rounded; some slots start one ahead, so that a dungeon has no single step up.
-        ahead = place in (2, 5) and start_rank > 0
-        row |= {slot: monster_id(number), f"{slot}StartRank": min(start_rank + ahead, end_rank),
-                f"{slot}EndRank": end_rank, f"{slot}StartLevel": start_level, f"{slot}EndLevel": end_level}
+        start_rank = min(first_rank + (place in (2, 5) and first_rank > 0), end_rank)
+        row |= {slot: monster_id(number), f"{slot}StartRank": start_rank, f"{slot}EndRank": end_rank,
+                f"{slot}StartLevel": level_for(number, start, start_rank),
+                f"{slot}EndLevel": level_for(number, end, end_rank)}
     return row
 
 
@@ -57,9 +68,9 @@ def pattern_row(floor):
 
 def monster_sheet():
     rows = [mob_row(f"dungeon_{n:02}", *row) for n, row in enumerate(zip(RESIDENTS, STRENGTH), 1)]
-    for stretch, strength in enumerate(SPECIAL_STRENGTH):
-        for n, residents in enumerate(SPECIAL_RESIDENTS, 2 * stretch + 1):
-            rows.append(mob_row(f"special_{n:02}", residents, strength))
+    # The two special dungeons take turns in the rows, and borrow the residents of dungeons 2 to 9.
+    rows += [mob_row(f"special_{n:02}", residents, SPECIAL_STRENGTH[(n - 1) // 2])
+             for n, residents in enumerate(RESIDENTS[1:], 1)]
     return {"DungeonMobInfo": rows, "MobPattern1": [pattern_row(floor) for floor in range(1, FLOORS + 1)]}
 
 
@@ -81,8 +92,8 @@ def reward_pattern_row(floor):
 
 def normal_sheet():
     pieces = [suffix(hero) for hero in roster.HEROES] * 2
-    tickets = [ticket_row(n, 5 + n // 2, (300 * n, 20 * n), (50 * n, 2 * n), n, pieces[3 * n - 3:3 * n])
-               for n in range(1, len(RESIDENTS) + 1)]
+    tickets = [ticket_row(n, 4 + 5 * n // 4, (200 + 100 * n, 10 + 10 * n), (35 + 12 * n + 3 * n * n, 2), n,
+                          pieces[3 * n - 3:3 * n]) for n in range(1, len(RESIDENTS) + 1)]
     return {"DungeonTicketRewardInfo": tickets,
             "DungeonRewardPatternInfo": [reward_pattern_row(floor) for floor in range(1, FLOORS + 1)]}
 
@@ -91,27 +102,36 @@ def special_sheet():
     return {"DungeonTicketRewardInfo": [ticket_row(1, 10, (2000, 3000), (0, 0)), ticket_row(2, 10, (0, 0), (900, 960))]}
 
 
-def tower_team(floor):
-    """Every fifth floor is held by shadows of heroes, the others by monsters."""
-    if floor % 5 == 0:
-        lines = [[hero.id for hero in roster.HEROES if hero.line == line]
-                 for line in ("FRONT", "CENTER", "REAR", "REAR")]
-        return [line[(floor // 5 + 3 * place) % len(line)] for place, line in enumerate(lines)]
+def tower_heroes(floor):
+    lines = [[hero.id for hero in roster.HEROES if hero.line == line] for line in ("FRONT", "CENTER", "REAR", "REAR")]
+    return [line[(floor // 5 + 3 * place) % len(line)] for place, line in enumerate(lines)]
+
+
+def tower_monsters(floor):
     residents = RESIDENTS[floor % len(RESIDENTS)]
-    return [monster_id(residents[slot]) for slot in (5, floor % 2, 2, 3 + floor // 2 % 2)]
+    return [residents[slot] for slot in (5, floor % 2, 2, 3 + floor // 2 % 2)]
 
 
 def tower_monster_row(floor):
-    heroes = floor % 5 == 0
-    row = {"Floor": floor, "Buff": floor // 4 if heroes else 20 + floor * 2 // 3, "Level": 4 + floor * 3 // 4}
-    for place, fighter in enumerate(tower_team(floor), 1):
-        row |= {f"Slot{place}": fighter, f"Slot{place}Rank": min(floor // 10, MAX_RANK),
-                f"Slot{place}Star": 1 + floor // 25}
+    """Every fifth floor is held by shadows of heroes. On the others, the buff brings monsters up to nearly as much."""
+    level, rank, star, buff = 20 + floor // 2, min(2 + floor // 12, MAX_RANK), 2 + floor // 30, floor // 4
+    if floor % 5 == 0:
+        team = tower_heroes(floor)
+    else:
+        numbers = tower_monsters(floor)
+        team = [monster_id(number) for number in numbers]
+        toughness = sum(TOUGHNESS[number] for number in numbers) / len(numbers)
+        growth = level_multiplier(level) + rank_multiplier(rank) + STARS[star - 1][2]
+        shadows = (growth + rank_multiplier(rank + 1)) * (100 + buff)  # Gear gives about as much as rank.
+        buff = round(TOWER_MONSTER_ODDS * shadows / (toughness * growth)) - 100
+    row = {"Floor": floor, "Buff": buff, "Level": level}
+    for place, fighter in enumerate(team, 1):
+        row |= {f"Slot{place}": fighter, f"Slot{place}Rank": rank, f"Slot{place}Star": star}
     return row
 
 
 def tower():
     floors = range(1, TOWER_FLOORS + 1)
     rewards = [{"Floor": floor, "Gem": 200 if floor % 10 == 0 else 80 if floor % 5 == 0 else 20,
-                "Gold": 1000 + 250 * floor} for floor in floors]
+                "Gold": 1000 + 100 * floor} for floor in floors]
     return {"MaxFloor": TOWER_FLOORS, "RewardTable": rewards, "MonsterTable": [tower_monster_row(f) for f in floors]}

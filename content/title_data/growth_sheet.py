@@ -59,12 +59,20 @@ def stat_columns(values):
 
 def exp_to_reach(level):
     """Heroes and accounts share this curve, so the party that fights keeps pace with its player."""
-    return 0 if level == 1 else round(20 * level + 0.9 * level ** 2)
+    return 0 if level == 1 else round(20 * level + 0.9 * level ** 2 + 0.035 * level ** 3)
+
+
+def level_multiplier(level):
+    """Only monsters pass the top level, where a gentler slope keeps the hard floors within reach."""
+    return 1 + 0.07 * (min(level, MAX_LEVEL) - 1) + 0.04 * max(level - MAX_LEVEL, 0)
+
+
+def rank_multiplier(rank):
+    return 0.25 * rank
 
 
 def level_row(level):
-    gain = 0.07 * (min(level, MAX_LEVEL) - 1) + 0.055 * max(level - MAX_LEVEL, 0)
-    return {"C": exp_to_reach(level), "S": 10 * round(level + 0.03 * level ** 2), "CM": round(1 + gain, 3)}
+    return {"C": exp_to_reach(level), "S": 10 * round(level + 0.03 * level ** 2), "CM": round(level_multiplier(level), 3)}
 
 
 def star_rows():
@@ -76,8 +84,8 @@ def upgrade_row(rank):
     def tier(value):
         return min(max(value, 1), items.INGREDIENT_TIERS)
 
-    return {"T1": 1, "C1": 1 + rank // 3, "T2": tier(rank), "C2": 1 + rank // 4,
-            "T3": tier(rank - 1), "C3": (rank + 2) // 4, "CM": 0.25 * rank, "GM": 1.0 + rank,
+    return {"T1": 1, "C1": 1 + rank ** 2 // 9, "T2": tier(rank), "C2": max(1, round(rank ** 1.4 / 1.5)),
+            "T3": tier(rank - 1), "C3": max(0, rank - 1), "CM": rank_multiplier(rank), "GM": 1.0 + rank,
             "GP": 100 + 60 * rank ** 2}
 
 
