@@ -18,7 +18,7 @@ LEVEL_FACTOR = 2.5
 OVER_TIME = ("AttackFire", "AttackIce", "AttackPoison", "AttackCurse")
 # Stat points that one point of worth buys, for each point of the user's attack. They are set so that a buff adds
 # about as much as its receiver has of that stat, and no debuff wipes a defence out.
-STAT_YIELD = {"ATK": 0.24, "PATK": 0.34, "MATK": 0.34, "PDEF": 0.08, "MDEF": 0.08, "SPRE": 0.5, "CRI": 0.6, "FLEE": 0.4,
+STAT_YIELD = {"ATK": 0.24, "PATK": 0.34, "MATK": 0.34, "PDEF": 0.07, "MDEF": 0.09, "SPRE": 0.5, "CRI": 0.6, "FLEE": 0.4,
               "HIT": 0.35}
 DEBUFF_SHARE = 0.42  # of that yield, for a debuff that comes with a blow
 # By slot and cost. The first active skill rests long enough for the points of the second to gather.
@@ -57,7 +57,7 @@ def numbers(skill):
     if kind.startswith("Buff"):
         return worth * STAT_YIELD[kind.removeprefix("Buff")], 0, 10
     # The power of Fearless and Reflect is added to their seconds, so it has to stay tiny.
-    return {"Heal": (1.55 * worth, 0, 0), "Shield": (1.0 * worth, 0, 10), "Taunt": (0.09 * worth, 0, 6),
+    return {"Heal": (1.55 * worth, 0, 0), "Shield": (0.9 * worth, 0, 10), "Taunt": (0.09 * worth, 0, 6),
             "Fearless": (0.002, 0, 8), "Reflect": (0.001, 0.4, 6)}[kind]
 
 

@@ -1,5 +1,6 @@
 #include "battle/setup/inter_scene_manager.h"
 #include "core/balance/dungeon_floor.h"
+#include "core/balance/tower_enemies.h"
 #include "lobby/flow.h"
 #include "screens/modes_guild/dungeons/ui_popup_tower.h"
 
@@ -18,13 +19,7 @@ void OutgameController::ShowTowerPopup() {
 
 HeroList OutgameController::GetTowerEnemyList(int floor) {
   const TowerMobInfoModel* row = RowOfFloor(Gateway().TowerBalanceInfo.MonsterTable, floor);
-  if (!row) return {};
-  const auto enemy = [level = row->Level](const std::string& id, int rank, int star) {
-    return MakeHero(id, {.Star = star, .Rank = rank, .Level = level}, SlotInfoModel::AllAt(rank),
-                    SkillGrowthInfoModel::AllAt(level));
-  };
-  return {enemy(row->Slot1, row->Slot1Rank, row->Slot1Star), enemy(row->Slot2, row->Slot2Rank, row->Slot2Star),
-          enemy(row->Slot3, row->Slot3Rank, row->Slot3Star), enemy(row->Slot4, row->Slot4Rank, row->Slot4Star)};
+  return row ? TowerEnemies(*row) : HeroList();
 }
 
 void OutgameController::TowerStart(int floor) {

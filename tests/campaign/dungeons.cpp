@@ -93,9 +93,10 @@ void FreePlayer::PlaySpecialFloors() {
     for (; next.Floor <= kSpecialFloorCount && next.Stars(clears) > 0; ++next.Floor) best = next;
     const bool dares = best.Floor == 0 || (next.Floor <= kSpecialFloorCount && best.Stars(clears) == kMaxFloorStars);
     if (dares && WorthTrying(next.ToJson())) {
-      if (!Fight(next)) tried_at_power_.erase(next.ToJson());
-    } else if (best.Floor > 0) {
-      Repeat(best);
+      if (!Fight(next)) attempts_.erase(next.ToJson());
+    } else {
+      while (best.Floor > 0 && Repeat(best)) {
+      }
     }
   }
 }
@@ -117,7 +118,7 @@ bool FreePlayer::Farm() {
     if (account_.Amount(server::kFeather) < floor.FeatherCost(1)) return false;
     const std::string place = "again " + floor.ToJson();
     if (floor.Stars(clears) < kMaxFloorStars && !WorthTrying(place)) continue;
-    if (Repeat(floor)) tried_at_power_.erase(place);
+    if (Repeat(floor)) attempts_.erase(place);
     return true;
   }
   return false;

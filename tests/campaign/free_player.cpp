@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kSessionHours[] = {0, 5, 12};  // after the hour of the first launch
 constexpr int kFirstSessionMinutes = 60, kSessionMinutes = 30;
-constexpr double kOpeningSeconds = 120;
+constexpr double kOpeningSeconds = 120, kErrandSeconds = 240;
 // The tutorial ends, with its gift, after this many floors.
 constexpr size_t kTutorialFloors = 2;
 constexpr double kGrowthWorthATry = 1.015;
@@ -40,17 +40,27 @@ const Chronicle& FreePlayer::Play(int days) {
 void FreePlayer::PlaySession(int minutes) {
   session_end_ = Clock::Now() + minutes * kSecondsPerMinute;
   account_.LogIn();
+  double next_errands = 0;
   do {
-    CollectGifts();
-    Grow();
-    PlaySpecialFloors();
-    FightInArena();
+    if (Clock::Now() >= next_errands) {
+      RunErrands();
+      next_errands = Clock::Now() + kErrandSeconds;
+    }
+    RaiseGear();
     if (Advance()) continue;
     PlayHardFloors();
-    ClimbTower();
-    ServeGuild();
     if (!Farm()) break;
   } while (HasTime() && chronicle_.dungeons.size() < kDungeonCount);
+  RunErrands();
+}
+
+void FreePlayer::RunErrands() {
+  CollectGifts();
+  Grow();
+  PlaySpecialFloors();
+  FightInArena();
+  ClimbTower();
+  ServeGuild();
 }
 
 void FreePlayer::CollectGifts() {
@@ -103,9 +113,10 @@ int FreePlayer::Power() const {
 
 bool FreePlayer::WorthTrying(const std::string& place) {
   const int power = Power();
-  int& tried = tried_at_power_[place];
-  if (power < tried * kGrowthWorthATry) return false;
-  tried = power;
+  const int day = static_cast<int>(Now().days);
+  Attempt& last = attempts_[place];
+  if (power <= last.power * (day > last.day ? 1 : kGrowthWorthATry)) return false;
+  last = {power, day};
   return true;
 }
 

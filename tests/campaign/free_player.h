@@ -40,15 +40,21 @@ class FreePlayer {
   const Chronicle& Play(int days);
 
  private:
+  struct Attempt {
+    int power = 0, day = 0;
+  };
+
   // free_player.cpp
   void PlaySession(int minutes);
+  // All that is not a normal or a hard floor, looked after every few minutes.
+  void RunErrands();
   void CollectGifts();
   void Spend(double seconds);
   bool HasTime() const;
   Chronicle::Moment Now() const;
   void NoteDungeon();
   void CountQuest(const char* quest_id, int times = 1);
-  // Whether the team has grown enough since it last fell short there. Asking counts as trying.
+  // Whether the team has grown since it last fell short there, and by a good step if that was today. Asking counts as trying.
   bool WorthTrying(const std::string& place);
 
   // growth.cpp
@@ -86,7 +92,7 @@ class FreePlayer {
   Account account_;
   Chronicle chronicle_;
   Team team_;
-  std::map<std::string, int> tried_at_power_;
+  std::map<std::string, Attempt> attempts_;
   double start_ = 0, session_end_ = 0, seconds_played_ = 0;
   int defeats_ = 0, raid_damage_ = 0;
   bool is_in_guild_ = false;

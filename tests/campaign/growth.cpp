@@ -104,9 +104,12 @@ void FreePlayer::RaiseLevel(const std::string& hero_id) {
 }
 
 void FreePlayer::RaiseGear() {
+  const auto is_in_stock = [&](const IngredientModel& need) { return account_.Amount(need.Id) >= need.Count; };
   for (bool raised = true; std::exchange(raised, false);) {
     for (const auto& [hero, slot] : LaggingGear(HeroesOf(account_.Player(), team_), account_.Rules())) {
-      if (!account_.Try("upgradeGear", {{"characterId", hero->CharacterId},
+      const GearPrice price = PriceOfGear(GearOf(*hero, slot), hero->CharacterRank() + 1).value();
+      if (!std::ranges::all_of(price.Ingredients, is_in_stock) ||
+          !account_.Try("upgradeGear", {{"characterId", hero->CharacterId},
                                         {"itemSlotKey", Format("Slot{0}", slot + 1)},
                                         {"itemId", GearOf(*hero, slot).substr(std::size("gear_") - 1)},
                                         {"itemNextLevel", hero->CharacterRank() + 1}})) {
