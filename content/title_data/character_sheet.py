@@ -26,7 +26,7 @@ LARGE_MONSTER = (1750, 135, 7, 6, 70, 40, 20, 65)
 
 # The monsters of the later dungeons are made of sterner stuff: this multiplies their HP, attack and defences. It keeps
 # their levels low enough to be doubled on the hard floors.
-TOUGHNESS = {101: 1.0, 102: 1.0, 103: 1.05, 104: 1.25, 105: 1.15, 106: 1.5, 107: 1.7, 108: 1.7, 109: 1.6, 110: 1.6,
+TOUGHNESS = {101: 0.9, 102: 0.9, 103: 0.95, 104: 1.25, 105: 1.0, 106: 1.5, 107: 1.7, 108: 1.7, 109: 1.6, 110: 1.6,
              111: 1.8, 112: 1.6, 113: 1.75, 114: 1.0, 115: 1.25, 116: 1.45, 117: 1.5, 118: 1.7, 119: 1.8, 120: 1.9}
 
 # Where a fighter stands out from its role.

@@ -22,12 +22,12 @@ RESIDENTS = [
     (107, 107, 108, 113, 111, 120),
 ]
 
-# Strength and rank of the monsters before floor 1 and on floor 15. Strength counts in goblins of level 1: a monster
-# gets the level at which its toughness and rank make it that strong.
+# Strength and rank of the monsters before floor 1 and on floor 15. Strength multiplies the base stats of a line: a
+# monster gets the level at which its toughness and rank make it that strong.
 # A dungeon begins below the end of the last, because its first floors hold the materials of the next rank.
-STRENGTH = [((1.0, 0), (2.1, 1)), ((2.1, 1), (3.6, 2)), ((3.5, 2), (5.2, 4)), ((5.1, 4), (7.1, 5)),
-            ((6.8, 5), (9.3, 6)), ((8.9, 6), (11.6, 7)), ((10.8, 7), (13.4, 8)), ((12.2, 8), (15.0, 9)),
-            ((14.2, 9), (17.0, 10))]
+STRENGTH = [((0.9, 0), (2.1, 1)), ((2.1, 1), (3.5, 2)), ((3.5, 2), (4.95, 4)), ((5.1, 4), (6.55, 5)),
+            ((6.8, 5), (9.0, 6)), ((9.0, 6), (11.2, 7)), ((10.8, 7), (12.8, 8)), ((12.3, 8), (14.6, 9)),
+            ((14.3, 9), (15.9, 10))]
 # The same for the four stretches of a special dungeon: floors 1 to 3, 4 and 5, 6 and 7, 8 to 10.
 SPECIAL_STRENGTH = [((2.0, 0), (4.6, 2)), ((5.4, 3), (7.5, 5)), ((7.0, 5), (10.3, 7)), ((9.0, 7), (14.5, 9))]
 # How much stronger than a team of heroes one wave of monsters has to be to match it.

@@ -4,6 +4,8 @@
 
 namespace lk::campaign {
 
+Battlefield::Battlefield() { simulation_.frame_seconds = 1 / 30.f; }  // The game's own default rate.
+
 Outcome Battlefield::Dungeon(const server::Player& player, const Team& team, const DungeonFloor& floor) {
   if (floor.IsSpecial) {
     simulation_.HandOff().BuildDungeonSpecialBattle(HeroesOf(player, team), floor.Dungeon, floor.Floor);

@@ -12,6 +12,8 @@ struct Outcome : BattleResultModel {
 // Real battles with automatic skills. Only one may exist at a time.
 class Battlefield {
  public:
+  Battlefield();
+
   const server::Rules& Rules() const { return rules_; }
 
   // The player's team fights with the player's bonuses.
