@@ -28,7 +28,8 @@ void PrintDungeons(const server::Rules& rules, const Chronicle& chronicle) {
   std::puts("  dungeon  day  hours  level  defeats  heroes     gold  hard  tower  arena     raid  team");
   for (int index = 0; const Chronicle::Standing& then : chronicle.dungeons) {
     int defeats = 0;
-    for (const Chronicle::Clear& clear : chronicle.clears) defeats += clear.floor.Dungeon == index + 1 ? clear.defeats : 0;
+    for (const Chronicle::Clear& clear : chronicle.clears)
+      defeats += clear.floor.Dungeon == index + 1 ? clear.defeats : 0;
     std::printf("  %7d %4d %6.1f %6d %8d %7d %8d %5d %6d %6d %8d %s\n", ++index, DayOf(then.when),
                 then.when.minutes_played / 60, then.level, defeats, then.heroes, then.gold, then.hard_floors,
                 then.tower_floor, then.arena_place, then.raid_damage, Describe(rules, then.team).c_str());
@@ -45,13 +46,17 @@ void PrintFloors(const Chronicle& chronicle) {
 
 void PrintOpenings(const Chronicle& chronicle) {
   std::printf("  ten-draw at minute %.0f", chronicle.ten_draw.value_or(Chronicle::Moment()).minutes_played);
-  for (const auto& [mode, level] : {std::pair{"hard floors", ModeLevel::kHardDungeon}, {"arena", ModeLevel::kArena},
-                                    {"guild", ModeLevel::kGuild}, {"mine", ModeLevel::kMine},
-                                    {"tower", ModeLevel::kTower}, {"champions", ModeLevel::kChampionArena}}) {
+  for (const auto& [mode, level] : {std::pair{"hard floors", ModeLevel::kHardDungeon},
+                                    {"arena", ModeLevel::kArena},
+                                    {"guild", ModeLevel::kGuild},
+                                    {"mine", ModeLevel::kMine},
+                                    {"tower", ModeLevel::kTower},
+                                    {"champions", ModeLevel::kChampionArena}}) {
     const auto reached = chronicle.levels.find(level);
     if (reached == chronicle.levels.end()) break;
     const Chronicle::Moment& when = reached->second;
-    DayOf(when) == 1 ? std::printf(", %s %.0f", mode, when.minutes_played) : std::printf(", %s day %d", mode, DayOf(when));
+    DayOf(when) == 1 ? std::printf(", %s %.0f", mode, when.minutes_played)
+                     : std::printf(", %s day %d", mode, DayOf(when));
   }
   std::puts("");
 }

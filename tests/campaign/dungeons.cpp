@@ -53,7 +53,10 @@ bool FreePlayer::Repeat(const DungeonFloor& floor) {
 }
 
 void FreePlayer::CountClear(const DungeonFloor& floor) {
-  CountQuest(floor.IsNormal() ? "quest_001" : floor.IsHard ? "quest_002" : floor.Dungeon == 1 ? "quest_003" : "quest_004");
+  CountQuest(floor.IsNormal()     ? "quest_001"
+             : floor.IsHard       ? "quest_002"
+             : floor.Dungeon == 1 ? "quest_003"
+                                  : "quest_004");
 }
 
 bool FreePlayer::Advance() {

@@ -54,7 +54,8 @@ class FreePlayer {
   Chronicle::Moment Now() const;
   void NoteDungeon();
   void CountQuest(const char* quest_id, int times = 1);
-  // Whether the team has grown since it last fell short there, and by a good step if that was today. Asking counts as trying.
+  // Whether the team has grown since it last fell short there, and by a good step if that was today. Asking counts as
+  // trying.
   bool WorthTrying(const std::string& place);
 
   // growth.cpp

@@ -72,7 +72,8 @@ void ReportHeroes(Battlefield& battlefield, uint64_t seed, int battles, Verdict&
       std::printf(" %4.0f%%", 100 * tally.Share());
       total = {total.wins + tally.wins, total.battles + tally.battles};
       // One stage of a small survey is too few battles to judge by.
-      verdict.Expect(tally.battles < 100 || tally.IsFair(), Format("{0} is fair at level {1}", name, kStages[stage].level));
+      verdict.Expect(tally.battles < 100 || tally.IsFair(),
+                     Format("{0} is fair at level {1}", name, kStages[stage].level));
     }
     std::printf("   in all %.0f%%\n", 100 * total.Share());
     verdict.Expect(total.IsFair(), name + " is neither useless nor unbeatable");

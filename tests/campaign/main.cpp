@@ -27,7 +27,8 @@ int Run(const Options& options) {
   const int seed = Number(options.seed, "--seed"), battles = Number(options.battles, "--battles");
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   Verdict verdict;
-  SetLogListener([&](LogLevel level, std::string_view line) { verdict.Expect(level != LogLevel::Error, std::string(line)); });
+  SetLogListener(
+      [&](LogLevel level, std::string_view line) { verdict.Expect(level != LogLevel::Error, std::string(line)); });
 
   Battlefield battlefield;
   for (int player = 0; player < players; ++player) {

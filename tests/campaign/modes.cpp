@@ -14,7 +14,8 @@ constexpr int kOpponentsInSight = 11;
 
 void FreePlayer::ClimbTower() {
   const int top = account_.Rules().Title<TowerInfoModel>("balance_tower_json").MaxFloor;
-  for (int floor = account_.TowerFloor() + 1; account_.Level() >= ModeLevel::kTower && floor <= top && HasTime(); ++floor) {
+  for (int floor = account_.TowerFloor() + 1; account_.Level() >= ModeLevel::kTower && floor <= top && HasTime();
+       ++floor) {
     if (!WorthTrying("tower " + std::to_string(floor)) ||
         !account_.Try("towerStart", {{"floor", floor}, {"currentCharacterSlotInfo", Slots()}})) {
       return;

@@ -44,7 +44,8 @@ void Report(Battlefield& battlefield, server::Stage stage, const char* name, Ver
   compare("tower floors", Reach(top, [&](int floor) { return battlefield.Tower(player, team, floor).didWin; }),
           account.TowerFloor(), 25);
 
-  const int beaten = std::ranges::count_if(rivals, [&](auto& rival) { return battlefield.Arena(player, team, rival).didWin; });
+  const int beaten =
+      std::ranges::count_if(rivals, [&](auto& rival) { return battlefield.Arena(player, team, rival).didWin; });
   const int below = std::ranges::count_if(rivals, [&](auto& rival) { return rival.Level() < player.Level(); });
   std::printf("  beats %d arena rivals; %d are of a lower level\n", beaten, below);
   verdict.Expect(std::abs(beaten - below) <= 15, Format("the {0} account beats about the rivals below it", name));
