@@ -22,7 +22,7 @@ std::string InWords(std::string_view operation) {
 }
 
 void LogResult(const ServerFunction& function, const FunctionResult& result) {
-  Log("ServerNetworkManager." + function.operation + function.detail);
+  if (function.isAnnounced) Log("ServerNetworkManager." + function.operation + function.detail);
   for (const std::string& line : result.Logs) Log("   >>>>>> " + line);
   const std::string title = function.title.empty() ? InWords(function.operation) + " Result" : function.title;
   Log(Format("   >>>>>> {0}: {1}", title, result.Answer.IsObject() ? result.Answer.Dump() : ""));
@@ -90,7 +90,8 @@ void ServerNetworkManager::RequestThen(ServerFunction function, Json arguments, 
   const auto onResult = [=](const FunctionResult& result) {
     LogResult(function, result);
     if (!result.Answer.IsObject()) {
-      LogWarning("ServerNetworkManager." + function.operation + ": No json result exists");
+      LogWarning(Format("ServerNetworkManager.{0}{1}: No json result exists", function.operation,
+ function.isAnnounced ? "" : " "));
       return onFailure();
     }
     const Answer answer(result.Answer);

@@ -95,7 +95,14 @@ struct ServerFunction {
     return std::move(*this);
   }
 
+  // The log then leaves out the line that names the operation.
+  ServerFunction Unannounced() && {
+    isAnnounced = false;
+    return std::move(*this);
+  }
+
   std::string name, operation, title;
+  bool isAnnounced = true;
   std::string detail;               // Follows the operation in the first log line.
   std::string refusal = "unknown";  // The failure reason of a refusal that names none.
 };

@@ -136,25 +136,9 @@ void OutgameController::ArenaEnd(bool isClear, bool isSuspiciousIfWin) {
       SocialPlatformManager::Instance()->CompleteAchievement(SocialPlatformManager::AchievemenType::FIRST_ARENA_WIN,
                                                              100);
     }
-    Start(CompleteArenaEnd([=, this] { ShowArenaPopup(eloRating, previousBestEloRating, gem); }));
+    Start(CompleteBattleEnd([=, this] { ShowArenaPopup(eloRating, previousBestEloRating, gem); }));
   };
-  Gateway().ReportArenaEnd(isClear, isSuspiciousIfWin, Guard(onReported), ArenaEndFailed());
-}
-
-Routine OutgameController::CompleteArenaEnd(Action reopen) {
-  co_await Seconds(1);
-  HideLoading();
-  FadeIn();
-  reopen();
-  OnLogicAfterBattleComplete();
-}
-
-FailureCallback OutgameController::ArenaEndFailed() {
-  return Failed("message_etc", [this] {
-    FadeIn();
-    RefreshMainView();
-    uiViewOutgameMain->ShowMainMenu();
-  });
+  Gateway().ReportArenaEnd(isClear, isSuspiciousIfWin, Guard(onReported), BattleEndFailed());
 }
 
 }  // namespace lk

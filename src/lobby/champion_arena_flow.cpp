@@ -102,15 +102,17 @@ void OutgameController::OnChampionArenaStartFailure(const std::string& reason) {
 void OutgameController::ChampionArenaEnd(bool isClear, bool isSuspiciousIfWin) {
   ShowLoading();
   uiViewOutgameMain->HideMainMenu(true);
-  const auto onReported = [this](int) { Start(CompleteArenaEnd([this] { ShowChampionArenaPopup(); })); };
-  Gateway().ReportChampionArenaEnd(isClear, isSuspiciousIfWin, Guard(onReported), ArenaEndFailed());
+  const auto onReported = [this](int) { Start(CompleteBattleEnd([this] { ShowChampionArenaPopup(); })); };
+  Gateway().ReportChampionArenaEnd(isClear, isSuspiciousIfWin, Guard(onReported), BattleEndFailed());
 }
 
 void OutgameController::ShowChampionArenaLeaderBoardPopup() {
   const FailureCallback onFailure = Failed("message_get_champion_arena_ranking_failed");
   const auto onOwnRank = [=, this](int myRank, int myScore) {
+    // The board lists a player who has not fought this season at 0, while their rating is still the first one.
+    const int rating = myRank != 0 && myScore == 0 ? kDefaultRating : myScore;
     Gateway().GetChampionArenaRankingLeaderboardList(
-        Covered([=, this] { uiPopupChampionArenaLeaderboard->OpenWithValues(myRank, myScore); }), onFailure);
+        Covered([=, this] { uiPopupChampionArenaLeaderboard->OpenWithValues(myRank, rating); }), onFailure);
   };
   Gateway().GetMyChampionArenaRanking(Covered(onOwnRank), onFailure);
 }

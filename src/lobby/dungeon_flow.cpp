@@ -163,11 +163,6 @@ void OutgameController::DungeonEnd(int dungeonIndex, int floorIndex, bool isHard
       SocialPlatformManager::Instance()->CompleteAchievement(Achievement::FIRST_DUNGEON_CLEAR, 100);
     if (isSpecial && outcome.isUserLevelUp) ShowLevelUpRewardPopup(outcome.maxFeatherIncrease);
   };
-  const FailureCallback failed = Failed("message_etc", [this] {
-    FadeIn();
-    RefreshMainView();
-    uiViewOutgameMain->ShowMainMenu();
-  });
 
   if (isSpecial) {
     const auto paid = [show](int gold, int gem, int big, int normal, int small) {
@@ -177,7 +172,7 @@ void OutgameController::DungeonEnd(int dungeonIndex, int floorIndex, bool isHard
             .rewardNormalPotion = normal,
             .rewardSmallPotion = small});
     };
-    return Gateway().ReportDungeonSpecialEnd(dungeonIndex, floorIndex, isClear, star, Covered(paid), failed);
+    return Gateway().ReportDungeonSpecialEnd(dungeonIndex, floorIndex, isClear, star, Covered(paid), BattleEndFailed());
   }
   const auto paid = [show](int exp, int gold, int gem, const IngredientListModel& ingredients,
                            const MemoryPieceListModel& pieces) {
@@ -188,7 +183,7 @@ void OutgameController::DungeonEnd(int dungeonIndex, int floorIndex, bool isHard
           .rewardMemoryPieces = pieces});
   };
   Gateway().ReportDungeonEnd(dungeonIndex, floorIndex, isHard, isClear, Gateway().IsUseRewardBoosterTicket(), star,
-                             Covered(paid), failed);
+                             Covered(paid), BattleEndFailed());
 }
 
 void OutgameController::ShowDungeonResult(const DungeonOutcome& outcome) {
@@ -231,7 +226,6 @@ void OutgameController::OnDungeonResultComplete(Callback<> then) {
 
   const ReOpenModel reopen = ReOpenData();
   const auto finish = [=, this] {
-    uiViewOutgameMain->HideMainMenu(false);
     OnLogicAfterBattleComplete();
     then();
   };
@@ -242,6 +236,7 @@ void OutgameController::OnDungeonResultComplete(Callback<> then) {
                              reopen.CheckingItemNextLevel);
     ShowIngredientGuidePopup(reopen.CheckingIngredientId);
     ShowDungeonInfo(reopen.DungeonIndex, reopen.FloorIndex, reopen.IsHard, false);
+    uiViewOutgameMain->HideMainMenu(false);
     return finish();
   }
 

@@ -66,25 +66,7 @@ Callback<> OutgameController::CoveredGuildEnd(CharacterSlotModel* teamToEmpty, v
   uiViewOutgameMain->HideMainMenu(true);
   return Guard([=, this] {
     if (teamToEmpty) *teamToEmpty = {};
-    Start(CompleteGuildEnd(reopen));
-  });
-}
-
-Routine OutgameController::CompleteGuildEnd(void (OutgameController::*reopen)()) {
-  co_await Seconds(1);
-  HideLoading();
-  FadeIn();
-  (this->*reopen)();
-  // The guild screen opens when its refresh is answered, and would hide a prompt that came before it.
-  while (UIManager::Instance()->IsCanvasShowing(kLoadingCanvas)) co_await NextFrame();
-  OnLogicAfterBattleComplete();
-}
-
-FailureCallback OutgameController::OnGuildEndFailure() {
-  return Failed("message_etc", [this] {
-    FadeIn();
-    RefreshMainView();
-    uiViewOutgameMain->ShowMainMenu();
+    Start(CompleteBattleEnd([=, this] { (this->*reopen)(); }));
   });
 }
 
@@ -139,7 +121,7 @@ void OutgameController::GuildRaidStart() {
 void OutgameController::GuildRaidEnd(int damage) {
   Gateway().ReportGuildRaidEnd(
       damage, CoveredGuildEnd(&Gateway().User.GuildRaidSlotInfo, &OutgameController::ShowGuildPopupRaid),
-      OnGuildEndFailure());
+      BattleEndFailed());
 }
 
 // --- War
@@ -228,13 +210,13 @@ void OutgameController::GuildBattleStart() {
 void OutgameController::GuildArenaEnd(int damage, bool isSuspiciousIfWin) {
   Gateway().ReportGuildArenaEnd(damage, isSuspiciousIfWin,
                                 CoveredGuildEnd(nullptr, &OutgameController::ShowGuildPopupBattle),
-                                OnGuildEndFailure());
+                                BattleEndFailed());
 }
 
 void OutgameController::GuildBattleEnd(int damage, int difficulty) {
   Gateway().ReportGuildBattleEnd(
       damage, difficulty, CoveredGuildEnd(&Gateway().User.ArenaGuildSlotInfo, &OutgameController::ShowGuildPopupBattle),
-      OnGuildEndFailure());
+      BattleEndFailed());
 }
 
 }  // namespace lk

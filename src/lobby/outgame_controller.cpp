@@ -159,6 +159,24 @@ Routine OutgameController::LeaveForBattle() {
   SceneChangeManager::Instance()->LoadInGame(false, false);
 }
 
+Routine OutgameController::CompleteBattleEnd(Action reopen) {
+  co_await Seconds(1);
+  HideLoading();
+  FadeIn();
+  reopen();
+  // The mode's screen opens when its refresh is answered, and would hide a prompt that came before it.
+  while (UIManager::Instance()->IsCanvasShowing(kLoadingCanvas)) co_await NextFrame();
+  OnLogicAfterBattleComplete();
+}
+
+FailureCallback OutgameController::BattleEndFailed() {
+  return Failed("message_etc", [this] {
+    FadeIn();
+    RefreshMainView();
+    uiViewOutgameMain->ShowMainMenu();
+  });
+}
+
 void OutgameController::OnQuit() {
   Log("LANTERNxKEEPS: Goodbye!");
   World::Current().quit_requested = true;

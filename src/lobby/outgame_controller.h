@@ -50,6 +50,9 @@ class OutgameController : public Node, public PopupStack, public LobbyServices {
   void FadeIn();
   // Fades out and loads the battle that InterSceneManager holds.
   Routine LeaveForBattle();
+  // The two ways on from a battle's end report, which is sent behind the fade and the cover with the menu hidden.
+  Routine CompleteBattleEnd(Action reopen);
+  FailureCallback BattleEndFailed();
   void OnQuit();
 
   Ref<class UIViewOutgameMain> uiViewOutgameMain;
@@ -326,8 +329,6 @@ class OutgameController : public Node, public PopupStack, public LobbyServices {
   void ResetArenaCooldown();
   void OnArenaUnlocked(const ArenaNews& news);
   void ArenaEnd(bool isClear, bool isSuspiciousIfWin);
-  Routine CompleteArenaEnd(Action reopen);
-  FailureCallback ArenaEndFailed();
   void ReportTotalPower();
 
  public:
@@ -427,8 +428,6 @@ class OutgameController : public Node, public PopupStack, public LobbyServices {
   Callback<> CoveredGuildStart(Action buildBattle);
   Callback<> CoveredGuildEnd(struct CharacterSlotModel* teamToEmpty, void (OutgameController::*reopen)());
   FailureCallback OnGuildStartFailure();
-  FailureCallback OnGuildEndFailure();
-  Routine CompleteGuildEnd(void (OutgameController::*reopen)());
 
  public:
   // --- Mine

@@ -1,11 +1,10 @@
-#include "backend/gateway_test.h"
 #include "backend/interstitial_rewarded_manager.h"
 #include "backend/purchase_manager.h"
 #include "base/strings.h"
 #include "battle/setup/inter_scene_manager.h"
 #include "core/ui/ui_popup_alert.h"
 #include "engine/device/device.h"
-#include "lobby/flow.h"
+#include "lobby/lobby_test.h"
 #include "platform/local_ads.h"
 #include "platform/local_store.h"
 #include "screens/heroes_shop_account/shop/package_rules.h"
@@ -16,21 +15,15 @@ namespace lk {
 namespace {
 
 // The real lobby, with a store whose sheet answers by itself.
-class ShopFlowTest : public GatewayTest {
+class ShopFlowTest : public LobbyTest {
  protected:
   using Choice = LocalStore::Choice;
   static constexpr const char* kProduct = "bundle_gem_01";  // 100 gems, and as many again the first time.
 
   void EnterLobby() {
-    LogIn(Stage::Mid);
-    world.LoadScene("Outgame");
-    Run(2);
-    ClosePopups();
+    OpenLobby(Stage::Mid);
     LocalStore::show_sheet = [this](const StoreProduct&, const auto& done) { done(choice); };
     start_gems_ = Gateway().Inventory.Gem;
-  }
-  void ClosePopups() {
-    for (Run(0.3f); Lobby().TopPopup(); Run(0.3f)) Lobby().CloseTopPopup();
   }
   void Buy() {
     Lobby().PurchaseGemPackage(kProduct);
@@ -41,7 +34,6 @@ class ShopFlowTest : public GatewayTest {
     OnBackend([&](server::Player& player) { gems = player.Amount(server::kGem); });
     return gems - start_gems_;
   }
-  static bool IsCovered() { return UIManager::Instance()->IsCanvasShowing(kLoadingCanvas); }
   LocalStore& Store() { return static_cast<LocalStore&>(*services.store); }
   // What the store does in the next run.
   void Redeliver() {

@@ -2,7 +2,7 @@
 
 from collections import namedtuple
 
-from brush import (BARK, BLUE, BRONZE, CREAM, GOLD, GREEN, INK, LIGHT, NIGHT, PAPER, PINK, RED, STEEL, STONE, TEAL,
+from brush import (BARK, BLUE, BRONZE, CREAM, GOLD, GREEN, INK, LIGHT, PAPER, PINK, RED, STEEL, STONE, TEAL,
                    WHITE, WOOD, at, box, dark, fill, glow, inked, light, line, mirrored, mix, oval, rays, rod, solid,
                    sparkle, star)
 from icons.things import (DROP, arrow, book, cluster, crystal, cup, feather, fist, flame, flask, gem, gold_star, helm,
@@ -202,13 +202,15 @@ def gear_icon(kind, tier):
 
 
 # An ingredient's tier shows twice: in its colour, and in its form, which is refined after every third tier.
-INGREDIENT_COLOURS = ("#b08a68", "#a9b4c6", "#62c45e", "#3fd0cf", "#4a7cf0", "#a262f2", "#ff7fc0", "#f04a3c", "#ffcf45")
+INGREDIENT_COLOURS = ("#ff9440", "#d4e6ff", "#62c45e", "#3fd0cf", "#4a7cf0", "#a262f2", "#ff7fc0", "#f04a3c", "#ffcf45")
 
 
 def _ore(colour, grade):
     if grade == 0:
-        nuggets = inked("M-28-6-12-20 0-4-14 10ZM10 10 30 2 34 22 16 30ZM8-30 22-26 20-12Z", light(colour, 0.3), 3)
-        return solid("M-50 20-38-24-4-44 34-32 52 10 34 42-26 44Z", mix(colour, NIGHT, 0.45), nuggets)
+        facet = fill("M-38-24-4-44 34-32 6-10Z", WHITE, 0.25)
+        nuggets = inked("M-36 0-14-22 4-2-12 20ZM6 12 32-2 40 22 14 36ZM8-34 28-28 24-8Z", colour, 3)
+        glints = fill("M-31-1-14-17-12 0ZM11 13 30 3 24 17Z", light(colour, 0.65))
+        return solid("M-50 20-38-24-4-44 34-32 52 10 34 42-26 44Z", "#8494cc", facet, nuggets, glints)
     ingot = solid("M-54 8-42-12 22-30 44-20 54 6-22 32Z", colour,
                   fill("M-42-12 22-30 44-20-22 2Z", light(colour, 0.55)),
                   line("M-42-12-22 2 44-20M-22 2V32", INK, 2.5, 0.5))

@@ -4,11 +4,11 @@ import math
 
 from make_ui import GOLD, INK, circle, down, inset, outward, path, plate, rect, svg
 
-SILVER, BRONZE, IRON = ("#ffffff", "#c4d0e8", "#8494b8"), ("#f8cc9c", "#c88450", "#8c5030"), ("#8890b0", "#4c5478")
+SILVER, BRONZE, IRON = ("#ffffff", "#c4d0e8", "#8494b8"), ("#f8cc9c", "#c88450", "#8c5030"), ("#b4bcdc", "#6c74a4")
 # The face and the rim.
 MEDALLIONS = {
     "open": (("#ffeaa6", "#ffbe3c", "#e07c18"), ("#fffbe0", "#ffd878")),
-    "locked": (("#4c5478", "#2a3052"), IRON),
+    "locked": (("#7480b4", "#485084"), IRON),
     "clear_1": (("#5c8cdc", "#2c4494"), BRONZE),
     "clear_2": (("#5cb4e4", "#2860ac"), SILVER),
     "clear_3": (("#6cdcd4", "#207c9c"), GOLD),

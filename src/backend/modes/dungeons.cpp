@@ -36,12 +36,14 @@ auto SweepEndHandler(ServerNetworkManager& gateway, ServerNetworkManager::OnSwee
 }  // namespace
 
 void ServerNetworkManager::GetDungeonHardDailyLimit(Callback<> onSuccess, FailureCallback onFailure) {
-  Request("dailyAllowedCountAndUsedCounts", {{"name", "dungeon_hard"}}, onSuccess, onFailure,
+  const auto function = ServerFunction("dailyAllowedCountAndUsedCounts").Titled("Refresh Get Dungeon Hard Daily Limit");
+  Request(function, {{"name", "dungeon_hard"}}, onSuccess, onFailure,
           [this](const Answer& answer) { answer.Read("result", DungeonHardDailyLimitAndUseList); });
 }
 
 void ServerNetworkManager::GetDungeonSpecialDailyLimit(Callback<> onSuccess, FailureCallback onFailure) {
-  Request("dailyAllowedCountAndUsedCounts", {{"name", "dungeon_special"}}, onSuccess, onFailure,
+  const auto function = ServerFunction("dailyAllowedCountAndUsedCounts").Titled("Refresh Get Dungeon Special Daily Limit");
+  Request(function, {{"name", "dungeon_special"}}, onSuccess, onFailure,
           [this](const Answer& answer) { answer.Read("result", DungeonSpecialDailyLimitAndUseList); });
 }
 
@@ -51,7 +53,8 @@ void ServerNetworkManager::ReportDungeonStart(int dungeonIndex, int floorIndex, 
   arguments["isHard"] = isHard;
   arguments["isNewWingPolicy"] = true;
   recentMatchList.clear();
-  Request("dungeonStart", arguments, onSuccess, onFailure, [=, this](const Answer&) {
+  const auto function = ServerFunction("dungeonStart").Unannounced();
+  Request(function, arguments, onSuccess, onFailure, [=, this](const Answer&) {
     // A battle counts for its quest when its scene starts, which a sweep never does.
     if (isSkip) UpdateDailyQuestProgress(isHard ? "quest_002" : "quest_001", playCount, {}, {});
   });
@@ -60,7 +63,8 @@ void ServerNetworkManager::ReportDungeonStart(int dungeonIndex, int floorIndex, 
 void ServerNetworkManager::ReportDungeonSpecialStart(int dungeonIndex, int floorIndex, bool isSkip, int playCount,
                                                      Callback<> onSuccess, FailureCallback onFailure) {
   recentMatchList.clear();
-  Request("dungeonSpecialStart", StartArguments(User, dungeonIndex, floorIndex, isSkip, playCount), onSuccess,
+  const auto function = ServerFunction("dungeonSpecialStart").Unannounced();
+  Request(function, StartArguments(User, dungeonIndex, floorIndex, isSkip, playCount), onSuccess,
           onFailure, [=, this](const Answer&) {
             if (!isSkip || (dungeonIndex != 1 && dungeonIndex != 2)) return;
             UpdateDailyQuestProgress(dungeonIndex == 1 ? "quest_003" : "quest_004", playCount, {}, {});
@@ -76,7 +80,8 @@ void ServerNetworkManager::ReportDungeonEnd(int dungeonIndex, int floorIndex, bo
                        {"isClear", isClear},
                        {"isUseBooster", isUseBooster},
                        {"star", star}};
-  RequestThen("dungeonEnd", arguments, onFailure, [=, this](const Answer& answer) {
+  const auto function = ServerFunction("dungeonEnd").Unannounced();
+  RequestThen(function, arguments, onFailure, [=, this](const Answer& answer) {
     if (isClear) {
       answer.Read("dungeonClearNormal", User.DungeonNormalClearInfo);
       answer.Read("dungeonClearHard", User.DungeonHardClearInfo);
@@ -93,7 +98,8 @@ void ServerNetworkManager::ReportDungeonSpecialEnd(int dungeonIndex, int floorIn
                                                    OnSpecialDungeonEnd onSuccess, FailureCallback onFailure) {
   const Json arguments{
       {"clearedDungeonIndex", dungeonIndex}, {"clearedFloorIndex", floorIndex}, {"isClear", isClear}, {"star", star}};
-  RequestThen("dungeonSpecialEnd", arguments, onFailure, [=, this](const Answer& answer) {
+  const auto function = ServerFunction("dungeonSpecialEnd").Unannounced();
+  RequestThen(function, arguments, onFailure, [=, this](const Answer& answer) {
     if (isClear) answer.Read("dungeonClearSpecial", User.DungeonSpecialClearInfo);
     ReloadThen(*this,
                std::bind_front(onSuccess, answer.Get("rewardGold", 0), answer.Get("rewardGem", 0),
@@ -110,14 +116,16 @@ void ServerNetworkManager::ReportDungeonEndSkipped(int dungeonIndex, int floorIn
                        {"playCount", playCount},
                        {"isHard", isHard},
                        {"isUseBooster", isUseBooster}};
-  RequestThen("dungeonEndSkipped", arguments, onFailure, SweepEndHandler(*this, onSuccess, onFailure));
+  const auto function = ServerFunction("dungeonEndSkipped").Unannounced();
+  RequestThen(function, arguments, onFailure, SweepEndHandler(*this, onSuccess, onFailure));
 }
 
 void ServerNetworkManager::ReportDungeonSpecialEndSkipped(int dungeonIndex, int floorIndex, int playCount,
                                                           OnSweepEnd onSuccess, FailureCallback onFailure) {
   const Json arguments{
       {"selectedDungeonIndex", dungeonIndex}, {"selectedFloorIndex", floorIndex}, {"playCount", playCount}};
-  RequestThen("dungeonSpecialEndSkipped", arguments, onFailure, SweepEndHandler(*this, onSuccess, onFailure));
+  const auto function = ServerFunction("dungeonSpecialEndSkipped").Unannounced().Titled("Report Dungeon End Skipped Result");
+  RequestThen(function, arguments, onFailure, SweepEndHandler(*this, onSuccess, onFailure));
 }
 
 }  // namespace lk

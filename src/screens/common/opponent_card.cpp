@@ -25,8 +25,10 @@ void OpponentCard::Show(const LeaderboardParticipantModel* opponent, int guildBu
   ratingText->SetNumber(opponent->ScoreValue);
   powerText->SetNumber(TotalPowerWithBuffs(heroes, groupBuff, guildBuff, opponent->TempleData));
 
+  // Of several teams, only the front hero of each is shown.
+  const size_t stride = heroes.size() > kTeamSize ? kTeamSize : 1;
   HeroList shown;
-  for (size_t i = 0; i<heroes.size(); i += heroes.size()> kTeamSize ? kTeamSize : 1) shown.push_back(heroes[i]);
+  for (size_t i = 0; i < heroes.size(); i += stride) shown.push_back(heroes[i]);
   defenceTeamList->Show(shown);
   for (size_t i = 0; i < leaders.size(); ++i) {
     // The last figure is drawn over the others, so it is the first hero's.

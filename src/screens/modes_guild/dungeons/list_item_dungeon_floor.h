@@ -15,6 +15,8 @@ class ListItemDungeonFloor : public Widget {
     nextMark->SetActive(true);
     hand->SetActive(true);
   }
+  // Shows that the road is closed from here on.
+  void MarkAsFirstLocked() { padlock->SetActive(true); }
   void OnStageItemClicked();
 
  private:
@@ -23,7 +25,8 @@ class ListItemDungeonFloor : public Widget {
   Ref<Image> clearMark, prizeFace;
   std::vector<Sprite> clearMarkBackgroundList;
   std::vector<Ref<Widget>> clearStarList;
-  Ref<Widget> lockPanel, nextMark, hand, hardInfo;
+  Ref<Widget> lockPanel, padlock, nextMark, hand, hardInfo;
+  float lockedScale = 1, lockedAlpha = 1;
   DungeonFloor floor_;
 };
 

@@ -44,7 +44,7 @@ std::vector<CountedItemModel> PreviewOf(const DungeonFloor& floor) {
 
 }  // namespace
 
-BIND(UIPopupDungeonInfo, dungeonName, scenery, hardMark, lastWave, clearStarList, starIconList, monsterInfoList,
+BIND(UIPopupDungeonInfo, dungeonName, scenery, hardMark, leader, lastWave, clearStarList, starIconList, monsterInfoList,
      rewardInfoList, hotTimeEventInfo, expHotTimeBadge, goldHotTimeBadge, itemHotTimeBadge, rewardBoosterTicketInfo,
      rewardBoosterTicketCount, rewardBoosterUseToggle, skipTicketUseCount, skipTicketCount, featherInfo,
      leftTryCountText, useSkipMinusButton, useSkipPlusButton, skipButton, startButton, leftTryCount, skipHint,
@@ -98,6 +98,8 @@ void UIPopupDungeonInfo::RefreshEnemies() {
                                      enemy.CharacterStar(), i >= kinds.size());
   }
   for (size_t i = 0; i < lastWave.size(); ++i) ShowOff(*lastWave[i], waves.back().at(i)->CharacterId);
+  const HeroList team = Gateway().User.DungeonSlotInfo.ToCharacterInstanceModelList();
+  ShowOff(*leader, team.empty() ? "" : team.front()->CharacterId);
 }
 
 void UIPopupDungeonInfo::RefreshRewards() {

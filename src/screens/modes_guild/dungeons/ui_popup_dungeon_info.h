@@ -37,6 +37,7 @@ class UIPopupDungeonInfo : public UIPopup {
   Ref<Text> dungeonName;
   Ref<Image> scenery;
   Ref<Widget> hardMark;
+  Ref<Figure> leader;
   std::vector<Ref<Figure>> lastWave;
   std::vector<Ref<Node>> clearStarList, starIconList;
   std::vector<Ref<ListItemDungeonMonster>> monsterInfoList;

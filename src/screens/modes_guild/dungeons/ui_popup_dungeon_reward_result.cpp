@@ -47,8 +47,9 @@ void UIPopupDungeonRewardResult::OpenWithValues(const DungeonOutcome& outcome) {
 }
 
 void UIPopupDungeonRewardResult::Refresh() {
-  requiredFeathers = outcome_.floor.FeatherCost(1);
-  retryCostText->SetNumber(requiredFeathers);
+  // The least that any mode asks. Whether a dearer floor can be paid is for the backend to say.
+  requiredFeathers = Balance().GetDungeonMainTicketRewardInfo(outcome_.floor.Dungeon).RT;
+  retryCostText->SetNumber(outcome_.floor.FeatherCost(1));
   featherText->SetText(Format("{0}/{1}", Gateway().Inventory.Feather, Gateway().Inventory.MaxFeather));
   autoRetryObject->SetActive(outcome_.floor.IsNormal());
   autoRetryToggle->SetOn(outcome_.floor.IsNormal() && Options().IsAutoRetry);

@@ -97,6 +97,7 @@ void UIPopupDungeonWorldMap::RefreshFloors() {
     auto& cell = stageListParentTransform->Add(listItemStagePrefab);
     cell.UpdateEntity(isSpecial, isHard, dungeonIndex, floor, stars, isLocked);
     cell.SetAt({stops.at(floor)});
+    if (isLocked && (floor == 1 || FloorAt(floor - 1).IsUnlocked(user))) cell.MarkAsFirstLocked();
     starSum += stars;
     if (stars > 0 && cleared == floor - 1) cleared = floor;
     if (stars == 0 && !isLocked && next == 0) {

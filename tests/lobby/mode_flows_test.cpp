@@ -1,0 +1,171 @@
+#include "backend/social_platform_manager.h"
+#include "core/ui/ui_popup_alert.h"
+#include "lobby/lobby_test.h"
+#include "platform/local_game_service.h"
+#include "screens/common/list_item_slot.h"
+#include "screens/heroes_shop_account/deploy/ui_popup_deploy.h"
+#include "screens/modes_guild/arenas/arena_lobbies.h"
+#include "screens/modes_guild/day_rules/day_rules.h"
+#include "screens/modes_guild/dungeons/ui_popup_dungeon_result.h"
+#include "screens/modes_guild/dungeons/ui_popup_dungeon_reward_result.h"
+
+namespace lk {
+namespace {
+
+class ModeFlowsTest : public LobbyTest {
+ protected:
+  explicit ModeFlowsTest(bool populate = false) : LobbyTest(populate) { OpenLobby(Stage::Mid); }
+
+  // Up to the frame in which the result opens.
+  void PlayFirstFloor(bool isClear) {
+    Lobby().ShowDungeonInfo(1, 1, false, false);
+    ClosePopups();
+    Gateway().ReportDungeonStart(1, 1, false, false, 1, Success(), Failure());
+    ASSERT_EQ(Outcome(), "ok");
+    Lobby().DungeonEnd(1, 1, false, false, isClear, 1);
+    for (int frame = 0; frame < 600 && IsCovered(); ++frame) Run(1.f / 60);
+  }
+  static bool IsAlertOnTop() { return Lobby().TopPopup() && Lobby().TopPopup()->As<UIPopupAlert>(); }
+  static int FinishedPlays() { return Preferences::GetInt("stat_play_count"); }
+};
+
+TEST_F(ModeFlowsTest, EachDeploymentEditsTheTeamOfItsMode) {
+  using enum SlotType;
+  enum Mode { Dungeon, Tower, Mine, Raid, GuildArena, Arena, Champion, Trade };
+  const struct {
+    Mode mode;
+    int dungeon, floor;
+    bool isDefence;
+    SlotType team;
+  } cases[] = {{Dungeon, 2, 3, false, DUNGEON},
+               {Tower, 1, 3, false, TOWER},
+               {Mine, 0, 0, false, MINE_1},
+               {Mine, 3, 0, false, MINE_4},
+               {Raid, 1, 0, false, RAID_GUILD},
+               {GuildArena, 1, 2, false, ARENA_GUILD},
+               {Arena, 1, 2, false, ARENA},
+               {Arena, 1, 0, true, ARENA_DEFENCE},
+               {Champion, 2, 0, false, CHAMPION_ARENA_2},
+               {Champion, 3, 0, true, CHAMPION_ARENA_DEFENCE_3},
+               {Trade, 1, 2, false, TRADE_2}};
+  for (const auto& [mode, dungeon, floor, isDefence, team] : cases) {
+    Lobby().ShowCharacterDeploy(dungeon, floor, mode == Tower, mode == Mine, mode == Raid, mode == GuildArena,
+                                mode == Arena, mode == Champion, mode == Trade, {.IsDefence = isDefence}, {});
+    EXPECT_EQ(FindObject<UIPopupDeploy>()->GetSlotTypeToUse(), team) << "mode " << mode;
+  }
+}
+
+TEST_F(ModeFlowsTest, OnlyThePlacesOfADeploymentTakeAHeroOut) {
+  const CharacterSlotModel& team = Gateway().User.DungeonSlotInfo;
+  const HeroPtr hero = team.ToCharacterInstanceModelList().front();
+  Lobby().ShowCharacterDeploy(1, 1, false, false, false, false, false, false, false, {}, {});
+  ListItemSlot& place = *FindObject<ListItemSlot>();
+
+  place.Show(hero);
+  EXPECT_FALSE(place.TakesTaps());
+  place.OnCharaterButtonClicked();
+  EXPECT_TRUE(team.IsCharacterInSlots(hero->CharacterId));
+
+  place.UpdateEntity(hero->CharacterId, 1, 0, 0, 1, false, SlotType::DUNGEON);
+  place.OnCharaterButtonClicked();
+  EXPECT_FALSE(team.IsCharacterInSlots(hero->CharacterId));
+  EXPECT_EQ(team.Slot4, "");
+}
+
+TEST_F(ModeFlowsTest, OnlyAClearEarnsTheAchievement) {
+  SocialPlatformManager::Instance()->LoginSocialService({}, {});
+  Run(1);
+  PlayFirstFloor(false);
+  EXPECT_EQ(LocalGameService::Progress("achievement_first_dungeon_clear"), 0);
+  PlayFirstFloor(true);
+  EXPECT_EQ(LocalGameService::Progress("achievement_first_dungeon_clear"), 100);
+}
+
+TEST_F(ModeFlowsTest, AResultLeadsOnOnceAndOnlyWhenItsCloseIsAccepted) {
+  for (const bool isClear : {false, true}) {
+    const int plays = FinishedPlays();
+    PlayFirstFloor(isClear);
+    UIPopup* last = FindObject<UIPopupDungeonResult>();
+    ASSERT_TRUE(last);
+    last->Close();  // It is still opening.
+    EXPECT_EQ(Lobby().TopPopup(), last);
+    Run(1);
+    if (isClear) {
+      last->Close();
+      last = FindObject<UIPopupDungeonRewardResult>();
+      ASSERT_TRUE(last);
+      last->Close();
+      Run(1);
+    }
+    EXPECT_EQ(FinishedPlays(), plays);
+    last->Close();
+    last->Close();
+    EXPECT_EQ(FinishedPlays(), plays + 1);
+  }
+}
+
+TEST_F(ModeFlowsTest, AHeroAtTheEndOfTheLevelTableHasAFullBar) {
+  const std::string id = Gateway().User.DungeonSlotInfo.Slot1;
+  Gateway().Inventory.GetPurchasedCharacterInfo(id)->GrowthInfo.Level = Balance().LevelCount();
+  Lobby().ShowDungeonResult({});
+  Run(2);
+  EXPECT_EQ(FindObject<ListItemResultCharacter>()->Find("expSlider")->As<Slider>()->value(), 1);
+}
+
+TEST_F(ModeFlowsTest, AStartWithNobodyToFightSendsNothing) {
+  Gateway().TowerBalanceInfo.MonsterTable.clear();
+  const std::pair<const char*, Action> starts[] = {{"towerStart", [] { Lobby().TowerStart(1); }},
+                                                   {"arenaStart", [] { Lobby().ArenaStart(0); }},
+                                                   {"championArenaStart", [] { Lobby().ChampionArenaStart(0); }}};
+  for (const auto& [function, start] : starts) {
+    start();
+    Run(1);
+    EXPECT_EQ(TimesSent(function), 0) << function;
+    EXPECT_TRUE(IsAlertOnTop()) << function;
+    EXPECT_FALSE(IsCovered()) << function;
+    ClosePopups();
+  }
+}
+
+TEST_F(ModeFlowsTest, TheResetClockIsMidnightUtcInLocalTime) {
+  for (const auto& [minutes, text] : {std::pair{0, "00:00:00"}, {330, "05:30:00"}, {-210, "20:30:00"}}) {
+    Clock::Simulate(kStart, minutes * 60);
+    EXPECT_EQ(DailyResetClockText(), text);
+  }
+}
+
+TEST_F(ModeFlowsTest, AStartInTheLastMinutesOfTheDayAsksFirst) {
+  const struct {
+    int minutesLeft, lastSafeMinute;
+    bool asks;
+  } cases[] = {{6, kLastSafeChampionMinute, false},
+               {5, kLastSafeChampionMinute, true},
+               {3, kLastSafeMinute, false},
+               {2, kLastSafeMinute, true},
+               {0, kLastSafeChampionMinute, false}};
+  for (const auto& [minutesLeft, lastSafeMinute, asks] : cases) {
+    Clock::Simulate(static_cast<double>(kStart + kSecondsPerDay / 2 - minutesLeft * 60));
+    bool started = false;
+    GuardResetSoon([&] { started = true; }, lastSafeMinute);
+    EXPECT_EQ(IsAlertOnTop(), asks) << minutesLeft;
+    ClosePopups();
+    EXPECT_EQ(started, !asks) << minutesLeft;
+  }
+}
+
+class ArenaFlowTest : public ModeFlowsTest {
+ protected:
+  ArenaFlowTest() : ModeFlowsTest(true) {}
+};
+
+TEST_F(ArenaFlowTest, APromptAfterABattleLiesAboveTheReopenedArena) {
+  Preferences::SetInt("stat_play_count", 6);  // The seventh play asks whether the game is fun.
+  AnswerNext("arenaEnd", Json{{"myNewElo", kDefaultRating}});
+  Lobby().ArenaEnd(false, false);
+  Run(3);
+  EXPECT_TRUE(FindObject<UIPopupArena>());
+  EXPECT_TRUE(IsAlertOnTop());
+}
+
+}  // namespace
+}  // namespace lk
