@@ -91,7 +91,7 @@ void ServerNetworkManager::RequestThen(ServerFunction function, Json arguments, 
     LogResult(function, result);
     if (!result.Answer.IsObject()) {
       LogWarning(Format("ServerNetworkManager.{0}{1}: No json result exists", function.operation,
- function.isAnnounced ? "" : " "));
+                        function.isAnnounced ? "" : " "));
       return onFailure();
     }
     const Answer answer(result.Answer);

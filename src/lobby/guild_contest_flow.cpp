@@ -209,8 +209,7 @@ void OutgameController::GuildBattleStart() {
 
 void OutgameController::GuildArenaEnd(int damage, bool isSuspiciousIfWin) {
   Gateway().ReportGuildArenaEnd(damage, isSuspiciousIfWin,
-                                CoveredGuildEnd(nullptr, &OutgameController::ShowGuildPopupBattle),
-                                BattleEndFailed());
+                                CoveredGuildEnd(nullptr, &OutgameController::ShowGuildPopupBattle), BattleEndFailed());
 }
 
 void OutgameController::GuildBattleEnd(int damage, int difficulty) {

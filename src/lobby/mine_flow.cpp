@@ -136,13 +136,8 @@ void OutgameController::MineBattleEnd(bool isWin, bool isSuspiciousIfWin) {
     ShowMinePopup(false);
     OnLogicAfterBattleComplete();
   };
-  const auto onLost = [this] {
-    FadeIn();
-    RefreshMainView();
-    uiViewOutgameMain->ShowMainMenu();
-  };
   uiViewOutgameMain->HideMainMenu(true);
-  Gateway().ReportMineBattleEnd(isWin, isSuspiciousIfWin, Covered(onReported), Failed("message_etc", onLost));
+  Gateway().ReportMineBattleEnd(isWin, isSuspiciousIfWin, Covered(onReported), BattleEndFailed());
 }
 
 }  // namespace lk

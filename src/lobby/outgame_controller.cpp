@@ -164,8 +164,6 @@ Routine OutgameController::CompleteBattleEnd(Action reopen) {
   HideLoading();
   FadeIn();
   reopen();
-  // The mode's screen opens when its refresh is answered, and would hide a prompt that came before it.
-  while (UIManager::Instance()->IsCanvasShowing(kLoadingCanvas)) co_await NextFrame();
   OnLogicAfterBattleComplete();
 }
 

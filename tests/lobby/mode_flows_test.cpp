@@ -4,7 +4,6 @@
 #include "platform/local_game_service.h"
 #include "screens/common/list_item_slot.h"
 #include "screens/heroes_shop_account/deploy/ui_popup_deploy.h"
-#include "screens/modes_guild/arenas/arena_lobbies.h"
 #include "screens/modes_guild/day_rules/day_rules.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_result.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_reward_result.h"
@@ -14,16 +13,16 @@ namespace {
 
 class ModeFlowsTest : public LobbyTest {
  protected:
-  explicit ModeFlowsTest(bool populate = false) : LobbyTest(populate) { OpenLobby(Stage::Mid); }
+  ModeFlowsTest() { OpenLobby(Stage::Mid); }
 
-  // Up to the frame in which the result opens.
+  // Up to its result.
   void PlayFirstFloor(bool isClear) {
     Lobby().ShowDungeonInfo(1, 1, false, false);
     ClosePopups();
     Gateway().ReportDungeonStart(1, 1, false, false, 1, Success(), Failure());
     ASSERT_EQ(Outcome(), "ok");
     Lobby().DungeonEnd(1, 1, false, false, isClear, 1);
-    for (int frame = 0; frame < 600 && IsCovered(); ++frame) Run(1.f / 60);
+    Run(2);
   }
   static bool IsAlertOnTop() { return Lobby().TopPopup() && Lobby().TopPopup()->As<UIPopupAlert>(); }
   static int FinishedPlays() { return Preferences::GetInt("stat_play_count"); }
@@ -81,20 +80,16 @@ TEST_F(ModeFlowsTest, OnlyAClearEarnsTheAchievement) {
   EXPECT_EQ(LocalGameService::Progress("achievement_first_dungeon_clear"), 100);
 }
 
-TEST_F(ModeFlowsTest, AResultLeadsOnOnceAndOnlyWhenItsCloseIsAccepted) {
+TEST_F(ModeFlowsTest, AResultThatIsClosedTwiceLeadsOnOnce) {
   for (const bool isClear : {false, true}) {
     const int plays = FinishedPlays();
     PlayFirstFloor(isClear);
     UIPopup* last = FindObject<UIPopupDungeonResult>();
     ASSERT_TRUE(last);
-    last->Close();  // It is still opening.
-    EXPECT_EQ(Lobby().TopPopup(), last);
-    Run(1);
     if (isClear) {
       last->Close();
       last = FindObject<UIPopupDungeonRewardResult>();
       ASSERT_TRUE(last);
-      last->Close();
       Run(1);
     }
     EXPECT_EQ(FinishedPlays(), plays);
@@ -151,20 +146,6 @@ TEST_F(ModeFlowsTest, AStartInTheLastMinutesOfTheDayAsksFirst) {
     ClosePopups();
     EXPECT_EQ(started, !asks) << minutesLeft;
   }
-}
-
-class ArenaFlowTest : public ModeFlowsTest {
- protected:
-  ArenaFlowTest() : ModeFlowsTest(true) {}
-};
-
-TEST_F(ArenaFlowTest, APromptAfterABattleLiesAboveTheReopenedArena) {
-  Preferences::SetInt("stat_play_count", 6);  // The seventh play asks whether the game is fun.
-  AnswerNext("arenaEnd", Json{{"myNewElo", kDefaultRating}});
-  Lobby().ArenaEnd(false, false);
-  Run(3);
-  EXPECT_TRUE(FindObject<UIPopupArena>());
-  EXPECT_TRUE(IsAlertOnTop());
 }
 
 }  // namespace

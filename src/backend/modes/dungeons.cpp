@@ -42,7 +42,8 @@ void ServerNetworkManager::GetDungeonHardDailyLimit(Callback<> onSuccess, Failur
 }
 
 void ServerNetworkManager::GetDungeonSpecialDailyLimit(Callback<> onSuccess, FailureCallback onFailure) {
-  const auto function = ServerFunction("dailyAllowedCountAndUsedCounts").Titled("Refresh Get Dungeon Special Daily Limit");
+  const auto function =
+      ServerFunction("dailyAllowedCountAndUsedCounts").Titled("Refresh Get Dungeon Special Daily Limit");
   Request(function, {{"name", "dungeon_special"}}, onSuccess, onFailure,
           [this](const Answer& answer) { answer.Read("result", DungeonSpecialDailyLimitAndUseList); });
 }
@@ -64,8 +65,8 @@ void ServerNetworkManager::ReportDungeonSpecialStart(int dungeonIndex, int floor
                                                      Callback<> onSuccess, FailureCallback onFailure) {
   recentMatchList.clear();
   const auto function = ServerFunction("dungeonSpecialStart").Unannounced();
-  Request(function, StartArguments(User, dungeonIndex, floorIndex, isSkip, playCount), onSuccess,
-          onFailure, [=, this](const Answer&) {
+  Request(function, StartArguments(User, dungeonIndex, floorIndex, isSkip, playCount), onSuccess, onFailure,
+          [=, this](const Answer&) {
             if (!isSkip || (dungeonIndex != 1 && dungeonIndex != 2)) return;
             UpdateDailyQuestProgress(dungeonIndex == 1 ? "quest_003" : "quest_004", playCount, {}, {});
           });
@@ -124,7 +125,8 @@ void ServerNetworkManager::ReportDungeonSpecialEndSkipped(int dungeonIndex, int 
                                                           OnSweepEnd onSuccess, FailureCallback onFailure) {
   const Json arguments{
       {"selectedDungeonIndex", dungeonIndex}, {"selectedFloorIndex", floorIndex}, {"playCount", playCount}};
-  const auto function = ServerFunction("dungeonSpecialEndSkipped").Unannounced().Titled("Report Dungeon End Skipped Result");
+  const auto function =
+      ServerFunction("dungeonSpecialEndSkipped").Unannounced().Titled("Report Dungeon End Skipped Result");
   RequestThen(function, arguments, onFailure, SweepEndHandler(*this, onSuccess, onFailure));
 }
 
