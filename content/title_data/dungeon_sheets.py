@@ -26,7 +26,7 @@ RESIDENTS = [
 # monster gets the level at which its toughness and rank make it that strong.
 # A dungeon begins below the end of the last, because its first floors hold the materials of the next rank.
 STRENGTH = [((0.9, 0), (2.2, 1)), ((2.2, 1), (3.7, 2)), ((3.5, 2), (4.95, 4)), ((5.1, 4), (6.55, 5)),
-            ((6.8, 5), (9.0, 6)), ((9.0, 6), (11.2, 7)), ((10.8, 7), (12.8, 8)), ((12.3, 8), (14.6, 9)),
+            ((6.8, 5), (9.0, 6)), ((9.0, 6), (11.2, 7)), ((10.2, 7), (12.4, 8)), ((12.3, 8), (14.6, 9)),
             ((14.3, 9), (15.9, 10))]
 # The same for the four stretches of a special dungeon: floors 1 to 3, 4 and 5, 6 and 7, 8 to 10.
 SPECIAL_STRENGTH = [((2.0, 0), (4.6, 2)), ((5.4, 3), (7.5, 5)), ((7.0, 5), (10.3, 7)), ((9.0, 7), (14.5, 9))]

@@ -20,7 +20,7 @@ struct Progress {
 };
 
 constexpr Progress kMid{"Wayfarer", 30, 27, 12, 3, 45, 6, 3, 10, 300'000, 5'000, 110, 40, 25};
-constexpr Progress kLate{"Beaconkeeper", 65, 60, SIZE_MAX, 9, 125, 24, 9, 70, 20'000'000, 100'000, 600, 3'000, 130};
+constexpr Progress kLate{"Beaconkeeper", 65, 60, SIZE_MAX, 9, 125, 24, 9, 60, 20'000'000, 100'000, 600, 3'000, 130};
 
 constexpr int kTutorialDone = 6;
 constexpr int kSpecialDungeons = 2;

@@ -6,14 +6,11 @@
 namespace lk::campaign {
 namespace {
 
-// The first of the steps from 1 to `last` that is lost, less one, taking it that they only get harder.
-int Reach(int last, const std::function<bool(int)>& wins) {
-  int won = 0;
-  for (int lost = last + 1; lost - won > 1;) {
-    const int middle = (won + lost) / 2;
-    (wins(middle) ? won : lost) = middle;
-  }
-  return won;
+// Plays on from the last step that the account has cleared, which it must win again, up to the first defeat.
+int Reach(int done, int last, const std::function<bool(int)>& wins) {
+  int step = done;
+  while (step <= last && wins(step)) ++step;
+  return step - 1;
 }
 
 void Report(Battlefield& battlefield, server::Stage stage, const char* name, Verdict& verdict) {
@@ -22,27 +19,28 @@ void Report(Battlefield& battlefield, server::Stage stage, const char* name, Ver
   const Team team = server::LoadTeam(player, "character_slot_dungeon");
   const UserModel clears = account.Clears();
   const std::vector<server::Player> rivals = account.World().Rivals("");
-  const auto dungeon_reach = [&](int dungeons, int floors, bool is_hard, bool is_special) {
-    return Reach(dungeons * floors, [&](int step) {
-      const DungeonFloor floor{(step - 1) / floors + 1, (step - 1) % floors + 1, is_hard, is_special};
-      return battlefield.Dungeon(player, team, floor).didWin;
-    });
-  };
-  const auto compare = [&](const char* what, int reach, int done, int slack) {
+  const auto compare = [&](const char* what, int done, int last, int slack, const std::function<bool(int)>& wins) {
+    const int reach = Reach(done, last, wins);
     std::printf("  %-14s has %3d, can win %3d\n", what, done, reach);
     verdict.Expect(reach >= done && reach <= done + slack, Format("the {0} account's {1} suit its team", name, what));
   };
+  const auto wins_floor = [&](DungeonFloor mode) {
+    return [&, mode](int step) {
+      const int floors = mode.FloorCount();
+      const DungeonFloor floor{(step - 1) / floors + 1, (step - 1) % floors + 1, mode.IsHard, mode.IsSpecial};
+      return battlefield.Dungeon(player, team, floor).didWin;
+    };
+  };
 
   std::printf("The %s account, level %d\n", name, player.Level());
-  compare("normal floors", dungeon_reach(kDungeonCount, kNormalFloorCount, false, false),
-          clears.DungeonNormalClearInfo.ClearInfoList.size(), kNormalFloorCount);
-  compare("hard floors", dungeon_reach(kDungeonCount, kHardFloorCount, true, false),
-          clears.DungeonHardClearInfo.ClearInfoList.size(), 2 * kHardFloorCount);
-  compare("special floors", dungeon_reach(1, kSpecialFloorCount, false, true),
-          clears.DungeonSpecialClearInfo.ClearInfoList.size() / kSpecialDungeonCount, 3);
-  const int top = account.Rules().Title<TowerInfoModel>("balance_tower_json").MaxFloor;
-  compare("tower floors", Reach(top, [&](int floor) { return battlefield.Tower(player, team, floor).didWin; }),
-          account.TowerFloor(), 25);
+  compare("normal floors", clears.DungeonNormalClearInfo.ClearInfoList.size(), kDungeonCount * kNormalFloorCount,
+          kNormalFloorCount, wins_floor({}));
+  compare("hard floors", clears.DungeonHardClearInfo.ClearInfoList.size(), kDungeonCount * kHardFloorCount,
+          2 * kHardFloorCount, wins_floor({.IsHard = true}));
+  compare("special floors", clears.DungeonSpecialClearInfo.ClearInfoList.size() / kSpecialDungeonCount,
+          kSpecialFloorCount, 3, wins_floor({.IsSpecial = true}));
+  compare("tower floors", account.TowerFloor(), account.Rules().Title<TowerInfoModel>("balance_tower_json").MaxFloor,
+          25, [&](int floor) { return battlefield.Tower(player, team, floor).didWin; });
 
   const int beaten =
       std::ranges::count_if(rivals, [&](auto& rival) { return battlefield.Arena(player, team, rival).didWin; });
