@@ -1,12 +1,30 @@
-# The standard library is parsed once for each optimisation level.
+# Precompiled for each library, along with the HEADERS that it names.
 set(STANDARD_HEADERS <algorithm> <any> <array> <cmath> <coroutine> <deque> <functional> <map> <memory> <optional> <set>
     <span> <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector>)
+set(FILES_PER_BATCH 12)
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+
+# Most of a small file's compile time goes into the templates that its headers use. With LANTERN_UNITY the files of a
+# folder are compiled in batches, which pay for that once; their file-local names must therefore differ.
+function(share_compile_work target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;HEADERS" ${ARGN})
+  if(LANTERN_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    foreach(source ${ARG_SOURCES})
+      cmake_path(GET source PARENT_PATH folder)
+      cmake_path(GET folder FILENAME folder)
+      math(EXPR batch "0${seen_in_${folder}} / ${FILES_PER_BATCH}")
+      math(EXPR seen_in_${folder} "0${seen_in_${folder}} + 1")
+      set_property(SOURCE ${source} PROPERTY UNITY_GROUP ${folder}_${batch})
+    endforeach()
+  endif()
+  target_precompile_headers(${target} PRIVATE ${STANDARD_HEADERS} ${ARG_HEADERS})
+endfunction()
 
 # Layers are object libraries: classes register themselves by name, and a linker would drop those that only a
 # layout mentions. Each layer hands its objects on to whatever links it.
 function(add_layer name)
-  cmake_parse_arguments(ARG "HOT" "" "FOLDERS;FILES;USES" ${ARGN})
+  cmake_parse_arguments(ARG "HOT" "" "FOLDERS;FILES;HEADERS;USES" ${ARGN})
   set(sources ${ARG_FILES})
   if(NOT sources)
     glob_sources(sources src "${name}" "${ARG_FOLDERS}")
@@ -16,7 +34,7 @@ function(add_layer name)
   target_include_directories(${objects} PRIVATE ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${objects} PRIVATE ${ARG_USES})
   target_compile_options(${objects} PRIVATE $<IF:$<BOOL:${ARG_HOT}>,${LANTERN_HOT_FLAGS},${LANTERN_GAME_FLAGS}>)
-  target_precompile_headers(${objects} PRIVATE ${STANDARD_HEADERS})
+  share_compile_work(${objects} SOURCES ${sources} HEADERS ${ARG_HEADERS})
   add_library(${name} INTERFACE)
   target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
   # The precompiled header is listed among the objects, and must not reach the linker.
@@ -33,7 +51,7 @@ endfunction()
 
 # Builds <name>_tests from the matching folders of tests/.
 function(add_layer_tests name)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;USES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "FOLDERS;HEADERS;USES" ${ARGN})
   glob_sources(sources tests "${name}" "${ARG_FOLDERS}")
   if(NOT sources)
     return()
@@ -41,7 +59,7 @@ function(add_layer_tests name)
   add_executable(${name}_tests EXCLUDE_FROM_ALL ${sources})
   target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name}_tests PRIVATE ${ARG_USES} GTest::gtest_main)
-  target_precompile_headers(${name}_tests PRIVATE ${STANDARD_HEADERS} <gtest/gtest.h>)
+  share_compile_work(${name}_tests SOURCES ${sources} HEADERS <gtest/gtest.h> ${ARG_HEADERS})
   add_dependencies(${name}_tests content)
   add_dependencies(unit_tests ${name}_tests)
   add_test(NAME ${name}_tests COMMAND ${name}_tests)

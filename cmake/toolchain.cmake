@@ -24,5 +24,10 @@ if(LANTERN_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+option(LANTERN_UNITY "Compile each folder in batches: a clean build is faster, a small change slower" OFF)
+if(LANTERN_UNITY)  # It takes every file of a batch for a header.
+  add_compile_options(-Wno-subobject-linkage)
+endif()
+
 set(LANTERN_HOT_FLAGS -O2 CACHE STRING "Optimisation of the base and engine layers")
 set(LANTERN_GAME_FLAGS -O1 CACHE STRING "Optimisation of everything else")

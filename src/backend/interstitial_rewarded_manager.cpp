@@ -14,7 +14,7 @@
 namespace lk {
 namespace {
 
-bool IsApple() { return Device::Current().platform == PhonePlatform::iOS; }
+bool ShowsAppleAds() { return Device::Current().platform == PhonePlatform::iOS; }
 
 void ReportOpened(const std::string& networkLabel) {
   Services::Current().attribution->SendEvent("af_ads_open", {{"af_content_id", networkLabel}});
@@ -47,7 +47,7 @@ void InterstitialRewardedManager::ShowAds(const std::string& eventType, Callback
   Log(Format("InterstitialRewardedManager.ShowAds: {0}", roll));
 
   const SettingModel& setting = Gateway().Setting;
-  const auto& ranges = IsApple() ? setting.AdMediationRatioiOS : setting.AdMediationRatioAndroid;
+  const auto& ranges = ShowsAppleAds() ? setting.AdMediationRatioiOS : setting.AdMediationRatioAndroid;
   const auto language = static_cast<size_t>(Options().Language());
   if (language >= ranges.size() || ranges[language].size() < 2) return Complete(AdOutcome::Failed);
   const int start = ranges[language][0], width = ranges[language][1];
@@ -86,7 +86,7 @@ void InterstitialRewardedManager::ShowMobileAds() {
   Log("InterstitialRewardedManager.ShowMobileAds");
   if (!interstitialRewarded) return Complete(AdOutcome::Failed);
   const SettingModel& setting = Gateway().Setting;
-  interstitialRewarded->Load(IsApple() ? setting.iOSAdmobRewardedKey : setting.AndroidAdmobRewardedKey);
+  interstitialRewarded->Load(ShowsAppleAds() ? setting.iOSAdmobRewardedKey : setting.AndroidAdmobRewardedKey);
 }
 
 void InterstitialRewardedManager::OnLoaded() {

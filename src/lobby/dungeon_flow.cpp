@@ -21,8 +21,6 @@ using Achievement = SocialPlatformManager::AchievemenType;
 // From this step of the tutorial on, a result leads back to the screens that the player came from.
 constexpr int kStepAfterGuidedFloors = 5;
 
-ReOpenModel& ReOpenData() { return InterSceneManager::Instance()->ReOpenData; }
-
 // Notes the account before an end report, to tell afterwards how it grew.
 class LevelWatch {
  public:

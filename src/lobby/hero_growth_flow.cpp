@@ -9,8 +9,6 @@
 namespace lk {
 namespace {
 
-ReOpenModel& ReOpenData() { return InterSceneManager::Instance()->ReOpenData; }
-
 int LevelOf(const std::string& characterId) {
   const HeroPtr hero = Gateway().Inventory.GetPurchasedCharacterInfo(characterId);
   return hero ? hero->CharacterLevel() : 1;

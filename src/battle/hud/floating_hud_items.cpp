@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kFollowRate = 15;
 constexpr float kRiseSpeed = 650, kRiseHeight = 340;
-constexpr float kPopSeconds = 0.22f, kFadeSeconds = 0.2f;
+constexpr float kPopSeconds = 0.22f, kVanishSeconds = 0.2f;
 constexpr float kLanes[] = {70, 0, -70};
 
 }  // namespace
@@ -63,7 +63,7 @@ Routine FloatingHUDItemDamage::GoUpCoroutine() {
     }
     scale = Vec2{1, 1} * Lerp(1.7f, 1.f, Eased(Ease::Out, std::min(elapsed / kPopSeconds, 1.f)));
     text->position.x = lane * Eased(Ease::Out, std::min(rise / kRiseHeight, 1.f));
-    alpha = std::min((duration - elapsed) / kFadeSeconds, 1.f);
+    alpha = std::min((duration - elapsed) / kVanishSeconds, 1.f);
     elapsed += Time().delta;
     co_await NextFrame();
   }

@@ -38,4 +38,6 @@ class InterSceneManager : public Behaviour {
   void SetOpponentBonuses(int adventureGroupLevel, Temples temples);
 };
 
+inline ReOpenModel& ReOpenData() { return InterSceneManager::Instance()->ReOpenData; }
+
 }  // namespace lk

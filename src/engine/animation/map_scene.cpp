@@ -21,7 +21,9 @@ constexpr int kBackOrder = -100, kFrontOrder = 5;
 
 Color ColorOf(const Json& value) { return Color::FromHtml(value.AsString()).value_or(kBlack); }
 
-float Number(const Json& value, float absent) { return value.IsNull() ? absent : static_cast<float>(value.AsDouble()); }
+float NumberOr(const Json& value, float absent) {
+  return value.IsNull() ? absent : static_cast<float>(value.AsDouble());
+}
 
 MapLayer& AttachLayer(Node& scene, int order) {
   auto& layer = static_cast<MapLayer&>(scene.Attach(std::make_unique<MapLayer>()));
@@ -63,9 +65,9 @@ std::unique_ptr<Node> MakeMapScene(std::string_view name) {
   for (const Json& entry : map["layers"]) {
     MapLayer& layer = AttachLayer(*scene, entry["front"] == Json(true) ? kFrontOrder : kBackOrder);
     layer.src = Sprite::Load(entry["picture"].AsString());
-    layer.top = Number(entry["y"], 0);
-    layer.enlarge = Number(entry["scale"], 1);
-    layer.parallax = Number(entry["parallax"], 1);
+    layer.top = NumberOr(entry["y"], 0);
+    layer.enlarge = NumberOr(entry["scale"], 1);
+    layer.parallax = NumberOr(entry["parallax"], 1);
   }
   if (map["motes"].IsString()) {
     scene->Attach(BuildLayout("MapMotes")).As<Particles>()->color = ColorOf(map["motes"]);

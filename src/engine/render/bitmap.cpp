@@ -1,16 +1,20 @@
 #include "engine/render/bitmap.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
+#include <atomic>
+#include <bit>
 #include <cstring>
+#include <utility>
+
+#include "engine/render/row_loop.h"
 
 namespace lk {
 namespace {
 
-using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Channels = float __attribute__((vector_size(16)));
 
-uint64_t last_id = 0;
+std::atomic<uint64_t> last_id = 0;
 
 float CatmullRom(float x) {
   x = std::abs(x);
@@ -41,14 +45,101 @@ struct Filter {
 };
 
 // The filter overshoots at edges; no channel may end up above the alpha.
-Pixel Pack(Channels sum) {
+inline Pixel Pack(Channels sum) {
   using Integers = int __attribute__((vector_size(16)));
+  using Bytes = uint8_t __attribute__((vector_size(4)));
   Integers value = __builtin_convertvector(sum + 0.5f, Integers);
   const Integers limit = Integers{} + std::clamp(value[3], 0, 255);
   value = value < 0 ? Integers{} : value;
   value = value > limit ? limit : value;
-  return Pixel(value[3]) << 24 | value[2] << 16 | value[1] << 8 | value[0];
+  return std::bit_cast<Pixel>(__builtin_convertvector(value, Bytes));
 }
+
+ROW_LOOP void AddWeighted(const Pixel* __restrict row, float weight, float* __restrict sums, int width) {
+  const auto* channels = reinterpret_cast<const uint8_t*>(row);
+  for (int i = 0; i < width * 4; ++i) sums[i] += weight * float(channels[i]);
+}
+
+ROW_LOOP void FilterAcross(const float* __restrict channels, const Filter& filter, Pixel* __restrict to, int width) {
+  const int taps = filter.taps;
+  for (int x = 0; x < width; ++x) {
+    const float *from = channels + filter.first[x] * 4, *weights = &filter.weights[size_t(x) * taps];
+    Channels sum{}, tap;
+    for (int k = 0; k < taps; ++k) {
+      std::memcpy(&tap, from + k * 4, sizeof tap);
+      sum += tap * weights[k];
+    }
+    to[x] = Pack(sum);
+  }
+}
+
+// `row_at` is asked for rows from the top down, and never goes back by more than the filter's taps.
+template <class RowAt>
+void Resample(int width, const Filter& down, RowAt row_at, Bitmap& to) {
+  const Filter across(width, to.width);
+  std::vector<float> mixed(size_t(width) * 4);
+  for (int y = 0; y < to.height; ++y) {
+    std::fill(mixed.begin(), mixed.end(), 0.f);
+    for (int k = 0; k < down.taps; ++k) {
+      AddWeighted(row_at(down.first[y] + k), down.weights[size_t(y) * down.taps + k], mixed.data(), width);
+    }
+    FilterAcross(mixed.data(), across, to.Row(y), to.width);
+  }
+}
+
+// Gives the bits that all of the pixels have set.
+ROW_LOOP Pixel Premultiply(Pixel* pixels, int count) {
+  Pixel common = ~0u;
+  for (int i = 0; i < count; ++i) {
+    common &= pixels[i];
+    pixels[i] = (pixels[i] & kOpaqueBlack) | Scale(pixels[i] & ~kOpaqueBlack, ShareOf(pixels[i] >> 24));
+  }
+  return common;
+}
+
+// Decodes a file row by row. libpng reports a fault by jumping back to the last setjmp.
+class PngReader {
+ public:
+  explicit PngReader(const std::string& path) : file_(std::fopen(path.c_str(), "rbe")) {
+    if (!file_ || setjmp(png_jmpbuf(png_))) return;
+    png_init_io(png_, file_);
+    png_read_info(png_, info_);
+    png_set_expand(png_);
+    png_set_strip_16(png_);
+    png_set_gray_to_rgb(png_);
+    png_set_bgr(png_);
+    png_set_filler(png_, 255, PNG_FILLER_AFTER);
+    png_read_update_info(png_, info_);
+    sound_ = png_get_interlace_type(png_, info_) == PNG_INTERLACE_NONE;
+  }
+  PngReader(const PngReader&) = delete;
+  PngReader& operator=(const PngReader&) = delete;
+  ~PngReader() {
+    png_destroy_read_struct(&png_, &info_, nullptr);
+    if (file_) std::fclose(file_);
+  }
+
+  int Width() const { return int(png_get_image_width(png_, info_)); }
+  int Height() const { return int(png_get_image_height(png_, info_)); }
+  // These speak of what has been read so far.
+  bool IsSound() const { return sound_; }
+  bool IsOpaque() const { return common_ >> 24 == 255; }
+
+  void ReadRow(Pixel* row) {
+    if (!std::exchange(sound_, false)) return;
+    if (setjmp(png_jmpbuf(png_))) return;
+    png_read_row(png_, reinterpret_cast<png_bytep>(row), nullptr);
+    common_ &= Premultiply(row, Width());
+    sound_ = true;
+  }
+
+ private:
+  std::FILE* file_;
+  png_structp png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info_ = png_create_info_struct(png_);
+  bool sound_ = false;
+  Pixel common_ = ~0u;
+};
 
 }  // namespace
 
@@ -66,54 +157,41 @@ PixelRect PixelRect::Of(const Rect& rect) {
 
 Bitmap::Bitmap(int width, int height) : width(width), height(height), id(++last_id), pixels_(size_t(width) * height) {}
 
-std::shared_ptr<Bitmap> Bitmap::ReadPng(const std::string& file) {
-  SdlSurface read(IMG_Load(file.c_str()), SDL_FreeSurface);
-  if (read && read->format->palette) read.reset(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!read) return nullptr;
-  auto bitmap = std::make_shared<Bitmap>(read->w, read->h);
-  SDL_ConvertPixels(read->w, read->h, read->format->format, read->pixels, read->pitch, SDL_PIXELFORMAT_ARGB8888,
-                    bitmap->Row(0), read->w * int(sizeof(Pixel)));
-  Pixel common = ~0u;
-  for (Pixel& pixel : bitmap->pixels_) {
-    common &= pixel;
-    pixel = (pixel & kOpaqueBlack) | Scale(pixel & ~kOpaqueBlack, ShareOf(pixel >> 24));
+std::shared_ptr<Bitmap> Bitmap::ReadPng(const std::string& file, int width, int height) {
+  PngReader reader(file);
+  if (!reader.IsSound()) return nullptr;
+  auto bitmap = std::make_shared<Bitmap>(width ? width : reader.Width(), height ? height : reader.Height());
+  if (bitmap->width == reader.Width() && bitmap->height == reader.Height()) {
+    for (int y = 0; y < bitmap->height; ++y) reader.ReadRow(bitmap->Row(y));
+  } else {
+    const Filter down(reader.Height(), bitmap->height);
+    Bitmap ring(reader.Width(), down.taps);
+    const auto row_at = [&, read = 0](int y) mutable {
+      while (read <= y) reader.ReadRow(ring.Row(read++ % ring.height));
+      return ring.Row(y % ring.height);
+    };
+    Resample(ring.width, down, row_at, *bitmap);
   }
-  bitmap->opaque = common >> 24 == 255;
-  return bitmap;
+  bitmap->opaque = reader.IsOpaque();
+  return reader.IsSound() ? bitmap : nullptr;
 }
 
 bool Bitmap::WritePng(const std::string& file) const {
-  const SdlSurface copy(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
-  if (!copy) return false;
-  SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB888, Row(0), width * int(sizeof(Pixel)), SDL_PIXELFORMAT_RGB24,
-                    copy->pixels, copy->pitch);
-  return IMG_SavePNG(copy.get(), file.c_str()) == 0;
+  std::vector<uint8_t> colors;
+  colors.reserve(pixels_.size() * 3);
+  for (const Pixel pixel : pixels_) {
+    for (const int shift : {16, 8, 0}) colors.push_back(uint8_t(pixel >> shift));
+  }
+  png_image image{
+      .version = PNG_IMAGE_VERSION, .width = uint32_t(width), .height = uint32_t(height), .format = PNG_FORMAT_RGB};
+  return png_image_write_to_file(&image, file.c_str(), false, colors.data(), 0, nullptr);
 }
 
 std::shared_ptr<Bitmap> Bitmap::Resized(int new_width, int new_height) const {
   auto resized = std::make_shared<Bitmap>(new_width, new_height);
   resized->opaque = opaque;
-  const Filter across(width, new_width), down(height, new_height);
-  const int channel_count = width * 4;
-  std::vector<float> mixed(channel_count);
-  for (int y = 0; y < new_height; ++y) {
-    std::fill(mixed.begin(), mixed.end(), 0.f);
-    for (int k = 0; k < down.taps; ++k) {
-      const float weight = down.weights[size_t(y) * down.taps + k];
-      const uint8_t* __restrict from = reinterpret_cast<const uint8_t*>(Row(down.first[y] + k));
-      float* __restrict to = mixed.data();
-      for (int i = 0; i < channel_count; ++i) to[i] += weight * float(from[i]);
-    }
-    Pixel* row = resized->Row(y);
-    for (int x = 0; x < new_width; ++x) {
-      Channels sum{}, tap;
-      for (int k = 0; k < across.taps; ++k) {
-        std::memcpy(&tap, &mixed[size_t(across.first[x] + k) * 4], sizeof tap);
-        sum += tap * across.weights[size_t(x) * across.taps + k];
-      }
-      row[x] = Pack(sum);
-    }
-  }
+  const auto row_at = [this](int y) { return Row(y); };
+  Resample(width, Filter(height, new_height), row_at, *resized);
   return resized;
 }
 

@@ -43,8 +43,9 @@ class Bitmap {
  public:
   // Transparent.
   Bitmap(int width, int height);
-  // Nothing when the file is not a picture.
-  static std::shared_ptr<Bitmap> ReadPng(const std::string& file);
+  // Nothing when the file is not a picture. Given a size, it resamples while it decodes, so that the original never
+  // takes up memory.
+  static std::shared_ptr<Bitmap> ReadPng(const std::string& file, int width = 0, int height = 0);
   // Ignores the alpha.
   bool WritePng(const std::string& file) const;
 

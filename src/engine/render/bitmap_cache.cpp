@@ -2,6 +2,13 @@
 
 namespace lk {
 
+BitmapCache::Handle BitmapCache::Find(uint64_t key) {
+  const auto found = entries_.find(key);
+  if (found == entries_.end()) return nullptr;
+  found->second.used = frame_;
+  return found->second.bitmap;
+}
+
 BitmapCache::Handle BitmapCache::Peek(uint64_t key) const {
   const auto found = entries_.find(key);
   return found == entries_.end() ? nullptr : found->second.bitmap;

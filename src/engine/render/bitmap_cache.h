@@ -23,7 +23,8 @@ class BitmapCache {
     found->second.used = frame_;
     return found->second.bitmap;
   }
-  // Nothing unless it is there.
+  // Nothing unless it is there. A peek does not count as a use.
+  Handle Find(uint64_t key);
   Handle Peek(uint64_t key) const;
 
   void EndFrame(size_t budget);

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "base/files.h"
 #include "base/log.h"
 #include "engine/render/hash.h"
 #include "engine/render/raster.h"
@@ -17,6 +16,7 @@ constexpr float kLargeShare = 1.f / 12;
 // Resampling one takes milliseconds, so a zoom must really have ended first.
 constexpr int kLargeRestFrames = 12;
 constexpr float kLargestCopyInScreens = 3, kLargestSide = 8192;
+constexpr float kLeastStandInDetail = 0.3f;
 constexpr size_t kLargestKeptOriginal = 1 << 20;
 constexpr int kTextTileWidth = 2048, kTextTileHeight = 256;
 constexpr float kLargestTextScale = 8, kLargestFillSide = 256;
@@ -48,31 +48,49 @@ bool HasEffects(const DrawCommand& command) {
          (paint.overlay.a > 0 || std::abs(paint.sweep) < 1 || paint.radial < 1);
 }
 
-BitmapCache::Handle Decode(const Picture& picture) {
-  if (auto bitmap = Bitmap::ReadPng(FindResource(picture.path + ".png").value_or(""))) return bitmap;
-  LogError("Unreadable picture: " + picture.path);
-  return std::make_shared<Bitmap>(1, 1);
+PictureLoader::Order CopyOf(const Picture& picture, Vec2 size) {
+  return {&picture, std::max(1, int(std::lround(size.x))), std::max(1, int(std::lround(size.y)))};
 }
+
+uint64_t KeyOf(const PictureLoader::Order& copy) { return HashOf(copy.picture, copy.width, copy.height); }
 
 }  // namespace
 
 const std::vector<Quad>& Painter::Paint(const DrawList& list, Vec2 screen_size) {
   screen_size_ = screen_size;
-  settled_ = true;
-  quads_.clear();
   last_poses_.swap(poses_);
-  poses_.clear();
   std::sort(last_poses_.begin(), last_poses_.end());
   last_effects_.swap(effects_);
-  effects_.clear();
 
+  // A pass orders all the pictures that it lacks, so that they are decoded side by side for the next.
+  do {
+    KeepLoaded();
+    AddAll(list);
+  } while (incomplete_);
+  cache_.EndFrame(std::max(kSmallestBudget, size_t(Area(screen_size) * kBudgetInScreens) * sizeof(Pixel)));
+  return quads_;
+}
+
+void Painter::KeepLoaded() {
+  for (const auto& [copy, bitmap] : loader_.Collect()) {
+    if (!bitmap) LogError("Unreadable picture: " + copy.picture->path);
+    cache_.Get(KeyOf(copy), [&] { return bitmap ? bitmap : std::make_shared<const Bitmap>(1, 1); });
+    last_copies_[copy.picture] = {float(copy.width), float(copy.height)};
+  }
+}
+
+void Painter::AddAll(const DrawList& list) {
+  settled_ = true;
+  incomplete_ = false;
+  stand_ins_ = 0;
+  quads_.clear();
+  poses_.clear();
+  effects_.clear();
   for (const DrawCommand& command : list.commands()) {
     const float area = std::abs(command.transform.Determinant() * Area(command.rect.Size()));
     if (!std::isfinite(area) || area < 0.01f || command.paint.radial <= 0) continue;
     HasEffects(command) ? AddWithEffects(command) : AddPlain(command);
   }
-  cache_.EndFrame(std::max(kSmallestBudget, size_t(Area(screen_size) * kBudgetInScreens) * sizeof(Pixel)));
-  return quads_;
 }
 
 void Painter::AddPlain(const DrawCommand& command) {
@@ -101,15 +119,16 @@ void Painter::AddWithEffects(const DrawCommand& command) {
   plain.paint = {command.paint.color.WithAlpha(1)};
   plain.transform = Transform2::Move(origin * -1) * command.transform;
   plain.clip = bitmap->Bounds().ToRect();
-  const size_t first = quads_.size();
+  const size_t first = quads_.size(), stand_ins_before = stand_ins_;
   AddPlain(plain);
+  if (incomplete_) return;
   for (size_t i = first; i < quads_.size(); ++i) DrawQuad(quads_[i], bitmap->Bounds(), bitmap->surface());
   quads_.resize(first);
   ApplyEffects(command.paint, MapOnto(command.rect, {0, 0, 1, 1}) * plain.transform.Inverse(), *bitmap);
 
   const Pixel color = ToPixel(kWhite.WithAlpha(command.paint.color.a));
   quads_.push_back({bitmap, plain.clip, Transform2::Move(origin), box, color, command.paint.blend});
-  effects_.emplace_back(command, quads_.back());
+  if (stand_ins_ == stand_ins_before) effects_.emplace_back(command, quads_.back());
 }
 
 void Painter::AddFill(const DrawCommand& command) {
@@ -140,10 +159,16 @@ void Painter::AddPicture(const DrawCommand& command) {
                         size.y < kLargestSide;
   const Vec2 fine = Rounded(size * 16);
   const uint64_t pose = large ? HashOf(fine.x, fine.y) : HashOf(shown.x, shown.y, shown.w, shown.h);
-  if (copyable && IsStill(&picture, pose, large ? kLargeRestFrames : 1)) {
-    // A large picture is rounded up and then cut, so that layers laid side by side leave no gap.
+  const bool still = copyable && IsStill(&picture, pose, large ? kLargeRestFrames : 1);
+  // A large picture is rounded up and then cut, so that layers laid side by side leave no gap.
+  const Vec2 exact = large ? Vec2{std::ceil(size.x - 0.002f), std::ceil(size.y - 0.002f)} : size;
+  const Vec2 wanted = still ? exact : FilterableSize(picture, scale, large);
+  const auto stand_in = StandIn(picture, wanted);
+  const auto bitmap = stand_in ? stand_in : Scaled(picture, wanted);
+  if (!bitmap) return;
+
+  if (still && !stand_in) {
     const Rect place = to_screen.Bounds(whole);
-    const auto bitmap = Scaled(picture, large ? Vec2{std::ceil(size.x - 0.002f), std::ceil(size.y - 0.002f)} : size);
     const Rect all = bitmap->Bounds().ToRect();
     const PixelRect corner = PixelRect::Of(place);
     DrawCommand cut = command;
@@ -152,7 +177,6 @@ void Painter::AddPicture(const DrawCommand& command) {
                {bitmap, all, MapOntoPixels(all, {float(corner.left), float(corner.top), all.w, all.h}, to_screen)});
   }
 
-  const auto bitmap = Filterable(picture, scale, large);
   const Transform2 to_bitmap = MapOnto(whole, bitmap->Bounds().ToRect());
   Add(command, {bitmap, to_bitmap.Bounds(command.source), to_screen * to_bitmap.Inverse()});
 }
@@ -164,6 +188,7 @@ void Painter::AddNineSlice(const DrawCommand& command) {
       std::min({1.f, command.rect.w / std::max(borders.x, 1.f), command.rect.h / std::max(borders.y, 1.f)});
   const Vec2 detail{std::min(scale.x * shrink, 4.f), std::min(scale.y * shrink, 4.f)};
   const auto bitmap = Scaled(picture, picture.size * detail);
+  if (!bitmap) return;
   const Vec2 size = bitmap->Bounds().ToRect().Size();
 
   // The patches are laid out in whole pixels of a frame, which is then put on the screen.
@@ -266,32 +291,40 @@ bool Painter::IsStill(const void* subject, uint64_t pose, int frames) {
   return held == frames;
 }
 
-BitmapCache::Handle Painter::Filterable(const Picture& picture, Vec2 scale, bool large) {
+Vec2 Painter::FilterableSize(const Picture& picture, Vec2 scale, bool large) {
   if (!IsHeavy(picture)) {
-    return Scaled(picture, picture.size * Vec2{std::min(1.f, LevelAbove(scale.x)), std::min(1.f, LevelAbove(scale.y))});
+    return picture.size * Vec2{std::min(1.f, LevelAbove(scale.x)), std::min(1.f, LevelAbove(scale.y))};
   }
-  // Decoding it again would stall the frame, so the copy made last serves as long as it is near enough.
+  // Decoding it again is costly, so the copy made last serves as long as it is near enough.
   const float wanted = std::min(1.f, std::max(scale.x, scale.y));
   const Vec2 last = last_copies_[&picture];
   const auto serves = [&](float ratio) { return ratio >= (large ? 0.8f : 0.95f) && ratio < 2; };
   const bool reuse = serves(last.x / picture.size.x / wanted) && serves(last.y / picture.size.y / wanted) &&
-                     cache_.Peek(HashOf(&picture, int(last.x), int(last.y)));
-  return Scaled(picture, reuse ? last : picture.size * std::min(1.f, LevelAbove(wanted)));
+                     cache_.Peek(KeyOf(CopyOf(picture, last)));
+  return reuse ? last : picture.size * std::min(1.f, LevelAbove(wanted));
+}
+
+BitmapCache::Handle Painter::StandIn(const Picture& picture, Vec2 size) {
+  if (!IsHeavy(picture) || cache_.Peek(KeyOf(CopyOf(picture, size)))) return nullptr;
+  const Vec2 last = last_copies_[&picture];
+  if (last.x < size.x * kLeastStandInDetail || !cache_.Peek(KeyOf(CopyOf(picture, last)))) return nullptr;
+  loader_.Place(CopyOf(picture, size), false);
+  ++stand_ins_;
+  return Scaled(picture, last);
 }
 
 BitmapCache::Handle Painter::Scaled(const Picture& picture, Vec2 size) {
-  const int width = std::max(1, int(std::lround(size.x))), height = std::max(1, int(std::lround(size.y)));
-  const uint64_t original_key = HashOf(&picture, int(picture.size.x), int(picture.size.y));
-  const auto decode = [&] { return Decode(picture); };
-  const uint64_t key = HashOf(&picture, width, height);
-  if (key == original_key) return cache_.Get(key, decode);
+  const PictureLoader::Order copy = CopyOf(picture, size);
+  if (auto kept = cache_.Find(KeyOf(copy))) return kept;
 
-  return cache_.Get(key, [&] {
-    // Small pictures are wanted in many sizes; the originals of large ones would crowd everything else out.
-    const auto original = IsHeavy(picture) ? cache_.Peek(original_key) : cache_.Get(original_key, decode);
-    last_copies_[&picture] = {float(width), float(height)};
-    return (original ? original : decode())->Resized(width, height);
-  });
+  // Small pictures are wanted in many sizes; the originals of large ones would crowd everything else out.
+  const PictureLoader::Order source = IsHeavy(picture) ? copy : CopyOf(picture, picture.size);
+  if (const auto original = cache_.Find(KeyOf(source))) {
+    return cache_.Get(KeyOf(copy), [&] { return original->Resized(copy.width, copy.height); });
+  }
+  loader_.Place(source, true);
+  incomplete_ = true;
+  return nullptr;
 }
 
 }  // namespace lk

@@ -64,7 +64,7 @@ void AddToRecord(Player& player, const ChampionArenaLogModel& entry) {
 }
 
 // A series against oneself, or one that outlasted its season, is recorded but moves no rating.
-void Settle(Player& attacker, const LadderBattle& battle, bool won) {
+void SettleSeries(Player& attacker, const LadderBattle& battle, bool won) {
   World& world = attacker.GetWorld();
   Player defender = world.GetPlayer(battle.OpponentId);
   const bool is_practice = defender.Id() == attacker.Id();
@@ -81,7 +81,8 @@ SERVER_FUNCTION(championArenaRefresh) {
   Player& player = call.player;
   const int season = RunningSeason(call.world);
   // Walking away from a series loses it.
-  if (const auto battle = player.TakeOpenBattle<LadderBattle>(kChampionArena.mode)) Settle(player, *battle, false);
+  if (const auto battle = player.TakeOpenBattle<LadderBattle>(kChampionArena.mode))
+    SettleSeries(player, *battle, false);
 
   const Board board = ChampionBoard(call.world);
   const auto record = player.notes.Get<BattleRecord>(kRecord);
@@ -127,7 +128,7 @@ SERVER_FUNCTION(championArenaStart) {
 // The season that the game names may be stale; the one in which the series began is what counts.
 SERVER_FUNCTION(championArenaEnd) {
   const bool won = ReadOutcome(call);
-  Settle(call.player, call.player.CloseBattle<LadderBattle>(kChampionArena.mode), won);
+  SettleSeries(call.player, call.player.CloseBattle<LadderBattle>(kChampionArena.mode), won);
   return {{"myNewElo", RatingOf(ChampionBoard(call.world), call.player)}};
 }
 

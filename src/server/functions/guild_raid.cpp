@@ -3,7 +3,7 @@
 namespace lk::server {
 namespace {
 
-const std::string kMode = "guild_raid";
+const std::string kRaidMode = "guild_raid";
 
 // The guild is known by its name, which survives a change of master.
 struct RaidBattle {
@@ -39,8 +39,8 @@ SERVER_FUNCTION(guildRaidRefresh) {
   answer["bossRaidLeftTime"] = std::max<int64_t>(0, boss.End - call.Now());
   answer["bossRaidRecord"] = ToJsonText(boss.Log);
   answer["didAskUpgradeBossTier"] = boss.Voted;
-  answer["usedCharacterIdList"] = ToJsonText(TiredHeroes(call.player, kMode));
-  answer["dailyLimitLeft"] = call.player.LeftToday(kMode, kGuildBattlesPerDay);
+  answer["usedCharacterIdList"] = ToJsonText(TiredHeroes(call.player, kRaidMode));
+  answer["dailyLimitLeft"] = call.player.LeftToday(kRaidMode, kGuildBattlesPerDay);
   return answer;
 }
 
@@ -54,18 +54,18 @@ SERVER_FUNCTION(guildRaidReceiveRewards) {
 SERVER_FUNCTION(guildRaidStart) {
   const Guild guild = Membership(call).guild;
   RequireOrTell(guild.Boss.Hp > 0 && call.Now() < guild.Boss.End, "raid_over");
-  RequireOrTell(call.player.LeftToday(kMode, kGuildBattlesPerDay) > 0, "exceeded_daily_limit");
-  call.player.UseToday(kMode, kGuildBattlesPerDay);
-  call.player.OpenBattle(kMode, RaidBattle{guild.Name, guild.Boss.Season});
+  RequireOrTell(call.player.LeftToday(kRaidMode, kGuildBattlesPerDay) > 0, "exceeded_daily_limit");
+  call.player.UseToday(kRaidMode, kGuildBattlesPerDay);
+  call.player.OpenBattle(kRaidMode, RaidBattle{guild.Name, guild.Boss.Season});
   return {};
 }
 
 SERVER_FUNCTION(guildRaidEnd) {
-  const auto battle = call.player.CloseBattle<RaidBattle>(kMode);
+  const auto battle = call.player.CloseBattle<RaidBattle>(kRaidMode);
   Membership my(call);
   Require(battle.GuildName == my.guild.Name, "the battle was fought for another guild");
   Require(call.Int("season") == battle.Season && battle.Season == my.guild.Boss.Season, "that boss has gone");
-  TireHeroes(call.player, kMode, ReadTeam(call, {.allow_gaps = true}));
+  TireHeroes(call.player, kRaidMode, ReadTeam(call, {.allow_gaps = true}));
   StrikeBoss(call.world, my.guild, my.Me(), call.Int("damage"), call.Now());
   my.Save();
   return {};

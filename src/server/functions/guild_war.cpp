@@ -8,7 +8,7 @@ namespace lk::server {
 namespace {
 
 // Both contests share their tries and their open battle, which may end on the day that the one replaces the other.
-const std::string kMode = "guild_war";
+const std::string kWarMode = "guild_war";
 constexpr size_t kRankingSize = 50;
 
 struct WarBattle {
@@ -20,7 +20,7 @@ Json DescribeStanding(Call& call, const Membership& my) {
   Json answer{{"currentSeason", call.world.Week()},
               {"guildPosition", my.guilds.Position(my.guild)},
               {"guildScore", my.guild.Score},
-              {"dailyLimitLeft", call.player.LeftToday(kMode, kGuildBattlesPerDay)}};
+              {"dailyLimitLeft", call.player.LeftToday(kWarMode, kGuildBattlesPerDay)}};
   PayLastWeek(call.player, answer);
   return answer;
 }
@@ -28,13 +28,13 @@ Json DescribeStanding(Call& call, const Membership& my) {
 void StartBattle(Call& call, bool is_guild_battle) {
   const Membership my(call);
   RequireOrTell(is_guild_battle == (call.Day() >= call.rules.Setting().guildBattleStartDayTimestamp), "war_changed");
-  RequireOrTell(call.player.LeftToday(kMode, kGuildBattlesPerDay) > 0, "exceeded_daily_limit");
-  call.player.UseToday(kMode, kGuildBattlesPerDay);
-  call.player.OpenBattle(kMode, WarBattle{call.world.Week()});
+  RequireOrTell(call.player.LeftToday(kWarMode, kGuildBattlesPerDay) > 0, "exceeded_daily_limit");
+  call.player.UseToday(kWarMode, kGuildBattlesPerDay);
+  call.player.OpenBattle(kWarMode, WarBattle{call.world.Week()});
 }
 
 void EndBattle(Call& call, int score_limit) {
-  const auto battle = call.player.CloseBattle<WarBattle>(kMode);
+  const auto battle = call.player.CloseBattle<WarBattle>(kWarMode);
   Require(call.Int("season") == battle.Season && battle.Season == call.world.Week(), "that season is over");
   Membership my(call);
   my.guild.AddScore(my.Me(), std::min(call.Int("damage") / kDamagePerGuildScore, score_limit), call.Day());
@@ -97,7 +97,7 @@ SERVER_FUNCTION(guildBattleRefresh) {
   Random week(call.world.Week());
   answer["battleTraitIndex"] = week.Range(1, GuildRules::Of(call.world).Traits + 1);
   answer["battleProtectorList"] = ToJsonText(LineUp(call.rules, week.Shuffled(call.rules.HeroIds()), kTeamSize));
-  answer["battleUsedCharacterIdList"] = ToJsonText(TiredHeroes(call.player, kMode));
+  answer["battleUsedCharacterIdList"] = ToJsonText(TiredHeroes(call.player, kWarMode));
   answer["memberList"] = MemberList(call.world, my.guild);
   return answer;
 }
@@ -109,7 +109,7 @@ SERVER_FUNCTION(guildBattleStart) {
 
 SERVER_FUNCTION(guildBattleEnd) {
   EndBattle(call, kProtectorScoreMax[call.Int("difficulty", 0, std::size(kProtectorScoreMax) - 1)]);
-  TireHeroes(call.player, kMode, ReadTeam(call, {.allow_gaps = true}));
+  TireHeroes(call.player, kWarMode, ReadTeam(call, {.allow_gaps = true}));
   return {};
 }
 

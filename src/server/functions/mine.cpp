@@ -9,7 +9,7 @@
 namespace lk::server {
 namespace {
 
-constexpr const char* kMode = "mine";
+constexpr const char* kMineMode = "mine";
 constexpr std::string_view kReadyAt = "mine/ready_at";
 
 struct MineBattle {
@@ -85,8 +85,8 @@ SERVER_FUNCTION(mineRetreat) {
   MineTeam team = OwnTeam(call);
   Require(team.Floor() != 0, "the team is not in the mine");
   // A battle that was walked away from must not be won by the team's next shift.
-  const auto battle = call.player.TakeOpenBattle<MineBattle>(kMode);
-  if (battle && battle->TeamNumber != team.number) call.player.OpenBattle(kMode, *battle);
+  const auto battle = call.player.TakeOpenBattle<MineBattle>(kMineMode);
+  if (battle && battle->TeamNumber != team.number) call.player.OpenBattle(kMineMode, *battle);
   const int gems = team.Retreat();
   call.player.Grant(kGem, gems);
   return {{"rewardGem", gems}};
@@ -129,7 +129,7 @@ SERVER_FUNCTION(mineBattleStart) {
       opponent.owner.Id() != call.player.Id() && opponent.owner.ServerId() == call.player.ServerId();
   RequireOrTell(is_neighbour && opponent.Floor() == floor, "invalid_opponent");
   RequireOrTell(CooldownLeft(call.player) == 0, "left_cooldown");
-  call.player.OpenBattle(kMode, MineBattle{team.number, opponent.owner.Id(), opponent.number, floor});
+  call.player.OpenBattle(kMineMode, MineBattle{team.number, opponent.owner.Id(), opponent.number, floor});
   StartCooldown(call);
   return {};
 }
@@ -137,7 +137,7 @@ SERVER_FUNCTION(mineBattleStart) {
 // Either team may have been moved while they fought.
 SERVER_FUNCTION(mineBattleEnd) {
   const bool won = ReadOutcome(call);
-  const MineBattle battle = call.player.CloseBattle<MineBattle>(kMode);
+  const MineBattle battle = call.player.CloseBattle<MineBattle>(kMineMode);
   LetRivalsReturn(call.player);
   StartCooldown(call);
   MineTeam team(call.player, battle.TeamNumber);

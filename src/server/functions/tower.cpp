@@ -5,7 +5,7 @@ namespace lk::server {
 namespace {
 
 constexpr std::string_view kProgressKey = "tower_floor_progress";
-constexpr const char* kMode = "tower";
+constexpr const char* kTowerMode = "tower";
 
 const TowerInfoModel& Tower(const Call& call) { return call.rules.Title<TowerInfoModel>("balance_tower_json"); }
 
@@ -17,12 +17,12 @@ SERVER_FUNCTION(towerStart) {
   Require(RowOfFloor(Tower(call).MonsterTable, floor) && RowOfFloor(Tower(call).RewardTable, floor),
           "the floor has no rows");
   StoreTeam(call.player, "character_slot_tower", ReadTeam(call, {.min_level = kTowerMinHeroLevel}));
-  call.player.OpenBattle(kMode, floor);
+  call.player.OpenBattle(kTowerMode, floor);
   return {};
 }
 
 SERVER_FUNCTION(towerEnd) {
-  const int floor = call.player.CloseBattle<int>(kMode);
+  const int floor = call.player.CloseBattle<int>(kTowerMode);
   if (!call.Bool("isWin")) return {};
   const TowerRewardInfoModel* reward = RowOfFloor(Tower(call).RewardTable, floor);
   Require(reward, "the floor has no reward");
