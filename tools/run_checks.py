@@ -61,7 +61,7 @@ def all_checks(build, long):
     yield Check("format", ["clang-format", "--dry-run", "--Werror", *sources])
     yield Check("content", [sys.executable, "-B", "tools/check_content.py", build / "content"])
     yield Check("campaign", [build / "campaign", "--players", "1", "--days", "1", "--battles", "60"])
-    yield Check("benchmarks", [build / "benchmarks", "--benchmark_min_time=0.02"])
+    yield Check("benchmarks", [build / "benchmarks", "--benchmark_min_time=0.02", "--benchmark_filter=-Long"])
     yield Check("window", ["xvfb-run", "--auto-servernum", "--server-args=-screen 0 1920x1080x24", "bash",
                            "tests/window/start.sh", build / "lanternkeeps"])
 

@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include <malloc.h>
+
 #include <stdexcept>
 
 #include "base/files.h"
@@ -21,6 +23,8 @@ Game::Game(const GameOptions& options) {
   if (!HasLayout(options.first_scene)) {
     throw std::runtime_error("there is no scene " + options.first_scene + " in " + ContentFolder());
   }
+  // Pictures come and go by the megabyte; this hands their memory back to the system.
+  mallopt(M_MMAP_THRESHOLD, 512 << 10);
   Device::Current().UseDataFolder(options.data_folder);
   GlobalRandom() = Random(options.seed);
   ConnectBackend(options);

@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
@@ -69,9 +67,6 @@ void RunFrames(Game& game, Window& window) {
 
 int main(int argc, char** argv) {
   using namespace lk;
-  // Pictures come and go by the megabyte; this hands their memory back to the system.
-  mallopt(M_MMAP_THRESHOLD, 512 << 10);
-
   GameOptions options{.seed = Random::FreshSeed()};
   std::string size = "1280x720", renderer = "auto", store = "android";
   bool fullscreen = false, verbose = false;

@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
   using namespace lk::playtest;
 
   GameOptions options{.scripted = true};
-  std::string shots;
+  std::string shots, timings;
   std::string script, now = "1798286400", seed = "1", size = "1280x720", language = "en", store = "android";
   bool live = false, tamper = false, verbose = false;
   const CommandLine command_line{
@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
        {"--server", "URL", "Default: the embedded backend", &options.server_url},
        {"--now", "UNIX_SECONDS", "The wall clock at the start", &now},
        {"--shots", "DIR", "Saves a screenshot of each look there", &shots},
+       {"--timings", "FILE", "Draws every frame, and notes there what it cost", &timings},
        {"--seed", "N", "Of all chance", &seed},
        {"--size", "WxH", "Default: 1280x720", &size},
        {"--language", "CODE", "The device's language: en, ko, ja, zh_chs or zh_cht", &language},
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
         fs::path(ContentFolder()).parent_path() / "playtest-failures" / fs::path(script).stem().concat(".png");
     Session session(options);
     session.shots_folder = shots;
+    if (!timings.empty()) session.meter.emplace(timings);
     if (tamper) session.tamperer.emplace();
     if (script != "-") return Play(ReadScript(script), session, failure_shot) ? 0 : 1;
     Converse(session, failure_shot);

@@ -151,7 +151,10 @@ void OutgameController::RefreshInventory() {
   Gateway().GetInventory(true, Covered([this] { RefreshMainView(); }), Failed());
 }
 
-void OutgameController::FadeIn() { uiViewFade->FadeIn(false, kFadeSeconds); }
+void OutgameController::FadeIn() {
+  Log("Lobby: fades in");
+  uiViewFade->FadeIn(false, kFadeSeconds);
+}
 
 Routine OutgameController::LeaveForBattle() {
   uiViewFade->FadeOut(false, kFadeSeconds);

@@ -71,7 +71,7 @@ void Session::Step(float seconds) {
   // A live backend answers in real time, so the game must not run ahead of it.
   if (!options.scripted && running.client().Outstanding() > 0) usleep(useconds_t(seconds * 1e6));
   Clock::Advance(seconds);
-  running.Tick(seconds);
+  meter ? meter->RunFrame(running, seconds) : running.Tick(seconds);
   for (Canvas* canvas : Canvas::Showing()) Contain([canvas] { canvas->LayOut(); });
 
   const auto cover = running.client().Outstanding() == 0 ? CoverInFront() : std::nullopt;
@@ -110,8 +110,11 @@ void Session::WaitOutCover() {
 }
 
 void Session::Tap(Vec2 pixel) {
-  Input::Current().PointerDown(pixel);
-  Input::Current().PointerUp(pixel);
+  const auto tap = [pixel] {
+    Input::Current().PointerDown(pixel);
+    Input::Current().PointerUp(pixel);
+  };
+  meter ? meter->Handle(tap) : tap();
 }
 
 void Session::Drag(Vec2 pixel, Vec2 by, int frames) {

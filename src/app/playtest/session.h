@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/game.h"
+#include "app/playtest/frame_meter.h"
 #include "app/playtest/inspection.h"
 #include "app/playtest/tamperer.h"
 #include "engine/ui/input.h"
@@ -50,6 +51,7 @@ class Session {
   std::vector<std::string> TakeNewFaults();
 
   GameOptions options;
+  std::optional<FrameMeter> meter;
   std::optional<Tamperer> tamperer;
   std::function<void(Game&)> before_first_frame;  // Of the first start only.
   std::string shots_folder;                       // Where each look is saved, if anywhere.

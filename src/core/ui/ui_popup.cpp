@@ -14,6 +14,7 @@ UIPopup::UIPopup() { SetActive(false); }
 void UIPopup::Open() {
   const bool was_shown = IsActive();
   if (!IsOpen()) {
+    Log(ClassName() + " opens");
     SetSiblingIndex(static_cast<int>(parent()->children().size()));
     if (PopupStack* stack = PopupStack::Current()) stack->PushPopupInStack(this);
   }

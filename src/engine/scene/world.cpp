@@ -98,6 +98,7 @@ void World::LoadScene(std::string name) {
   loads_.emplace_back([this, name = std::move(name)] {
     std::unique_ptr<Node> scene = MakeScene(name);
     while (root_->children_.size() > 1) root_->children_.back()->Detach();
+    Log("Scene: " + name);
     scene_name_ = name;
     scene_ = scene.get();
     unstepped_ = 0;

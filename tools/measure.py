@@ -1,0 +1,252 @@
+#!/usr/bin/env python3
+"""Measures the game against its budgets. Usage: measure.py BUILD_FOLDER [window|screens|battles|benchmarks|build]...
+
+Without names it measures all but the build, in about five minutes. The machine should be otherwise idle.
+"""
+
+import json
+import os
+import queue
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+from collections import defaultdict
+from contextlib import contextmanager
+from dataclasses import dataclass
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+SCRIPTS = ROOT / "tests/playtests"
+LOBBY, BATTLE = "Outgame", "Ingame"
+BATTLES, WARM_UP_BATTLES = 100, 3
+WAY_TO_BATTLE = ["OnDungeonButtonClicked", "OnStageItemClicked", "OnStartButtonClicked", "OnBattleStartButtonClicked"]
+
+
+@dataclass
+class Row:
+    what: str
+    value: float
+    unit: str
+    limit: float | None = None
+    is_least: bool = False
+
+    def misses(self):
+        return self.limit is not None and (self.value < self.limit if self.is_least else self.value > self.limit)
+
+    def __str__(self):
+        limit = "" if self.limit is None else f"{'at least' if self.is_least else 'at most'} {self.limit:g}"
+        return f"{self.what:<72}{self.value:>8.2f} {self.unit:<4}{limit}{'  MISSED' if self.misses() else ''}"
+
+
+def run(*command, **options):
+    return subprocess.run([str(word) for word in command], check=True, stdout=subprocess.PIPE, text=True, **options).stdout
+
+
+def percentile(values, share):
+    return sorted(values)[int(len(values) * share)]
+
+
+def play(build, folder, lines, *options):
+    script = folder / "script.play"
+    script.write_text("\n".join(lines))
+    run(build / "playtest", script, *options)
+
+
+def timed_frames(build, folder, lines):
+    play(build, folder, lines, "--timings", folder / "frames")
+    return [json.loads(line) for line in (folder / "frames").read_text().splitlines()]
+
+
+def lobby_reloads(frames):
+    return [now for before, now in zip(frames, frames[1:])
+            if (before["scene"], now["scene"]) == (BATTLE, LOBBY) and now["frame"] > before["frame"]]
+
+
+class WindowedGame:
+    """The real program on the software renderer, followed through its log."""
+
+    def __init__(self, build, data):
+        self.started = time.monotonic()
+        self.process = subprocess.Popen([build / "lanternkeeps", "--data-dir", data, "--renderer=software", "--verbose"],
+                                        stderr=subprocess.PIPE, text=True, errors="replace")
+        self.lines = queue.SimpleQueue()
+        threading.Thread(target=lambda: [self.lines.put(line) for line in self.process.stderr], daemon=True).start()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.process.terminate()
+        self.process.wait()
+
+    def logs(self, text, seconds):
+        deadline = time.monotonic() + seconds
+        try:
+            while text not in self.lines.get(timeout=max(0, deadline - time.monotonic())):
+                pass
+        except queue.Empty:
+            return False
+        return True
+
+    def expect(self, text):
+        if not self.logs(text, 60):
+            raise SystemExit(f"the game did not log '{text}'")
+
+    def act(self, command, *arguments):
+        window = run("xdotool", "search", "--name", "Lantern x Keeps").split()[0]
+        run("xdotool", *command.format(window=window).split(), *arguments)
+
+    def clear_lobby(self):
+        """With nothing left to close, the back key asks about leaving."""
+        time.sleep(2)
+        for _ in range(20):
+            self.act("mousemove --window {window} 5 400 key Escape")
+            if self.logs("UIPopupAlert opens", 1):
+                time.sleep(1)
+                return self.act("key Escape sleep 2")
+        raise SystemExit("the lobby's popups did not close")
+
+    def status(self, key):
+        text = Path(f"/proc/{self.process.pid}/status").read_text()
+        return int(text.split(key + ":")[1].split()[0]) / 1024
+
+    def percent_of_core(self, seconds):
+        def used():
+            return sum(int((task / "schedstat").read_text().split()[0])
+                       for task in Path(f"/proc/{self.process.pid}/task").iterdir()) / 1e9
+        before = used()
+        time.sleep(seconds)
+        return (used() - before) / seconds * 100
+
+
+@contextmanager
+def virtual_display():
+    with subprocess.Popen(["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1920x1080x24"], text=True,
+                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL) as server:
+        os.environ.update(DISPLAY=":" + server.stdout.readline().strip(), SDL_AUDIODRIVER="dummy")
+        os.environ.pop("WAYLAND_DISPLAY", None)
+        try:
+            yield
+        finally:
+            server.terminate()
+
+
+def prepare_player(build, folder):
+    """Saves a late account that has seen the dialogues on its way to a battle, and gives the points to click."""
+    lines = ["account late", f"include {SCRIPTS}/common/lobby.play", f"tap {WAY_TO_BATTLE[0]}", "dismiss"]
+    for handler in WAY_TO_BATTLE:
+        lines += ["wait 1", f"dump {folder}/{handler}", f"tap {handler}"]
+    play(build, folder, lines[:-1], "--data-dir", folder / "data", "--now", int(time.time()))
+    for handler in WAY_TO_BATTLE:
+        widgets = json.loads((folder / handler).read_text())
+        x, y, width, height = next(w["rect"] for w in widgets if w.get("handler") == handler and "disabled" not in w)
+        yield x + width // 2, y + height // 2
+
+
+def window(build, folder):
+    clicks = list(prepare_player(build, folder))
+    with virtual_display():
+        launches = []
+        for _ in range(5):
+            with WindowedGame(build, folder / "data") as game:
+                game.expect("Lobby: fades in")
+                launches.append(time.monotonic() - game.started)
+        yield Row("launch to lobby, before the fade (median of 5)", statistics.median(launches), "s", 0.5)
+
+        with WindowedGame(build, folder / "data") as game:
+            game.expect("Lobby: fades in")
+            game.clear_lobby()
+            yield Row("idle lobby, of one core", game.percent_of_core(10), "%", 20)
+            yield Row("peak resident memory, lobby", game.status("VmHWM"), "MiB", 120)
+            game.act("windowunmap {window} sleep 1")
+            yield Row("minimised, of one core", game.percent_of_core(5), "%", 1)
+            game.act("windowmap {window} sleep 1")
+            for x, y in clicks:
+                game.act("mousemove --window {window}", x, y, "click", 1, "sleep", 1.5)
+            game.expect(f"Scene: {BATTLE}")
+            yield Row("battle, of one core", game.percent_of_core(12), "%")
+            yield Row("peak resident memory, battle", game.status("VmHWM"), "MiB", 120)
+
+
+def screens(build, folder):
+    """Each popup's worst opening counts, the first included, with the backend's work for it."""
+    frames = [frame for script in (ROOT / "tests/benchmarks/late_account.play", SCRIPTS / "every_screen.play")
+              for frame in timed_frames(build, folder, [f"include {script}"])]
+    openings = defaultdict(list)
+    for before, frame in zip(frames, frames[1:]):
+        # What the lobby opens as it loads is behind the fade, and part of the load.
+        if frame["frame"] > 10 and frame["scene"] == before["scene"]:
+            for popup in frame["opened"]:
+                openings[popup].append(frame)
+
+    def slowest(cost):
+        return max((cost(frame), popup) for popup, opened in openings.items() for frame in opened)
+
+    value, popup = slowest(lambda frame: frame["logic"])
+    yield Row(f"opening the slowest of {len(openings)} popups ({popup})", value, "ms", 16)
+    value, popup = slowest(lambda frame: frame["logic"] + frame["raster"])
+    yield Row(f"the same up to its pixels ({popup})", value, "ms")
+    yield Row("reloading the lobby, slowest", max(frame["logic"] for frame in lobby_reloads(frames)), "ms", 50)
+    for scene, name in ((LOBBY, "lobby"), (BATTLE, "battle")):
+        own = [frame for frame in frames if frame["scene"] == scene]
+        yield Row(f"{name} frame up to its pixels, 99th percentile",
+                  percentile([frame["logic"] + frame["raster"] for frame in own], 0.99), "ms")
+
+
+def battles(build, folder):
+    start = ["account late", f"include {SCRIPTS}/common/lobby.play", "wait 120", "tap OnDungeonButtonClicked", "back"]
+    first = ["tap OnStageItemClicked", f"include {SCRIPTS}/common/first_fight.play", "tap continueButton"]
+    again = ["tap exitButton", "tap OnStageItemClicked", f"include {SCRIPTS}/common/fight.play", "tap continueButton"]
+    frames = timed_frames(build, folder, start + first + again * (WARM_UP_BATTLES + BATTLES - 1))
+    for scene, name in ((LOBBY, "lobby"), (BATTLE, "battle")):
+        costs = [frame["logic"] for frame in frames if frame["scene"] == scene]
+        yield Row(f"{name} frame without rasterising, 99th percentile", percentile(costs, 0.99), "ms", 1)
+    memory = [frame["memory"] for frame in lobby_reloads(frames)]
+    yield Row(f"growth over {len(memory) - WARM_UP_BATTLES} battles", memory[-1] - memory[WARM_UP_BATTLES - 1], "MiB", 5)
+
+
+def benchmarks(build, _):
+    report = json.loads(run(build / "benchmarks", "--benchmark_format=json", "--benchmark_filter=-Software"))
+    results = {result["name"].split("/")[0]: result for result in report["benchmarks"]}
+    yield Row("frame of 1,000 interface objects", results["InterfaceFrame"]["real_time"] / 1000, "ms", 0.5)
+    yield Row("four against four with effects, 99th percentile", results["BattleFrame"]["p99_ms"], "ms", 1)
+    yield Row("battle without drawing, times real time", results["BattleWithoutDrawing"]["times_real_time"], "x", 500, True)
+    yield Row("request with its commit among 10,000 accounts, 99th percentile",
+              results["LongDurableRequest"]["p99_ms"], "ms", 10)
+
+
+def clean_build(_, folder):
+    def minutes(*command):
+        started = time.monotonic()
+        run(*command, cwd=ROOT, env=os.environ | {"CCACHE_DISABLE": "1"})
+        return (time.monotonic() - started) / 60
+
+    build = folder / "build"
+    run("cmake", "--preset", "default", "-B", build, cwd=ROOT)
+    make = ["cmake", "--build", build, "--parallel", os.cpu_count(), "--target"]
+    game = minutes(*make, "lanternkeeps")
+    yield Row("clean build of the game and its content", game, "min")
+    yield Row("clean build of everything", game + minutes(*make, "all", "unit_tests"), "min", 6)
+    yield Row("the tests of ./check", minutes(sys.executable, "-B", "tools/run_checks.py", build), "min", 5)
+
+
+GROUPS = {"window": window, "screens": screens, "battles": battles, "benchmarks": benchmarks, "build": clean_build}
+
+
+def main(build, names):
+    missed = False
+    for name in names or list(GROUPS)[:-1]:
+        with tempfile.TemporaryDirectory(dir=build) as folder:
+            for row in GROUPS[name](build, Path(folder)):
+                print(row, flush=True)
+                missed |= row.misses()
+    return int(missed)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2 or not set(sys.argv[2:]) <= set(GROUPS):
+        sys.exit(__doc__)
+    sys.exit(main(Path(sys.argv[1]).resolve(), sys.argv[2:]))
