@@ -9,6 +9,8 @@
 #include "engine/device/preferences.h"
 #include "engine/scene/layout.h"
 #include "lobby/flow.h"
+#include "server/backend.h"
+#include "server/call.h"
 
 namespace lk {
 
@@ -23,6 +25,10 @@ class DriverStage : public Widget {
 };
 
 BIND(DriverStage, said, Say, Throw, Cover);
+
+namespace server {
+SERVER_FUNCTION(careless) { return {{"kept", call.Record<int>("amount")}, {"checked", call.Int("count")}}; }
+}  // namespace server
 
 namespace playtest {
 namespace {
@@ -134,6 +140,19 @@ TEST(Monkey, FindsDeadEndsAndDebts) {
   EXPECT_EQ(faults_after([] {}), "");
   EXPECT_PRED2(Contains, faults_after([] { Lobby().uiViewOutgameMain->HideMainMenu(false); }), "no way on");
   EXPECT_PRED2(Contains, faults_after([] { Gateway().Inventory.SkipTicket.Count = -1; }), "below 0");
+}
+
+TEST(Tamperer, FindsAnUncheckedArgument) {
+  const std::string faults = FaultsOf("wait 0", [](Session& session) {
+    server::Backend& backend = *session.game().embedded_backend();
+    const Json login =
+        Json::ParseOrThrow(backend.Handle(R"({"operation":"login","body":{"Kind":"device","Key":"k"}})"));
+    const Json body{{"FunctionName", "careless"}, {"Arguments", {{"amount", 1}, {"count", 1}, {"unused", 1}}}};
+    const Json request{{"operation", "function"}, {"session", login["data"]["Session"]}, {"body", body}};
+    Tamperer().TamperWith(backend, "careless", request.Dump());
+  });
+  EXPECT_PRED2(Contains, faults, "careless took -2 for amount");
+  EXPECT_FALSE(Contains(faults, "for count") || Contains(faults, "for unused")) << faults;
 }
 
 }  // namespace

@@ -67,6 +67,13 @@ def meet_in_arena(ada, bram):
     require(changes[0] == -changes[1] != 0, f"the battle moved the ratings by {changes}")
 
 
+def pay_with_play_money(game):
+    gems = game.state()["Inventory"]["Gem"]
+    game.do("tap topBar/OnShopButtonClicked[1]", "tap bundle_gem_01/purchaseButton", "tap OnAcceptButtonClicked",
+            "until UIPopupAlert", "dismiss", "restart", "include lobby.play")
+    require(game.state()["Inventory"]["Gem"] == gems, "the server took a receipt of the stand-in store unasked")
+
+
 def log_in_fails(build, folder, url, what, environment=None):
     with Game(build, folder, "--live", "--server", url, environment=environment) as game:
         game.do("tap OnCheckBoxClicked", "tap OnOkButtonClicked", "tap OnGuestButton", *["tap OnNextButtonClicked"] * 2)
@@ -99,6 +106,7 @@ def main(build, folder):
             Game(build, folder / "bram", "--live", "--server", server.url, environment=trusting) as bram:
         meet_in_guild(ada, bram)
         meet_in_arena(ada, bram)
+        pay_with_play_money(bram)
         log_in_fails(build, folder / "wary", server.url, "login, unknown certificate")
 
         server.process.send_signal(signal.SIGSTOP)

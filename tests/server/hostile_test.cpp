@@ -49,6 +49,7 @@ class HostileTest : public WorldTest {
     };
     add_for({"character", "item"}, {"character_001", "character_020"});
     add_for({"opponent", "member", "guild", "applicant"}, {client.Id(), me.Id(), world.Rivals("").back().Id()});
+    add_for({"kind"}, {"device", "custom"});
     add_for({"token"}, {"Arena", "Gacha", "Guild", "Trade", "FP", "GE"});
     add_for({"item", "gacha", "purchased", "potion"}, {random_.Pick(world.rules.Catalog()).ItemId, "exp_potion_big"});
     add_for({"gacha"}, {"bundle_gacha_normal_10"});
@@ -116,6 +117,7 @@ class HostileTest : public WorldTest {
   void WalkEverything(const Client& client) {
     for (const auto& [name, function] : Registry::Instance().functions) Walk(client, name, true);
     for (const auto& [name, operation] : Registry::Instance().operations) Walk(client, name, false);
+    Walk(client, "login", false);
 
     // The schema keeps currencies and stacks from going below 0; the rest is in the player's data.
     for (const auto& [key, text] : client.data.Texts()) {

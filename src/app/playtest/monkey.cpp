@@ -40,15 +40,6 @@ std::optional<std::string> NegativeBalance() {
   return text.substr(from, text.find_first_of(",}", minus) - from);
 }
 
-// With no popup open the lobby must show its menu, and anything else must offer something to tap.
-bool HasWayOn() {
-  if (OpenPopups().empty() && IsShown("OutgameController")) {
-    if (AimAtControl("OnDungeonButtonClicked").pixel) return true;
-    if (Gateway().IsLoggedIn()) return false;
-  }
-  return !ReachableControls().empty();
-}
-
 }  // namespace
 
 Monkey::Monkey(Session& session, int failing_percent, uint64_t seed)
@@ -126,7 +117,7 @@ void Monkey::Restart() {
 std::vector<Monkey::Move> Monkey::Moves() {
   std::vector<Move> moves{{"back in " + screen_}};
   std::map<std::string, int> namesakes;
-  for (const auto& [control, pixel] : ReachableControls()) {
+  for (const auto& [control, pixel] : controls_) {
     std::string name = PathOf(*control);
     if (sees_battle_out_ && Contains(name, "giveUpButton")) continue;
     // Tabs of one name lead to different places, while the cells of a long list are much alike.
@@ -174,24 +165,25 @@ std::string Monkey::Trail() const {
   return Format("\n    at action {0}, after:\n      {1}", actions_, Join({trail_.begin(), trail_.end()}, "\n      "));
 }
 
-void Monkey::Observe() {
+void Monkey::Look() {
+  const std::string before = std::exchange(screen_, World::Current().SceneName());
   for (Node* popup : FindShown("UIPopup")) {
     for (const ClassInfo* info = &popup->Class(); info; info = info->parent) popups_.insert(info);
+    if (popup->ClassName() != "UIPopupToast") screen_ = popup->ClassName();
   }
+  if (screen_ != before) actions_in_a_row_ = 0;
+  controls_ = ReachableControls();
+}
+
+void Monkey::Observe() {
+  Look();
+  ++actions_on_[screen_];
+  if (++actions_in_a_row_ > kLongestStay && !battle_began_) throw std::runtime_error(screen_ + " cannot be left");
   FollowBattle();
   if (const auto balance = NegativeBalance()) throw std::runtime_error("a balance is below 0: " + *balance);
   if (!battle_began_) RequireWayOn();
-  FollowScreen();
   session_.Inspect();
   session_.ExplainNewFaults([this] { return Trail(); });
-}
-
-void Monkey::FollowScreen() {
-  const std::vector<Node*> popups = OpenPopups();
-  const std::string screen = popups.empty() ? World::Current().SceneName() : popups.back()->ClassName();
-  actions_in_a_row_ = std::exchange(screen_, screen) == screen ? actions_in_a_row_ + 1 : 0;
-  ++actions_on_[screen];
-  if (!popups.empty() && actions_in_a_row_ > kLongestStay) throw std::runtime_error(screen + " does not close");
 }
 
 void Monkey::FollowBattle() {
@@ -209,17 +201,24 @@ void Monkey::FollowBattle() {
   if (Time().real - *battle_began_ > kLongestBattle) throw std::runtime_error("the battle does not end");
 }
 
+// With no popup open the lobby must show its menu, and anything else must offer something to tap.
+bool Monkey::HasWayOn() const {
+  if (screen_ != "Outgame" || !Gateway().IsLoggedIn()) return !controls_.empty();
+  return AimAtControl("OnDungeonButtonClicked").pixel.has_value();
+}
+
 // It waits without touching anything, since the back key may open the question about quitting and so hide a dead end.
 void Monkey::RequireWayOn() {
   if (held_answers_for_ > 0 || HasWayOn()) return;
   session_.Scripted().SetPaused(false);
   // Half of the time it taps on, into the cover or the transition.
   if (CoverInFront() && random_.Chance(0.5)) return;
-  for (double waited = 0; !session_.HasQuit() && !IsInBattle() && !HasWayOn(); waited += 0.2) {
+  for (double waited = 0; !IsInBattle() && !HasWayOn(); waited += 0.2) {
     if (waited > kPatienceSeconds) throw std::runtime_error("there is no way on");
     session_.RunFrames(2, 0.1f);
+    if (session_.HasQuit()) Restart();
+    Look();
   }
-  if (session_.HasQuit()) Restart();
 }
 
 void Monkey::CountRequests() {

@@ -37,8 +37,9 @@ class Monkey {
   void Learn(const std::vector<Move>& now_possible);
   void Remember(std::string action);
 
+  void Look();
   void Observe();
-  void FollowScreen();
+  bool HasWayOn() const;
   void FollowBattle();
   void RequireWayOn();
   void CountRequests();
@@ -49,7 +50,9 @@ class Monkey {
   Random random_;
   std::map<std::string, Experience> experience_;
   std::map<std::string, int> actions_on_;
-  std::string last_move_, screen_;
+  std::string last_move_;
+  std::string screen_;                              // The popup in front, or else the scene.
+  std::vector<std::pair<Widget*, Vec2>> controls_;  // As of the last look; no frame has run since.
   std::deque<std::string> trail_;
   int actions_ = 0, actions_in_a_row_ = 0, held_answers_for_ = 0;
 
