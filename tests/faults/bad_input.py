@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Starts the game and the server on what they must refuse or survive. Usage: bad_input.py BUILD_FOLDER"""
 
+import socket
 import sqlite3
 import subprocess
 import sys
 import tempfile
-from contextlib import closing
+from contextlib import closing, suppress
 from pathlib import Path
 
 from programs import NO_DISPLAY, Game, Server, prepare_guest, require
@@ -25,6 +26,12 @@ def both_refuse(build, folder, reason):
     require((folder / "world.db").read_bytes() == before, f"'{reason}' changed the saved game")
 
 
+def endless_header_is_cut_off(port):
+    with socket.create_connection(("127.0.0.1", port)) as connection, suppress(ConnectionError):
+        connection.sendall(b"POST /api HTTP/1.1\r\nEndless: " + b"a" * (32 << 20))
+        require(False, "the server read a header of 32 MiB")
+
+
 def main(build, folder):
     game, server, saved = build / "lanternkeeps", build / "lanternkeeps-server", folder / "world.db"
     prepare_guest(build, folder, "mid")
@@ -35,7 +42,8 @@ def main(build, folder):
     refused("data folder", server, "--data-dir", "/dev/null/world")
     refused("--key", server, "--data-dir", folder, "--cert", saved)
     refused("certificate", server, "--data-dir", folder, "--cert", saved, "--key", saved)
-    with Server(build, folder):
+    with Server(build, folder) as serving:
+        endless_header_is_cut_off(serving.port)
         both_refuse(build, folder, "already using")
 
     # The options are lost, but the account is not.
