@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Measures the game against its budgets. Usage: measure.py BUILD_FOLDER [window|screens|battles|benchmarks|build]...
 
-Without names it measures all but the build, in about five minutes. The machine should be otherwise idle.
+Without names it measures all but the build, in about five minutes. The machine should be otherwise idle; where
+it is not, BUSY=1 makes screens and battles count the processor time of the game's own thread.
 """
 
 import json
@@ -57,7 +58,10 @@ def play(build, folder, lines, *options):
 
 def timed_frames(build, folder, lines):
     play(build, folder, lines, "--timings", folder / "frames")
-    return [json.loads(line) for line in (folder / "frames").read_text().splitlines()]
+    frames = [json.loads(line) for line in (folder / "frames").read_text().splitlines()]
+    if os.environ.get("BUSY"):
+        return [frame | {"logic": frame["logic_cpu"], "raster": frame["raster_cpu"]} for frame in frames]
+    return frames
 
 
 def lobby_reloads(frames):
@@ -199,7 +203,7 @@ def screens(build, folder):
 def battles(build, folder):
     start = ["account late", f"include {SCRIPTS}/common/lobby.play", "wait 120", "tap OnDungeonButtonClicked", "back"]
     first = ["tap OnStageItemClicked", f"include {SCRIPTS}/common/first_fight.play", "tap continueButton"]
-    again = ["tap exitButton", "tap OnStageItemClicked", f"include {SCRIPTS}/common/fight.play", "tap continueButton"]
+    again = ["tap exitButton", f"include {SCRIPTS}/common/fight.play", "tap continueButton"]
     frames = timed_frames(build, folder, start + first + again * (WARM_UP_BATTLES + BATTLES - 1))
     for scene, name in ((LOBBY, "lobby"), (BATTLE, "battle")):
         costs = [frame["logic"] for frame in frames if frame["scene"] == scene]

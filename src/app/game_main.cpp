@@ -8,11 +8,12 @@
 #include "base/random.h"
 #include "engine/audio/mixer.h"
 #include "engine/device/window.h"
+#include "platform/backend_client.h"
 
 namespace lk {
 namespace {
 
-constexpr int kDefaultFrameRate = 30;
+constexpr int kDefaultFrameRate = 30, kAnsweringFrameRate = 120;
 constexpr double kLongestSleep = 60;
 
 double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
@@ -40,6 +41,13 @@ void WaitInBackground(Game& game, Window& window) {
   game.world().SetPaused(false);
 }
 
+int FrameRate(Game& game) {
+  // The embedded backend answers within moments, and a chain of requests should not wait a whole frame for each.
+  if (game.embedded_backend() && game.client().Outstanding() > 0) return kAnsweringFrameRate;
+  const int chosen = Device::Current().target_frame_rate;
+  return chosen > 0 ? chosen : kDefaultFrameRate;
+}
+
 void RunFrames(Game& game, Window& window) {
   World& world = game.world();
   double last_frame = Now(), due = last_frame;
@@ -54,8 +62,7 @@ void RunFrames(Game& game, Window& window) {
     game.Tick(float(now - std::exchange(last_frame, now)));
     window.Show(game.Draw(), world.screen_size);
 
-    const int rate = Device::Current().target_frame_rate;
-    due = std::max(due + 1.0 / (rate > 0 ? rate : kDefaultFrameRate), Now());
+    due = std::max(due + 1.0 / FrameRate(game), Now());
     do {
       window.HandleEvents(due - Now());
     } while (Now() < due && !window.WasClosed());

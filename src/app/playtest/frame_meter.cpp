@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include <chrono>
+#include <ctime>
 #include <fstream>
 
 #include "app/game.h"
@@ -14,11 +14,23 @@
 namespace lk::playtest {
 namespace {
 
-double MillisecondsOf(const Action& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+double Milliseconds(clockid_t clock) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
+
+// On a busy machine only this thread's processor time is of any use.
+struct Cost {
+  double wall = 0, cpu = 0;
+
+  void Add(const Action& work) {
+    const Cost start{Milliseconds(CLOCK_MONOTONIC), Milliseconds(CLOCK_THREAD_CPUTIME_ID)};
+    work();
+    cpu += Milliseconds(CLOCK_THREAD_CPUTIME_ID) - start.cpu;
+    wall += Milliseconds(CLOCK_MONOTONIC) - start.wall;
+  }
+};
 
 double ResidentMebibytes() {
   double mapped = 0, resident = 0;
@@ -45,7 +57,7 @@ struct FrameMeter::State {
   Compositor compositor;
   std::optional<Bitmap> screen;
   std::set<std::string> popups;
-  double input = 0;
+  Cost logic;
 };
 
 FrameMeter::FrameMeter(const std::string& file) : state_(std::make_unique<State>(std::ofstream(file))) {
@@ -54,7 +66,7 @@ FrameMeter::FrameMeter(const std::string& file) : state_(std::make_unique<State>
 
 FrameMeter::~FrameMeter() = default;
 
-void FrameMeter::Handle(const Action& input) { state_->input += MillisecondsOf(input); }
+void FrameMeter::Handle(const Action& input) { state_->logic.Add(input); }
 
 void FrameMeter::RunFrame(Game& game, float seconds) {
   State& state = *state_;
@@ -65,15 +77,14 @@ void FrameMeter::RunFrame(Game& game, float seconds) {
   });
   const Vec2 size = game.world().screen_size;
   if (!state.screen || state.screen->Bounds().ToRect().Size() != size) state.screen.emplace(size.x, size.y);
-  const double raster =
-      MillisecondsOf([&] { state.compositor.Draw(state.painter.Paint(*list, size), state.screen->surface()); });
+  Cost raster;
+  raster.Add([&] { state.compositor.Draw(state.painter.Paint(*list, size), state.screen->surface()); });
 
-  const Json line{{"frame", Time().frame},
-                  {"scene", game.world().SceneName()},
-                  {"opened", state.NewlyOpened()},
-                  {"logic", std::exchange(state.input, 0)},
-                  {"raster", raster},
-                  {"memory", ResidentMebibytes()}};
+  const Cost logic = std::exchange(state.logic, {});
+  const Json line{{"frame", Time().frame},         {"scene", game.world().SceneName()},
+                  {"opened", state.NewlyOpened()}, {"logic", logic.wall},
+                  {"logic_cpu", logic.cpu},        {"raster", raster.wall},
+                  {"raster_cpu", raster.cpu},      {"memory", ResidentMebibytes()}};
   state.file << line.Dump() << '\n';
 }
 

@@ -8,6 +8,9 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "base/log.h"
 
@@ -22,6 +25,8 @@ struct Slot {
   Playback playback = 0;
   AudioGroup group = AudioGroup::Effect;
   float volume = 1;
+  AudioClip clip;
+  bool loop = false;
 };
 
 struct Decoded {
@@ -36,6 +41,9 @@ struct State {
   std::map<AudioClip, Decoded> decoded;
   size_t decoded_bytes = 0;
   Mix_Music* music = nullptr;
+  // While paused: the slots that are to sound again, and where the music stood.
+  std::optional<std::vector<int>> interrupted;
+  double music_seconds = 0;
 } state;
 
 Playback latest = 0;
@@ -90,6 +98,27 @@ void StopMusic() {
   state.music = nullptr;
 }
 
+void Sound(int index) {
+  const Slot& slot = state.slots[index];
+  ApplyVolume(index);
+  if (index == kMusicSlot) {
+    StopMusic();
+    state.music = Mix_LoadMUS(slot.clip.recording()->file.c_str());
+    if (state.music) Mix_PlayMusic(state.music, slot.loop ? -1 : 0);
+  } else if (Mix_Chunk* chunk = Decode(slot.clip)) {
+    Mix_PlayChannel(index, chunk, slot.loop ? -1 : 0);
+  }
+}
+
+void ReleaseDevice() {
+  if (!std::exchange(state.open, false)) return;
+  StopMusic();
+  for (const auto& [clip, decoded] : std::exchange(state.decoded, {})) Mix_FreeChunk(decoded.chunk);
+  state.decoded_bytes = 0;
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 }  // namespace
 
 void SetLevel(AudioGroup group, float decibels) {
@@ -112,33 +141,34 @@ void Open() {
 }
 
 void Close() {
-  if (state.open) {
-    StopMusic();
-    for (const auto& [clip, decoded] : state.decoded) Mix_FreeChunk(decoded.chunk);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
+  ReleaseDevice();
   state = {};
 }
 
+// An open device wakes the game forty times a second even for silence, so it is given back.
 void SetPaused(bool paused) {
-  if (!state.open) return;
-  paused ? Mix_Pause(-1) : Mix_Resume(-1);
-  paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+  if (paused && state.open) {
+    state.interrupted.emplace();
+    for (int i = 0; i < kChannels; ++i) {
+      if (state.slots[i].loop && Mix_Playing(i)) state.interrupted->push_back(i);
+    }
+    if (Mix_PlayingMusic()) state.interrupted->push_back(kMusicSlot);
+    state.music_seconds = state.music ? Mix_GetMusicPosition(state.music) : 0;
+    ReleaseDevice();
+  } else if (!paused && state.interrupted) {
+    Open();
+    if (!state.open) return;
+    for (const int index : *state.interrupted) Sound(index);
+    if (state.music) Mix_SetMusicPosition(state.music_seconds);
+    state.interrupted.reset();
+  }
 }
 
 Playback Play(AudioClip clip, AudioGroup group, float volume, bool loop) {
   if (!state.open || !clip) return 0;
   const int index = group == AudioGroup::Music ? kMusicSlot : PickChannel();
-  state.slots[index] = {++latest, group, volume};
-  ApplyVolume(index);
-  if (index == kMusicSlot) {
-    StopMusic();
-    state.music = Mix_LoadMUS(clip.recording()->file.c_str());
-    if (state.music) Mix_PlayMusic(state.music, loop ? -1 : 0);
-  } else if (Mix_Chunk* chunk = Decode(clip)) {
-    Mix_PlayChannel(index, chunk, loop ? -1 : 0);
-  }
+  state.slots[index] = {++latest, group, volume, clip, loop};
+  Sound(index);
   return latest;
 }
 
@@ -146,12 +176,14 @@ void SetVolume(Playback playback, float volume) {
   const int index = SlotOf(playback);
   if (index < 0) return;
   state.slots[index].volume = volume;
-  ApplyVolume(index);
+  if (state.open) ApplyVolume(index);
 }
 
 void Stop(Playback playback) {
   const int index = SlotOf(playback);
-  if (index == kMusicSlot) {
+  if (state.interrupted) {
+    std::erase(*state.interrupted, index);
+  } else if (index == kMusicSlot) {
     StopMusic();
   } else if (index >= 0) {
     Mix_HaltChannel(index);

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <bit>
 #include <cstring>
+#include <span>
 #include <utility>
 
 #include "engine/render/row_loop.h"
@@ -155,7 +156,8 @@ PixelRect PixelRect::Of(const Rect& rect) {
   return {snap(rect.x), snap(rect.y), snap(rect.Right()), snap(rect.Bottom())};
 }
 
-Bitmap::Bitmap(int width, int height) : width(width), height(height), id(++last_id), pixels_(size_t(width) * height) {}
+Bitmap::Bitmap(int width, int height)
+    : width(width), height(height), id(++last_id), pixels_(size_t(width) * height + 1) {}
 
 std::shared_ptr<Bitmap> Bitmap::ReadPng(const std::string& file, int width, int height) {
   PngReader reader(file);
@@ -179,7 +181,7 @@ std::shared_ptr<Bitmap> Bitmap::ReadPng(const std::string& file, int width, int 
 bool Bitmap::WritePng(const std::string& file) const {
   std::vector<uint8_t> colors;
   colors.reserve(pixels_.size() * 3);
-  for (const Pixel pixel : pixels_) {
+  for (const Pixel pixel : std::span(Row(0), Row(height))) {
     for (const int shift : {16, 8, 0}) colors.push_back(uint8_t(pixel >> shift));
   }
   png_image image{

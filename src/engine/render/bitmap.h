@@ -62,7 +62,7 @@ class Bitmap {
   bool opaque = false;
 
  private:
-  std::vector<Pixel> pixels_;
+  std::vector<Pixel> pixels_;  // With one to spare, since a filter reads pairs.
 };
 
 }  // namespace lk

@@ -53,13 +53,25 @@ ROW_LOOP void SampleRow(const Pixel* __restrict row, Walk x, Pixel* __restrict t
   }
 }
 
+// Only the fetching cannot be vectorised, so it has a loop of its own and takes two neighbours at a time. Where the
+// second lies outside the source, its share is 0.
 ROW_LOOP void SampleSlanted(const Pixel* __restrict pixels, int stride, Walk x, Walk y, Pixel* __restrict to,
                             int count) {
+  int upper_at[kChunk], lower_at[kChunk];
   for (int i = 0; i < count; ++i) {
-    const int u = x.At(i), v = y.At(i);
-    const int left = u >> 16, right = Walk::Next(u), upper = (v >> 16) * stride, lower = Walk::Next(v) * stride;
-    to[i] = Mix(Mix(pixels[upper + left], pixels[upper + right], Walk::Share(u)),
-                Mix(pixels[lower + left], pixels[lower + right], Walk::Share(u)), Walk::Share(v));
+    const int left = x.At(i) >> 16, v = y.At(i);
+    upper_at[i] = (v >> 16) * stride + left;
+    lower_at[i] = Walk::Next(v) * stride + left;
+  }
+  Pixel upper[2 * kChunk], lower[2 * kChunk];
+  for (int i = 0; i < count; ++i) {
+    std::memcpy(&upper[2 * i], pixels + upper_at[i], 2 * sizeof(Pixel));
+    std::memcpy(&lower[2 * i], pixels + lower_at[i], 2 * sizeof(Pixel));
+  }
+  for (int i = 0; i < count; ++i) {
+    const Pixel across = Walk::Share(x.At(i));
+    to[i] = Mix(Mix(upper[2 * i], upper[2 * i + 1], across), Mix(lower[2 * i], lower[2 * i + 1], across),
+                Walk::Share(y.At(i)));
   }
 }
 
