@@ -39,7 +39,7 @@ void OutgameController::TowerEnd(bool didWin) {
     RefreshMainView();
     ShowTowerPopup();
   };
-  Gateway().ReportTowerEnd(didWin, Covered(reopen), Failed("message_etc", [this] { FadeIn(); }));
+  Gateway().ReportTowerEnd(didWin, Covered(reopen), BattleEndFailed());
 }
 
 }  // namespace lk

@@ -8,7 +8,13 @@ void ServerNetworkManager::ReportTowerStart(int floor, Callback<> onSuccess, Fai
 }
 
 void ServerNetworkManager::ReportTowerEnd(bool isWin, Callback<int, int> onSuccess, FailureCallback onFailure) {
-  RequestThen("towerEnd", {{"isWin", isWin}}, onFailure, [=, this](const Answer& answer) {
+  // If only the answer was lost, the backend has moved on and would refuse the floor that the cache still offers.
+  const auto catchUp = [=, this] {
+    const auto read = [this](const TextMap& data) { Answer(data).Read("tower_floor_progress", LastClearTowerFloor); };
+    if (isWin) Client().GetUserReadOnlyData(Handle({}, read), Fail({}));
+    onFailure();
+  };
+  RequestThen("towerEnd", {{"isWin", isWin}}, catchUp, [=, this](const Answer& answer) {
     const int gem = answer.Get("rewardGem", 0), gold = answer.Get("rewardGold", 0);
     Inventory.Gem += gem;
     Inventory.Gold += gold;
