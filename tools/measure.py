@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Measures the game against its budgets. Usage: measure.py BUILD_FOLDER [window|screens|battles|benchmarks|build]...
+"""Measures the game against its budgets. Usage: measure.py BUILD_FOLDER [window|screens|battles|benchmarks|compile]...
 
-Without names it measures all but the build, in about five minutes. The machine should be otherwise idle; where
+Without names it measures all but the last, in about ten minutes. The machine should be otherwise idle; where
 it is not, BUSY=1 makes screens and battles count the processor time of the game's own thread.
 """
 
@@ -22,7 +22,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 SCRIPTS = ROOT / "tests/playtests"
 LOBBY, BATTLE = "Outgame", "Ingame"
-BATTLES, WARM_UP_BATTLES = 100, 3
+BATTLES, COMPARED_LOBBIES = 100, 5
 WAY_TO_BATTLE = ["OnDungeonButtonClicked", "OnStageItemClicked", "OnStartButtonClicked", "OnBattleStartButtonClicked"]
 
 
@@ -117,13 +117,15 @@ class WindowedGame:
         text = Path(f"/proc/{self.process.pid}/status").read_text()
         return int(text.split(key + ":")[1].split()[0]) / 1024
 
+    def processor_seconds(self):
+        """That of threads which have ended is not counted."""
+        return sum(int(task.read_text().split()[0])
+                   for task in Path(f"/proc/{self.process.pid}/task").glob("*/schedstat")) / 1e9
+
     def percent_of_core(self, seconds):
-        def used():
-            return sum(int((task / "schedstat").read_text().split()[0])
-                       for task in Path(f"/proc/{self.process.pid}/task").iterdir()) / 1e9
-        before = used()
+        before = self.processor_seconds()
         time.sleep(seconds)
-        return (used() - before) / seconds * 100
+        return (self.processor_seconds() - before) / seconds * 100
 
 
 @contextmanager
@@ -153,12 +155,14 @@ def prepare_player(build, folder):
 def window(build, folder):
     clicks = list(prepare_player(build, folder))
     with virtual_display():
-        launches = []
+        launches, work = [], []
         for _ in range(5):
             with WindowedGame(build, folder / "data") as game:
                 game.expect("Lobby: fades in")
                 launches.append(time.monotonic() - game.started)
+                work.append(game.processor_seconds())
         yield Row("launch to lobby, before the fade (median of 5)", statistics.median(launches), "s", 0.5)
+        yield Row("its processor time, all threads", statistics.median(work), "s")
 
         with WindowedGame(build, folder / "data") as game:
             game.expect("Lobby: fades in")
@@ -201,15 +205,24 @@ def screens(build, folder):
 
 
 def battles(build, folder):
-    start = ["account late", f"include {SCRIPTS}/common/lobby.play", "wait 120", "tap OnDungeonButtonClicked", "back"]
-    first = ["tap OnStageItemClicked", f"include {SCRIPTS}/common/first_fight.play", "tap continueButton"]
-    again = ["tap exitButton", f"include {SCRIPTS}/common/fight.play", "tap continueButton"]
-    frames = timed_frames(build, folder, start + first + again * (WARM_UP_BATTLES + BATTLES - 1))
+    """Every tenth battle is fought to its end, and the others are given up after some seconds."""
+    common = f"include {SCRIPTS}/common"
+    lines = ["account late", "goods FE 5000", f"{common}/lobby.play", "wait 30", "tap OnDungeonButtonClicked", "back",
+             "tap OnStageItemClicked", f"{common}/first_fight.play"]
+    for number in range(1, COMPARED_LOBBIES + BATTLES):
+        lines += ["tap continueButton", "tap_if exitButton", "dismiss", "tap OnDungeonButtonClicked",
+                  "tap OnStageItemClicked", "tap OnStartButtonClicked", "tap OnBattleStartButtonClicked",
+                  f"{common}/finish_battle.play" if number % 10 == 1 else f"{common}/give_up.play"]
+    frames = timed_frames(build, folder, lines)
     for scene, name in ((LOBBY, "lobby"), (BATTLE, "battle")):
-        costs = [frame["logic"] for frame in frames if frame["scene"] == scene]
+        # Loads, popups and requests, which a playtest serves inside the frame, have budgets of their own.
+        costs = [frame["logic"] for before, frame in zip(frames, frames[1:])
+                 if before["scene"] == frame["scene"] == scene and not frame["opened"] and not frame["serves"]]
         yield Row(f"{name} frame without rasterising, 99th percentile", percentile(costs, 0.99), "ms", 1)
     memory = [frame["memory"] for frame in lobby_reloads(frames)]
-    yield Row(f"growth over {len(memory) - WARM_UP_BATTLES} battles", memory[-1] - memory[WARM_UP_BATTLES - 1], "MiB", 5)
+    # The picture cache breathes by some megabytes, so several lobbies are compared.
+    growth = statistics.mean(memory[-COMPARED_LOBBIES:]) - statistics.mean(memory[:COMPARED_LOBBIES])
+    yield Row(f"growth over {len(memory) - COMPARED_LOBBIES} battles", growth, "MiB", 5)
 
 
 def benchmarks(build, _):
@@ -237,7 +250,7 @@ def clean_build(_, folder):
     yield Row("the tests of ./check", minutes(sys.executable, "-B", "tools/run_checks.py", build), "min", 5)
 
 
-GROUPS = {"window": window, "screens": screens, "battles": battles, "benchmarks": benchmarks, "build": clean_build}
+GROUPS = {"window": window, "screens": screens, "battles": battles, "benchmarks": benchmarks, "compile": clean_build}
 
 
 def main(build, names):

@@ -32,6 +32,11 @@ Game::Game(const GameOptions& options) {
   world_ = std::make_unique<World>();
   world_->screen_size = Device::Current().screen_size;
   world_->frame_services.push_back([this] { services_->Poll(); });
+  // Behind the fade, what the last scene has freed goes back to the system.
+  world_->frame_services.push_back([this, scene = std::string()]() mutable {
+    if (!scene.empty() && world_->SceneName() != scene) malloc_trim(0);
+    scene = world_->SceneName();
+  });
   world_->LoadScene(options.first_scene);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/files.h"
 #include "base/random.h"
 #include "base/utf8.h"
 #include "engine/render/compositor.h"
@@ -177,6 +178,36 @@ TEST(BitmapCache, DropsWhatWasUsedLongestAgoButNothingInUse) {
   cache.EndFrame(0);
   EXPECT_TRUE(cache.Peek(3));
   EXPECT_EQ(cache.Bytes(), 400u);
+}
+
+bool AreAlike(const Bitmap& a, const Bitmap& b) {
+  return a.opaque == b.opaque && std::equal(a.Row(0), a.Row(a.height), b.Row(0), b.Row(b.height));
+}
+
+TEST(Bitmap, ResamplesWhileItDecodesAndRefusesABrokenFile) {
+  const std::string file = FindResource("Icons/gem.png").value();
+  for (const auto& [width, height] : {std::pair(1, 1), {37, 90}, {700, 500}}) {
+    EXPECT_TRUE(AreAlike(*Bitmap::ReadPng(file, width, height), *Bitmap::ReadPng(file)->Resized(width, height)));
+  }
+  const std::string whole = ReadFile(file).value(), broken = testing::TempDir() + std::to_string(Random::FreshSeed());
+  for (const size_t length : {size_t(0), size_t(20), whole.size() / 2}) {
+    ASSERT_TRUE(WriteFileAtomically(broken, whole.substr(0, length)));
+    EXPECT_FALSE(Bitmap::ReadPng(broken) || Bitmap::ReadPng(broken, 9, 9)) << length;
+  }
+  std::remove(broken.c_str());
+}
+
+TEST(Painter, ShowsTheOldCopyOfALargePictureUntilTheSharpOneIsMade) {
+  Painter painter;
+  DrawList list;
+  for (const float zoom : {1.f, 1.3f}) {
+    list.Reset(kScreen);
+    list.Draw(Sprite::Load("Backdrops/lobby"), kAll, Transform2::Of({}, 0, {zoom, zoom}), {});
+    do {
+      ASSERT_EQ(painter.Paint(list, kScreen).size(), 1u);
+    } while (!painter.IsSettled());
+    EXPECT_EQ(painter.Paint(list, kScreen)[0].bitmap->width, std::lround(kScreen.x * zoom));
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "base/json.h"
 #include "engine/render/compositor.h"
 #include "engine/render/painter.h"
+#include "platform/backend_client.h"
 
 namespace lk::playtest {
 namespace {
@@ -70,6 +71,7 @@ void FrameMeter::Handle(const Action& input) { state_->logic.Add(input); }
 
 void FrameMeter::RunFrame(Game& game, float seconds) {
   State& state = *state_;
+  const bool serves = game.client().Outstanding() > 0;
   const DrawList* list = nullptr;
   Handle([&] {
     game.Tick(seconds);
@@ -82,9 +84,10 @@ void FrameMeter::RunFrame(Game& game, float seconds) {
 
   const Cost logic = std::exchange(state.logic, {});
   const Json line{{"frame", Time().frame},         {"scene", game.world().SceneName()},
-                  {"opened", state.NewlyOpened()}, {"logic", logic.wall},
-                  {"logic_cpu", logic.cpu},        {"raster", raster.wall},
-                  {"raster_cpu", raster.cpu},      {"memory", ResidentMebibytes()}};
+                  {"opened", state.NewlyOpened()}, {"serves", serves},
+                  {"logic", logic.wall},           {"logic_cpu", logic.cpu},
+                  {"raster", raster.wall},         {"raster_cpu", raster.cpu},
+                  {"memory", ResidentMebibytes()}};
   state.file << line.Dump() << '\n';
 }
 

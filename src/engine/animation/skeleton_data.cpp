@@ -1,10 +1,13 @@
 #include "engine/animation/skeleton_data.h"
 
+#include <future>
 #include <map>
 #include <optional>
+#include <thread>
 
 #include "base/files.h"
 #include "base/json.h"
+#include "base/strings.h"
 #include "engine/scene/bind.h"
 
 namespace lk {
@@ -91,6 +94,18 @@ float ValueAt(const std::vector<Key>& track, float time) {
   return Lerp(last.value, next->value, Shape(last.ease, (time - last.time) / (next->time - last.time)));
 }
 
+// Each is read by whoever first waits for it.
+using Skeletons = std::map<std::string, std::shared_future<SkeletonData>>;
+
+Skeletons ListSkeletons() {
+  Skeletons skeletons;
+  for (const std::string& path : ListResources("figures")) {
+    skeletons[path] =
+        std::async(std::launch::deferred, [path] { return SkeletonData::Parse(ReadResource(path).value()); });
+  }
+  return skeletons;
+}
+
 }  // namespace
 
 Transform2 ToTransform(const SkeletonData::BonePose& pose) {
@@ -99,13 +114,13 @@ Transform2 ToTransform(const SkeletonData::BonePose& pose) {
 }
 
 const SkeletonData* SkeletonData::Find(std::string_view name) {
-  static std::map<std::string, std::optional<SkeletonData>, std::less<>> known;
-  auto found = known.find(name);
-  if (found == known.end()) {
-    const auto text = ReadResource("Figures/" + std::string(name) + ".json");
-    found = known.emplace(name, text ? std::optional(Parse(*text)) : std::nullopt).first;
-  }
-  return found->second ? &*found->second : nullptr;
+  static const Skeletons skeletons = ListSkeletons();
+  // Reading one would stall the screen that first shows it, so the others are read ahead.
+  static const std::jthread reader([] {
+    for (const auto& [path, skeleton] : skeletons) skeleton.wait();
+  });
+  const auto found = skeletons.find(ToLower("figures/" + std::string(name) + ".json"));
+  return found == skeletons.end() ? nullptr : &found->second.get();
 }
 
 SkeletonData SkeletonData::Parse(std::string_view text) {

@@ -55,7 +55,7 @@ class Bitmap {
   const Pixel* Row(int y) const { return pixels_.data() + ptrdiff_t(y) * width; }
   Surface surface() { return {pixels_.data(), width, height, width}; }
   PixelRect Bounds() const { return {0, 0, width, height}; }
-  size_t Bytes() const { return pixels_.size() * sizeof(Pixel); }
+  size_t Bytes() const { return size_t(width) * height * sizeof(Pixel); }
 
   const int width, height;
   const uint64_t id;  // Never used twice.

@@ -14,7 +14,18 @@ BitmapCache::Handle BitmapCache::Peek(uint64_t key) const {
   return found == entries_.end() ? nullptr : found->second.bitmap;
 }
 
+// A key made from an address is of no use once its owner is gone, which is soon for most texts.
+void BitmapCache::DropStalePinned() {
+  std::erase_if(entries_, [this](const auto& keyed) {
+    const Entry& entry = keyed.second;
+    const bool stale = entry.pinned && entry.used + kPinnedIdleFrames < frame_;
+    if (stale) bytes_ -= entry.bitmap->Bytes();
+    return stale;
+  });
+}
+
 void BitmapCache::EndFrame(size_t budget) {
+  if (frame_ % kPinnedIdleFrames == 0) DropStalePinned();
   constexpr size_t kMostEntries = 4096;
   if (bytes_ > budget || entries_.size() > kMostEntries) {
     std::vector<std::pair<uint64_t, uint64_t>> idle;

@@ -37,6 +37,10 @@ class BitmapCache {
     uint64_t used = 0;
   };
 
+  static constexpr uint64_t kPinnedIdleFrames = 120;
+
+  void DropStalePinned();
+
   std::unordered_map<uint64_t, Entry> entries_;
   size_t bytes_ = 0;
   uint64_t frame_ = 0;

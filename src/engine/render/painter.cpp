@@ -22,7 +22,8 @@ constexpr int kTextTileWidth = 2048, kTextTileHeight = 256;
 constexpr float kLargestTextScale = 8, kLargestFillSide = 256;
 
 float Area(Vec2 size) { return size.x * size.y; }
-bool IsHeavy(const Picture& picture) { return size_t(Area(picture.size)) * sizeof(Pixel) > kLargestKeptOriginal; }
+bool IsHeavy(Vec2 size) { return size_t(Area(size)) * sizeof(Pixel) > kLargestKeptOriginal; }
+bool IsCostlyCopy(const Picture& picture, Vec2 size) { return IsHeavy(picture.size) || IsHeavy(size); }
 Vec2 Rounded(Vec2 v) { return {std::floor(v.x + 0.5f), std::floor(v.y + 0.5f)}; }
 Vec2 ScaleOf(const Transform2& t) { return {Vec2{t.a, t.b}.Length(), Vec2{t.c, t.d}.Length()}; }
 bool IsUpright(const Transform2& t) { return t.b == 0 && t.c == 0; }
@@ -292,7 +293,7 @@ bool Painter::IsStill(const void* subject, uint64_t pose, int frames) {
 }
 
 Vec2 Painter::FilterableSize(const Picture& picture, Vec2 scale, bool large) {
-  if (!IsHeavy(picture)) {
+  if (!IsHeavy(picture.size)) {
     return picture.size * Vec2{std::min(1.f, LevelAbove(scale.x)), std::min(1.f, LevelAbove(scale.y))};
   }
   // Decoding it again is costly, so the copy made last serves as long as it is near enough.
@@ -305,9 +306,10 @@ Vec2 Painter::FilterableSize(const Picture& picture, Vec2 scale, bool large) {
 }
 
 BitmapCache::Handle Painter::StandIn(const Picture& picture, Vec2 size) {
-  if (!IsHeavy(picture) || cache_.Peek(KeyOf(CopyOf(picture, size)))) return nullptr;
+  if (!IsCostlyCopy(picture, size) || cache_.Peek(KeyOf(CopyOf(picture, size)))) return nullptr;
   const Vec2 last = last_copies_[&picture];
-  if (last.x < size.x * kLeastStandInDetail || !cache_.Peek(KeyOf(CopyOf(picture, last)))) return nullptr;
+  const float least = std::min(size.x, picture.size.x) * kLeastStandInDetail;
+  if (last.x < least || !cache_.Peek(KeyOf(CopyOf(picture, last)))) return nullptr;
   loader_.Place(CopyOf(picture, size), false);
   ++stand_ins_;
   return Scaled(picture, last);
@@ -318,7 +320,7 @@ BitmapCache::Handle Painter::Scaled(const Picture& picture, Vec2 size) {
   if (auto kept = cache_.Find(KeyOf(copy))) return kept;
 
   // Small pictures are wanted in many sizes; the originals of large ones would crowd everything else out.
-  const PictureLoader::Order source = IsHeavy(picture) ? copy : CopyOf(picture, picture.size);
+  const PictureLoader::Order source = IsCostlyCopy(picture, size) ? copy : CopyOf(picture, picture.size);
   if (const auto original = cache_.Find(KeyOf(source))) {
     return cache_.Get(KeyOf(copy), [&] { return original->Resized(copy.width, copy.height); });
   }
