@@ -75,8 +75,10 @@ Routine ServerNetworkManager::RetryRegisterForPush() {
 }
 
 void ServerNetworkManager::SetPushNotificationOff(bool isPushOff, Callback<> onSuccess, FailureCallback onFailure) {
-  Request({"pushNotificationSetting", __func__, Format(": {0}", isPushOff)}, {{"isPushOff", isPushOff}}, onSuccess,
-          onFailure, [=](const Answer&) { Options().IsPushOff = isPushOff; });
+  const auto function = ServerFunction("pushNotificationSetting", __func__, Format(": {0}", isPushOff))
+                            .Titled("Request Set PushNotification Off Result");
+  Request(function, {{"isPushOff", isPushOff}}, onSuccess, onFailure,
+          [=](const Answer&) { Options().IsPushOff = isPushOff; });
 }
 
 void ServerNetworkManager::UpdateTutorialProgress(int newProgress) {

@@ -1,4 +1,5 @@
 #include "backend/server_network_manager.h"
+#include "base/clock.h"
 
 namespace lk {
 
@@ -20,7 +21,9 @@ void ServerNetworkManager::RequestDailyReward(bool isMemoryPieceFull, OnCalendar
 
 void ServerNetworkManager::RequestAttendanceEventReward(OnCalendarReward onSuccess, FailureCallback onFailure) {
   RequestThen("requestAttendanceEventReward", {}, onFailure, [=, this](const Answer& answer) {
-    answer.Read("updatedAttendanceEventDayCount", User.AttendanceEventDayCount);
+    if (answer.Read("updatedAttendanceEventDayCount", User.AttendanceEventDayCount)) {
+      User.LastAttendanceEventTimeStamp = Clock::DayNumber();
+    }
     TakeCalendarReward(answer, onSuccess, onFailure);
   });
 }

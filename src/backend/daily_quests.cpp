@@ -16,8 +16,8 @@ void Credit(InventoryModel& inventory, const DailyQuestRewardModel& reward) {
 }  // namespace
 
 void ServerNetworkManager::GetDailyQuestProgress(Callback<> onSuccess, FailureCallback onFailure) {
-  Request("dailyQuestProgress", {}, onSuccess, onFailure,
-          [this](const Answer& answer) { ApplyQuestProgress(ProgressIn(answer)); });
+  const auto function = ServerFunction("dailyQuestProgress").Titled("Request Daily Quest Info Result");
+  Request(function, {}, onSuccess, onFailure, [this](const Answer& answer) { ApplyQuestProgress(ProgressIn(answer)); });
 }
 
 void ServerNetworkManager::UpdateDailyQuestProgress(const std::string& questId, int addedValue, Callback<> onSuccess,

@@ -60,10 +60,8 @@ void OutgameController::OnLogInComplete() {
 
 void OutgameController::RefreshInBackground() {
   ReportTotalPower();
-
   RefreshMineBackground();
   RefreshTradeBackground();
-
   RefreshNoticeBackground();
 }
 
@@ -77,10 +75,7 @@ void OutgameController::ShowEntryPopups() {
   }
 
   if (Gateway().Inventory.DailyRewardTicket > 0) ShowDailyRewardPopup();
-  const UserModel& user = Gateway().User;
-  if (user.AttendanceEventDayCount < kAttendanceDays && user.LastAttendanceEventTimeStamp < Clock::DayNumber()) {
-    ShowAttendanceEventPopup();
-  }
+  if (UIPopupAttendanceEvent::IsDue()) ShowAttendanceEventPopup();
 }
 
 // The mode's end step fades the screen in once its report has been answered.
@@ -93,16 +88,12 @@ void OutgameController::ReportBattleResult() {
   const int damage = static_cast<int>(result.propDamage);
 
   if (battle.IsTowerBattle) return TowerEnd(result.didWin);
-
   if (battle.IsMineBattle) return MineBattleEnd(result.didWin, isSuspiciousIfWin);
-
   if (battle.IsGuildArena && !IsGuildBattlePhase()) return GuildArenaEnd(damage, isSuspiciousIfWin);
   if (battle.IsGuildArena) return GuildBattleEnd(damage, battle.Difficulty);
   if (battle.IsGuildRaid) return GuildRaidEnd(damage);
-
   if (battle.IsArena) return ArenaEnd(result.didWin, isSuspiciousIfWin);
   if (battle.IsChampionArena) return ChampionArenaEnd(result.didWin, isSuspiciousIfWin);
-
   DungeonEnd(battle.DungeonIndex, battle.FloorIndex, battle.IsHard, battle.IsSpecial, result.didWin, result.Stars());
 }
 

@@ -57,6 +57,7 @@ TEST_F(BattleStartTest, TheTutorialPointsAtTheControlsAndLeavesNoLinesBehind) {
   UIPopupDialogue& dialogue = *FindObject<UIPopupDialogue>();
   const auto line = [&] { return dialogue.Find("dialogueText")->Get<Text>()->text(); };
   const std::string first = line();
+  dialogue.RunCommand("overlay");
   EXPECT_FALSE(dialogue.Find("Skill Overlay"));
   dialogue.OnShowNextButtonClicked();
   EXPECT_NE(line(), first);

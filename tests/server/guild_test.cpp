@@ -1,5 +1,6 @@
 #include "core/records/guild.h"
 
+#include "core/balance/mode_levels.h"
 #include "server/server_test.h"
 
 namespace lk::server {
@@ -24,7 +25,16 @@ std::vector<RecommendationGuildModel> Offered(const Client& player) {
 
 class GuildTest : public ServerTest {
  protected:
-  GuildTest() { Found(me, "Lamplighters"); }
+  GuildTest() {
+    me.SetLevel(ModeLevel::kGuild);
+    Found(me, "Lamplighters");
+  }
+
+  Client NewPlayer(int level = ModeLevel::kGuild) {
+    Client player = ServerTest::NewPlayer();
+    player.SetLevel(level);
+    return player;
+  }
 
   Client NewMember() {
     Client member = NewPlayer();
@@ -113,6 +123,11 @@ TEST_F(GuildTest, OnlyItsOwnMasterRunsAGuild) {
 }
 
 TEST_F(GuildTest, JoiningHasItsLimits) {
+  Client novice = NewPlayer(ModeLevel::kGuild - 1);
+  novice.Grant(kGem, 300);
+  EXPECT_EQ(novice.Reason("guildJoin", {{"guildId", me.Id()}}), "level_too_low");
+  EXPECT_EQ(novice.Reason("guildCreate", {{"guildName", "Novices"}, {"isPrivate", false}}), "level_too_low");
+
   Client leaver = NewMember();
   leaver.Ok("guildLeave");
   EXPECT_EQ(leaver.Reason("guildJoin", {{"guildId", me.Id()}}), "cooldown");
@@ -211,6 +226,7 @@ TEST_F(GuildTest, TheGuildBattleTakesOverAndCapsEasyScores) {
 }
 
 TEST_F(WorldTest, RivalsKeepGuildsAlive) {
+  me.SetLevel(ModeLevel::kGuild);
   const auto offered = Offered(me);
   ASSERT_EQ(offered.size(), 12u);
   const auto closed = std::find_if(offered.begin(), offered.end(), [](const auto& guild) { return guild.IsPrivate; });

@@ -242,7 +242,17 @@ void Setting(Session& session, const Command& command) {
   });
 }
 
-// Gives the guest a hero who is typical of that level. The game learns of it at its next login.
+void Rule(Session& session, const Command& command) {
+  WhenRunning(session, [words = command.arguments](Game& game) {
+    Require(game.embedded_backend(), "a rule needs the embedded backend");
+    server::Rules& rules = game.embedded_backend()->GetRules();
+    Json section = rules.Server<Json>(words[0]);
+    Require(section.Has(words[1]), "there is no such rule");
+    section[words[1]] = Json::ParseOrThrow(words[2]);
+    rules.SetServer(words[0], std::move(section));
+  });
+}
+
 void Goods(Session& session, const Command& command) {
   WhenRunning(session, [id = command.arguments[0], amount = std::stoi(command.arguments[1])](Game& game) {
     Require(game.embedded_backend(), "goods need the embedded backend");
@@ -250,6 +260,7 @@ void Goods(Session& session, const Command& command) {
   });
 }
 
+// Gives the guest a hero who is typical of that level. The game learns of it at its next login.
 void Hero(Session& session, const Command& command) {
   WhenRunning(session, [id = command.arguments[0], level = std::stoi(command.arguments[1])](Game& game) {
     Require(game.embedded_backend(), "a hero needs the embedded backend");
@@ -302,6 +313,7 @@ constexpr Entry kCommands[] = {
     {"fail", "FUNCTION error|empty|network", 2, 2, Fail},
     {"setting", "KEY VALUE", 2, 2, Setting},
     {"goods", "ID AMOUNT", 2, 2, Goods},
+    {"rule", "SECTION KEY VALUE", 3, 3, Rule},
     {"hero", "ID LEVEL", 2, 2, Hero},
     {"monkey", "COUNT [FAIL_PERCENT [SEED]]", 1, 3, PlayAtRandom},
 };

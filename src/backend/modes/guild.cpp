@@ -140,7 +140,8 @@ void ServerNetworkManager::GuildDonate(int donateAmount, Callback<> onSuccess, F
 }
 
 void ServerNetworkManager::RefreshGuildMessage(Callback<> onSuccess, FailureCallback onFailure) {
-  Request("guildMessageRefresh", {}, onSuccess, onFailure, [this](const Answer& answer) {
+  const auto function = ServerFunction("guildMessageRefresh").Titled("Refresh Guild Message");
+  Request(function, {}, onSuccess, onFailure, [this](const Answer& answer) {
     answer.Read("messageRecord", Guild.GuildMessageList);
     answer.Read("serverTimeStamp", Guild.CurrentServerTimeStamp);
   });
@@ -148,13 +149,14 @@ void ServerNetworkManager::RefreshGuildMessage(Callback<> onSuccess, FailureCall
 
 void ServerNetworkManager::AddGuildMessage(const std::string& message, Callback<> onSuccess,
                                            FailureCallback onFailure) {
-  Request("guildMessageAdd", {{"message", message}}, onSuccess, onFailure,
+  const auto function = ServerFunction("guildMessageAdd").Titled("Add Guild Message");
+  Request(function, {{"message", message}}, onSuccess, onFailure,
           [this](const Answer& answer) { answer.Read("messageRecord", Guild.GuildMessageList); });
 }
 
 void ServerNetworkManager::GetGuildApplicantList(Callback<> onSuccess, FailureCallback onFailure) {
-  Request("getGuildApplicantList", {}, onSuccess, onFailure,
-          [this](const Answer& answer) { ReadSeenApplicants(answer, Guild); });
+  const auto function = ServerFunction("getGuildApplicantList").Titled("Get Guild ApplicantList Result");
+  Request(function, {}, onSuccess, onFailure, [this](const Answer& answer) { ReadSeenApplicants(answer, Guild); });
 }
 
 void ServerNetworkManager::GuildApplicantAccept(const std::string& applicantId, Callback<> onSuccess,

@@ -32,7 +32,15 @@ GuildRaidModel ReadRaid(const Answer& answer) {
           .BossTier = answer.Get("bossTier", 1)};
 }
 
+// A quest's guide leads to a contest past the tabs that load the guild, whose level is the heroes' bonus there.
+void ReadIntroduction(const Answer& answer, GuildModel& guild) {
+  if (answer.Read("guildId", guild.GuildId)) guild.GuildMasterId = guild.GuildId;
+  answer.Read("guildName", guild.GuildName);
+  answer.Read("guildLevel", guild.GuildLevel);
+}
+
 void ReadStanding(const Answer& answer, GuildModel& guild) {
+  ReadIntroduction(answer, guild);
   answer.Read("currentSeason", guild.CurrentSeason);
   if (const int position = answer.Get("guildPosition", -1); position != -1) guild.Position = position + 1;
   answer.Read("guildScore", guild.Score);
@@ -75,6 +83,7 @@ void ServerNetworkManager::GetGuildRaidData(Callback<> onSuccess, FailureCallbac
     GuildRaidModel raid = ReadRaid(answer);
     Guild.DailyLimitRaidLeft = answer.Require<int>("dailyLimitLeft");
     answer.Read("didAskUpgradeBossTier", Guild.DidAskUpgradeBossTier);
+    ReadIntroduction(answer, Guild);
     Guild.GuildRaidData = std::move(raid);
   });
 }
@@ -112,7 +121,8 @@ void ServerNetworkManager::ReportGuildRaidEnd(int damage, Callback<> onSuccess, 
 }
 
 void ServerNetworkManager::UpgradeNextBossTier(bool isAgree, Callback<> onSuccess, FailureCallback onFailure) {
-  Request("upgradeNextBossTier", {{"isAgree", isAgree}}, onSuccess, onFailure, [this](const Answer& answer) {
+  const auto function = ServerFunction("upgradeNextBossTier").Titled("Report Upgrade Next Boss Tier Result");
+  Request(function, {{"isAgree", isAgree}}, onSuccess, onFailure, [this](const Answer& answer) {
     if (answer.Has("error")) Guild.DidAskUpgradeBossTier = true;
   });
 }

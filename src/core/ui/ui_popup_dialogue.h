@@ -18,6 +18,8 @@ class UIPopupDialogue : public UIPopup {
   void ShowDialogue(const std::string& dialogueMainKey);
   void ShowNextDialogue();
   void OnShowNextButtonClicked() { ShowNextDialogue(); }
+  // "overlay_Skill" switches on the overlays with that word in their names.
+  void RunCommand(const std::string& command);
   void ShowTutorialGraphic();
   void HideTutorialGraphic();
   // Skips the rest of the conversation.
@@ -27,8 +29,6 @@ class UIPopupDialogue : public UIPopup {
   struct Line {
     std::string text, speakerId, command;
   };
-
-  void RunCommand(const std::string& command);
 
   Ref<Text> dialogueText, potraitText;
   Ref<Image> potraitImage;

@@ -21,11 +21,14 @@ std::string TimeLeftText(int64_t seconds, std::string_view soonKey) {
   return UiText(soonKey);
 }
 
-std::string HoursAgoText(int hour) {
+std::string AgeText(const std::string& family, int hours) {
   constexpr int kHoursPerDay = 24;
-  const int age = std::abs(static_cast<int>(Clock::EpochSeconds() / kSecondsPerHour) - hour);
-  if (age == 0) return UiText("raid_time_recent");
-  return age < kHoursPerDay ? UiText("raid_time_hours", age) : UiText("raid_time_days", age / kHoursPerDay);
+  if (hours == 0) return UiText(family + "_recent");
+  return hours < kHoursPerDay ? UiText(family + "_hours", hours) : UiText(family + "_days", hours / kHoursPerDay);
+}
+
+std::string HoursAgoText(int hour) {
+  return AgeText("raid_time", std::abs(static_cast<int>(Clock::EpochSeconds() / kSecondsPerHour) - hour));
 }
 
 std::string ServerNameText(std::string_view serverId) {

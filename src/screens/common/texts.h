@@ -15,6 +15,8 @@ std::string NameOf(std::string_view id);
 std::string TitleOf(std::string_view id);
 // Whole days, hours or minutes, whichever is the largest that fits; below a minute, the text of `soonKey`.
 std::string TimeLeftText(int64_t seconds, std::string_view soonKey = "time_end_soon");
+// How long ago, by the texts "<family>_recent", "<family>_hours" and "<family>_days".
+std::string AgeText(const std::string& family, int hours);
 // How long ago that hour, counted from 1970, was.
 std::string HoursAgoText(int hour);
 // In capitals; "" is the first server.

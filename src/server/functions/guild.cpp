@@ -1,6 +1,7 @@
 // Finding, joining and running a guild, and what its members do for each other.
 
 #include "base/strings.h"
+#include "core/balance/mode_levels.h"
 #include "server/guilds/calendar.h"
 #include "server/guilds/rival_guilds.h"
 
@@ -13,6 +14,7 @@ constexpr std::string_view kLeftKey = "last_guild_leave_timestamp";
 constexpr std::string_view kLikes = "guild_like", kDonations = "guild_donate";
 
 void RequireFreeToJoin(const Call& call) {
+  RequireOrTell(call.player.Level() >= ModeLevel::kGuild, "level_too_low");
   RequireOrTell(Guilds::IdOf(call.player).empty(), "already_member");
   const auto left = call.player.data.Find<int64_t>(kLeftKey);
   RequireOrTell(!left || *left + call.rules.Setting().GuildReJoinCoolTime <= call.Now(), "cooldown");
@@ -54,8 +56,7 @@ Json DescribeLevel(const Call& call, const Guild& guild) {
 
 Json Describe(const Call& call, const Guild& guild) {
   Json answer = DescribeLevel(call, guild);
-  answer["guildId"] = guild.Id;
-  answer["guildName"] = guild.Name;
+  guild.Introduce(answer);
   answer["isPrivate"] = guild.IsPrivate;
   answer["notice"] = guild.Notice;
   answer["memberList"] = MemberList(call.world, guild);

@@ -26,8 +26,10 @@ Json DescribeReward(const RaidReward& reward) {
 }  // namespace
 
 SERVER_FUNCTION(guildRaidRefresh) {
-  const Raid boss = Membership(call).guild.Boss;
+  const Guild guild = Membership(call).guild;
+  const Raid& boss = guild.Boss;
   Json answer = DescribeReward(call.player.notes.Get<RaidReward>(RaidReward::kKey));
+  guild.Introduce(answer);
   answer["currentSeason"] = boss.Season;
   answer["bossId"] = boss.BossId;
   answer["bossTraitIndex"] = boss.Trait;

@@ -21,6 +21,7 @@ Json DescribeStanding(Call& call, const Membership& my) {
               {"guildPosition", my.guilds.Position(my.guild)},
               {"guildScore", my.guild.Score},
               {"dailyLimitLeft", call.player.LeftToday(kWarMode, kGuildBattlesPerDay)}};
+  my.guild.Introduce(answer);
   PayLastWeek(call.player, answer);
   return answer;
 }
@@ -69,11 +70,9 @@ SERVER_FUNCTION(getGuildArenaTeam) {
   const auto guild = guilds.Of(opponent);
   Require(guild.has_value(), "the opponent has no guild");
   Json answer = DescribeTeam(opponent, LoadTeam(opponent, kGuildTeamKey));
-  answer["guildId"] = guild->Id;
-  answer["guildName"] = guild->Name;
+  guild->Introduce(answer);
   answer["guildPosition"] = guilds.Position(*guild);
   answer["guildScore"] = guild->Score;
-  answer["guildLevel"] = guild->Level;
   return answer;
 }
 

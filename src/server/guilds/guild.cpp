@@ -34,6 +34,12 @@ GuildMemberModel& Guild::Member(std::string_view player_id) {
   Refuse("no such member");
 }
 
+void Guild::Introduce(Json& answer) const {
+  answer["guildId"] = Id;
+  answer["guildName"] = Name;
+  answer["guildLevel"] = Level;
+}
+
 void Guild::Say(const Player& sender, std::string message, int64_t time) {
   Messages.push_back({sender.Id(), sender.Name(), std::move(message), static_cast<int>(time)});
   if (Messages.size() > kMessagesKept) Messages.erase(Messages.begin());

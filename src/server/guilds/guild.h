@@ -66,6 +66,8 @@ struct Guild {
   bool HasApplicant(std::string_view player_id) const;
   // Refuses the request when they are not one.
   GuildMemberModel& Member(std::string_view player_id);
+  // Adds its id, name and level to an answer.
+  void Introduce(Json& answer) const;
   void Say(const Player& sender, std::string message, int64_t time);
   // Counts a war battle of that day.
   void AddScore(GuildMemberModel& member, int score, int day);

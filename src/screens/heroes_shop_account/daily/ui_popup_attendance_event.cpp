@@ -8,11 +8,18 @@
 
 namespace lk {
 
+constexpr int kAttendanceDays = 7;
+
 BIND(ListItemAttendanceEvent, OnGainButtonClicked);
 
 void ListItemAttendanceEvent::OnGainButtonClicked() { Lobby().RequestAttendanceEventReward(); }
 
 BIND(UIPopupAttendanceEvent, titleText, resetTimeText, listParentTransform, prizeFigures, listItemAttendaceEventPrefab);
+
+bool UIPopupAttendanceEvent::IsDue() {
+  const UserModel& user = Gateway().User;
+  return user.AttendanceEventDayCount < kAttendanceDays && user.LastAttendanceEventTimeStamp < Clock::DayNumber();
+}
 
 void UIPopupAttendanceEvent::Open() {
   Base::Open();
@@ -31,7 +38,8 @@ void UIPopupAttendanceEvent::Refresh() {
       if (figure != prizeFigures.end()) ShowOff(**figure++, reward.ItemCode);
       if (Gateway().Inventory.GetPurchasedCharacterInfo(reward.ItemCode)) reward = PiecesInPlaceOfHero(reward.ItemCode);
     }
-    listParentTransform->Add(listItemAttendaceEventPrefab).UpdateEntity(day, reward, day<taken, day> taken);
+    const bool isReceived = day < taken;
+    listParentTransform->Add(listItemAttendaceEventPrefab).UpdateEntity(day, reward, isReceived, day > taken);
     ++day;
   }
 }

@@ -7,8 +7,6 @@ namespace lk {
 
 class Figure;
 
-inline constexpr int kAttendanceDays = 7;
-
 class ListItemAttendanceEvent : public CalendarDay {
   OBJECT(ListItemAttendanceEvent, CalendarDay);
 
@@ -17,6 +15,9 @@ class ListItemAttendanceEvent : public CalendarDay {
 
 class UIPopupAttendanceEvent : public UIPopup {
   OBJECT(UIPopupAttendanceEvent, UIPopup);
+
+  // Whether a day of the event waits to be claimed today.
+  static bool IsDue();
 
   void Open() override;
   void Refresh() override;

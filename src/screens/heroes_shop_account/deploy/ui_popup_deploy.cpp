@@ -95,9 +95,11 @@ std::vector<std::string> UIPopupDeploy::HiddenCharacterIds() const {
 void UIPopupDeploy::CurrentPartySlotRefresh() {
   ServerNetworkManager& gateway = Gateway();
   const SlotType slotType = GetSlotTypeToUse();
-  if (isMineBattle) {
+  // Heroes who are at work or have fought today would have the backend refuse the team.
+  if (isMineBattle || isGuildRaid || isGuildArena) {
+    const std::vector<std::string> used = HiddenCharacterIds();
     for (std::string* place : gateway.User.Places(slotType)) {
-      if (IsListed(gateway.MineUsedCharacterIdList, *place)) place->clear();
+      if (IsListed(used, *place)) place->clear();
     }
   }
 

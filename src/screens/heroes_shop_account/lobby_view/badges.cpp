@@ -3,6 +3,7 @@
 #include "core/balance/mode_levels.h"
 #include "core/ui/button_behaviours.h"
 #include "lobby/flow.h"
+#include "screens/heroes_shop_account/daily/ui_popup_attendance_event.h"
 
 namespace lk {
 namespace {
@@ -42,8 +43,8 @@ bool GrowthSupportWaits(int package, const std::vector<std::string>& received) {
 }  // namespace
 
 BIND(UIViewOutgameMain, freeCoinButton, dailyRewardButton, dailyQuestButton, adventureGroupButton, growthSupportButton,
-     noticeButton, foldButton, unfoldButton, dailyRewardRedDot, dailyQuestRedDot, growthSupportRedDot, noticeRedDot,
-     adventureGroupRedDot, mineRedDot, tradeRedDot, alertForInbox, inBoxMailCountText, refundOfferButton,
+     attendanceButton, noticeButton, foldButton, unfoldButton, dailyRewardRedDot, dailyQuestRedDot, growthSupportRedDot,
+     noticeRedDot, adventureGroupRedDot, mineRedDot, tradeRedDot, alertForInbox, inBoxMailCountText, refundOfferButton,
      refundOfferLeftTimeText, supplyBox, supplyBoxTwinkle, supplyBoxButton, supplyBoxImage, supplyBoxSpriteList,
      supplyBoxDescriptionText, supplyBoxAnimator, OnFoldButtonClicked, OnUnfoldButtonClicked);
 
@@ -83,6 +84,7 @@ void UIViewOutgameMain::RefreshLeftbar() {
        {foldButton, noticeButton, dailyQuestButton, dailyRewardButton, adventureGroupButton, growthSupportButton}) {
     button->SetActive(!folded);
   }
+  attendanceButton->SetActive(!folded && UIPopupAttendanceEvent::IsDue());
   RefreshFreeCoin();
 }
 

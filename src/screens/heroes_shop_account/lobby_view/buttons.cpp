@@ -8,9 +8,9 @@ namespace lk {
 BIND(UIViewOutgameMain, OnDungeonButtonClicked, OnTowerButtonClicked, OnHeroButtonClicked, OnNormalGachaButtonClicked,
      OnSpecialGachaButtonClicked, OnAdventureGroupButtonClicked, OnTempleButtonClicked, OnShopButtonClicked,
      OnGrowthSupportButtonClicked, OnSupplyBoxButtonClicked, OnFreeCoinButtonClicked, OnRefundOfferButtonClicked,
-     OnOptionButtonClicked, OnInboxButtonClicked, OnDailyRewardButtonClicked, OnDailyQuestButtonClicked,
-     OnNoticeButtonClicked, OnArenaSelectButtonClicked, OnArenaButtonClicked, OnChampionArenaButtonClicked,
-     OnGuildButtonCliecked, OnMineButtonClicked, OnTradeButtonClicked);
+     OnOptionButtonClicked, OnInboxButtonClicked, OnDailyRewardButtonClicked, OnAttendanceButtonClicked,
+     OnDailyQuestButtonClicked, OnNoticeButtonClicked, OnArenaSelectButtonClicked, OnArenaButtonClicked,
+     OnChampionArenaButtonClicked, OnGuildButtonCliecked, OnMineButtonClicked, OnTradeButtonClicked);
 
 void UIViewOutgameMain::OnDungeonButtonClicked() {
   Lobby().ShowDungeonWorldMapPopup(RecentDungeon(false), false, false, {});
@@ -62,6 +62,8 @@ void UIViewOutgameMain::OnOptionButtonClicked() {
 void UIViewOutgameMain::OnInboxButtonClicked() { Lobby().ShowInboxPopup(); }
 
 void UIViewOutgameMain::OnDailyRewardButtonClicked() { Lobby().ShowDailyRewardPopup(); }
+
+void UIViewOutgameMain::OnAttendanceButtonClicked() { Lobby().ShowAttendanceEventPopup(); }
 
 void UIViewOutgameMain::OnDailyQuestButtonClicked() { Lobby().ShowDailyQuestPopup(); }
 

@@ -49,6 +49,7 @@ class UIViewOutgameMain : public Widget {
   void OnOptionButtonClicked();
   void OnInboxButtonClicked();
   void OnDailyRewardButtonClicked();
+  void OnAttendanceButtonClicked();
   void OnDailyQuestButtonClicked();
   void OnNoticeButtonClicked();
   void OnArenaSelectButtonClicked();
@@ -72,7 +73,7 @@ class UIViewOutgameMain : public Widget {
   Ref<Image> profileImage;
 
   Ref<Node> freeCoinButton, dailyRewardButton, dailyQuestButton, adventureGroupButton, growthSupportButton;
-  Ref<Node> noticeButton, foldButton, unfoldButton;
+  Ref<Node> attendanceButton, noticeButton, foldButton, unfoldButton;
   Ref<Node> dailyRewardRedDot, dailyQuestRedDot, growthSupportRedDot, noticeRedDot;
   Ref<Node> adventureGroupRedDot, mineRedDot, tradeRedDot, alertForInbox;
   Ref<Text> inBoxMailCountText;

@@ -6,12 +6,9 @@ namespace lk {
 
 std::string GuildRankText(int position, int score) { return score != 0 ? RankText(position) : "-"; }
 
-std::string GuildScoreText(int score) { return Format("{0}k", score); }
+std::string GuildCardRankText(int position, int score) { return score != 0 ? Format("# {0}", position) : "-"; }
 
-std::string AgeText(const std::string& family, int hours) {
-  if (hours == 0) return UiText(family + "_recent");
-  return hours < 24 ? UiText(family + "_hours", hours) : UiText(family + "_days", hours / 24);
-}
+std::string GuildScoreText(int score) { return Format("{0}k", score); }
 
 BIND(GuildCrest, crestList);
 
@@ -48,7 +45,7 @@ void ListItemRecommendGuild::UpdateEntity(const RecommendationGuildModel& guild,
   isPrivate = guild.IsPrivate;
   crest->Show(guild.GuildName);
   nameText->SetText(guild.GuildName);
-  rankText->SetText(GuildRankText(guild.GuildRanking + 1, guild.GuildScore));
+  rankText->SetText(GuildCardRankText(guild.GuildRanking + 1, guild.GuildScore));
   memberCountText->SetText(Format("{0} / {1}", guild.GuildMemberCount, kGuildSize));
   privateInfoText->SetText(UiText(isPrivate ? "guild_private" : "guild_public"));
   lockIcon->SetActive(isPrivate);

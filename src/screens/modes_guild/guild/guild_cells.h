@@ -8,10 +8,10 @@ namespace lk {
 
 // "#3", or "-" for a guild that has not scored.
 std::string GuildRankText(int position, int score);
+// The same with more room: "# 3".
+std::string GuildCardRankText(int position, int score);
 // Scores count thousands of damage: "120k".
 std::string GuildScoreText(int score);
-// How long ago, by the texts "<family>_recent", "<family>_hours" and "<family>_days".
-std::string AgeText(const std::string& family, int hours);
 
 // A guild's banner, which follows from its name.
 class GuildCrest : public Image {

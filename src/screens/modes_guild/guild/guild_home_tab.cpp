@@ -21,7 +21,7 @@ void UIPopupGuild::RefreshMyGuildInfo() {
   myGuildCrest->Show(guild.GuildName);
   myGuildNameText->SetText(guild.GuildName);
   myGuildIdText->SetText(Format("(ID: {0})", guild.GuildId));
-  myGuildRankText->SetText(GuildRankText(guild.Position, guild.Score));
+  myGuildRankText->SetText(GuildCardRankText(guild.Position, guild.Score));
   noticeText->SetText(guild.Notice.empty() ? UiText("guild_no_notice") : guild.Notice);
 
   const bool isMaxLevel = guild.GuildLevel >= Gateway().Setting.GuildMaxLevel;

@@ -26,7 +26,7 @@ void CountFallenBossForQuest() {
   for (const DailyQuestModel& quest : Gateway().DailyQuestList) {
     if (quest.QuestId == "quest_007" && !quest.QuestProgressInfo.IsComplete &&
         quest.QuestProgressInfo.CurrentValue == 0) {
-      return Gateway().UpdateDailyQuestProgress("quest_007", 1, {}, {});
+      return Lobby().UpdateDailyQuestProgress("quest_007", 1);
     }
   }
 }

@@ -76,7 +76,7 @@ void UIPopupGuild::RefreshGuildBattle2() {
 }
 
 void UIPopupGuild::RefreshGuildBattleCooldownInformation() {
-  const std::string text = UiText("left_season_time", TimeLeftText(SeasonSecondsLeft()));
+  const std::string text = UiText("left_season_time", TimeLeftText(SeasonSecondsLeft(), "time.end_soon"));
   guildBattleLeftTimeText->SetText(text);
   rankingLeftTimeText->SetText(text);
 }

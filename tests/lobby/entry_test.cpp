@@ -1,0 +1,179 @@
+// The way into the lobby, and what it shows at first.
+
+#include <climits>
+
+#include "base/strings.h"
+#include "battle/setup/inter_scene_manager.h"
+#include "core/ui/ui_popup_dialogue.h"
+#include "engine/device/device.h"
+#include "lobby/lobby_test.h"
+#include "lobby/page_open_controller.h"
+#include "screens/heroes_shop_account/account/ui_popup_opening.h"
+#include "screens/heroes_shop_account/account/ui_popup_server_selection.h"
+
+namespace lk {
+namespace {
+
+class EntryTest : public LobbyTest {
+ protected:
+  void ReturnFrom(bool BattleModel::*kind, BattleResultModel result, int ownPower = 1, int enemyPower = 1) {
+    BattleModel& battle = InterSceneManager::Instance()->BattleData = {};
+    battle.*kind = true;
+    battle.CharacterListPowerWithoutBuffs = ownPower;
+    battle.EnemyListPowerWithoutBuffs = enemyPower;
+    result.validCompletion = true;
+    InterSceneManager::Instance()->BattleResult = result;
+    LoadLobby();
+  }
+
+  static bool Shows(std::string_view name) { return Lobby().uiViewOutgameMain->Find(name) != nullptr; }
+};
+
+TEST_F(EntryTest, HastyTapsOnTheOpeningLogInOnce) {
+  Preferences::SetInt("is_agree_gdpr", 1);
+  Options().SetLoginMode(OptionManager::LoginModeType::GUEST);
+  LoadLobby();
+  ASSERT_TRUE(Lobby().uiPopupOpening->IsOpen());
+  for (int tap = 0; tap < 5; ++tap) Lobby().uiPopupOpening->OnNextButtonClicked();
+  Run(1);
+  EXPECT_EQ(TimesSent("login"), 1);
+  EXPECT_TRUE(Lobby().uiPopupServerSelection->IsOpen());
+}
+
+TEST_F(EntryTest, TheServerListOffersWhatIsDescribedAndSpeaksThePlayersLanguage) {
+  using enum VirtualServerType;
+  using enum OptionManager::LanguageModeType;
+  LogIn();
+  LoadLobby();
+  SettingModel& setting = Gateway().Setting;
+  setting.VirtualServerCount = 5;
+  setting.VirtualServerTypeList = {GLOBAL, KOREAN, CHINESE, GLOBAL};
+  setting.VirtualServerNewList = {true, true, true, true, true};
+  setting.VirtualServerAvailList = {true, true, false};
+
+  UIPopupServerSelection& list = *Lobby().uiPopupServerSelection;
+  for (const auto& [language, offered] : {std::pair{en, "1"}, {ja, "1"}, {ko, "1 new 2"}, {zh_cht, "closed 3"}}) {
+    Options().SetLanguage(language);
+    list.Refresh();
+    std::vector<std::string> words;
+    for (const auto& row : list.Find("serverListParent")->children()) {
+      if (row->Find("newIcon")) words.push_back("new");
+      if (row->Find("notAvailCover")) words.push_back("closed");
+      words.push_back(TextIn(*row, "numberText"));
+    }
+    EXPECT_EQ(Join(words, " "), offered);
+  }
+}
+
+TEST_F(EntryTest, ADialogueThatIsCutShortLeavesNothingForTheNext) {
+  OpenLobby(Stage::Mid);
+  Lobby().ShowTutorial(1);
+  Run(0.3f);
+  Input::Current().KeyDown(Key::Back);
+  Run(0.3f);
+  EXPECT_FALSE(Lobby().uIPopupDialogue->IsOpen());
+
+  Lobby().ShowDialogue("guild_raid_01");
+  EXPECT_EQ(TextIn(*Lobby().uIPopupDialogue, "dialogueText"),
+            RequiredText(LanguageDataType::NARRATIVE, "guild_raid_01_01"));
+  ClosePopups();
+  Lobby().ShowDialogue("guild_raid_01");
+  EXPECT_FALSE(Lobby().uIPopupDialogue->IsOpen());
+}
+
+TEST_F(EntryTest, AnUnknownPickUpHeroLeavesTheBannerAndTheRestIsDrawn) {
+  OpenLobby(Stage::Mid);
+  const std::string banner = TextIn(*Lobby().uiViewOutgameMain, "pickUpGachaText");
+  Gateway().Setting.PickUpGachaCharacterId = "character_999";
+  Gateway().User.DungeonSlotInfo = {};
+  Lobby().RefreshMainView();
+  EXPECT_EQ(TextIn(*Lobby().uiViewOutgameMain, "pickUpGachaText"), banner);
+  EXPECT_FALSE(Shows("characterPreviewList"));
+}
+
+TEST_F(EntryTest, BadgesMarkWhatWaits) {
+  OpenLobby(Stage::Mid);
+  ServerNetworkManager& cache = Gateway();
+  const auto marked = [](std::string_view dot) {
+    Lobby().RefreshMainView();
+    return Shows(dot);
+  };
+
+  cache.Post.MailList.resize(3);
+  cache.Post.MailList[1].ExpiredTime = Clock::EpochSeconds() - 1;
+  EXPECT_TRUE(marked("alertForInbox"));
+  EXPECT_EQ(TextIn(*Lobby().uiViewOutgameMain, "inBoxMailCountText"), "2");
+
+  cache.User.Level = 12;
+  EXPECT_FALSE(marked("growthSupportRedDot"));
+  cache.Inventory.PurchasedGrowthPackageList = {"bundle_package_growth_2"};
+  cache.ReceivedGrowthSupportSecondRewardList = {"growth_support_02_05"};
+  EXPECT_TRUE(marked("growthSupportRedDot"));
+  cache.ReceivedGrowthSupportSecondRewardList.push_back("growth_support_02_10");
+  EXPECT_FALSE(marked("growthSupportRedDot"));
+
+  cache.AdventureGroup.Exp = cache.AdventureGroup.NextExp;
+  EXPECT_TRUE(marked("adventureGroupRedDot"));
+  cache.User.Level = 4;
+  EXPECT_FALSE(marked("adventureGroupRedDot"));
+}
+
+TEST_F(EntryTest, TheHelpMailSaysWhoWritesAndIsEscaped) {
+  OpenLobby(Stage::Mid);
+  Gateway().User.PlayerId = "a+b &c";
+  PageOpenController::Instance()->OpenHelp();
+  const std::string& url = Device::Current().last_url;
+  EXPECT_TRUE(url.starts_with("mailto:support@lanternkeeps.example?subject=")) << url;
+  EXPECT_TRUE(Contains(url, "%0A%0A%0A%0A________%0A%0AApp%20%3A%20LANTERNxKEEPS%20" + Device::AppVersion() +
+                                "%0AID%20%3A%20a%2Bb%20%26c%0ADevice%20Model%20%3A%20"))
+      << url;
+  EXPECT_EQ(Split(url, '&').size(), 2u);
+  EXPECT_EQ(url.find_first_of(" +\n"), std::string::npos);
+}
+
+TEST_F(EntryTest, OnlyAWeakTeamsWinOverTwiceItsPowerIsSuspicious) {
+  LogIn(Stage::Mid);
+  const struct {
+    bool won;
+    int own, enemy;
+    bool suspicious;
+  } cases[] = {
+      {true, 10000, 20001, true}, {true, 10000, 20000, false}, {true, 10001, 90000, false}, {false, 1, 9, false}};
+  for (int reports = 0; const auto& battle : cases) {
+    ReturnFrom(&BattleModel::IsArena, {.didWin = battle.won}, battle.own, battle.enemy);
+    ASSERT_EQ(TimesSent("arenaEnd"), ++reports);
+    EXPECT_EQ(ArgumentsOf("arenaEnd")["isSuspiciousIfWin"].AsBool(), battle.suspicious) << reports;
+  }
+}
+
+TEST_F(EntryTest, DamageIsClampedAndABattleIsReportedOnce) {
+  LogIn(Stage::Late);
+  for (const auto& [dealt, reported] : {std::pair<int64_t, int>{3'000'000'000, INT_MAX}, {-5, 0}, {777, 777}}) {
+    ReturnFrom(&BattleModel::IsGuildRaid, {.propDamage = dealt});
+    EXPECT_EQ(ArgumentsOf("guildRaidEnd")["damage"].AsInt(), reported);
+  }
+  LoadLobby();
+  EXPECT_EQ(TimesSent("guildRaidEnd"), 3);
+}
+
+TEST_F(EntryTest, AFloorEarnsAStarForEachSurvivorButOne) {
+  LogIn(Stage::Mid);
+  for (const auto& [survivors, stars] : {std::pair{4, 3}, {3, 2}, {2, 1}, {1, 1}}) {
+    ReturnFrom(&BattleModel::IsHard, {.didWin = true, .survivedHeros = survivors});
+    EXPECT_EQ(ArgumentsOf("dungeonEnd")["star"].AsInt(), stars);
+  }
+}
+
+TEST_F(EntryTest, AGuildContestIsReportedAsThatOfTheDayOnWhichItEnds) {
+  LogIn(Stage::Late);
+  Gateway().Setting.guildBattleStartDayTimestamp = Clock::DayNumber() + 1;
+  ReturnFrom(&BattleModel::IsGuildArena, {});
+  EXPECT_EQ(TimesSent("guildBattleEnd"), 0);
+  Clock::Advance(kSecondsPerDay);
+  ReturnFrom(&BattleModel::IsGuildArena, {});
+  EXPECT_EQ(TimesSent("guildArenaEnd"), 1);
+  EXPECT_EQ(TimesSent("guildBattleEnd"), 1);
+}
+
+}  // namespace
+}  // namespace lk

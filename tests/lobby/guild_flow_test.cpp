@@ -1,0 +1,86 @@
+#include "base/strings.h"
+#include "core/ui/ui_popup_alert.h"
+#include "lobby/lobby_test.h"
+#include "screens/modes_guild/guild/ui_popup_guild.h"
+
+namespace lk {
+namespace {
+
+// The master of a guild without rivals.
+class GuildFlowTest : public LobbyTest {
+ protected:
+  void SetUp() override { OpenLobby(Stage::Late); }
+
+  std::string AlertText() {
+    Run(0.3f);
+    const UIPopupAlert* alert = FindObject<UIPopupAlert>();
+    return alert ? TextIn(*alert, "contentText") : "";
+  }
+};
+
+TEST_F(GuildFlowTest, AQuestsGuideFindsTheGuildsNameAndBonus) {
+  for (const char* quest : {"quest_006", "quest_007"}) {
+    Gateway().Guild = {.GuildId = Gateway().User.PlayerId};
+    Lobby().GuideDailyQuest(quest);
+    Run(1);
+    EXPECT_TRUE(Lobby().uiPopupGuild->IsOpen());
+    EXPECT_TRUE(Gateway().IsGuildMaster());
+    EXPECT_EQ(Gateway().Guild.GuildName, "Beacon Hill");
+    EXPECT_EQ(Gateway().Guild.GuildLevel, 1);
+    ClosePopups();
+  }
+}
+
+TEST_F(GuildFlowTest, ATeamWhoseReportWasAnsweredInVainDoesNotFightAgain) {
+  CharacterSlotModel& team = Gateway().User.GuildRaidSlotInfo = Gateway().User.DungeonSlotInfo;
+  Gateway().GetGuildRaidData(Success(), Failure());
+  Gateway().ReportGuildRaidStart(Success(), Failure());
+  ASSERT_EQ(Outcome(), "ok,ok");
+  transport->FailNext("guildRaidEnd", Fault::LoseAnswer);
+  Lobby().GuildRaidEnd(1);
+  EXPECT_EQ(AlertText(), UiText("message_etc"));
+  EXPECT_EQ(team, Gateway().User.DungeonSlotInfo);
+
+  ClosePopups();
+  Lobby().ShowGuildPopupRaid();
+  Run(1);
+  Lobby().uiPopupGuild->OnGuildRaidPlayButtonClicked();
+  Run(1);
+  EXPECT_EQ(team, CharacterSlotModel());
+}
+
+TEST_F(GuildFlowTest, AStartWithoutAnOpponentSpendsNoTry) {
+  const Action starts[] = {[] { Lobby().GuildArenaStart(0); }, [] { Lobby().GuildBattleStart(3); },
+                           [] { Lobby().GuildBattleStart(); }};
+  for (const Action& start : starts) {
+    start();
+    EXPECT_EQ(AlertText(), UiText("message_etc"));
+    ClosePopups();
+  }
+  EXPECT_EQ(TimesSent("guildArenaStart") + TimesSent("guildBattleStart"), 0);
+}
+
+TEST_F(GuildFlowTest, TheVoteWarnsOfHarsherTiersAndEndsAtTheTop) {
+  SettingModel& setting = Gateway().Setting;
+  setting.GuildRaidBossMaxTier = 25;
+  setting.GuildRaidTimeDecrement = 5;
+  setting.GuildRaidTraitIncrement = 10;
+  const auto question = [&](int tier) {
+    Gateway().Guild.GuildRaidData.BossTier = tier;
+    AnswerNext("upgradeNextBossTier", {{"error", false}});
+    Lobby().ShowAskBossUpgrade();
+    const std::string text = AlertText();
+    FindObject<UIPopupAlert>()->OnAcceptButton();
+    Run(0.3f);
+    EXPECT_EQ(ArgumentsOf("upgradeNextBossTier")["isAgree"].AsBool(), tier < 25);
+    return text;
+  };
+  const std::string warning = UiText("message_ask_boss_upgrade_2", 5, 10);
+  EXPECT_TRUE(question(10).ends_with(warning));
+  EXPECT_FALSE(question(12).ends_with(warning));
+  EXPECT_TRUE(question(20).ends_with(UiText("message_ask_boss_upgrade_2", 2, 10)));
+  EXPECT_EQ(question(25), UiText("message_boss_tier_max"));
+}
+
+}  // namespace
+}  // namespace lk
