@@ -27,7 +27,7 @@ class LobbyTest : public GatewayTest {
   static bool IsCovered() { return UIManager::Instance()->IsCanvasShowing(kLoadingCanvas); }
   // Of a label that shows.
   static std::string TextIn(const Node& screen, std::string_view name) {
-    const Node* label = screen.Find(name);
+    Node* label = screen.Find(name);
     return label ? label->As<Text>()->text() : "(hidden)";
   }
 };
