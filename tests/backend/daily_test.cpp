@@ -1,4 +1,5 @@
 #include "backend/gateway_test.h"
+#include "core/balance/mode_levels.h"
 
 namespace lk {
 namespace {
@@ -31,6 +32,7 @@ TEST_F(DailyGatewayTest, MailIsCreditedAtOnceAndOtherKindsComeByAReload) {
 
 TEST_F(DailyGatewayTest, ClaimedQuestsMatchTheBackendWithoutAReload) {
   LogIn();
+  OnBackend([](server::Player& player) { player.SetLevel(ModeLevel::kGuild); });
   for (const char* quest : {"quest_001", "quest_002", "quest_005", "quest_006"}) {
     Gateway().UpdateDailyQuestProgress(quest, 4, {}, {});
   }

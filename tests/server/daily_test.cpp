@@ -1,3 +1,4 @@
+#include "core/balance/mode_levels.h"
 #include "server/daily_rules.h"
 #include "server/server_test.h"
 
@@ -112,6 +113,8 @@ TEST_F(DailyTest, AttendanceLastsSevenDaysAndPaysPiecesForAnOwnedHero) {
 }
 
 TEST_F(DailyTest, QuestsStopAtTheirGoalPayOnceAndStartAgainAtMidnight) {
+  EXPECT_TRUE(me.Refused("updateDailyQuestProgress", {{"questId", "quest_002"}, {"addedValue", 1}}));
+  me.SetLevel(ModeLevel::kGuild);
   const Json first{{"questId", "quest_001"}};
   const int gold = me.Amount(kGold);
   Count("quest_001", 4);

@@ -1,3 +1,4 @@
+#include "core/balance/mode_levels.h"
 #include "core/records/rewards.h"
 #include "server/call.h"
 
@@ -60,6 +61,7 @@ SERVER_FUNCTION(dailyQuestProgress) { return ProgressAnswer(LoadQuests(call.play
 SERVER_FUNCTION(updateDailyQuestProgress) {
   Quests quests = LoadQuests(call.player);
   DailyQuestModel& quest = NamedQuest(call, quests);
+  Require(call.player.Level() >= ModeLevel::OfQuest(quest.QuestId), "the quest's mode is not open yet");
   int& value = quest.QuestProgressInfo.CurrentValue;
   value += std::min(call.Int("addedValue", 1), quest.GoalValue - value);
   SaveQuests(call.player, quests);

@@ -9,27 +9,16 @@
 namespace lk {
 namespace {
 
-// Where a quest is played.
-struct QuestMode {
-  std::string_view questId, icon;
-  int level;
-};
-
-constexpr QuestMode kModes[] = {
-    {"quest_001", "Icons/dungeon", 1},
-    {"quest_002", "Icons/hard", ModeLevel::kHardDungeon},
-    {"quest_003", "Icons/special", ModeLevel::kSpecialDungeon},
-    {"quest_004", "Icons/special", ModeLevel::kSpecialDungeon},
-    {"quest_005", "Icons/arena", ModeLevel::kArena},
-    {"quest_006", "Icons/guild", ModeLevel::kGuild},
-    {"quest_007", "Icons/raid", ModeLevel::kGuild},
-};
-
-QuestMode ModeOf(std::string_view questId) {
-  for (const QuestMode& mode : kModes) {
-    if (mode.questId == questId) return mode;
+// Of the mode in which the quest is played.
+std::string_view IconOf(std::string_view questId) {
+  constexpr std::pair<std::string_view, std::string_view> kIcons[] = {
+      {"quest_001", "Icons/dungeon"}, {"quest_002", "Icons/hard"},  {"quest_003", "Icons/special"},
+      {"quest_004", "Icons/special"}, {"quest_005", "Icons/arena"}, {"quest_006", "Icons/guild"},
+      {"quest_007", "Icons/raid"}};
+  for (const auto& [id, icon] : kIcons) {
+    if (id == questId) return icon;
   }
-  return {questId, "Icons/quest", 1};
+  return "Icons/quest";
 }
 
 }  // namespace
@@ -40,9 +29,8 @@ BIND(ListItemDailyQuest, questIcon, questTitleText, questProgressValueText, item
 
 void ListItemDailyQuest::UpdateEntity(const DailyQuestModel& quest) {
   questId = quest.QuestId;
-  const QuestMode mode = ModeOf(questId);
-  buttonRestrictor->requiredUserLevel = mode.level;
-  questIcon->SetSrc(mode.icon);
+  buttonRestrictor->requiredUserLevel = ModeLevel::OfQuest(questId);
+  questIcon->SetSrc(IconOf(questId));
   questTitleText->SetText(UiText("desc_daily_" + questId, quest.GoalValue));
 
   const int shown = std::min(quest.QuestProgressInfo.CurrentValue, quest.GoalValue);
