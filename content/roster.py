@@ -2,12 +2,10 @@
 
 from collections import namedtuple
 
+# A weapon names the animations attack_<weapon>, skill_<weapon> and special_<weapon>.
 Hero = namedtuple("Hero", "id name title role line star weapon magical look")
 Monster = namedtuple("Monster", "id name large line weapon magical look")
 Boss = namedtuple("Boss", "id name look")
-
-# Each weapon has the animations attack_<weapon>, skill_<weapon> and special_<weapon>.
-WEAPONS = ("sword", "heavy", "spear", "dagger", "fist", "bow", "gun", "staff", "book", "claw")
 
 
 def _hero(number, *rest):

@@ -37,12 +37,10 @@ def interface():
     """Yields the name, the peak level and the sound."""
     yield "Click", 0.35, mix((0, 1, tone(880, 740, 0.07, decay=6)), (0, 0.35, noise(3200, 2000, 0.015)))
     yield "Back", 0.32, mix((0, 1, tone(660, 587, 0.06)), (0.05, 0.9, tone(494, 440, 0.09)))
-    yield "Popup", 0.28, mix((0, 0.6, whoosh(700, 2600, 0.14)), (0.05, 1, tone(440, 880, 0.12, 0.01)))
     yield "Upgrade", 0.55, mix((0, 0.9, tone(1175, 1175, 0.2, bite=1.4, ratio=2.76)), (0, 0.6, blow(260, 0.1)),
                                (0.09, 0.7, echo(chime((74, 78, 81, 86), 0.06))))
     yield "UpgradeFail", 0.4, mix((0, 1, tone(370, 349, 0.22, 0.01, 2, 1)), (0.2, 1, tone(311, 262, 0.5, 0.01, 3, 1)))
     yield "Reward", 0.5, echo(chime((81, 86, 90, 88, 93), 0.075, 0.6))
-    yield "Coin", 0.38, scatter(4, 0.2, lambda r: tone(2300 + 900 * r, 2300 + 900 * r, 0.2, bite=0.5, ratio=1.5))
     yield "LevelUp", 0.55, mix((0, 1, chime((69, 74, 78, 81, 78, 81), 0.085, 0.35)),
                                (0.52, 0.8, echo(chime((86, 90, 93), 0.02, 1))), (0.35, 0.2, choir((62, 69, 78), 1.1)))
     yield "Gacha", 0.5, mix((0, 0.8, whoosh(500, 5000, 0.35)),
@@ -81,8 +79,6 @@ def spells():
     yield "Heal", 0.42, mix((0, 1, echo(chime((74, 78, 81, 83, 86), 0.07, 0.55))), (0, 0.2, choir((62, 69), 0.8)))
     yield "Buff", 0.4, mix(*((0.08 * i, 1, tone(hertz(note - 3), hertz(note), 0.28, 0.03, 3, 0.9))
                              for i, note in enumerate((62, 69, 74, 81))))
-    yield "Debuff", 0.38, mix(*((0.09 * i, 1, tone(hertz(note), hertz(note - 3), 0.28, 0.02, 3, 1.2))
-                                for i, note in enumerate((72, 66, 60))))
     yield "Shield", 0.45, mix((0, 0.7, tone(587, 587, 0.7, 0.004, 4, 0.9, 2.41)), (0, 0.4, choir((50, 57), 0.6)),
                               (0, 0.5, whoosh(600, 3000, 0.2)))
     yield "Charm", 0.4, mix((0, 0.8, tone(700, 1500, 0.12, 0.02, 1)),

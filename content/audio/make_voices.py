@@ -1,4 +1,4 @@
-"""Short sung calls in place of spoken lines: 0 the basic attack, 1 and 2 the skills, 3 the fall."""
+"""Short sung calls in place of spoken lines: numbers 0 to 2 go with a hero's three skills, and 3 with the fall."""
 
 import functools
 import math

@@ -4,7 +4,7 @@
 
 namespace lk {
 
-// The keys of a function's answer, of title data or of player data. Records and lists may be nested as they are or as
+// Named values from the backend: a result, title data, player data. Records and lists may be nested as they are or as
 // JSON text, and are always read into a new value. One that does not convert throws, which fails the request.
 class Answer {
  public:

@@ -4,7 +4,7 @@
 
 namespace lk {
 
-// Starts the install-attribution service on the main store build, and logs its reports.
+// Logs where installs come from. The second store's build goes without it.
 class AttributionManager : public Behaviour {
   OBJECT(AttributionManager, Behaviour);
 

@@ -22,8 +22,6 @@ std::vector<int> VersionParts(std::string_view text) {
   return parts.size() >= 2 && parts.size() <= 4 ? parts : std::vector<int>();
 }
 
-bool IsIos() { return Device::Current().platform == PhonePlatform::iOS; }
-
 // Why the player may not come in, or null. An unusable minimum version keeps nobody out.
 const char* GateRefusal(bool isMaintenance, const std::string& minVersion) {
   Log("   >>>>>> Minimum version to play: " + minVersion);
@@ -74,9 +72,10 @@ void ServerNetworkManager::OnLogin(Callback<> onSuccess, FailureCallback onFailu
     loginChainPhaseText = "Retrieving Player Data";
     const Answer data(result.ReadOnlyData);
     ReadLoginRecords(result, data);
-    if (IsIos() && VersionParts(Setting.ReviewingiOSVersoin) == VersionParts(Device::AppVersion())) IsInReview = true;
+    if (Device::Current().IsIos() && VersionParts(Setting.ReviewingiOSVersoin) == VersionParts(Device::AppVersion()))
+      IsInReview = true;
 
-    const std::string& minVersion = IsIos() ? Setting.MiniOSVersion : Setting.MinAndroidVersion;
+    const std::string& minVersion = Device::Current().IsIos() ? Setting.MiniOSVersion : Setting.MinAndroidVersion;
     if (const char* reason = GateRefusal(Setting.IsMaintenance, minVersion)) return refuse(reason);
     data.Read("is_default_settings_applied", isDefaultSettingsAppplied);
     if (isDefaultSettingsAppplied) return GetCatalog(onSuccess, onStepFailure);

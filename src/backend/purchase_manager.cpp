@@ -13,8 +13,7 @@
 namespace lk {
 namespace {
 
-bool IsApple() { return Device::Current().platform == PhonePlatform::iOS; }
-bool IsSecondStore() { return !IsApple() && Device::Current().app_identifier == kSecondStorePackage; }
+bool IsSecondStore() { return !Device::Current().IsIos() && Device::Current().app_identifier == kSecondStorePackage; }
 
 // The store and the backend may answer when the lobby, with its cover and its alerts, has gone.
 UIManager* LobbyUi() { return World::Current().SceneName() == kLobbyScene ? UIManager::Instance() : nullptr; }
@@ -90,7 +89,7 @@ StoreService::Processing PurchaseManager::ProcessPurchase(const StoreProduct& pr
   const FailureCallback failed = Guard([this, product](const std::string& reason) { OnNotValidated(product, reason); });
   const auto payload = [&] { return FromJsonText<AndroidPurchaseReceipt>(product.Receipt).Payload; };
   try {
-    if (IsApple()) {
+    if (Device::Current().IsIos()) {
       Gateway().ValidateiOSPurchase(payload(), product.CurrencyCode, static_cast<int>(product.Price), accepted, failed);
     } else if (IsSecondStore()) {
       Gateway().ValidateOnestorePurchase(product.Id, accepted, failed);

@@ -7,7 +7,7 @@
 
 namespace lk {
 
-// Sells the cash products through the store, and carries every completed purchase to the backend. The store keeps a
+// Sells the cash products through the store, and has the backend check each sale's receipt. The store keeps a
 // purchase until the backend has judged its receipt, so none is lost to a dropped connection.
 class PurchaseManager : public Behaviour, public StoreService::Listener {
   OBJECT(PurchaseManager, Behaviour);

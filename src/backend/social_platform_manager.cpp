@@ -60,7 +60,7 @@ void SocialPlatformManager::ShowAchievements() {
 }
 
 void iOSReviewRequest::Request() {
-  if (Device::Current().platform == PhonePlatform::iOS) Services::Current().review->RequestReview();
+  if (Device::Current().IsIos()) Services::Current().review->RequestReview();
 }
 
 }  // namespace lk

@@ -1,9 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
 
 #include "base/time_span.h"
 
@@ -15,12 +12,7 @@ struct DateTime {
   int DayOfWeek = 4;  // 0 is Sunday.
 
   static DateTime FromUnix(double seconds);
-  int64_t ToUnix() const;
 };
-
-// "2026-12-26T11:56:42Z". Reading also takes a fraction of a second.
-std::string ToIsoTime(double unixSeconds);
-std::optional<double> ParseIsoTime(std::string_view text);
 
 // The one wall clock of the process, safe to use from any thread.
 namespace Clock {
@@ -31,7 +23,6 @@ inline int64_t NowSeconds() { return static_cast<int64_t>(Now()); }
 // Local time minus UTC.
 int UtcOffsetSeconds();
 inline DateTime UtcNow() { return DateTime::FromUnix(Now()); }
-inline DateTime LocalNow() { return DateTime::FromUnix(Now() + UtcOffsetSeconds()); }
 
 // The stamps that the game keeps on the device count from 1970-01-01 taken to local time. They differ from Unix seconds
 // by as much as the zone's offset has changed since then, summer time included.

@@ -4,7 +4,7 @@
 
 namespace lk {
 
-inline constexpr int kSecondsPerMinute = 60, kSecondsPerHour = 3600, kSecondsPerDay = 86400;
+inline constexpr int kSecondsPerMinute = 60, kSecondsPerHour = 3600, kSecondsPerDay = 86400, kDaysPerWeek = 7;
 
 // A length of time. Its parts are cut towards zero and share its sign.
 struct TimeSpan {
@@ -16,9 +16,6 @@ struct TimeSpan {
   int Minutes() const { return static_cast<int>(WholeSeconds() / kSecondsPerMinute % 60); }
   int Seconds() const { return static_cast<int>(WholeSeconds() % 60); }
   int64_t WholeSeconds() const { return static_cast<int64_t>(TotalSeconds); }
-  double TotalMinutes() const { return TotalSeconds / kSecondsPerMinute; }
-  double TotalHours() const { return TotalSeconds / kSecondsPerHour; }
-  double TotalDays() const { return TotalSeconds / kSecondsPerDay; }
 };
 
 }  // namespace lk

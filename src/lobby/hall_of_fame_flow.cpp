@@ -18,7 +18,7 @@ void OutgameController::ShowHallOfFamePopup() { uiPopupHallOfFame->Open(); }
 
 void OutgameController::ShowHallOfFamePopup2() { uiPopupHallOfFame2->Open(); }
 
-// The halls load without the cover and fail silently: a read that fails leaves its list empty.
+// The halls load without the cover and show no alert: a board that cannot be fetched just has no rows.
 void OutgameController::RefreshHallOfFame() {
   const Action show = Guard([this] { ShowLoaded(*uiPopupHallOfFame); });
   Gateway().GetArenaRankingLeaderboardList([=] { Gateway().GetPlayerPowerRankingLeaderboardList(show, show); }, show);

@@ -1,5 +1,6 @@
 // What the lobby puts in front of the player unasked: the review prompt, offers and promotions.
 
+#include "base/lists.h"
 #include "base/random.h"
 #include "base/strings.h"
 #include "battle/setup/inter_scene_manager.h"
@@ -23,7 +24,7 @@ std::string ChoosePromotion(const std::vector<std::string>& candidates) {
   const HeroPtr hero = Gateway().Inventory.GetPurchasedCharacterInfo("character_048");
   if (hero && hero->CharacterStar() <= 4) {
     for (const char* id : {"bundle_package_summon_stone_1", "bundle_package_summon_stone_2"}) {
-      if (std::count(candidates.begin(), candidates.end(), id) > 0) return id;
+      if (Holds(candidates, id)) return id;
     }
   }
   return GlobalRandom().Pick(candidates);

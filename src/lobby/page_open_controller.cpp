@@ -23,13 +23,13 @@ BIND(PageOpenController, cafeURL, marketiOS, marketAndroid, marketOnestore, help
 
 const std::string& PageOpenController::MarketPage() const {
   const Device& device = Device::Current();
-  if (device.platform == PhonePlatform::iOS) return marketiOS;
+  if (device.IsIos()) return marketiOS;
   return device.app_identifier == kMainStorePackage ? marketAndroid : marketOnestore;
 }
 
 void PageOpenController::OpenReview() const {
   Log("PageOpen.OpenReviewPage");
-  if (Device::Current().platform == PhonePlatform::iOS) return iOSReviewRequest::Request();
+  if (Device::Current().IsIos()) return iOSReviewRequest::Request();
   Device::Current().OpenUrl(MarketPage());
 }
 

@@ -116,7 +116,7 @@ class BackendClient {
   // Both refuse an identity that belongs to another account.
   void LinkCustomId(const std::string& custom_id, OnDone on_done, OnError on_error);
   void LinkGameCenterAccount(const std::string& game_center_id, OnDone on_done, OnError on_error);
-  // The result is the name as the backend holds it, with its tail.
+  // Gives back the stored name, which has gained four digits.
   void UpdateDisplayName(const std::string& name, OnResult<std::string> on_result, OnError on_error);
   void SetProfileLanguage(const std::string& language, OnDone on_done, OnError on_error);
   void RegisterAndroidPush(const std::string& token, const std::string& confirmation, OnDone on_done, OnError on_error);

@@ -77,7 +77,7 @@ void LocalStore::DeliverPending() {
 void LocalStore::Deliver(StoreProduct product) {
   const std::string transaction = Preferences::GetString(PendingKey(product.Id));
   const std::string data = StandInReceipt{product.Id, transaction}.ToJson();
-  const bool apple = Device::Current().platform == PhonePlatform::iOS;
+  const bool apple = Device::Current().IsIos();
   const std::string payload = apple ? data : AndroidPurchasePayload{data, StandInReceipt::Signature(data)}.ToJson();
   product.Receipt = AndroidPurchaseReceipt{"StandIn", transaction, payload}.ToJson();
 
@@ -94,7 +94,7 @@ void LocalStore::Deliver(StoreProduct product) {
 
 void LocalStore::ConfirmPendingPurchase(const StoreProduct& product) { Preferences::DeleteKey(PendingKey(product.Id)); }
 
-bool LocalStore::CanRestore() const { return Device::Current().platform == PhonePlatform::iOS; }
+bool LocalStore::CanRestore() const { return Device::Current().IsIos(); }
 
 void LocalStore::RestoreTransactions(std::function<void()> done) {
   Services::Current().Later([this, done] {

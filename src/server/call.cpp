@@ -1,6 +1,7 @@
 #include "server/call.h"
 
 #include "base/format.h"
+#include "base/lists.h"
 #include "base/utf8.h"
 
 namespace lk::server {
@@ -51,7 +52,7 @@ std::string Arguments::Words(std::string_view key, size_t max_length) const {
 
 std::string Arguments::OneOf(std::string_view key, const std::vector<std::string>& choices) const {
   std::string text = Text(key);
-  if (std::find(choices.begin(), choices.end(), text) == choices.end()) RefuseArgument(key, "text");
+  if (!Holds(choices, text)) RefuseArgument(key, "text");
   return text;
 }
 

@@ -1,5 +1,7 @@
 #include "server/teams.h"
 
+#include "base/lists.h"
+
 namespace lk::server {
 namespace {
 
@@ -37,7 +39,7 @@ Team LoadTeam(const Player& player, std::string_view key, int places) {
   return FromSlots(player.data.Get<TextMap>(key), places);
 }
 
-bool IsFull(const Team& team) { return std::count(team.begin(), team.end(), "") == 0; }
+bool IsFull(const Team& team) { return !Holds(team, ""); }
 
 bool ShareAHero(const Team& one, const Team& other) {
   return std::find_first_of(one.begin(), one.end(), other.begin(), other.end()) != one.end();

@@ -6,7 +6,6 @@
 namespace lk::server {
 namespace {
 
-constexpr int kDaysPerWeek = 7;
 constexpr int kWeekdayOfDayZero = 4;  // 1 January 1970 was a Thursday.
 constexpr int kIdLength = 16;
 

@@ -39,7 +39,7 @@ class World {
   // With a server id other than "", the board of that virtual server: "arena_default_02".
   Board GetBoard(std::string_view name, std::string_view server_id = "") const;
   // State that belongs to no one player: Shared("guilds").Find<Guild>(id).
-  Collection Shared(std::string_view name) const { return {storage, "shared/" + std::string(name)}; }
+  Collection Shared(std::string_view name) const { return {storage, "world/" + std::string(name)}; }
 
   Storage& storage;
   const Rules& rules;

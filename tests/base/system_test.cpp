@@ -8,12 +8,12 @@ namespace lk {
 namespace {
 
 TEST(Clock, SimulatesTimeAndZone) {
-  Clock::Simulate(*ParseIsoTime("2024-02-28T23:59:59.5Z"), 9 * kSecondsPerHour);
+  Clock::Simulate(1709164799.5, 9 * kSecondsPerHour);  // Half a second before 29 February 2024.
   Clock::Advance(1);
-  EXPECT_EQ(ToIsoTime(Clock::Now()), "2024-02-29T00:00:00Z");
-  EXPECT_EQ(Clock::UtcNow().DayOfWeek, 4);
-  EXPECT_EQ(Clock::LocalNow().Hour, 9);
-  EXPECT_FALSE(ParseIsoTime("2024-02-28"));
+  const DateTime now = Clock::UtcNow();
+  EXPECT_EQ(std::tie(now.Year, now.Month, now.Day, now.Hour, now.Minute, now.Second), std::tuple(2024, 2, 29, 0, 0, 0));
+  EXPECT_EQ(now.DayOfWeek, 4);
+  EXPECT_EQ(Clock::UtcOffsetSeconds(), 9 * kSecondsPerHour);
   Clock::UseSystemTime();
 }
 

@@ -154,7 +154,6 @@ def _controls():
     land = fill("M-36-40-4-34-8-18-24-10-12 4 2 14-10 44-22 22-26 4-48-12ZM18-44 50-24V20L36 28 30 4 14-6 24-22Z",
                 GREEN)
     return {
-        "close": rod("M-34-34 34 34M34-34-34 34", CREAM, 19),
         "back": chevron,
         "next": at(0, 0, chevron, flip=True),
         "plus": rod("M-38 0H38M0-38V38", CREAM, 21),
@@ -166,9 +165,6 @@ def _controls():
                                inked("M-20 32H20V70H-20Z", PAPER), fill(box(-10, 50, 20, 20), INK)), turn=45),
         "copy": solid(box(-46, -52, 64, 78, 9), STEEL)
             + solid(box(-18, -26, 64, 78, 9), CREAM, line("M-2-4H30M-2 12H30M-2 28H18", IRON, 5)),
-        "trash": rod("M-13-40V-50H13V-40", STEEL, 5)
-            + solid("M-36-26H36L29 53H-29Z", STEEL, line("M-16-8-13 38M0-8V38M16-8 13 38", INK, 5, 0.6))
-                 + solid(box(-45, -40, 90, 16, 6), STEEL),
         "speaker": solid("M-52-18H-30L2-46V46L-30 18H-52Z", CREAM) + rod("M20-17Q32 0 20 17M36-35Q62 0 36 35", TEAL, 7),
         "music": note(CREAM),
         "globe": solid(oval(0, 0, 52), BLUE, land, line(oval(0, 0, 24, 52) + "M-52 0H52", WHITE, 2.5, 0.5)),

@@ -169,12 +169,6 @@ def flask(liquid, outline=None, level=-2, cork=WOOD):
             + solid(box(-17, -45, 34, 10, 5), "#cfe6f5", edge=4) + line("M-17 6Q-23 16-20 28", WHITE, 5, 0.75))
 
 
-def hourglass(sand=GOLD):
-    return (solid("M-28-44H28Q28-14 6 0Q28 14 28 44H-28Q-28 14-6 0Q-28-14-28-44Z", ICE,
-                  fill("M-30-24H30L2 2V22L30 40V50H-30V40L-2 22V2Z", sand))
-            + solid(box(-38, -54, 76, 13, 5), WOOD) + solid(box(-38, 41, 76, 13, 5), WOOD))
-
-
 def note(colour=GOLD):
     return solid("M-20-38 44-52V24A19 16 0 1 1 32 8V-26L-8-17V36A19 16 0 1 1-20 20Z", colour)
 

@@ -1,16 +1,16 @@
 """The home keep at dusk, for the lobby and the title, and the quiet rooms behind the full screens."""
 
 from brush import (BARK, BLUE, BRONZE, CREAM, FLAME, GOLD, GREEN, ICE, INK, LIGHT, PINK, RED, STONE, TEAL, VIOLET,
-                   WHITE, WOOD, at, box, clip, dark, down, fill, glow, inked, light, line, mirrored, mix, oval, polar,
+                   WOOD, at, box, clip, dark, down, fill, glow, inked, light, line, mix, oval, polar,
                    polygon, star, veiled)
 from icons.things import cup, shield, swords
 from scenery.castle import (HOME, balustrade, banner, brazier, bunting, column, gate, keep, lamp_post, paper_lanterns,
-                            statue, tower, wall, window)
+                            statue, wall, window)
 from scenery.land import (HEIGHT, WIDTH, aurora, band, beam, between, clouds, form, hills, masonry, moon, motes, one_of,
                           paving, peaks, ripples, shafts, spread, stars, treeline, vignette)
 from scenery.layers import panorama, tiled
 from scenery.nature import bush, crystals, flower, oak, pine, rock, tuft
-from scenery.props import barrel, bottles, candles, coffer, cottage, crate, hoard, rune_circle, shelves, sky_isle, stall
+from scenery.props import barrel, bottles, candles, coffer, cottage, crate, hoard, rune_circle, shelves, stall
 from scenery.venues import BATTLEFIELDS
 
 DUSK = ("#12143c", "#2c2868", "#6a3f88", "#d06c78", "#ffc078")
@@ -151,24 +151,11 @@ def _temple():
                  spread(8, 810, 880, candles, 1.2, 1.7))
 
 
-def _tower():
-    storeys = (at(960, 1100 - i * 250, tower(420 - i * 56, 250, HOME._replace(shape="flat")),
-                  mirrored(window(120 - i * 18, -120, 26))) for i in reversed(range(5)))
-    return "".join([band(0, HEIGHT, *BATTLEFIELDS["Ordeal_01"].heavens), stars(800, 240),
-                    moon(1480, 240, 120, "#e8ecff"),
-                    clouds(5, 300, 700, "#7868c0", "#d0b0e8"), *storeys,
-                    *(at(x, y, sky_isle(STONE), tower(70, 150, HOME), scale=size)
-                      for x, y, size in ((320, 520, 1), (1640, 700, 0.7))),
-                    at(-960, -1000, clouds(9, 980, 1050, WHITE, "#b0a0e0"),
-                       at(480, 0, clouds(9, 1020, 1060, WHITE, "#b0a0e0")), scale=2)])
-
-
 def _battlefield(name, depth):
     return at(-190, 0, panorama(BATTLEFIELDS[name], depth), scale=1.2)
 
 
 ROOMS = {"hall": _hall, "shop": _shop, "summon": _summon, "guild": _guild, "trade": _trade, "temple": _temple,
-         "tower": _tower,
          "arena": lambda: _battlefield("Arena_01", 1), "mine": lambda: _battlefield("Dungeon_04", 1)}
 
 

@@ -5,7 +5,7 @@ from brush import (BARK, BLUE, BRONZE, CREAM, FLAME, GOLD, GREEN, INK, IRON, LIG
                    light, line, mirrored, oval, shining, sparkle, star)
 from icons.things import DROP, chest, flask, gem, jewel
 from scenery.castle import banner, gate, hanging_lantern, pennant, window
-from scenery.land import WIDTH, band, beam, between, form, masonry, one_of, row, shade, spread
+from scenery.land import band, beam, between, form, masonry, one_of, shade, spread
 from scenery.nature import crystals, pumpkin
 
 
@@ -69,10 +69,6 @@ def ore_cart(colour=TEAL):
     return (at(0, -50, crystals(colour), scale=0.6)
             + form("M-74-84H74L58-18H-58Z", IRON, line("M-74-72H74M-24-72V-18M24-72V-18", INK, 3, 0.35))
             + mirrored(form(oval(36, -16, 17), "#55506a"), fill(oval(36, -16, 5), STEEL)))
-
-
-def rails(y):
-    return row(32, y, beam("M8-14-8 16", BARK, 10)) + beam(f"M0 {y - 8}H{WIDTH}M0 {y + 8}H{WIDTH}", IRON, 4)
 
 
 def pyramid(colour):

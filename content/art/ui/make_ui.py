@@ -13,7 +13,7 @@ BUTTONS = {
 # Deep enough for cream numbers to be read on them.
 BARS = {
     "teal": ("#34c4c8", "#14708f"), "gold": ("#f8b030", "#b85c0c"), "green": ("#68d04c", "#1c8434"),
-    "red": ("#f45858", "#a81830"), "blue": ("#5c9cf8", "#2448b0"), "violet": ("#b06cf4", "#6428b4"),
+    "red": ("#f45858", "#a81830"), "violet": ("#b06cf4", "#6428b4"),
 }
 # A portrait's ground and edge for each gear tier, from the first rank of that tier on.
 RANK_TIERS = {
@@ -172,7 +172,6 @@ def marks():
     yield "star_empty", star("#566094", "#333b68")
     yield "rays", rays()
     yield "glow", svg(256, 256, outward("g", "#fff", "#fff/.45", "#fff/.13", "#fff/0") + circle(128, 128, 128, "url(#g)"))
-    yield "shadow", svg(256, 64, outward("g", "#000/.55", "#000/.45", "#000/0") + rect(0, 0, 256, 64, 128, "url(#g)"))
     yield "disc", svg(128, 128, circle(64, 64, 63, "#fff"))
     yield "sparkle", svg(64, 64, path("M32 2Q35 29 62 32Q35 35 32 62Q29 35 2 32Q29 29 32 2z", "#fff"))
     yield "top_shade", svg(16, 128, down("f", "#0a0820/.8", "#0a0820/.5", "#0a0820/0") + rect(0, 0, 16, 128, 0, "url(#f)"))

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/json.h"
+#include "base/lists.h"
 #include "base/strings.h"
 #include "engine/ui/ui.h"
 
@@ -48,8 +49,7 @@ std::vector<Node*> FindBelow(const std::vector<Node*>& scopes, std::string name)
   for (Node* scope : scopes) {
     VisitShown(*scope, [&](Node& node) {
       const bool matches = node.name == name || (info && node.Get(*info)) || HandlerOf(node) == name;
-      if (matches && !name.empty() && std::find(found.begin(), found.end(), &node) == found.end())
-        found.push_back(&node);
+      if (matches && !name.empty() && !Holds(found, &node)) found.push_back(&node);
     });
   }
   if (!index) return found;

@@ -2,6 +2,7 @@
 
 #include "backend/server_network_manager.h"
 #include "base/format.h"
+#include "base/lists.h"
 #include "base/log.h"
 #include "base/random.h"
 #include "core/records/placeholder_player.h"
@@ -98,9 +99,7 @@ ServerNetworkManager::Ticket ServerNetworkManager::BeginSelection(const std::str
 }
 
 std::vector<Opponent> ServerNetworkManager::TakeCandidates(const BackendClient::Board& window, size_t count) {
-  const auto offers = [&](const LeaderboardEntry& entry) {
-    return std::count(recentMatchList.begin(), recentMatchList.end(), entry.PlayerId);
-  };
+  const auto offers = [&](const LeaderboardEntry& entry) { return Holds(recentMatchList, entry.PlayerId); };
   BackendClient::Board order = ListExtensions::Shuffle(window);
   std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) { return offers(a) < offers(b); });
 

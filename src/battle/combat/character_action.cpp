@@ -188,7 +188,7 @@ void CharacterAction::FireAtSide(int slot, FighterList targets, bool hitsProps) 
   ShowEffect(user, targets, props, slot);
 
   // The user comes last, so that its own buff does not raise the power for the others.
-  std::ranges::stable_partition(targets, [&](const auto& target) { return target.get() != &user; });
+  std::stable_partition(targets.begin(), targets.end(), [&](const auto& target) { return target.get() != &user; });
   for (const auto& target : targets) target->characterAction->ReceiveSkill(user, slot, false);
   for (const auto& prop : props) prop->ReceiveSkill(user, slot, false);
 }

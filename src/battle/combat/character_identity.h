@@ -105,7 +105,7 @@ class CharacterIdentity : public Behaviour {
   std::vector<Ref<Node>> dotEffectList;  // Fire, ice, poison, curse.
 };
 
-// References to fighters are weak: a wave's enemies are destroyed while an attacker may still hold one.
+// An entry can turn null at any time, since a skill in flight may outlast the wave that it was aimed at.
 using FighterList = std::vector<Ref<CharacterIdentity>>;
 
 }  // namespace lk

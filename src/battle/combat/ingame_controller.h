@@ -123,7 +123,7 @@ class IngameController : public Behaviour, public PopupStack {
   Routine QuitCoroutine(bool isForceQuit);
 
   Ref<Node> allyPosition, enemyPosition;
-  // Where a team parent stands, by the number of fallen front fighters of the other side.
+  // How far a team has advanced. The index counts the gaps in the opposing front.
   std::vector<float> forwardPosition, forwardPositionForGuildArena;
   Ref<UIViewFloatingHUD> uiViewFloatingHUD;
   Ref<UIViewFixedHUD> uiViewFixedHUD;

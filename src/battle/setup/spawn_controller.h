@@ -6,7 +6,7 @@
 
 namespace lk {
 
-// Turns hero records into fighters on the field, and makes the guild crystal and the raid boss.
+// Builds everything that fights: heroes, monsters, the guild crystal and the raid boss.
 class SpawnController : public Behaviour {
   OBJECT(SpawnController, Behaviour);
 

@@ -28,7 +28,6 @@ class CharacterAnimation : public Behaviour {
   void PlayDieAnimation();
   void SetOverlayPower(bool isOn);
 
-  bool IsMoving() const { return isMoving; }
   // Just above the head; nothing while the bone is not known.
   std::optional<Vec3> TopPosition() const;
 

@@ -77,7 +77,7 @@ struct PotionModel {
   RECORD(PotionModel, ItemId, GivingExp, PriceType, Price);
 };
 
-// The first bundle of the list whose ItemId is `id`, or null.
+// Looks a bundle up by its ItemId; null if there is none.
 template <class List>
 auto FindByItemId(List& list, std::string_view id) -> decltype(list.data()) {
   for (auto& bundle : list) {

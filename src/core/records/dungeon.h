@@ -7,7 +7,7 @@ namespace lk {
 // Dungeons and floors count from 1.
 inline constexpr int kDungeonCount = 9, kNormalFloorCount = 15, kHardFloorCount = 3;
 inline constexpr int kSpecialDungeonCount = 2, kSpecialFloorCount = 10;
-// Hard floors 1, 2 and 3 stand beside normal floors 5, 10 and 15.
+// Every fifth normal floor has a hard twin.
 inline constexpr int kNormalFloorsPerHardFloor = kNormalFloorCount / kHardFloorCount;
 
 // "01_05" for dungeon 1, floor 5.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace lk {
 
 // These travel as their numbers, so the order of each is fixed.
@@ -36,6 +38,9 @@ enum class UpgradeType { GEAR_UP, EXP_UP, SKILL_UP, STAR_UP };
 enum class StatType { HP, HPRE, SPRE, PATK, PDEF, MATK, MDEF, CRI, FLEE, HIT };
 
 inline constexpr int kGearSlotCount = 6, kSkillCount = 3, kTempleCount = 5, kStatCount = 10;
+// What each temple raises.
+inline constexpr std::array kTempleStats = {StatType::PATK, StatType::MATK, StatType::PDEF, StatType::MDEF,
+                                            StatType::HP};
 
 inline const char* ExpPotionItemId(ExpPotionType type) {
   constexpr const char* kIds[] = {"exp_potion_small", "exp_potion_normal", "exp_potion_big"};

@@ -14,7 +14,6 @@ namespace {
 // What each slot of a hero without gear gives.
 constexpr StatBlock kBareGear = {1, 1, 1, 0, 1, 0, 1, 0, 0, 1};
 // In TempleType order.
-constexpr std::array kTempleStats = {StatType::PATK, StatType::MATK, StatType::PDEF, StatType::MDEF, StatType::HP};
 
 // Stats are 32-bit and wrap on overflow.
 int Wrap(int64_t value) { return static_cast<int>(value); }

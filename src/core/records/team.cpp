@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/lists.h"
 #include "core/balance/rules_context.h"
 #include "core/records/player.h"
 
@@ -20,11 +21,6 @@ HeroList OwnedHeroes(const Ids& ids) {
 int PlayerPower(const HeroList& heroes) {
   const RulesContext& rules = CurrentRules();
   return TotalPowerWithBuffs(heroes, rules.AdventureGroup->Buff(), 0, *rules.TempleData);
-}
-
-template <class Ids>
-bool Holds(const Ids& ids, std::string_view id) {
-  return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 }  // namespace

@@ -53,7 +53,6 @@ SystemLanguage Device::LanguageOfLocale(std::string_view locale) {
 void Device::UseDataFolder(const std::string& folder) {
   const std::runtime_error unwritable("cannot write to the data folder " + folder);
   if (!MakeFolder(folder)) throw unwritable;
-  data_folder_ = folder;
   Preferences::Open(folder + "/preferences.json");
 
   // A file of its own, so that damaged preferences do not cost a guest the account.

@@ -35,9 +35,9 @@ class Device {
 
   // Opens the preferences and the install id there. Throws when the folder cannot be written to.
   void UseDataFolder(const std::string& folder);
-  const std::string& DataFolder() const { return data_folder_; }
   // Which phone we stand in for: "android", "android-second" or "ios". False for anything else.
   bool SetStoreBuild(std::string_view name);
+  bool IsIos() const { return platform == PhonePlatform::iOS; }
 
   // Random and made once. It signs a guest in, so it must never be logged.
   const std::string& InstallId();
@@ -69,7 +69,7 @@ class Device {
   int vibrations = 0;
 
  private:
-  std::string data_folder_, install_id_;
+  std::string install_id_;
   float render_share_ = 1;
 };
 

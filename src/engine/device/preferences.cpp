@@ -49,11 +49,6 @@ void DeleteKey(std::string_view key) {
   Save();
 }
 
-void DeleteAll() {
-  store.values = Json::Object();
-  Save();
-}
-
 int GetInt(std::string_view key, int fallback) {
   const Json* value = store.values.Find(key);
   return value && value->IsInteger() ? static_cast<int>(value->AsInt64()) : fallback;

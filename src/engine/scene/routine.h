@@ -79,7 +79,7 @@ class RoutineHandle {
   explicit RoutineHandle(std::weak_ptr<Task> task) : task_(std::move(task)) {}
 
   bool IsRunning() const;
-  // A routine that stops itself runs on to its next wait.
+  // Called from inside the routine, it takes effect at the next co_await.
   void Stop();
 
  private:

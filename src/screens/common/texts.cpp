@@ -39,4 +39,13 @@ std::string ClockText(int64_t seconds) {
   return Format("{0:D2}:{1:D2}:{2:D2}", seconds / kSecondsPerHour, seconds / kSecondsPerMinute % 60, seconds % 60);
 }
 
+std::string OwnedItemText(const std::string& itemName, int owned) {
+  return Format("{0} ({1})", itemName, UiText("owned_item_info", owned));
+}
+
+std::string PickUpBonusText(const std::string& heroId) {
+  constexpr int kPickUpFactor = 3;
+  return UiText("gacha_pickup_bonus", TitleOf(heroId), NameOf(heroId), kPickUpFactor);
+}
+
 }  // namespace lk

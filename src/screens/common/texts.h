@@ -23,5 +23,9 @@ std::string HoursAgoText(int hour);
 std::string ServerNameText(std::string_view serverId);
 // "hh:mm:ss"
 std::string ClockText(int64_t seconds);
+// An item's name and how many of it the player has.
+std::string OwnedItemText(const std::string& itemName, int owned);
+// How much likelier the pick-up summon makes its hero.
+std::string PickUpBonusText(const std::string& heroId);
 
 }  // namespace lk

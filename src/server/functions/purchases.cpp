@@ -1,4 +1,5 @@
 // Store receipts, and what follows a purchase.
+#include "base/lists.h"
 #include "base/stand_in_receipt.h"
 #include "base/strings.h"
 #include "server/call.h"
@@ -17,8 +18,6 @@ constexpr std::string_view kStoneList = "purchased_summon_stone_package_list";
 // In the player's notes.
 constexpr std::string_view kBought = "bought_products", kTokenTaken = "daily_package_token_taken";
 constexpr std::string_view kPaidUntil = "subscription_paid_day";
-
-bool Holds(const Names& names, const std::string& name) { return std::count(names.begin(), names.end(), name) > 0; }
 
 // False when the list has the name already.
 bool AddOnce(Collection& collection, std::string_view key, const std::string& name) {

@@ -1,4 +1,5 @@
 #include "base/format.h"
+#include "base/lists.h"
 #include "core/balance/mode_levels.h"
 #include "core/records/catalog.h"
 #include "server/call.h"
@@ -25,7 +26,7 @@ Json PayGrowthSupport(Call& call, int package, const std::map<std::string_view, 
   const std::string id = call.OneOf("growthSupportRewardId", ReachedRewardIds(call, package));
   const auto received = call.player.data.Edit<std::vector<std::string>>(
       Format("growth_support_{0}_received_reward_list", package), [&](std::vector<std::string>& ids) {
-        Require(std::find(ids.begin(), ids.end(), id) == ids.end(), "the reward has been taken");
+        Require(!Holds(ids, id), "the reward has been taken");
         ids.push_back(id);
       });
 

@@ -1,5 +1,6 @@
 #include "server/guilds/guild.h"
 
+#include "base/lists.h"
 #include "server/guilds/calendar.h"
 #include "server/guilds/raid.h"
 
@@ -183,7 +184,7 @@ void TireHeroes(Player& player, const std::string& mode, const Team& team) {
   std::vector<std::string> ids = TiredHeroes(player, mode);
   for (const std::string& id : team) {
     if (id.empty()) continue;
-    Require(std::count(ids.begin(), ids.end(), id) == 0, "a hero has fought today");
+    Require(!Holds(ids, id), "a hero has fought today");
     ids.push_back(id);
   }
   player.notes.Set("tired/" + mode, HeroesOfDay{player.GetWorld().Day(), ids});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/server_network_manager.h"
+#include "base/lists.h"
 #include "core/managers/texts.h"
 #include "engine/animation/figure.h"
 #include "engine/ui/ui.h"
@@ -21,9 +22,7 @@ SlotType NthSlotType(SlotType first, int index, int count) {
   return static_cast<SlotType>(static_cast<int>(first) + (index >= 0 && index < count ? index : count - 1));
 }
 
-bool IsListed(const std::vector<std::string>& ids, const std::string& id) {
-  return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
+bool IsListed(const std::vector<std::string>& ids, const std::string& id) { return Holds(ids, id); }
 
 }  // namespace
 

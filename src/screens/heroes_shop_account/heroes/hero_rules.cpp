@@ -1,6 +1,7 @@
 #include "screens/heroes_shop_account/heroes/hero_rules.h"
 
 #include <cmath>
+#include "base/lists.h"
 #include "base/strings.h"
 #include "core/balance/hero_growth.h"
 #include "lobby/flow.h"
@@ -89,8 +90,7 @@ HeroList ListedHeroes() {
   const std::vector<std::string>& hidden = Gateway().HiddenCharacter.HiddenCharacterList;
   HeroList heroes = Gateway().Catalog.CharacterList;
   std::erase_if(heroes, [&](const HeroPtr& hero) {
-    return std::find(hidden.begin(), hidden.end(), hero->CharacterId) != hidden.end() &&
-           !Gateway().Inventory.GetPurchasedCharacterInfo(hero->CharacterId);
+    return Holds(hidden, hero->CharacterId) && !Gateway().Inventory.GetPurchasedCharacterInfo(hero->CharacterId);
   });
   return heroes;
 }

@@ -1,5 +1,6 @@
 // The main view's marks for what waits for the player. Each is worked out afresh from the cached state.
 
+#include "base/lists.h"
 #include "core/balance/mode_levels.h"
 #include "core/ui/button_behaviours.h"
 #include "lobby/flow.h"
@@ -14,10 +15,6 @@ constexpr float kSupplyBoxSway = 5;
 template <class List, class Test>
 bool Any(const List& list, Test test) {
   return std::any_of(list.begin(), list.end(), test);
-}
-
-bool Holds(const std::vector<std::string>& ids, const std::string& id) {
-  return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 bool AdventureGroupWaits() {

@@ -67,7 +67,6 @@ void UIViewOutgameMain::RefreshMain() {
 }
 
 void UIViewOutgameMain::RefreshPickUp() {
-  constexpr int kPickUpFactor = 3;
   const SettingModel& setting = Gateway().Setting;
   const std::string& id = setting.PickUpGachaCharacterId;
   if (const auto color = Color::FromHtml(setting.PickUpGachaCharacterColor)) pickUpGachaTitleText->color = *color;
@@ -75,7 +74,7 @@ void UIViewOutgameMain::RefreshPickUp() {
 
   const CharacterVisualInfoModel* visual = Balance().GetCharacterVisual(id);
   if (!visual) return;
-  pickUpGachaText->SetText(UiText("gacha_pickup_bonus", TitleOf(id), NameOf(id), kPickUpFactor));
+  pickUpGachaText->SetText(PickUpBonusText(id));
   pickUpGachaImage->SetSprite(FaceOf(id));
   pickupPreview->Show(id, visual->DisplayAnimation);
   const int build = Contains(visual->MoveAnimation, "dwarf") ? 0 : 1;

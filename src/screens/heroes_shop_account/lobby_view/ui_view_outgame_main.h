@@ -11,7 +11,7 @@ class Image;
 class Slider;
 class Text;
 
-// The lobby's home screen. It reads the cached state and hands every action to the lobby controller.
+// The lobby's home screen. It only shows the cache; what a tap does is up to OutgameController.
 class UIViewOutgameMain : public Widget {
   OBJECT(UIViewOutgameMain, Widget);
 

@@ -1,18 +1,12 @@
 #include "screens/heroes_shop_account/shop/package_rules.h"
 
 #include "backend/server_network_manager.h"
+#include "base/lists.h"
 #include "base/strings.h"
 #include "core/managers/texts.h"
 #include "screens/common/texts.h"
 
 namespace lk {
-namespace {
-
-bool Holds(const std::vector<std::string>& ids, const std::string& id) {
-  return std::count(ids.begin(), ids.end(), id) > 0;
-}
-
-}  // namespace
 
 std::vector<NormalPackageModel> NormalPackagesById() {
   std::vector<NormalPackageModel> packages = Gateway().Catalog.NormalPackageList;

@@ -45,8 +45,7 @@ void ListItemToken::OnPurchaseButton() {
 }
 
 void ListItemToken::OnItemImageButton() {
-  if (!itemName.empty())
-    Lobby().ShowToast(Format("{0} ({1})", itemName, UiText("owned_item_info", itemOnwedCount)), true);
+  if (!itemName.empty()) Lobby().ShowToast(OwnedItemText(itemName, itemOnwedCount), true);
 }
 
 BIND(ListItemGachaToken, itemAmountText, minusButton, plusButton, OnPlusButtonClicked, OnMinusButtonClicked);

@@ -8,11 +8,6 @@
 #include "screens/heroes_shop_account/heroes/hero_rules.h"
 
 namespace lk {
-namespace {
-
-constexpr int kPickUpFactor = 3;
-
-}  // namespace
 
 BIND(UIPopupGacha, normalGachaTimes, continuityGachaTimes, normalGachaPrice, continuityGachaPrice, gachaCountText,
      gemPriceInfo, gachaTicketPriceInfo, summonLevelText, expText, pointText, expSlider, pointSlider,
@@ -109,7 +104,7 @@ BIND(UIPopupSpecialGacha, pickupGachaInfo, continuityGachaPriceOriginal, pickupP
 void UIPopupSpecialGacha::Refresh() {
   Base::Refresh();
   const std::string& heroId = Gateway().Setting.PickUpGachaCharacterId;
-  pickupGachaInfo->SetText(UiText("gacha_pickup_bonus", TitleOf(heroId), NameOf(heroId), kPickUpFactor));
+  pickupGachaInfo->SetText(PickUpBonusText(heroId));
   continuityGachaPriceOriginal->SetNumber(Gateway().Catalog.SpecialGachaPrice * kTenFold);
   ShowOff(*pickupPreview, heroId);
   ShowFirst(pickupStarList, Gateway().Setting.PickUpGachaCharacterStar);

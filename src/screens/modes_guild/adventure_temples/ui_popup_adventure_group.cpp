@@ -1,5 +1,6 @@
 #include "screens/modes_guild/adventure_temples/ui_popup_adventure_group.h"
 
+#include "base/lists.h"
 #include "core/balance/hero_growth.h"
 #include "lobby/flow.h"
 #include "screens/common/hero_portrait.h"
@@ -72,7 +73,7 @@ void UIPopupAdventureGroup::RefreshMastery() {
     const std::string& id = listed->CharacterId;
     const HeroPtr owned = Gateway().Inventory.GetPurchasedCharacterInfo(id);
     const GrowthInfoModel growth = owned ? owned->GrowthInfo : GrowthInfoModel();
-    const bool isMastered = std::find(mastered.begin(), mastered.end(), id) != mastered.end();
+    const bool isMastered = Holds(mastered, id);
     characterMasterListParentTransform->Add(listItemCharacterMasterPrefab)
         .UpdateEntity(id, growth.Level, growth.Rank, owned != nullptr, isMastered);
   }

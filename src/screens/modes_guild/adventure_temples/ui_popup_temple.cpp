@@ -10,8 +10,6 @@
 namespace lk {
 namespace {
 
-constexpr std::array kTempleStats = {StatType::PATK, StatType::MATK, StatType::PDEF, StatType::MDEF, StatType::HP};
-
 double Percent(int chance) { return chance * 100.0 / kCertainChance; }
 
 }  // namespace

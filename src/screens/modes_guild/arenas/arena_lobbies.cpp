@@ -16,7 +16,6 @@ void DeployForArena(int opponentIndex, bool isDefence) {
 
 // A season ends as its reset day begins, so on that day a whole week is ahead.
 int64_t SecondsLeftInSeason() {
-  constexpr int kDaysPerWeek = 7;
   const int days = (Gateway().Setting.ChampionArenaResetDay - Clock::UtcNow().DayOfWeek + kDaysPerWeek) % kDaysPerWeek;
   const int64_t end = (Clock::NowSeconds() / kSecondsPerDay + (days == 0 ? kDaysPerWeek : days)) * kSecondsPerDay;
   return static_cast<int64_t>(static_cast<double>(end) - Clock::Now());

@@ -72,8 +72,7 @@ void ListItemDungeonReward::UpdateEntity(const std::string& id, int count, bool 
 }
 
 void ListItemDungeonReward::OnItemClicked() {
-  if (!itemName.empty())
-    Lobby().ShowToast(Format("{0} ({1})", itemName, UiText("owned_item_info", itemOnwedCount)), true);
+  if (!itemName.empty()) Lobby().ShowToast(OwnedItemText(itemName, itemOnwedCount), true);
 }
 
 }  // namespace lk

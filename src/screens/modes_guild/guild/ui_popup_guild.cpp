@@ -1,5 +1,6 @@
 #include "screens/modes_guild/guild/ui_popup_guild.h"
 
+#include "base/lists.h"
 #include "core/ui/ui_tab.h"
 #include "lobby/flow.h"
 #include "screens/modes_guild/day_rules/day_rules.h"
@@ -114,7 +115,7 @@ void UIPopupGuild::RefreshRecommendGuild() {
   recommendEmptyInfo->SetActive(guilds.empty());
   recommendListParentTransform->Clear();
   for (const RecommendationGuildModel& guild : guilds) {
-    const bool canApply = std::count(applied.begin(), applied.end(), guild.GuildId) == 0;
+    const bool canApply = !Holds(applied, guild.GuildId);
     recommendListParentTransform->Add(listItemRecommendGuildPrefab).UpdateEntity(guild, canApply);
   }
 }

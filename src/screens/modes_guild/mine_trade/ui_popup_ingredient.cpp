@@ -1,5 +1,6 @@
 #include "screens/modes_guild/mine_trade/ui_popup_ingredient.h"
 
+#include "base/lists.h"
 #include "core/balance/mine_trade_rules.h"
 #include "lobby/flow.h"
 #include "screens/heroes_shop_account/deploy/deploy_options.h"
@@ -18,7 +19,7 @@ Action PrepareTeam(int slotNumber) {
   }
   const auto& away = cache.TradeUsedCharacterIdList;
   for (std::string* place : team.Places()) {
-    if (std::find(away.begin(), away.end(), *place) != away.end()) place->clear();
+    if (Holds(away, *place)) place->clear();
   }
   return restore;
 }
@@ -62,7 +63,7 @@ void ListItemIngredientPickUp::OnMinusButtonClicked() {
 }
 
 void ListItemIngredientPickUp::OnItemImageButton() {
-  if (!itemName.empty()) Lobby().ShowToast(Format("{0} ({1})", itemName, UiText("owned_item_info", onwedCount)), true);
+  if (!itemName.empty()) Lobby().ShowToast(OwnedItemText(itemName, onwedCount), true);
 }
 
 BIND(UIPopupIngredient, titleText, tradeTokenRewardText, ingredientCountText, noIngredientText,
