@@ -26,12 +26,16 @@ def compiler_flags():
     return ["-std=c++20", *(word.replace('\\"', '"') for flag in flags for word in flag.split())]
 
 
+def inclusion(source):
+    """A unit can hold only one main function, so each program's gets another name."""
+    line = f'#include "{source}"\n'
+    return f"#define main {source.stem}\n{line}#undef main\n" if "\nint main(" in source.read_text() else line
+
+
 def findings(layer, flags):
     unit = BUILD / "tidy" / f"{layer}.cpp"
     unit.parent.mkdir(exist_ok=True)
-    sources = sorted((ROOT / "src" / layer).rglob("*.cpp"))
-    # Each program has a main function of its own.
-    unit.write_text("".join(f'#define main main_of_{path.stem}\n#include "{path}"\n#undef main\n' for path in sources))
+    unit.write_text("".join(map(inclusion, sorted((ROOT / "src" / layer).rglob("*.cpp")))))
     done = subprocess.run(["clang-tidy", "--quiet", unit, "--", *flags], check=False, capture_output=True, text=True)
     return (done.stdout or done.stderr) if done.returncode else ""
 

@@ -13,7 +13,7 @@
 namespace lk {
 namespace {
 
-using Key = SkeletonData::Key;
+using TrackKey = SkeletonData::Key;
 
 constexpr const char* kChannelNames[] = {"x", "y", "rotation", "scaleX", "scaleY"};
 
@@ -50,11 +50,11 @@ SkeletonData::Attachment ReadAttachment(const std::string& name, const Json& jso
           ToTransform(ReadPose(json)) * y_up};
 }
 
-std::vector<Key> ReadTrack(const Json& json) {
-  std::vector<Key> track;
+std::vector<TrackKey> ReadTrack(const Json& json) {
+  std::vector<TrackKey> track;
   for (const Json& key : json) {
     const int ease = key.Size() > 2 ? ParseChoice(key.At(2).AsString(), "smooth linear in out step") : 0;
-    track.push_back({Number(key.At(0)), Number(key.At(1)), static_cast<Key::Ease>(ease)});
+    track.push_back({Number(key.At(0)), Number(key.At(1)), static_cast<TrackKey::Ease>(ease)});
   }
   return track;
 }
@@ -76,20 +76,20 @@ SkeletonData::Animation ReadAnimation(const SkeletonData& data, const std::strin
   return animation;
 }
 
-float Shape(Key::Ease ease, float t) {
+float Shape(TrackKey::Ease ease, float t) {
   switch (ease) {
-    case Key::Ease::Smooth: return t * t * (3 - 2 * t);
-    case Key::Ease::In: return t * t;
-    case Key::Ease::Out: return t * (2 - t);
-    case Key::Ease::Step: return 0;
+    case TrackKey::Ease::Smooth: return t * t * (3 - 2 * t);
+    case TrackKey::Ease::In: return t * t;
+    case TrackKey::Ease::Out: return t * (2 - t);
+    case TrackKey::Ease::Step: return 0;
     default: return t;
   }
 }
 
-float ValueAt(const std::vector<Key>& track, float time) {
-  const auto next = std::partition_point(track.begin(), track.end(), [&](const Key& key) { return key.time <= time; });
+float ValueAt(const std::vector<TrackKey>& track, float time) {
+  const auto next = std::partition_point(track.begin(), track.end(), [&](const TrackKey& key) { return key.time <= time; });
   if (next == track.begin()) return next->value;
-  const Key& last = next[-1];
+  const TrackKey& last = next[-1];
   if (next == track.end()) return last.value;
   return Lerp(last.value, next->value, Shape(last.ease, (time - last.time) / (next->time - last.time)));
 }

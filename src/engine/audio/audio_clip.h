@@ -1,6 +1,6 @@
 #pragma once
 
-#include <compare>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,7 +24,8 @@ class AudioClip {
   explicit operator bool() const { return recording_ != nullptr; }
   const Recording* recording() const { return recording_; }
   float Length() const { return recording_ ? recording_->seconds : 0; }
-  auto operator<=>(const AudioClip&) const = default;
+  bool operator==(const AudioClip&) const = default;
+  bool operator<(const AudioClip& other) const { return std::less<>()(recording_, other.recording_); }
 
  private:
   const Recording* recording_ = nullptr;

@@ -51,8 +51,8 @@ SystemLanguage Device::LanguageOfLocale(std::string_view locale) {
 }
 
 void Device::UseDataFolder(const std::string& folder) {
-  const std::runtime_error unwritable("cannot write to the data folder " + folder);
-  if (!MakeFolder(folder)) throw unwritable;
+  const std::string unwritable = "cannot write to the data folder " + folder;
+  if (!MakeFolder(folder)) throw std::runtime_error(unwritable);
   Preferences::Open(folder + "/preferences.json");
 
   // A file of its own, so that damaged preferences do not cost a guest the account.
@@ -60,7 +60,7 @@ void Device::UseDataFolder(const std::string& folder) {
   install_id_ = Trim(ReadFile(file).value_or(""));
   if (install_id_.size() == kInstallIdLength) return;
   install_id_ = NewInstallId();
-  if (!WriteFileAtomically(file, install_id_)) throw unwritable;
+  if (!WriteFileAtomically(file, install_id_)) throw std::runtime_error(unwritable);
 }
 
 bool Device::SetStoreBuild(std::string_view name) {

@@ -146,7 +146,7 @@ class PngReader {
 
 Pixel ToPixel(Color color) {
   const float alpha = std::clamp(color.a, 0.f, 1.f);
-  const auto channel = [alpha](float value) { return Pixel(std::clamp(value, 0.f, 1.f) * alpha * 255 + 0.5f); };
+  const auto channel = [alpha](float value) { return Pixel(std::lround(std::clamp(value, 0.f, 1.f) * alpha * 255)); };
   return channel(1) << 24 | channel(color.r) << 16 | channel(color.g) << 8 | channel(color.b);
 }
 
