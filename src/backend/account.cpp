@@ -10,14 +10,6 @@ namespace {
 
 constexpr float kPushRetrySeconds = 30;
 
-// For an operation whose answer carries nothing.
-auto LogThen(const char* operation, Callback<> onSuccess = {}) {
-  return [=] {
-    Log(Format("ServerNetworkManager.{0}", operation));
-    onSuccess();
-  };
-}
-
 }  // namespace
 
 void ServerNetworkManager::LinkAccountWithCustomAuthkey(const std::string& newAuthkey, Callback<> onSuccess,

@@ -14,8 +14,6 @@
 namespace lk {
 namespace {
 
-bool ShowsAppleAds() { return Device::Current().platform == PhonePlatform::iOS; }
-
 void ReportOpened(const std::string& networkLabel) {
   Services::Current().attribution->SendEvent("af_ads_open", {{"af_content_id", networkLabel}});
 }
@@ -47,7 +45,7 @@ void InterstitialRewardedManager::ShowAds(const std::string& eventType, Callback
   Log(Format("InterstitialRewardedManager.ShowAds: {0}", roll));
 
   const SettingModel& setting = Gateway().Setting;
-  const auto& ranges = ShowsAppleAds() ? setting.AdMediationRatioiOS : setting.AdMediationRatioAndroid;
+  const auto& ranges = Device::Current().IsIos() ? setting.AdMediationRatioiOS : setting.AdMediationRatioAndroid;
   const auto language = static_cast<size_t>(Options().Language());
   if (language >= ranges.size() || ranges[language].size() < 2) return Complete(AdOutcome::Failed);
   const int start = ranges[language][0], width = ranges[language][1];
@@ -86,7 +84,7 @@ void InterstitialRewardedManager::ShowMobileAds() {
   Log("InterstitialRewardedManager.ShowMobileAds");
   if (!interstitialRewarded) return Complete(AdOutcome::Failed);
   const SettingModel& setting = Gateway().Setting;
-  interstitialRewarded->Load(ShowsAppleAds() ? setting.iOSAdmobRewardedKey : setting.AndroidAdmobRewardedKey);
+  interstitialRewarded->Load(Device::Current().IsIos() ? setting.iOSAdmobRewardedKey : setting.AndroidAdmobRewardedKey);
 }
 
 void InterstitialRewardedManager::OnLoaded() {

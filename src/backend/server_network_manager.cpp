@@ -83,6 +83,13 @@ BackendClient::OnError ServerNetworkManager::Fail(FailureCallback onFailure) {
   });
 }
 
+BackendClient::OnDone ServerNetworkManager::LogThen(const char* operation, Callback<> onSuccess) {
+  return [=] {
+    Log(Format("ServerNetworkManager.{0}", operation));
+    onSuccess();
+  };
+}
+
 void ServerNetworkManager::RequestThen(ServerFunction function, Json arguments, FailureCallback onFailure,
                                        AnswerHandler handle) {
   FunctionRequest request{function.name, std::move(arguments)};

@@ -351,7 +351,8 @@ class ServerNetworkManager : public Behaviour, public TitleCache, public PlayerC
   std::string ServerStatistic(const std::string& name) const;
   static LeaderboardParticipantModel ToRankingEntry(const LeaderboardEntry& entry);
   void ReadRanking(const std::string& statistic, int length, std::vector<LeaderboardParticipantModel>& list,
-                   Callback<> onSuccess, FailureCallback onFailure, std::string operation = __builtin_FUNCTION());
+                   Callback<> onSuccess, FailureCallback onFailure,
+                   const std::string& operation = __builtin_FUNCTION());
   void ReloadAfterArenaUnlock(Callback<ArenaNews> onSuccess, FailureCallback onFailure);
 
  public:
@@ -447,7 +448,7 @@ class ServerNetworkManager : public Behaviour, public TitleCache, public PlayerC
 
  private:
   // Stamps `lastSent` when the refresh is to go out.
-  static bool SkipRefresh(bool isImportant, float& lastSent, std::string operation = __builtin_FUNCTION());
+  static bool SkipRefresh(bool isImportant, float& lastSent, const std::string& operation = __builtin_FUNCTION());
   void ListTradersAway();
 
  protected:
@@ -475,6 +476,8 @@ class ServerNetworkManager : public Behaviour, public TitleCache, public PlayerC
     return Guard([onFailure, handler](const auto&... values) { Attempt([&] { handler(values...); }, onFailure); });
   }
   BackendClient::OnError Fail(FailureCallback onFailure);
+  // For an operation whose answer carries nothing.
+  static BackendClient::OnDone LogThen(const char* operation, Callback<> onSuccess = {});
   static void Attempt(const Action& step, const FailureCallback& onFailure);
 
   // The arguments "currentCharacterSlotInfo" and "currentCharacterSlotSubStars", added to `others`.

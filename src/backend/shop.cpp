@@ -8,13 +8,6 @@
 namespace lk {
 namespace {
 
-BackendClient::OnDone Validated(const char* operation, Callback<> onSuccess) {
-  return [=] {
-    Log(Format("ServerNetworkManager.{0}", operation));
-    onSuccess();
-  };
-}
-
 BackendClient::OnError NotValidated(FailureCallback onFailure) {
   return [=](const BackendError& error) {
     LogWarning(error.ErrorMessage);
@@ -26,13 +19,13 @@ BackendClient::OnError NotValidated(FailureCallback onFailure) {
 
 void ServerNetworkManager::ValidateiOSPurchase(const std::string& receipt, const std::string& currencyCode,
                                                int purchasePrice, Callback<> onSuccess, FailureCallback onFailure) {
-  Client().ValidateIosReceipt(receipt, currencyCode, purchasePrice, Validated("ValidateiOSPurchase", onSuccess),
+  Client().ValidateIosReceipt(receipt, currencyCode, purchasePrice, LogThen("ValidateiOSPurchase", onSuccess),
                               NotValidated(onFailure));
 }
 
 void ServerNetworkManager::ValidateAndroidPurchase(const std::string& receipt, const std::string& signature,
                                                    Callback<> onSuccess, FailureCallback onFailure) {
-  Client().ValidateGooglePlayPurchase(receipt, signature, Validated("ValidateGooglePlayPurchase", onSuccess),
+  Client().ValidateGooglePlayPurchase(receipt, signature, LogThen("ValidateGooglePlayPurchase", onSuccess),
                                       NotValidated(onFailure));
 }
 

@@ -4,7 +4,7 @@
 #include "lobby/flow.h"
 #include "screens/modes_guild/day_rules/day_rules.h"
 #include "screens/modes_guild/guild/guild_opponents.h"
-#include "screens/modes_guild/guild/guild_popups.h"
+#include "screens/modes_guild/guild/guild_rewards.h"
 #include "screens/modes_guild/guild/ui_popup_guild.h"
 
 namespace lk {
@@ -34,7 +34,7 @@ void BuildProtectorBattle(const GuildProtectorModel& protector, int difficulty) 
 }
 
 std::string BossUpgradeQuestion(int tier, const SettingModel& setting) {
-  const std::string question =
+  std::string question =
       UiText("message_ask_boss_upgrade", tier + 1, tier * setting.GuildRaidBossHpIncrement,
              tier * setting.GuildRaidRewardTokenIncrement, tier * setting.GuildRaidRewardGoldIncrement);
   if (tier != 10 && tier != 15 && tier != 20) return question;

@@ -1,7 +1,10 @@
 // Finding, joining and running a guild.
 
 #include "lobby/flow.h"
-#include "screens/modes_guild/guild/guild_popups.h"
+#include "screens/modes_guild/guild/guild_donations.h"
+#include "screens/modes_guild/guild/guild_joining.h"
+#include "screens/modes_guild/guild/guild_management.h"
+#include "screens/modes_guild/guild/guild_rewards.h"
 #include "screens/modes_guild/guild/ui_popup_guild.h"
 #include "screens/modes_guild/guild/ui_popup_guild_chat.h"
 

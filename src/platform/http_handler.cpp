@@ -25,13 +25,13 @@ bool IsOrigin(const std::string& text) {
 }  // namespace
 
 RequestHandler MakeHttpHandler(const std::string& url, const std::string& authority_file) {
-  const std::invalid_argument bad_address("The server address must look like https://host:port, not " + url);
+  const std::string bad_address = "The server address must look like https://host:port, not " + url;
   const std::string origin = url.substr(0, url.find_last_not_of('/') + 1);
-  if (!IsOrigin(origin)) throw bad_address;
+  if (!IsOrigin(origin)) throw std::invalid_argument(bad_address);
 
   std::signal(SIGPIPE, SIG_IGN);  // A server that hangs up must not end the game.
   auto client = std::make_shared<httplib::Client>(origin);
-  if (!client->is_valid()) throw bad_address;
+  if (!client->is_valid()) throw std::invalid_argument(bad_address);
   client->set_connection_timeout(kConnectSeconds);
   client->set_read_timeout(kAnswerSeconds);
   client->set_write_timeout(kAnswerSeconds);

@@ -32,7 +32,7 @@ void CountOnBoard(const Player& owner, int floor, int change) {
   teams > 0 ? board.Set(owner.Id(), teams) : board.Remove(owner.Id());
 }
 
-std::string TeamKey(int number) { return "character_slot_mine_" + std::to_string(number); }
+std::string MineTeamKey(int number) { return "character_slot_mine_" + std::to_string(number); }
 
 // Rivals leave each other alone, and pick on the weakest team of a real player.
 void TryToClimb(MineTeam& rival, const Comeback& comeback) {
@@ -56,7 +56,7 @@ std::vector<MineTeam> MineTeam::AllOf(const Player& owner) {
   return teams;
 }
 
-Team MineTeam::Heroes() const { return LoadTeam(owner, TeamKey(number)); }
+Team MineTeam::Heroes() const { return LoadTeam(owner, MineTeamKey(number)); }
 
 int MineTeam::Power() const {
   std::vector<CharacterInstanceModel> heroes;
@@ -83,7 +83,7 @@ double MineTeam::Gems() const {
 int64_t MineTeam::SecondsLeft() const { return std::max<int64_t>(0, Load().EndsAt - Now()); }
 
 void MineTeam::Deploy(const Team& heroes, int floor) {
-  StoreTeam(owner, TeamKey(number), heroes);
+  StoreTeam(owner, MineTeamKey(number), heroes);
   const int64_t ends_at = Now() + MineRules::Of(owner.GetWorld()).DigHours * kSecondsPerHour;
   owner.notes.Set(Key(), Shift{floor, floor, ends_at, Now(), 0, {}});
   CountOnBoard(owner, floor, 1);

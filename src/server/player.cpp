@@ -95,6 +95,10 @@ void Player::AddExp(int exp) {
   data.Set("exp", level < levels.MaxLevel ? total : 0);
 }
 
+int Player::SecondsUntil(std::string_view key) const {
+  return std::max<int64_t>(0, notes.Get<int64_t>(key) - world_->Now());
+}
+
 int Player::UsedToday(std::string_view counter) const {
   const auto count = notes.Get<DailyCount>(DailyKey(counter));
   // A clock that was turned back does not bring the day's uses back.

@@ -81,6 +81,9 @@ class Player {
   int PowerOf(const std::vector<CharacterInstanceModel>& heroes) const;
   int TotalPower() const { return PowerOf(Heroes()); }
 
+  // How long until the moment that is noted under the key; 0 once it has passed.
+  int SecondsUntil(std::string_view key) const;
+
   // Counters that start again at 00:00 UTC.
   int UsedToday(std::string_view counter) const;
   int LeftToday(std::string_view counter, int limit) const { return std::max(0, limit - UsedToday(counter)); }

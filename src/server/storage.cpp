@@ -60,9 +60,9 @@ int SchemaVersion(SQLite::Database& database) { return database.execAndGet("PRAG
 
 // Looks through a read-only connection, which cannot make matters worse.
 void CheckExistingFile(const std::string& path) {
-  const StorageError damaged("The saved game " + path +
-                             " is damaged and was left untouched. Restore it from a backup, or move it away to start "
-                             "anew.");
+  const std::string damaged = "The saved game " + path +
+                              " is damaged and was left untouched. Restore it from a backup, or move it away to start "
+                              "anew.";
   try {
     SQLite::Database database(path, SQLite::OPEN_READONLY);
     const int version = SchemaVersion(database);
@@ -70,9 +70,9 @@ void CheckExistingFile(const std::string& path) {
       throw StorageError("The saved game " + path + " comes from a newer version of the game. Please update the game.");
     }
     const bool foreign = version < 1 && database.execAndGet("SELECT count(*) FROM sqlite_master").getInt() > 0;
-    if (foreign || database.execAndGet("PRAGMA quick_check(1)").getString() != "ok") throw damaged;
+    if (foreign || database.execAndGet("PRAGMA quick_check(1)").getString() != "ok") throw StorageError(damaged);
   } catch (const SQLite::Exception&) {
-    throw damaged;
+    throw StorageError(damaged);
   }
 }
 

@@ -16,7 +16,7 @@ Team FromSlots(TextMap slots, int places) {
 }  // namespace
 
 Team ReadTeam(const Call& call, const TeamRules& rules) {
-  const Team team = FromSlots(call.Record<TextMap>("currentCharacterSlotInfo"), rules.places);
+  Team team = FromSlots(call.Record<TextMap>("currentCharacterSlotInfo"), rules.places);
   std::set<std::string> seen;
   for (const std::string& hero_id : team) {
     if (hero_id.empty() && rules.allow_gaps) continue;

@@ -37,7 +37,7 @@ std::vector<MineModel> ReadMines(const Answer& answer, int summonLevel) {
 
 }  // namespace
 
-bool ServerNetworkManager::SkipRefresh(bool isImportant, float& lastSent, std::string operation) {
+bool ServerNetworkManager::SkipRefresh(bool isImportant, float& lastSent, const std::string& operation) {
   constexpr float kPauseSeconds = 15;
   const float now = static_cast<float>(Time().real);
   if (isImportant || lastSent < 0 || now > lastSent + kPauseSeconds) {

@@ -31,7 +31,11 @@ class ServerNetworkManager::Selection {
   // `homeGuild` wins ties, where it is given.
   Selection(std::vector<Opponent>& list, Ticket ticket, Callback<int> onSuccess, FailureCallback onFailure,
             std::optional<std::string> homeGuild = {})
-      : list_(&list), ticket_(ticket), onSuccess_(onSuccess), onFailure_(onFailure), homeGuild_(homeGuild) {
+      : list_(&list),
+        ticket_(std::move(ticket)),
+        onSuccess_(onSuccess),
+        onFailure_(onFailure),
+        homeGuild_(std::move(homeGuild)) {
     list.clear();
   }
 
@@ -123,7 +127,7 @@ void ServerNetworkManager::GetArenaOppponentList(Callback<int> onSuccess, Failur
     });
     Log(Format("ServerNetworkManager.GetArenaOpponentList: Is top player? {0}", isTop));
     const auto onTeam = [=](int index, HeroList team, int groupLevel, Temples temples) {
-      selection.Arrive(index, team, groupLevel, temples);
+      selection.Arrive(index, std::move(team), groupLevel, std::move(temples));
     };
     selection.LoadTeams(TakeCandidates(window, isTop ? kListed : kWideCandidateCount),
                         [&](const std::string& playerId, int index, FailureCallback onLost) {
@@ -149,9 +153,9 @@ void ServerNetworkManager::GetChampionArenaOppponentList(Callback<int> onSuccess
     partner.NickName = hasDefence ? User.NickName : "Default1234";
     partner.Position = 1;
 
-    const auto onTeams = [=](int index, HeroList teams, int groupLevel, Temples temples, std::string serverId) {
+    const auto onTeams = [=](int index, HeroList teams, int groupLevel, Temples temples, const std::string& serverId) {
       selection.Candidate(index).ServerId = serverId.empty() ? "01" : serverId;
-      selection.Arrive(index, teams, groupLevel, temples);
+      selection.Arrive(index, std::move(teams), groupLevel, std::move(temples));
     };
     selection.LoadTeams(isAlone ? std::vector{partner} : TakeCandidates(window, kListed),
                         [&](const std::string& playerId, int index, FailureCallback onLost) {
@@ -170,12 +174,12 @@ void ServerNetworkManager::GetGuildArenaOpponentList(Callback<int> onSuccess, Fa
     const auto onTeam = [=](int index, std::string guildId, std::string guildName, int position, int score, int level,
                             int groupLevel, Temples temples, HeroList team) {
       Opponent& candidate = selection.Candidate(index);
-      candidate.GuildId = guildId;
-      candidate.GuildName = guildName;
+      candidate.GuildId = std::move(guildId);
+      candidate.GuildName = std::move(guildName);
       candidate.GuildPosition = position;
       candidate.GuildScore = score;
       candidate.GuildLevel = level;
-      selection.Arrive(index, team, groupLevel, temples);
+      selection.Arrive(index, std::move(team), groupLevel, std::move(temples));
     };
     selection.LoadTeams(TakeCandidates(window, kListed),
                         [&](const std::string& playerId, int index, FailureCallback onLost) {
@@ -213,7 +217,7 @@ void ServerNetworkManager::GetMineOpponentList(int teamNumber, Callback<int> onS
     const Callback<> answered = AfterAll(count, [=] {
       if (*anyLost) fail();
     });
-    const auto onTeams = [=, this](int, std::vector<MineBattleOpponentModel> teams) {
+    const auto onTeams = [=, this](int, const std::vector<MineBattleOpponentModel>& teams) {
       if (ticket.expired()) return;
       for (const auto& team : teams) MineList.at(teamNumber - 1).MineBattleOpponentList.push_back(team);
       onSuccess(count);

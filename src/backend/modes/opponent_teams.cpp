@@ -8,8 +8,8 @@ using SubStars = std::vector<int>;
 
 HeroPtr BuildHero(const Json& json) {
   const ItemInstance item = ItemInstance::From(json);
-  const HeroPtr hero = item.CustomData.empty() ? ServerNetworkManager::GetDefaultCharacterInstance(item.ItemId)
-                                               : std::make_shared<CharacterInstanceModel>(item.ItemId, item.CustomData);
+  HeroPtr hero = item.CustomData.empty() ? ServerNetworkManager::GetDefaultCharacterInstance(item.ItemId)
+                                         : std::make_shared<CharacterInstanceModel>(item.ItemId, item.CustomData);
   if (!hero) throw JsonError("there is no hero " + item.ItemId);
   return hero;
 }

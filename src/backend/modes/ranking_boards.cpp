@@ -22,7 +22,7 @@ LeaderboardParticipantModel ServerNetworkManager::ToRankingEntry(const Leaderboa
 
 void ServerNetworkManager::ReadRanking(const std::string& statistic, int length,
                                        std::vector<LeaderboardParticipantModel>& list, Callback<> onSuccess,
-                                       FailureCallback onFailure, std::string operation) {
+                                       FailureCallback onFailure, const std::string& operation) {
   list.clear();
   const auto onBoard = [=, &list](const BackendClient::Board& board) {
     Log("ServerNetworkManager." + operation);

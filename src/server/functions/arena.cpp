@@ -32,10 +32,6 @@ int Cooldown(const Player& player) {
 
 void StartCooldown(Player& player) { player.notes.Set(kReadyAt, player.GetWorld().Now() + Cooldown(player)); }
 
-int CooldownLeft(const Player& player) {
-  return std::max<int64_t>(0, player.notes.Get<int64_t>(kReadyAt) - player.GetWorld().Now());
-}
-
 int TokensPerHour(const ArenaRules& rules, int position) {
   for (const ArenaRules::TokenTier& tier : rules.TokenTiers) {
     if (position < tier.Rank) return tier.PerHour;
@@ -90,7 +86,7 @@ SERVER_FUNCTION(arenaRefresh) {
   const int position = board.Position(player.Id());
   const int rate = TokensPerHour(ArenaRules::Of(player), position);
   const Defences defences = CollectDefences(player);
-  return {{"cooldownLeft", CooldownLeft(player)},
+  return {{"cooldownLeft", player.SecondsUntil(kReadyAt)},
           {"dailyLimitLeft", kArena.TriesLeft(player)},
           {"position", position},
           {"eloRating", RatingOf(board, player)},
@@ -119,7 +115,7 @@ SERVER_FUNCTION(arenaStart) {
   RequireOrTell(call.player.Level() >= ModeLevel::kArena, "level_too_low");
   RequireOrTell(opponent_id != call.player.Id() && board.Value(opponent_id), "invalid_opponent");
   kArena.Start(call, {opponent_id});
-  RequireOrTell(CooldownLeft(call.player) == 0, "left_cooldown");
+  RequireOrTell(call.player.SecondsUntil(kReadyAt) == 0, "left_cooldown");
   Enter(board, call.player);
   StartCooldown(call.player);
   return {};
@@ -151,7 +147,7 @@ SERVER_FUNCTION(arenaUnlockLimit) {
     player.ResetToday(kArena.mode);
     player.notes.Erase(kReadyAt);
   }
-  if (cooldown && CooldownLeft(player) > 0) {
+  if (cooldown && player.SecondsUntil(kReadyAt) > 0) {
     player.Spend(kGem, call.rules.Title<int>("price_unlock_arena_cooldown"));
     player.notes.Erase(kReadyAt);
   }

@@ -70,7 +70,7 @@ RecommendationGuildModel Advertise(const Guild& guild, int position) {
   return {guild.Id, guild.Notice, guild.Name, position, guild.Score, guild.IsPrivate, int(guild.Members.size())};
 }
 
-Json Offer(const Call& call, std::vector<RecommendationGuildModel> guilds) {
+Json OfferGuilds(const Call& call, std::vector<RecommendationGuildModel> guilds) {
   return {{"guildList", RecommendationGuildListModel{std::move(guilds)}.ToJson()},
           {"applyGuildList", ApplicationsOf(call.player).ToJson()}};
 }
@@ -92,7 +92,7 @@ SERVER_FUNCTION(getGuildRecommendation) {
   }
   open = call.random.Shuffled(std::move(open));
   open.resize(std::min(open.size(), kRecommended));
-  Json answer = Offer(call, std::move(open));
+  Json answer = OfferGuilds(call, std::move(open));
   answer["myGuildId"] = Guilds::IdOf(call.player);
   return answer;
 }
@@ -101,7 +101,7 @@ SERVER_FUNCTION(getGuildWithId) {
   const Guilds guilds(call.player);
   const auto guild = guilds.Find(ToUpper(Trim(call.Text("guildId"))));
   Require(guild.has_value(), "no such guild");
-  return Offer(call, {Advertise(*guild, guilds.Position(*guild))});
+  return OfferGuilds(call, {Advertise(*guild, guilds.Position(*guild))});
 }
 
 SERVER_FUNCTION(guildCreate) {

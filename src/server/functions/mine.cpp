@@ -10,7 +10,7 @@ namespace lk::server {
 namespace {
 
 constexpr const char* kMineMode = "mine";
-constexpr std::string_view kReadyAt = "mine/ready_at";
+constexpr std::string_view kMineReadyAt = "mine/ready_at";
 
 struct MineBattle {
   int TeamNumber = 0;
@@ -31,14 +31,10 @@ int NextFloor(const MineTeam& team) {
   return team.Floor() + 1;
 }
 
-int CooldownLeft(const Player& player) {
-  return std::max<int64_t>(0, player.notes.Get<int64_t>(kReadyAt) - player.GetWorld().Now());
-}
-
 void StartCooldown(Call& call) {
   const auto& seconds = call.rules.Title<SummonLevelBenefitModel>("balance_gacha_bonus_json").MineBattleCooltime;
   const int level = std::clamp<int>(call.player.SummonLevel(), 1, seconds.size());
-  call.player.notes.Set(kReadyAt, call.Now() + seconds.at(level - 1));
+  call.player.notes.Set(kMineReadyAt, call.Now() + seconds.at(level - 1));
 }
 
 void SendDown(const Player& rival, int team_number, int floor) {
@@ -65,7 +61,7 @@ SERVER_FUNCTION(mineRefresh) {
   }
   return {{"collectedGemsList", ToJsonText(gems)},  {"currentFloorList", ToJsonText(floors)},
           {"minutesLeftList", ToJsonText(minutes)}, {"rewardRateList", ToJsonText(rates)},
-          {"defenceRecordsList", ToJsonText(logs)}, {"cooldownLeft", CooldownLeft(call.player)}};
+          {"defenceRecordsList", ToJsonText(logs)}, {"cooldownLeft", call.player.SecondsUntil(kMineReadyAt)}};
 }
 
 SERVER_FUNCTION(setMineTeam) {
@@ -128,7 +124,7 @@ SERVER_FUNCTION(mineBattleStart) {
   const bool is_neighbour =
       opponent.owner.Id() != call.player.Id() && opponent.owner.ServerId() == call.player.ServerId();
   RequireOrTell(is_neighbour && opponent.Floor() == floor, "invalid_opponent");
-  RequireOrTell(CooldownLeft(call.player) == 0, "left_cooldown");
+  RequireOrTell(call.player.SecondsUntil(kMineReadyAt) == 0, "left_cooldown");
   call.player.OpenBattle(kMineMode, MineBattle{team.number, opponent.owner.Id(), opponent.number, floor});
   StartCooldown(call);
   return {};
@@ -153,9 +149,10 @@ SERVER_FUNCTION(mineBattleEnd) {
 
 // A cooldown that has run out in the meantime costs nothing.
 SERVER_FUNCTION(mineBattleResetCooldown) {
-  const int price = CooldownLeft(call.player) > 0 ? call.rules.Title<int>("price_unlock_arena_cooldown") : 0;
+  const int price =
+      call.player.SecondsUntil(kMineReadyAt) > 0 ? call.rules.Title<int>("price_unlock_arena_cooldown") : 0;
   call.player.Spend(kGem, price);
-  call.player.notes.Erase(kReadyAt);
+  call.player.notes.Erase(kMineReadyAt);
   return {{"usedGem", price}};
 }
 

@@ -65,7 +65,7 @@ void UseUpLimit(Call& call, const CatalogEntry& product) {
 StandInReceipt ReadReceipt(const Call& call, std::string_view key) {
   Require(call.world.accepts_stand_in_receipts, "this server takes no stand-in receipts");
   call.Text(key, kMaxReceiptLength);
-  const auto receipt = call.Record<StandInReceipt>(key);
+  auto receipt = call.Record<StandInReceipt>(key);
   Require(!receipt.TransactionId.empty(), "the receipt names no transaction");
   Require(call.rules.Item(receipt.ProductId).VirtualCurrencyPrices.contains("RM"), "the store does not sell this");
   return receipt;

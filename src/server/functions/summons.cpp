@@ -17,7 +17,7 @@ struct SummonRules {
   RECORD(SummonRules, DuplicateTokens, ExpPerDraw, PointsPerDraw, CashbackGems);
 };
 
-const SummonRules& RulesOf(const Call& call) { return call.rules.Server<SummonRules>("summons"); }
+const SummonRules& SummonRulesOf(const Call& call) { return call.rules.Server<SummonRules>("summons"); }
 
 const std::string& Roll(Random& random, const SummonTable& table) {
   int roll = random.Range(0, TotalWeight(table));
@@ -30,7 +30,7 @@ const std::string& Roll(Random& random, const SummonTable& table) {
 GachaResultModel Draw(Call& call, const SummonTable& table) {
   GachaResultModel result{Roll(call.random, table)};
   if (!call.player.GrantHero(result.CharacterId)) {
-    result.Token = RulesOf(call).DuplicateTokens.at(Balance().GetCharacterGrowth(result.CharacterId)->SS - 1);
+    result.Token = SummonRulesOf(call).DuplicateTokens.at(Balance().GetCharacterGrowth(result.CharacterId)->SS - 1);
     call.player.Grant(kGachaToken, result.Token);
   }
   return result;
@@ -51,7 +51,7 @@ void SettleCashback(Call& call, const GachaResultListModel& results) {
   for (const GachaResultModel& result : results.GachaResultList) {
     if (result.CharacterId == call.rules.Setting().PickUpGachaCharacterId) return;
   }
-  call.player.Grant(kGem, RulesOf(call).CashbackGems);
+  call.player.Grant(kGem, SummonRulesOf(call).CashbackGems);
 }
 
 }  // namespace
@@ -70,8 +70,8 @@ SERVER_FUNCTION(gacha) {
   GachaResultListModel results;
   for (int i = 0; i < draws; ++i)
     results.GachaResultList.push_back(Draw(call, is_special ? rates.Special : rates.Normal));
-  call.player.Grant(kGachaPoint, draws * RulesOf(call).PointsPerDraw);
-  AddSummonExp(call, draws * RulesOf(call).ExpPerDraw);
+  call.player.Grant(kGachaPoint, draws * SummonRulesOf(call).PointsPerDraw);
+  AddSummonExp(call, draws * SummonRulesOf(call).ExpPerDraw);
   if (is_special && draws > 1) SettleCashback(call, results);
   return {{"result", results.ToJson()},
           {"gachaLevel", call.player.SummonLevel()},

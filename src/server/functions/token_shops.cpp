@@ -57,7 +57,7 @@ TokenShopInfoModel FillShelves(Call& call, const std::string& token_id) {
 }
 
 Stock Renew(Call& call, const std::string& token_id) {
-  const Stock stock{FillShelves(call, token_id), call.Now() + RenewalSeconds(call, token_id)};
+  Stock stock{FillShelves(call, token_id), call.Now() + RenewalSeconds(call, token_id)};
   call.player.notes.Set(StockKey(token_id), stock);
   return stock;
 }

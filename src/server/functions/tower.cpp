@@ -4,7 +4,7 @@
 namespace lk::server {
 namespace {
 
-constexpr std::string_view kProgressKey = "tower_floor_progress";
+constexpr std::string_view kTopFloorKey = "tower_floor_progress";
 constexpr const char* kTowerMode = "tower";
 
 const TowerInfoModel& Tower(const Call& call) { return call.rules.Title<TowerInfoModel>("balance_tower_json"); }
@@ -13,7 +13,7 @@ const TowerInfoModel& Tower(const Call& call) { return call.rules.Title<TowerInf
 
 SERVER_FUNCTION(towerStart) {
   const int floor = call.Int("floor", 1, Tower(call).MaxFloor);
-  RequireOrTell(floor == call.player.data.Get(kProgressKey, 0) + 1, "locked");
+  RequireOrTell(floor == call.player.data.Get(kTopFloorKey, 0) + 1, "locked");
   Require(RowOfFloor(Tower(call).MonsterTable, floor) && RowOfFloor(Tower(call).RewardTable, floor),
           "the floor has no rows");
   StoreTeam(call.player, "character_slot_tower", ReadTeam(call, {.min_level = kTowerMinHeroLevel}));
@@ -26,7 +26,7 @@ SERVER_FUNCTION(towerEnd) {
   if (!call.Bool("isWin")) return {};
   const TowerRewardInfoModel* reward = RowOfFloor(Tower(call).RewardTable, floor);
   Require(reward, "the floor has no reward");
-  call.player.data.Set(kProgressKey, floor);
+  call.player.data.Set(kTopFloorKey, floor);
   call.player.Grant(kGem, reward->Gem);
   call.player.Grant(kGold, reward->Gold);
   return {{"rewardGem", reward->Gem}, {"rewardGold", reward->Gold}};

@@ -60,7 +60,7 @@ void Guild::AddDonation(const World& world, GuildMemberModel& member, int gold) 
   while (Level < world.rules.Setting().GuildMaxLevel && Exp >= rules.NextExpAt(Level)) Exp -= rules.NextExpAt(Level++);
 }
 
-Guilds::Guilds(World& world, std::string server_id)
+Guilds::Guilds(World& world, const std::string& server_id)
     : world(world), server_id(server_id), stored_(world.Shared("guilds/" + server_id)) {
   CatchUp(*this);
 }

@@ -78,7 +78,7 @@ struct Guild {
 class Guilds {
  public:
   // Opening them first plays the days that have passed since the last time.
-  Guilds(World& world, std::string server_id);
+  Guilds(World& world, const std::string& server_id);
   explicit Guilds(const Player& player) : Guilds(player.GetWorld(), player.ServerId()) {}
 
   std::optional<Guild> Find(std::string_view id) const { return stored_.Find<Guild>(id); }

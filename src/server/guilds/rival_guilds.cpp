@@ -10,7 +10,7 @@ constexpr double kChanceToPlay = 0.8;
 constexpr double kRaidShareOfRivals = 0.3;
 constexpr size_t kRivalsFillUpTo = 10;  // The other places are kept for players.
 constexpr int kSecondsToAnswer = 60;
-constexpr int kLevelSpread = 14;
+constexpr int kGuildLevelSpread = 14;
 constexpr int kSeededChatLines = 5;
 
 int DrawDamage(World& world, const Player& rival) {
@@ -56,7 +56,7 @@ void SeedServer(Guilds guilds, const GuildRules::Culture& culture) {
   // Strongest first, loosely, so that a guild's members are of a kind but not alike.
   std::vector<std::pair<int, Player>> rivals;
   for (Player& rival : world.Rivals(guilds.server_id)) {
-    rivals.emplace_back(rival.Level() + world.random.Range(0, kLevelSpread), rival);
+    rivals.emplace_back(rival.Level() + world.random.Range(0, kGuildLevelSpread), rival);
   }
   std::stable_sort(rivals.begin(), rivals.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
 

@@ -50,6 +50,11 @@ void ArenaLobby::Close() {
   if (TryClose()) Lobby().uiViewOutgameMain->ShowMainMenu();
 }
 
+void ArenaLobby::Present() {
+  Base::Open();
+  Refresh();
+}
+
 void ArenaLobby::RefreshOpponentList() {
   const auto& opponents = Opponents();
   for (size_t i = 0; i < opponentList.size(); ++i) {
@@ -83,8 +88,7 @@ BIND(UIPopupArena, rewardPerHourText, tokenText, OnReceiveRewardButtonClicked, O
      OnRefreshOpponentButtonClicked, OnInfoButtonClicked);
 
 void UIPopupArena::OpenWithValues() {
-  UIPopup::Open();
-  Refresh();
+  Present();
   // Others are about to see the name, so this is the moment to choose one.
   if (Preferences::HasKey("is_auto_nickname") &&
       Preferences::GetString("is_auto_nickname") == Gateway().User.NickNameWithoutTail()) {
@@ -128,10 +132,7 @@ const std::vector<LeaderboardParticipantModel>& UIPopupArena::Opponents() const 
 BIND(UIPopupChampionArena, leftTimeText, OnSetDefenceButtonClicked, OnRefreshOpponentButtonClicked, OnInfoButtonClicked,
      OnLeaderboardButtonClicked, OnBattleRecordButtonClicked);
 
-void UIPopupChampionArena::OpenWithValues() {
-  UIPopup::Open();
-  Refresh();
-}
+void UIPopupChampionArena::OpenWithValues() { Present(); }
 
 void UIPopupChampionArena::Refresh() {
   RefreshOpponentList();

@@ -34,6 +34,7 @@ class ArenaLobby : public UIPopup {
   void RefreshOpponentList();
 
  protected:
+  void Present();
   virtual const std::vector<LeaderboardParticipantModel>& Opponents() const = 0;
   void ShowStanding(int rating, int position, const std::vector<struct CharacterSlotModel>& defenceTeams);
   void ShowAvailability(int triesLeft, int triesPerDay, int cooldown);
