@@ -42,6 +42,7 @@ std::vector<BoardEntry> Board::Top(int count, int start) const {
       "LEFT JOIN accounts ON id = entrant ORDER BY value DESC, entrant",
       {name_, count, start});
   std::vector<BoardEntry> entries;
+  entries.reserve(rows.size());
   for (const Row& row : rows) entries.push_back({row.Text(0), row.Text(1), start++, row.Int(2)});
   return entries;
 }

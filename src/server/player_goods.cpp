@@ -157,6 +157,7 @@ std::vector<Item> Player::Items() const {
       "WHERE account = ? AND (expires = 0 OR expires > ?) ORDER BY id",
       {id_, world_->Now()});
   std::vector<Item> items;
+  items.reserve(rows.size());
   for (const Row& row : rows) items.push_back(ReadItem(row));
   return items;
 }

@@ -160,6 +160,7 @@ void Expect(Session& session, const Command& command) {
   const std::vector<Node*> found = FindShown(command.arguments[0]);
   Require(!found.empty(), "nothing called " + command.arguments[0] + " is shown");
   std::vector<std::string> texts;
+  texts.reserve(found.size());
   for (Node* node : found) texts.push_back(Join(TextsIn(*node), " | "));
   Require(Contains(Join(texts, " | "), command.Rest(1)), "it shows \"" + Join(texts, " | ") + "\"");
 }

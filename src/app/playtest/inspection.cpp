@@ -70,7 +70,8 @@ std::string Trespass(Widget& widget) {
   Vec2 checked{1, 1};
   for (Widget *below = &widget, *at; (at = below->ParentWidget()); below = at) {
     may_hang |= HangsOver(*below);
-    if (const Scroll* scroll = at->As<Scroll>()) checked = checked * Vec2(!scroll->horizontal, !scroll->vertical);
+    if (const Scroll* scroll = at->As<Scroll>())
+      checked = checked * Vec2{float(!scroll->horizontal), float(!scroll->vertical)};
     if (at->As<InputField>()) break;
     const Vec2 over = Overhang(pixels, at->ScreenRect()) * checked;
     if (Units(widget, std::max(over.x, over.y)) <= kSlack) continue;

@@ -40,7 +40,7 @@ void Tamperer::TamperWith(server::Backend& backend, const std::string& name, con
   const Json original = Json::ParseOrThrow(request);
   const bool is_function = original["operation"] == Json("function");
   for (const auto& [key, value] : (is_function ? original["body"]["Arguments"] : original["body"]).Members()) {
-    const auto answer_to = [&](const Json& spoilt) {
+    const auto answer_to = [&, &key = key](const Json& spoilt) {
       Json copy = original;
       (is_function ? copy["body"]["Arguments"] : copy["body"])[key] = spoilt;
       return backend.Rehearse(copy.Dump());

@@ -75,7 +75,7 @@ const std::vector<Quad>& Painter::Paint(const DrawList& list, Vec2 screen_size) 
 void Painter::KeepLoaded() {
   for (const auto& [copy, bitmap] : loader_.Collect()) {
     if (!bitmap) LogError("Unreadable picture: " + copy.picture->path);
-    cache_.Get(KeyOf(copy), [&] { return bitmap ? bitmap : std::make_shared<const Bitmap>(1, 1); });
+    cache_.Get(KeyOf(copy), [&loaded = bitmap] { return loaded ? loaded : std::make_shared<const Bitmap>(1, 1); });
     last_copies_[copy.picture] = {float(copy.width), float(copy.height)};
   }
 }

@@ -1,5 +1,7 @@
 #include "engine/scene/layout.h"
 
+#include <set>
+
 #include "engine/scene/bind.h"
 #include "engine/scene/layout_reader.h"
 

@@ -39,7 +39,7 @@ void RoutineHandle::Stop() {
 }
 
 RoutineHandle Scheduler::Start(Object& owner, Routine routine, bool needs_active_owner) {
-  const auto task = std::make_shared<Task>(std::move(routine), &owner, owner.routine_epoch_, needs_active_owner);
+  const auto task = std::make_shared<Task>(Task{std::move(routine), &owner, owner.routine_epoch_, needs_active_owner});
   task->waiting = task->routine.handle_;
   tasks_.push_back(task);
   Resume(*task);
@@ -48,6 +48,7 @@ RoutineHandle Scheduler::Start(Object& owner, Routine routine, bool needs_active
 
 void Scheduler::Run(Phase phase) {
   // Routines started during the pass have had their first slice already.
+  // NOLINTNEXTLINE(modernize-loop-convert): the list grows meanwhile.
   for (size_t i = 0, count = tasks_.size(); i < count; ++i) {
     Task& task = *tasks_[i];
     if (IsDue(task, phase) && task.IsLive()) Resume(task);
