@@ -79,6 +79,8 @@ def spells():
     yield "Heal", 0.42, mix((0, 1, echo(chime((74, 78, 81, 83, 86), 0.07, 0.55))), (0, 0.2, choir((62, 69), 0.8)))
     yield "Buff", 0.4, mix(*((0.08 * i, 1, tone(hertz(note - 3), hertz(note), 0.28, 0.03, 3, 0.9))
                              for i, note in enumerate((62, 69, 74, 81))))
+    yield "Debuff", 0.38, mix(*((0.09 * i, 1, tone(hertz(note), hertz(note - 3), 0.28, 0.02, 3, 1.2))
+                                for i, note in enumerate((72, 66, 60))))
     yield "Shield", 0.45, mix((0, 0.7, tone(587, 587, 0.7, 0.004, 4, 0.9, 2.41)), (0, 0.4, choir((50, 57), 0.6)),
                               (0, 0.5, whoosh(600, 3000, 0.2)))
     yield "Charm", 0.4, mix((0, 0.8, tone(700, 1500, 0.12, 0.02, 1)),
