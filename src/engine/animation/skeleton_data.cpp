@@ -87,7 +87,8 @@ float Shape(TrackKey::Ease ease, float t) {
 }
 
 float ValueAt(const std::vector<TrackKey>& track, float time) {
-  const auto next = std::partition_point(track.begin(), track.end(), [&](const TrackKey& key) { return key.time <= time; });
+  const auto next =
+      std::partition_point(track.begin(), track.end(), [&](const TrackKey& key) { return key.time <= time; });
   if (next == track.begin()) return next->value;
   const TrackKey& last = next[-1];
   if (next == track.end()) return last.value;
