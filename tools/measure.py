@@ -180,7 +180,7 @@ def window(build, folder):
 
 
 def screens(build, folder):
-    """Each popup's worst opening counts, the first included, with the backend's work for it."""
+    """Each popup's worst opening counts, the first included."""
     frames = [frame for script in (ROOT / "tests/benchmarks/late_account.play", SCRIPTS / "every_screen.play")
               for frame in timed_frames(build, folder, [f"include {script}"])]
     openings = defaultdict(list)
@@ -215,7 +215,7 @@ def battles(build, folder):
                   f"{common}/finish_battle.play" if number % 10 == 1 else f"{common}/give_up.play"]
     frames = timed_frames(build, folder, lines)
     for scene, name in ((LOBBY, "lobby"), (BATTLE, "battle")):
-        # Loads, popups and requests, which a playtest serves inside the frame, have budgets of their own.
+        # Frames that load a scene, open a popup or take in an answer are events with budgets of their own.
         costs = [frame["logic"] for before, frame in zip(frames, frames[1:])
                  if before["scene"] == frame["scene"] == scene and not frame["opened"] and not frame["serves"]]
         yield Row(f"{name} frame without rasterising, 99th percentile", percentile(costs, 0.99), "ms", 1)

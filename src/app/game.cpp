@@ -51,7 +51,12 @@ void Game::ConnectBackend(const GameOptions& options) {
     backend_ = std::make_unique<server::Backend>(
         server::BackendOptions{.data_folder = options.data_folder, .durable = !options.scripted, .seed = options.seed});
   }
-  const RequestHandler in_process = [this](const std::string& request) { return backend_->Handle(request); };
+  const RequestHandler in_process = [this](const std::string& request) {
+    if (!scripted_transport_ || !around_request) return backend_->Handle(request);
+    std::string answer;
+    around_request([&] { answer = backend_->Handle(request); });
+    return answer;
+  };
 
   std::unique_ptr<Transport> transport;
   if (options.scripted) {

@@ -42,6 +42,9 @@ class Game {
   // Nothing when the backend is a remote one.
   server::Backend* embedded_backend() { return backend_.get(); }
 
+  // Lets a scripted game tell the time of the embedded backend from its own.
+  std::function<void(const Action& serve)> around_request;
+
  private:
   void ConnectBackend(const GameOptions& options);
 

@@ -73,21 +73,23 @@ void FrameMeter::RunFrame(Game& game, float seconds) {
   State& state = *state_;
   const bool serves = game.client().Outstanding() > 0;
   const DrawList* list = nullptr;
+  // The windowed game leaves this to another thread.
+  Cost backend;
+  game.around_request = [&](const Action& serve) { backend.Add(serve); };
   Handle([&] {
     game.Tick(seconds);
     list = &game.Draw();
   });
+  game.around_request = nullptr;
   const Vec2 size = game.world().screen_size;
   if (!state.screen || state.screen->Bounds().ToRect().Size() != size) state.screen.emplace(size.x, size.y);
   Cost raster;
   raster.Add([&] { state.compositor.Draw(state.painter.Paint(*list, size), state.screen->surface()); });
 
   const Cost logic = std::exchange(state.logic, {});
-  const Json line{{"frame", Time().frame},         {"scene", game.world().SceneName()},
-                  {"opened", state.NewlyOpened()}, {"serves", serves},
-                  {"logic", logic.wall},           {"logic_cpu", logic.cpu},
-                  {"raster", raster.wall},         {"raster_cpu", raster.cpu},
-                  {"memory", ResidentMebibytes()}};
+  const Json line{{"frame", Time().frame}, {"scene", game.world().SceneName()},  {"opened", state.NewlyOpened()},
+                  {"serves", serves},      {"logic", logic.wall - backend.wall}, {"logic_cpu", logic.cpu - backend.cpu},
+                  {"raster", raster.wall}, {"raster_cpu", raster.cpu},           {"memory", ResidentMebibytes()}};
   state.file << line.Dump() << '\n';
 }
 
