@@ -61,7 +61,8 @@ struct FrameMeter::State {
   Cost logic;
 };
 
-FrameMeter::FrameMeter(const std::string& file) : state_(std::make_unique<State>(std::ofstream(file))) {
+FrameMeter::FrameMeter(const std::string& file) : state_(std::make_unique<State>()) {
+  state_->file.open(file);
   if (!state_->file) throw std::runtime_error("cannot write " + file);
 }
 

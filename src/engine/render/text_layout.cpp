@@ -76,6 +76,7 @@ std::vector<Glyph> Measure(std::u32string_view text, const TextStyle& style) {
 // For each glyph, whether a line may end after it.
 std::vector<char> FindBreaks(const std::vector<Glyph>& glyphs, Script script) {
   std::vector<utf32_t> text;
+  text.reserve(glyphs.size());
   for (const Glyph& glyph : glyphs) text.push_back(glyph.character);
   std::vector<char> breaks(text.size());
   const char* language = script == Script::Korean ? "" : script == Script::Japanese ? "ja" : "zh";
