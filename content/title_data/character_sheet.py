@@ -35,8 +35,8 @@ QUIRKS = {
     "Mei": {"CRI": 1.3, "SPRE": 1.2}, "Brunna": {"HP": 0.9, "ATK": 0.95, "HIT": 0.8}, "Kael": {"ATK": 1.12, "MDEF": 0.7},
     "Nyx": {"CRI": 1.4}, "Zahir": {"FLEE": 1.4, "HP": 0.92}, "Aurelia": {"MDEF": 1.2, "HP": 0.92},
     "Ignis": {"ATK": 1.08, "HP": 0.92}, "Sylvane": {"HIT": 1.4}, "Marina": {"SPRE": 1.6, "HP": 1.06}, "Thorne": {"ATK": 0.92, "HP": 0.92},
-    "Wren": {"HP": 1.08}, "Morrow": {"HP": 1.15, "SPRE": 1.3}, "Wick Goblin": {"HP": 0.9, "ATK": 0.8},
-    "Goblin Slinger": {"ATK": 0.65}, "Bog Croaker": {"ATK": 0.75}, "Rattlebones": {"PDEF": 1.6},
+    "Wren": {"HP": 1.08}, "Morrow": {"HP": 1.15, "SPRE": 1.3}, "Wick Goblin": {"HP": 0.62, "ATK": 0.58},
+    "Goblin Slinger": {"HP": 0.75, "ATK": 0.48}, "Bog Croaker": {"ATK": 0.75}, "Rattlebones": {"PDEF": 1.6},
     "Tin Sentinel": {"PDEF": 3}, "Gloom Wraith": {"FLEE": 1.5}, "Crystal Golem": {"PDEF": 1.6, "ATK": 0.9},
     "Elder Treant": {"HP": 1.1, "ATK": 0.9}, "Magma Minotaur": {"ATK": 1.1}, "Hollow King": {"HP": 1.25, "ATK": 1.1},
 }

@@ -18,7 +18,7 @@ RESIDENTS = [
     (107, 106, 108, 111, 113, 117),
     (107, 106, 112, 109, 109, 116),
     (106, 107, 112, 110, 110, 118),
-    (106, 107, 112, 111, 111, 119),
+    (107, 106, 112, 111, 111, 119),
     (107, 107, 108, 113, 111, 120),
 ]
 
@@ -26,16 +26,24 @@ RESIDENTS = [
 # monster gets the level at which its toughness and rank make it that strong.
 # A dungeon begins below the end of the last, because its first floors hold the materials of the next rank.
 STRENGTH = [((0.9, 0), (2.2, 1)), ((2.2, 1), (3.7, 2)), ((3.5, 2), (4.95, 4)), ((5.1, 4), (6.55, 5)),
-            ((6.8, 5), (9.0, 6)), ((9.0, 6), (11.2, 7)), ((10.2, 7), (12.4, 8)), ((12.3, 8), (14.6, 9)),
-            ((14.3, 9), (15.9, 10))]
+            ((6.7, 5), (8.7, 6)), ((8.8, 6), (11.1, 7)), ((10.7, 7), (13.0, 8)), ((12.6, 8), (14.9, 9)),
+            ((14.8, 9), (17.8, 10))]
+# The share of that strength which each keep's master has. Late teams grow by only 2 or 3% a day, so a master who
+# stands far above the floors around would hold them up for a week.
+MASTER_SHARE = [1, 1, 1, 1, 0.88, 0.85, 0.78, 0.76, 0.66]
 # The same for the four stretches of a special dungeon: floors 1 to 3, 4 and 5, 6 and 7, 8 to 10.
 SPECIAL_STRENGTH = [((2.0, 0), (4.6, 2)), ((5.4, 3), (7.5, 5)), ((7.0, 5), (10.3, 7)), ((9.0, 7), (14.5, 9))]
+# Experience for the first floor of each dungeon. It rises faster towards the end, so that growth does not dry up there.
+FLOOR_EXP = [50, 71, 98, 110, 125, 150, 220, 440, 660]
 # How much stronger than a team of heroes one wave of monsters has to be to match it.
 TOWER_MONSTER_ODDS = 1.6
 
-# The slots at the four positions of a wave, from the gentlest line-up to the hardest.
-WAVES = ("1134", "1244", "1234", "2235", "1335", "1245", "2345")
-MASTER_WAVES = {5: "6134", 8: "6135", 10: "6345", 13: "6235", 15: "6245"}
+# The slots at the four positions of a wave. None comes twice: two of a kind let loose their area skills at the same
+# moment, which makes a floor far harder than its neighbours.
+WAVES = ("1234", "1245", "1235", "2345", "1345")
+# A newcomer must win the first floors without a skill, and a team that arrives from the last dungeon farms them.
+OPENING_WAVES = {1: ("1144", "1145", "1234"), 2: ("1144", "1145", "1134"), 3: ("1145", "1144", "1245")}
+MASTER_WAVES = {5: "6124", 8: "6125", 10: "6234", 13: "6235", 15: "6245"}
 
 
 def monster_id(number):
@@ -47,28 +55,31 @@ def level_for(number, strength, rank):
     return min(range(1, LEVEL_ROWS), key=lambda level: abs(level_multiplier(level) - wanted))
 
 
-def mob_row(dungeon_id, residents, strength):
+def mob_row(dungeon_id, residents, strength, master_share=1):
     (start, first_rank), (end, end_rank) = strength
     row = {"DungeonId": dungeon_id, "Pattern": 1}
     for place, number in enumerate(residents, 1):
         slot = f"Slot{place}"
         # Ranks are cut off, not rounded; some slots start one ahead, so that a dungeon has no single step up.
         start_rank = min(first_rank + (place in (2, 5) and first_rank > 0), end_rank)
+        share = master_share if place == len(residents) else 1
         row |= {slot: monster_id(number), f"{slot}StartRank": start_rank, f"{slot}EndRank": end_rank,
-                f"{slot}StartLevel": level_for(number, start, start_rank),
-                f"{slot}EndLevel": level_for(number, end, end_rank)}
+                f"{slot}StartLevel": level_for(number, share * start, start_rank),
+                f"{slot}EndLevel": level_for(number, share * end, end_rank)}
     return row
 
 
 def pattern_row(floor):
-    waves = [WAVES[(floor - 1 + 2 * wave) % len(WAVES)] for wave in range(3)]
-    waves[2] = MASTER_WAVES.get(floor, waves[2])
+    if floor in MASTER_WAVES:
+        waves = [WAVES[0], WAVES[2], MASTER_WAVES[floor]]  # The way to a master is gentle.
+    else:
+        waves = OPENING_WAVES.get(floor) or [WAVES[(floor - 1 + 2 * wave) % len(WAVES)] for wave in range(3)]
     return {f"Wave{wave}Position{position}": f"Slot{slot}"
             for wave, slots in enumerate(waves, 1) for position, slot in enumerate(slots, 1)}
 
 
 def monster_sheet():
-    rows = [mob_row(f"dungeon_{n:02}", *row) for n, row in enumerate(zip(RESIDENTS, STRENGTH), 1)]
+    rows = [mob_row(f"dungeon_{n:02}", *row) for n, row in enumerate(zip(RESIDENTS, STRENGTH, MASTER_SHARE), 1)]
     # The two special dungeons take turns in the rows, and borrow the residents of dungeons 2 to 9.
     rows += [mob_row(f"special_{n:02}", residents, SPECIAL_STRENGTH[(n - 1) // 2])
              for n, residents in enumerate(RESIDENTS[1:], 1)]
@@ -93,7 +104,7 @@ def reward_pattern_row(floor):
 
 def normal_sheet():
     pieces = [suffix(hero) for hero in roster.HEROES] * 2
-    tickets = [ticket_row(n, 4 + 5 * n // 4, (200 + 100 * n, 10 + 10 * n), (35 + 12 * n + 3 * n * n, 2), n,
+    tickets = [ticket_row(n, 4 + 5 * n // 4, (200 + 100 * n, 10 + 10 * n), (FLOOR_EXP[n - 1], 2), n,
                           pieces[3 * n - 3:3 * n]) for n in range(1, len(RESIDENTS) + 1)]
     return {"DungeonTicketRewardInfo": tickets,
             "DungeonRewardPatternInfo": [reward_pattern_row(floor) for floor in range(1, FLOORS + 1)]}

@@ -41,6 +41,9 @@ GEAR = {
 }
 WEAPON_GEAR = {"heavy": "axe", "fist": "gauntlet", "book": "tome"}
 
+# How many of its first material a gear takes to reach each rank. It levels off, as late ranks add least.
+MAIN_MATERIAL = [1, 1, 2, 3, 7, 10, 12, 12, 12, 12, 17, 19]
+
 # Memory pieces, gold and stat multiplier of each star.
 STARS = [(12, 1000, 0.0), (20, 5000, 0.25), (40, 20000, 0.6), (80, 80000, 1.1), (120, 200000, 1.8)]
 
@@ -84,7 +87,7 @@ def upgrade_row(rank):
     def tier(value):
         return min(max(value, 1), items.INGREDIENT_TIERS)
 
-    return {"T1": 1, "C1": 1 + rank ** 2 // 9, "T2": tier(rank), "C2": max(1, round(rank ** 1.4 / 1.5)),
+    return {"T1": 1, "C1": 1 + rank ** 2 // 9, "T2": tier(rank), "C2": MAIN_MATERIAL[rank],
             "T3": tier(rank - 1), "C3": max(0, rank - 1), "CM": rank_multiplier(rank), "GM": 1.0 + rank,
             "GP": 100 + 60 * rank ** 2}
 

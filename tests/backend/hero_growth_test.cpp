@@ -63,7 +63,7 @@ TEST_F(HeroRequestsTest, AfterRandomUpgradesTheCacheEqualsAFreshLogin) {
     ASSERT_EQ(Relogin(), "ok");
     ASSERT_EQ(mirrored, Holdings()) << "step " << step;
   }
-  EXPECT_GT(accepted, 120);
+  EXPECT_GT(accepted, 100);
   EXPECT_GT(Hero().CharacterRank(), rank);
   EXPECT_EQ(Hero().CharacterStar(), kMaxStar);
 }

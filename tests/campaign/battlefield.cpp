@@ -1,10 +1,17 @@
 #include "battlefield.h"
 
+#include "battle/setup/battle_preferences.h"
 #include "core/balance/tower_enemies.h"
+#include "engine/device/preferences.h"
 
 namespace lk::campaign {
 
 Battlefield::Battlefield() { simulation_.frame_seconds = 1 / 30.f; }  // The game's own default rate.
+
+void Battlefield::SetAutoSkills(bool is_on) {
+  Preferences::SetInt(kAutoSkillKey, is_on);
+  known_.clear();
+}
 
 Outcome Battlefield::Dungeon(const server::Player& player, const Team& team, const DungeonFloor& floor) {
   if (floor.IsSpecial) {

@@ -9,12 +9,15 @@ struct Outcome : BattleResultModel {
   double seconds = 0;  // at normal speed
 };
 
-// Real battles with automatic skills. Only one may exist at a time.
+// Real battles, with automatic skills unless told otherwise. Only one may exist at a time.
 class Battlefield {
  public:
   Battlefield();
 
   const server::Rules& Rules() const { return rules_; }
+
+  // Without them, nobody taps a skill either. The arenas are always automatic.
+  void SetAutoSkills(bool is_on);
 
   // The player's team fights with the player's bonuses.
   Outcome Dungeon(const server::Player& player, const Team& team, const DungeonFloor& floor);

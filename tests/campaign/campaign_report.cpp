@@ -9,7 +9,7 @@
 namespace lk::campaign {
 namespace {
 
-constexpr int kFloorsWonAtOnce = 4;
+constexpr int kFloorsWonAtOnce = 4, kFloorsWonWithoutSkills = 3;
 constexpr double kTenDrawMinutes = 15, kLongestStallDays = 4;
 constexpr int kEarliestLastDay = 21, kLatestLastDay = 60;
 
@@ -72,7 +72,8 @@ std::pair<double, int> LongestStall(const Chronicle& chronicle, int days) {
 }
 
 // The floors that the first team wins when nothing but battles makes it grow.
-int FloorsWithoutUpgrades(Battlefield& battlefield) {
+int FloorsWithoutUpgrades(Battlefield& battlefield, bool uses_skills) {
+  battlefield.SetAutoSkills(uses_skills);
   Account account(0);
   server::Player player = account.Player();
   const Team team = server::LoadTeam(player, "character_slot_dungeon");
@@ -84,13 +85,14 @@ int FloorsWithoutUpgrades(Battlefield& battlefield) {
       player.SaveHero(*hero);
     }
   }
+  battlefield.SetAutoSkills(true);
   return floor.Floor - 1;
 }
 
 }  // namespace
 
 void ReportCampaign(Battlefield& battlefield, uint64_t seed, int days, bool shows_floors, Verdict& verdict) {
-  const int unaided = FloorsWithoutUpgrades(battlefield);
+  const int unaided = FloorsWithoutUpgrades(battlefield, true), idle = FloorsWithoutUpgrades(battlefield, false);
   const Chronicle chronicle = FreePlayer(battlefield, seed).Play(days);
   const auto [stall, floors_before] = LongestStall(chronicle, days);
 
@@ -98,8 +100,8 @@ void ReportCampaign(Battlefield& battlefield, uint64_t seed, int days, bool show
   if (shows_floors) PrintFloors(chronicle);
   PrintDungeons(battlefield.Rules(), chronicle);
   PrintOpenings(chronicle);
-  std::printf("  %zu floors won, %d of them need no upgrade; longest stall %.1f days, before %d-%d\n",
-              chronicle.clears.size(), unaided, stall, floors_before / kNormalFloorCount + 1,
+  std::printf("  %zu floors won, %d of them need no upgrade and %d no skill; longest stall %.1f days, before %d-%d\n",
+              chronicle.clears.size(), unaided, idle, stall, floors_before / kNormalFloorCount + 1,
               floors_before % kNormalFloorCount + 1);
 
   const auto fell_by = [&](size_t dungeon, int day) {
@@ -107,6 +109,7 @@ void ReportCampaign(Battlefield& battlefield, uint64_t seed, int days, bool show
   };
   const auto expect = [&](bool holds, const char* goal) { verdict.Expect(holds, Format("seed {0}: {1}", seed, goal)); };
   expect(unaided >= kFloorsWonAtOnce, "the first floors are won at once");
+  expect(idle >= kFloorsWonWithoutSkills, "the very first floors are won without a skill");
   expect(unaided < kNormalFloorCount, "dungeon 1 gives a reason to upgrade");
   expect(fell_by(1, 1), "dungeon 1 falls on the first day");
   expect(chronicle.ten_draw && chronicle.ten_draw->minutes_played <= kTenDrawMinutes, "an early ten-draw");

@@ -7,6 +7,8 @@ namespace lk::campaign {
 namespace {
 
 constexpr double kMenuSeconds = 12, kSweepSeconds = 4;
+// Every defeat costs feathers, so only the strongest line-ups get a try.
+constexpr size_t kLineUpsADay = 3;
 
 DungeonFloor NthFloor(int index, bool is_hard = false) {
   const int floors = is_hard ? kHardFloorCount : kNormalFloorCount;
@@ -31,10 +33,10 @@ std::string Function(const DungeonFloor& floor, const char* step) {
 
 }  // namespace
 
-std::optional<Outcome> FreePlayer::Fight(const DungeonFloor& floor) {
-  Json arguments = Arguments(floor, Slots(), false);
+std::optional<Outcome> FreePlayer::Fight(const DungeonFloor& floor, const Team& team) {
+  Json arguments = Arguments(floor, server::ToSlots(team).Dump(), false);
   if (!account_.Try(Function(floor, "Start"), arguments)) return {};
-  const Outcome outcome = battlefield_.Dungeon(account_.Player(), team_, floor);
+  const Outcome outcome = battlefield_.Dungeon(account_.Player(), team, floor);
   arguments["isClear"] = outcome.didWin;
   arguments["star"] = outcome.Stars();
   account_.Do(Function(floor, "End"), arguments);
@@ -45,7 +47,7 @@ std::optional<Outcome> FreePlayer::Fight(const DungeonFloor& floor) {
 
 bool FreePlayer::Repeat(const DungeonFloor& floor) {
   const Json arguments = Arguments(floor, Slots(), true);
-  if (!account_.Try(Function(floor, "Start"), arguments)) return Fight(floor).value_or(Outcome()).didWin;
+  if (!account_.Try(Function(floor, "Start"), arguments)) return Fight(floor, team_).value_or(Outcome()).didWin;
   account_.Do(Function(floor, "EndSkipped"), arguments);
   Spend(kSweepSeconds);
   CountClear(floor);
@@ -61,15 +63,37 @@ void FreePlayer::CountClear(const DungeonFloor& floor) {
 
 bool FreePlayer::Advance() {
   const DungeonFloor floor = NthFloor(static_cast<int>(chronicle_.clears.size()));
-  if (account_.Amount(server::kFeather) < floor.FeatherCost(1) || !WorthTrying(floor.ToJson())) return false;
-  const Outcome outcome = Fight(floor).value();
-  if (!outcome.didWin) {
+  if (account_.Amount(server::kFeather) < floor.FeatherCost(1) || !WorthTrying(floor.ToJson(), IsStuck())) return false;
+  for (const Team& team : LineUps()) {
+    const std::optional<Outcome> outcome = Fight(floor, team);
+    if (!outcome) break;
+    if (outcome->didWin) {
+      chronicle_.clears.push_back({floor, Now(), std::exchange(defeats_, 0), outcome->Stars(), outcome->seconds});
+      if (floor.Floor == kNormalFloorCount) NoteDungeon();
+      return true;
+    }
     ++defeats_;
-    return false;
   }
-  chronicle_.clears.push_back({floor, Now(), std::exchange(defeats_, 0), outcome.Stars(), outcome.seconds});
-  if (floor.Floor == kNormalFloorCount) NoteDungeon();
-  return true;
+  return false;
+}
+
+bool FreePlayer::IsStuck() const {
+  return !chronicle_.clears.empty() && Now().days - chronicle_.clears.back().when.days >= 1;
+}
+
+std::vector<Team> FreePlayer::LineUps() {
+  std::vector<Team> line_ups{team_};
+  const int today = static_cast<int>(Now().days);
+  if (!IsStuck() || std::exchange(day_of_line_ups_, today) == today) return line_ups;
+  for (const std::string& reserve : reserves_) {
+    for (size_t place = 1; place < team_.size(); ++place) {  // The front stays.
+      line_ups.emplace_back(team_)[place] = reserve;
+    }
+  }
+  std::ranges::stable_sort(line_ups.begin() + 1, line_ups.end(), std::greater(),
+                           [&](const Team& team) { return Power(team); });
+  line_ups.resize(std::min(line_ups.size(), kLineUpsADay));
+  return line_ups;
 }
 
 // The next new floor, and the day's tries on those that hold pieces of the team's heroes.
@@ -80,7 +104,7 @@ void FreePlayer::PlayHardFloors() {
     const DungeonFloor floor = NthFloor(index, true);
     if (!floor.IsUnlocked(clears) || account_.Amount(server::kFeather) < floor.FeatherCost(1)) return;
     if (floor.Stars(clears) == 0) {
-      if (WorthTrying(floor.ToJson())) Fight(floor);
+      if (WorthTrying(floor.ToJson())) Fight(floor, team_);
     } else if (WantsPieces(floor.Reward().rewardMemoryPiece)) {
       Repeat(floor);
     }
@@ -96,7 +120,7 @@ void FreePlayer::PlaySpecialFloors() {
     for (; next.Floor <= kSpecialFloorCount && next.Stars(clears) > 0; ++next.Floor) best = next;
     const bool dares = best.Floor == 0 || (next.Floor <= kSpecialFloorCount && best.Stars(clears) == kMaxFloorStars);
     if (dares && WorthTrying(next.ToJson())) {
-      if (!Fight(next)) attempts_.erase(next.ToJson());
+      if (!Fight(next, team_)) attempts_.erase(next.ToJson());
     } else {
       while (best.Floor > 0 && Repeat(best)) {
       }

@@ -11,7 +11,7 @@ constexpr int kFirstSessionMinutes = 60, kSessionMinutes = 30;
 constexpr double kOpeningSeconds = 120, kErrandSeconds = 240;
 // The tutorial ends, with its gift, after this many floors.
 constexpr size_t kTutorialFloors = 2;
-constexpr double kGrowthWorthATry = 1.015;
+constexpr double kGrowthWorthATry = 1.015, kGrowthWorthATryWhenStuck = 1.004;
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void FreePlayer::PlaySession(int minutes) {
     RaiseGear();
     if (Advance()) continue;
     PlayHardFloors();
-    if (!Farm()) break;
+    if (!Farm() && !BuyFeathers()) break;
   } while (HasTime() && chronicle_.dungeons.size() < kDungeonCount);
   RunErrands();
 }
@@ -105,17 +105,18 @@ void FreePlayer::CountQuest(const char* quest_id, int times) {
   account_.Try("updateDailyQuestProgress", {{"questId", quest_id}, {"addedValue", times}});
 }
 
-int FreePlayer::Power() const {
+int FreePlayer::Power(const Team& team) const {
   std::vector<CharacterInstanceModel> heroes;
-  for (const std::string& id : team_) heroes.push_back(account_.Player().Hero(id));
+  for (const std::string& id : team) heroes.push_back(account_.Player().Hero(id));
   return account_.Player().PowerOf(heroes);
 }
 
-bool FreePlayer::WorthTrying(const std::string& place) {
-  const int power = Power();
+bool FreePlayer::WorthTrying(const std::string& place, bool is_eager) {
+  const int power = Power(team_);
   const int day = static_cast<int>(Now().days);
   Attempt& last = attempts_[place];
-  if (power <= last.power * (day > last.day ? 1 : kGrowthWorthATry)) return false;
+  const double step = is_eager ? kGrowthWorthATryWhenStuck : kGrowthWorthATry;
+  if (power <= last.power * (day > last.day ? 1 : step)) return false;
   last = {power, day};
   return true;
 }

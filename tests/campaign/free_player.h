@@ -31,7 +31,8 @@ struct Chronicle {
 };
 
 // A sensible player who pays nothing, watches no ads and enters no codes. They come three times a day, leave the
-// battles to the automatic skills, raise one team, and try a lost floor again only when that team has grown.
+// battles to the automatic skills, raise one team and two reserves, and try a lost floor again when the team has grown.
+// A floor that holds out for a day gets other line-ups, and their gems go into feathers.
 class FreePlayer {
  public:
   FreePlayer(Battlefield& battlefield, uint64_t seed);
@@ -54,29 +55,37 @@ class FreePlayer {
   Chronicle::Moment Now() const;
   void NoteDungeon();
   void CountQuest(const char* quest_id, int times = 1);
-  // Whether the team has grown since it last fell short there, and by a good step if that was today. Asking counts as
-  // trying.
-  bool WorthTrying(const std::string& place);
+  // Whether the team has grown since it last fell short there, and by a step if that was today: a small one will do
+  // for the eager. Asking counts as trying.
+  bool WorthTrying(const std::string& place, bool is_eager = false);
 
   // growth.cpp
   void Grow();
   void Summon();
   void ChooseTeam();
+  bool BuyFeathers();
   void RaiseLevel(const std::string& hero_id);
   void RaiseGear();
+  // Of those who lag among these heroes, leaving the kept ingredients alone.
+  void RaiseGear(const Team& heroes, const std::map<std::string, int>& kept);
   void RaiseBonuses();
   void VisitTokenShops();
-  // The ingredients that the team lacks for the next level of every gear.
+  // The ingredients of the team's next rank, and those of them that are not in stock.
+  std::map<std::string, int> NeededIngredients() const;
   std::map<std::string, int> MissingIngredients() const;
   bool WantsPieces(const std::string& hero_id) const;
 
   // dungeons.cpp
   bool Advance();
+  // Whether the next floor has held out for a day.
+  bool IsStuck() const;
+  // The team, and once a day while it is stuck, the team with a reserve in one place or another.
+  std::vector<Team> LineUps();
   void PlayHardFloors();
   void PlaySpecialFloors();
   bool Farm();
   // Nothing when the floor cannot be entered now.
-  std::optional<Outcome> Fight(const DungeonFloor& floor);
+  std::optional<Outcome> Fight(const DungeonFloor& floor, const Team& team);
   // Sweeps where it can. False when the floor cannot be entered or was lost.
   bool Repeat(const DungeonFloor& floor);
   void CountClear(const DungeonFloor& floor);
@@ -87,15 +96,15 @@ class FreePlayer {
   void ServeGuild();
 
   std::string Slots() const { return server::ToSlots(team_).Dump(); }
-  int Power() const;
+  int Power(const Team& team) const;
 
   Battlefield& battlefield_;
   Account account_;
   Chronicle chronicle_;
-  Team team_;
+  Team team_, reserves_;
   std::map<std::string, Attempt> attempts_;
   double start_ = 0, session_end_ = 0, seconds_played_ = 0;
-  int defeats_ = 0, raid_damage_ = 0;
+  int defeats_ = 0, raid_damage_ = 0, day_of_line_ups_ = 0, day_of_feathers_ = 0;
   bool is_in_guild_ = false;
 };
 

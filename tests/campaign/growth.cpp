@@ -15,6 +15,9 @@ using server::kGold;
 constexpr double kSummonSeconds = 20, kUpgradeSeconds = 2;
 // A hero of the team gives way only to one who would be this much stronger at the same level and rank.
 constexpr double kLoyalty = 1.12;
+// Gear costs about the square of its rank, and a newcomer must be worth this much more for each unit that they lack.
+constexpr double kCatchUpCost = 0.015;
+constexpr int kReserveCount = 2;
 // Prayers go on while they are likelier than this to be heard.
 constexpr int kWorthwhileChance = kCertainChance * 3 / 10;
 
@@ -53,6 +56,12 @@ void FreePlayer::Grow() {
     account_.Try("upgradeStar", {{"characterId", id}});
     RaiseLevel(id);
   }
+  if (IsStuck()) {
+    for (const std::string& id : reserves_) {
+      RaiseLevel(id);
+      RaiseGear({id}, NeededIngredients());
+    }
+  }
   // Gear comes first: a rank is worth more than the skills that its gold would buy.
   const int reserve = kGearSlotCount * Balance().GetUpgradeInfo(account_.Player().Hero(team_[0]).CharacterRank()).GP;
   for (const std::string& id : team_) {
@@ -60,19 +69,31 @@ void FreePlayer::Grow() {
       Spend(kUpgradeSeconds);
     }
   }
+  if (IsStuck()) {
+    for (const std::string& id : reserves_) account_.Try("autoUpgradeSkill", {{"characterId", id}});
+  }
   RaiseBonuses();
 }
 
 void FreePlayer::Summon() {
   while (account_.Amount(server::kGachaTicket) > 0) account_.Do("gacha", {{"gachaId", "bundle_gacha_special_01"}});
-  while (account_.Try("gacha", {{"gachaId", "bundle_gacha_special_10"}})) {
+  while (!IsStuck() && account_.Try("gacha", {{"gachaId", "bundle_gacha_special_10"}})) {
     Spend(kSummonSeconds);
     if (!chronicle_.ten_draw) chronicle_.ten_draw = Now();
     account_.Try("gainCharacter");
   }
 }
 
-// One for the front, one healer and two others, by what they would be at the team's level and rank.
+// One pack a day, when the feathers have run out before a floor that holds out.
+bool FreePlayer::BuyFeathers() {
+  const int today = static_cast<int>(Now().days);
+  if (!IsStuck() || day_of_feathers_ == today || !account_.TryToBuy("bundle_feather_03", kGem)) return false;
+  day_of_feathers_ = today;
+  return true;
+}
+
+// One for the front, one healer and two others, by what they would be at the team's level and rank and by what it
+// would cost to get them there. The next best are the reserves.
 void FreePlayer::ChooseTeam() {
   const GrowthInfoModel standard = account_.Player().Hero(team_[0]).GrowthInfo;
   std::vector<std::pair<double, std::string>> ranked;
@@ -81,7 +102,8 @@ void FreePlayer::ChooseTeam() {
                                        {.Star = hero.CharacterStar(), .Rank = standard.Rank, .Level = standard.Level},
                                        SlotInfoModel::AllAt(standard.Rank));
     const bool is_member = std::ranges::count(team_, hero.CharacterId) > 0;
-    ranked.emplace_back(grown.CurrentPower() * (is_member ? kLoyalty : 1), hero.CharacterId);
+    const int lag = std::max(0, standard.Rank * standard.Rank - hero.CharacterRank() * hero.CharacterRank());
+    ranked.emplace_back(grown.CurrentPower() * (is_member ? kLoyalty : 1 / (1 + kCatchUpCost * lag)), hero.CharacterId);
   }
   std::ranges::sort(ranked, std::greater());
 
@@ -90,6 +112,10 @@ void FreePlayer::ChooseTeam() {
     const auto best = std::ranges::find(ranked, job, [](const auto& entry) { return JobOf(entry.second); });
     team_.push_back(best->second);
     ranked.erase(best);
+  }
+  reserves_.clear();
+  for (const auto& [worth, id] : ranked) {
+    if (std::ssize(reserves_) < kReserveCount) reserves_.push_back(id);
   }
 }
 
@@ -103,10 +129,14 @@ void FreePlayer::RaiseLevel(const std::string& hero_id) {
   }
 }
 
-void FreePlayer::RaiseGear() {
-  const auto is_in_stock = [&](const IngredientModel& need) { return account_.Amount(need.Id) >= need.Count; };
+void FreePlayer::RaiseGear() { RaiseGear(team_, {}); }
+
+void FreePlayer::RaiseGear(const Team& heroes, const std::map<std::string, int>& kept) {
+  const auto is_in_stock = [&](const IngredientModel& need) {
+    return account_.Amount(need.Id) >= need.Count + (kept.contains(need.Id) ? kept.at(need.Id) : 0);
+  };
   for (bool raised = true; std::exchange(raised, false);) {
-    for (const auto& [hero, slot] : LaggingGear(HeroesOf(account_.Player(), team_), account_.Rules())) {
+    for (const auto& [hero, slot] : LaggingGear(HeroesOf(account_.Player(), heroes), account_.Rules())) {
       const GearPrice price = PriceOfGear(GearOf(*hero, slot), hero->CharacterRank() + 1).value();
       if (!std::ranges::all_of(price.Ingredients, is_in_stock) ||
           !account_.Try("upgradeGear", {{"characterId", hero->CharacterId},
@@ -146,12 +176,17 @@ void FreePlayer::VisitTokenShops() {
   }
 }
 
-std::map<std::string, int> FreePlayer::MissingIngredients() const {
-  std::map<std::string, int> missing;
+std::map<std::string, int> FreePlayer::NeededIngredients() const {
+  std::map<std::string, int> needed;
   for (const auto& [hero, slot] : LaggingGear(HeroesOf(account_.Player(), team_), account_.Rules())) {
     const GearPrice price = PriceOfGear(GearOf(*hero, slot), hero->CharacterRank() + 1).value();
-    for (const auto& [id, count] : price.Ingredients) missing[id] += count;
+    for (const auto& [id, count] : price.Ingredients) needed[id] += count;
   }
+  return needed;
+}
+
+std::map<std::string, int> FreePlayer::MissingIngredients() const {
+  std::map<std::string, int> missing = NeededIngredients();
   for (auto& [id, count] : missing) count -= account_.Amount(id);
   std::erase_if(missing, [](const auto& entry) { return entry.second <= 0; });
   return missing;

@@ -40,7 +40,7 @@ void FreePlayer::FightInArena() {
     rival = account_.World().GetPlayer(entry.PlayerId);
     const HeroList defenders = HeroesOf(*rival, server::LoadTeam(*rival, "character_slot_arena_defence"));
     const int buff = AdventureGroupModel::BuffOfLevel(rival->AdventureGroupLevel());
-    if (TotalPowerWithBuffs(defenders, buff, 0, rival->Temples()) < Power()) break;
+    if (TotalPowerWithBuffs(defenders, buff, 0, rival->Temples()) < Power(team_)) break;
   }
   account_.Do("arenaStart", {{"opponentId", rival.value().Id()}, {"currentCharacterSlotInfo", Slots()}});
   const Outcome outcome = battlefield_.Arena(me, team_, *rival);
