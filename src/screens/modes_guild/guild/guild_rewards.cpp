@@ -1,6 +1,7 @@
 #include "screens/modes_guild/guild/guild_rewards.h"
 
 #include "lobby/flow.h"
+#include "screens/common/ranking_row.h"
 
 namespace lk {
 
