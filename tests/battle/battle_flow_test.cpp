@@ -1,5 +1,7 @@
 #include "battle/battle_test.h"
+#include "battle/hud/applied_buff_tag.h"
 #include "battle/hud/list_item_skill.h"
+#include "battle/hud/list_item_skill_information.h"
 #include "battle/hud/ui_view_fixed_hud.h"
 #include "battle/hud/ui_view_loading_hud.h"
 #include "battle/hud/ui_view_popup_hud.h"

@@ -3,7 +3,7 @@
 #include "battle/effects/bgm_controller.h"
 #include "battle/effects/camera_controller.h"
 #include "battle/effects/effect_controller.h"
-#include "battle/effects/effect_parts.h"
+#include "battle/effects/projectile.h"
 #include "battle/effects/scene_behaviours.h"
 #include "battle/hud/floating_hud_items.h"
 #include "battle/hud/ui_view_floating_hud.h"
