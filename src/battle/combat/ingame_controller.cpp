@@ -140,8 +140,11 @@ void IngameController::AdjustBattleSpeed(int value, bool skipSaveValue) {
 }
 
 void IngameController::OnSkillSelect(CharacterIdentity& targetIdentity, int slotIndex) {
-  const CharacterAction& action = *targetIdentity.characterAction;
-  if (action.CanAfford(slotIndex) && !action.HasPaidChoice()) CommitSkill(targetIdentity, slotIndex);
+  CharacterAction& action = *targetIdentity.characterAction;
+  if (!action.CanAfford(slotIndex)) return;
+  // A press replaces the choice, and the replaced skill gives its points back: a change of mind is not paid twice.
+  if (action.HasPaidChoice()) action.RefundSkillPoint(action.CurrentTargetSkillIndex);
+  CommitSkill(targetIdentity, slotIndex);
 }
 
 void IngameController::OnSkillUse(CharacterIdentity& characterIdentity, int slotIndex) {
