@@ -160,7 +160,7 @@ void IngameController::GoBack() {
     OnQuit(true);
   };
   const auto resume = [this] {
-    Time().scale = 1;  // In case the stored speed is none that we know.
+    Time().scale = 1;  // A stored speed that we do not know must not leave the battle standing still.
     AdjustBattleSpeed(battleSpeed, true);
   };
   UIManager::Instance()->ShowAlertLocalized("message_give_up", Guard(giveUp), Guard(resume), false, false);

@@ -56,7 +56,7 @@ class IngameController : public Behaviour, public PopupStack {
   // Only the first call counts, so a give-up pressed after the end cannot turn a win into a loss. Without a result
   // page it is a give-up, which also stops the fight.
   void EndBattle(bool didWin, int survivedHeroes, int64_t propDamage, bool showResult);
-  // A hit that was in flight when the battle was won or lost still scores.
+  // A hit that was in flight when the battle was won or lost still scores; after a give-up nothing does.
   void OnPropDamaged(const Prop& prop);
   void OnQuit(bool isForceQuit);
 
