@@ -31,13 +31,6 @@ std::string GuildBuffLine(int percent) { return percent == 0 ? "" : UiText("guil
 
 }  // namespace
 
-BIND(ListItemBuff, buffText, icon, iconList);
-
-void ListItemBuff::Init(BuffInfoType buffInfoType, int value) {
-  icon->SetSprite(iconList.at(static_cast<int>(buffInfoType) - 1));
-  buffText->SetText(Format("Lv.{0}", value));
-}
-
 BIND(UIViewFixedHUD, dungeonNameText, dungeonFloorText, waveInfoText, leftTimeText, toHideForResult, announce,
      announceText, guildBuffAllyText, guildBuffEnemyText, skillInformationLeft, skillInformationRight,
      skillSelectionItemList, buffInfoListTransform, listItemBuffInfoPrefab, buttonSpeedList, buttonAuto,
