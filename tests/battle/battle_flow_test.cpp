@@ -1,5 +1,7 @@
 #include "battle/battle_test.h"
+#include "battle/hud/applied_buff_tag.h"
 #include "battle/hud/list_item_skill.h"
+#include "battle/hud/list_item_skill_information.h"
 #include "battle/hud/ui_view_fixed_hud.h"
 #include "battle/hud/ui_view_loading_hud.h"
 #include "battle/hud/ui_view_popup_hud.h"
@@ -166,9 +168,6 @@ TEST_F(FlowTest, GivingUpStopsTheFightAndScoresNothing) {
   Preferences::SetInt(kSpeedKey, 5);
   HandOff().BuildGuildRaid(Starters(20), "boss_001", INT_MAX, INT_MAX, 0, 0);
   sim.Start();
-  Battle().GoBack();
-  EXPECT_EQ(Time().scale, 1) << "not under the first cover";
-
   sim.Run(10);
   UIPopupAlert& question = AskToGiveUp();
   EXPECT_EQ(Time().scale, 0);
@@ -185,6 +184,52 @@ TEST_F(FlowTest, GivingUpStopsTheFightAndScoresNothing) {
   EXPECT_EQ(EnemyProp().HP, 0);
   EXPECT_EQ(ActionOf(Ally()).skillPoint, points);
   EXPECT_EQ(Result().ToJson(), (BattleResultModel{.survivedHeros = 0, .validCompletion = true}).ToJson());
+}
+
+TEST_F(FlowTest, TheOpeningCoverHoldsNothingBackEvenBetweenTheBattlesOfASeries) {
+  BuildSeries(1, 70, 70);
+  sim.Start();
+  for (int battle : {1, 2}) {
+    ASSERT_EQ(HandOff().BattleData.BattleNumber, battle);
+    EXPECT_TRUE(World::Current().Find("loadingCover")->IsActive());
+    EXPECT_FALSE(IsCovered());
+    AskToGiveUp().OnCancelButton();
+    EXPECT_EQ(Time().scale, 1);
+    if (battle == 1) {
+      RunToResultPage();
+      ASSERT_TRUE(RunUntil([&] { return HandOff().BattleData.BattleNumber == 2; }, 5));
+      sim.Tick();
+    }
+  }
+}
+
+TEST_F(FlowTest, AFadeOfTheCoverStopsTheOneBeforeAndStartsWhereItIs) {
+  // Under the opening cover while it is fully up, and while it fades out.
+  for (float givenUpAt : {0.5f, 1.5f}) {
+    HandOff().BuildTowerBattle(Starters(20), Starters(20), 0, 1);
+    sim.Start();
+    sim.Run(givenUpAt);
+    const Widget& cover = *World::Current().Find("loadingCover")->As<Widget>();
+    const float before = cover.alpha;
+    AskToGiveUp().OnAcceptButton();
+    EXPECT_TRUE(IsCovered());
+    for (int frame = 0; frame < 55; ++frame) {
+      sim.Tick();
+      ASSERT_TRUE(cover.IsActive()) << givenUpAt << " s, frame " << frame;
+      ASSERT_GE(cover.alpha, before - 1e-6f) << givenUpAt << " s, frame " << frame;
+    }
+    EXPECT_GT(cover.alpha, 0.9f);
+  }
+}
+
+TEST_F(FlowTest, TheBattlesPopupStackHoldsOneEntryForEachPopup) {
+  HandOff().BuildTowerBattle(Starters(20), Starters(20), 0, 1);
+  sim.Start();
+  UIPopupAlert& question = AskToGiveUp();
+  Battle().PushPopupInStack(&question);
+  Battle().PopPopupInStack(&question);
+  EXPECT_TRUE(question.IsOpen());
+  EXPECT_EQ(Battle().TopPopup(), nullptr);
 }
 
 TEST_F(FlowTest, AWinCannotBeGivenUp) {

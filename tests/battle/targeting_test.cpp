@@ -6,6 +6,8 @@ namespace {
 const SkillInfoModel kShot{.Range = 1, .Type = "Attack"};
 const SkillInfoModel kStrike{.Range = 1, .Type = "Attack", .IsMelee = true};
 const SkillInfoModel kSnipe{.Range = 1, .Type = "Attack", .Target = "Rearmost"};
+const SkillInfoModel kSelfHeal{.SP = 2, .Range = 0, .Type = "Heal", .EffectPrefab = "Arrow"};
+const SkillInfoModel kTeamShield{.SP = 1, .Range = 4, .Type = "Shield", .EffectPrefab = "Arrow"};
 
 class TargetingTest : public BattleTest {
  protected:
@@ -98,23 +100,32 @@ TEST_F(TargetingTest, MonstersChooseOneAtATimeAndRivalsAllAtOnce) {
   }
 }
 
-TEST_F(TargetingTest, APressReplacesABasicAttackAndIsPaidOnce) {
+TEST_F(TargetingTest, APressReplacesAnyChoiceAndEachIsPaidOnce) {
   HandOff().BuildGuildRaid(Starters(20), "boss_001", 9000, 9000, 0, 0);
   StartStill();
-  CharacterAction& action = Teach(Ally(), {.SP = 2, .Range = 0, .Type = "Heal"});
+  CharacterAction& action = ActionOf(Ally());
+  action.Init({&action.GetSkillInfoModel(0), &kSelfHeal, &kTeamShield}, true);
   action.CurrentTargetSkillIndex = 0, action.CurrentTargetProp = &EnemyProp(), action.IsTryingToBasicAttack = true;
 
   action.skillPoint = 199;
   Battle().OnSkillSelect(Ally(), 1);
-  EXPECT_EQ(action.CurrentTargetSkillIndex, 0);
+  EXPECT_EQ(action.CurrentTargetSkillIndex, 0) << "too dear";
 
   action.skillPoint = 500;
-  Battle().OnSkillSelect(Ally(), 1);
-  Battle().OnSkillSelect(Ally(), 1);
-  EXPECT_EQ(action.skillPoint, 300);
-  EXPECT_TRUE(action.HasPaidChoice());
-  EXPECT_FALSE(action.CurrentTargetProp);
-  EXPECT_EQ(action.CurrentTargerIdentity.get(), &Ally());
+  // The points left after each press: the newest choice alone is paid for.
+  for (auto [slot, left] : {std::pair{1, 300.f}, {1, 300.f}, {2, 400.f}, {1, 300.f}}) {
+    Battle().OnSkillSelect(Ally(), slot);
+    EXPECT_EQ(action.CurrentTargetSkillIndex, slot);
+    EXPECT_EQ(action.skillPoint, left) << slot;
+    EXPECT_TRUE(action.HasPaidChoice());
+    EXPECT_FALSE(action.CurrentTargetProp);
+    EXPECT_EQ(action.CurrentTargerIdentity.get(), slot == 1 ? &Ally() : nullptr);
+  }
+
+  // What is given back never fills the gauge beyond full.
+  action.skillPoint = 450;
+  Battle().OnSkillSelect(Ally(), 2);
+  EXPECT_EQ(action.skillPoint, 400);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "battle/effects/bgm_controller.h"
 #include "battle/effects/camera_controller.h"
 #include "battle/effects/effect_controller.h"
-#include "battle/effects/effect_parts.h"
+#include "battle/effects/projectile.h"
 #include "battle/effects/scene_behaviours.h"
 #include "battle/hud/floating_hud_items.h"
 #include "battle/hud/ui_view_floating_hud.h"
@@ -173,6 +173,37 @@ TEST_F(ViewTest, NumbersComeFromAFixedStockAndBarsRideOnHeads) {
   Ally().HP = 0;
   sim.Tick();
   EXPECT_FALSE(bar.IsActive());
+}
+
+TEST_F(ViewTest, ANumberRisesToItsHeightHoldsAndGoesAfterOneSecond) {
+  // At 60 frames a second, counting the step it takes as it is shown.
+  constexpr float kFrame = 1 / 60.f, kStep = 650 * kFrame;
+  sim.frame_seconds = kFrame;
+  sim.Tick();
+  UIViewFloatingHUD& hud = Battle().FloatingHUD();
+  const auto numbers = hud.Children<FloatingHUDItemDamage>();
+  const Vec2 over = Camera::Main()->WorldToScreen(Enemy().node().WorldPosition());
+  for (int i = 0; i < 20; ++i) hud.AddDamage(i, false, false, Enemy().node());
+  hud.AddDamage(FloatingHUDItemDamage::kMiss, false, true, Enemy().node());
+  for (size_t i = 0; i < 21; ++i) {
+    const Vec3 anchor = numbers[i]->PositionAtScreenPoint(over);
+    EXPECT_LE(std::abs(numbers[i]->position.x - anchor.x), 15.001f) << i;
+    EXPECT_NEAR(anchor.y - numbers[i]->position.y, (i == 20 ? 20 : 0) + kStep, 1e-3) << i;
+  }
+
+  FloatingHUDItemDamage& number = *numbers.front();
+  const float start = number.position.y + kStep, x = number.position.x;
+  const auto rise = [&] { return start - number.position.y; };
+  sim.Run(31 * kFrame);
+  EXPECT_NEAR(rise(), 32 * kStep, 0.01);
+  sim.Run(26 * kFrame);
+  EXPECT_NEAR(rise(), 32 * kStep, 0.01) << "it holds";
+  EXPECT_EQ(number.position.x, x);
+  EXPECT_EQ(number.alpha, 1);
+  EXPECT_EQ(number.Find("text")->As<Widget>()->position.x, 0);
+  EXPECT_TRUE(number.IsVisible());
+  sim.Run(4 * kFrame);
+  EXPECT_FALSE(number.IsVisible());
 }
 
 TEST_F(ViewTest, KeysBendTimeOnlyWhereATimeControllerIsAdded) {

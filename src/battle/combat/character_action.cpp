@@ -67,6 +67,10 @@ void CharacterAction::DecrementSkillPoint(int slot) {
   skillPoint = std::max(0.f, skillPoint - GetSkillPoint(slot) * kPointsPerPip);
 }
 
+void CharacterAction::RefundSkillPoint(int slot) {
+  skillPoint = std::min(kMaxSkillPoint, skillPoint + GetSkillPoint(slot) * kPointsPerPip);
+}
+
 void CharacterAction::FixedUpdate() {
   const float step = (skillPoint == kMaxSkillPoint ? kCooldownRateWhenFull : 1.f) * kFixedStep;
   for (size_t slot = 0; slot < coolPassed.size(); ++slot) {

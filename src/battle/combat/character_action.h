@@ -33,6 +33,8 @@ class CharacterAction : public SkillTarget {
   void IncremenetSkillPoint();
   void ResetSkillPoint() { skillPoint = 0; }
   void DecrementSkillPoint(int slot);
+  // Gives back what a skill that never started cost, up to the full gauge.
+  void RefundSkillPoint(int slot);
   bool CanAfford(int slot) const { return skillPoint >= GetSkillPoint(slot) * kPointsPerPip; }
   int GetSkillPoint(int slot) const;
   float GetCooldownLeft(int slot) const { return GetCooldownLength(slot) - coolPassed[slot]; }

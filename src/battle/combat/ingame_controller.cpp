@@ -140,8 +140,11 @@ void IngameController::AdjustBattleSpeed(int value, bool skipSaveValue) {
 }
 
 void IngameController::OnSkillSelect(CharacterIdentity& targetIdentity, int slotIndex) {
-  const CharacterAction& action = *targetIdentity.characterAction;
-  if (action.CanAfford(slotIndex) && !action.HasPaidChoice()) CommitSkill(targetIdentity, slotIndex);
+  CharacterAction& action = *targetIdentity.characterAction;
+  if (!action.CanAfford(slotIndex)) return;
+  // A press replaces the choice, and the replaced skill gives its points back: a change of mind is not paid twice.
+  if (action.HasPaidChoice()) action.RefundSkillPoint(action.CurrentTargetSkillIndex);
+  CommitSkill(targetIdentity, slotIndex);
 }
 
 void IngameController::OnSkillUse(CharacterIdentity& characterIdentity, int slotIndex) {
@@ -157,7 +160,7 @@ void IngameController::GoBack() {
     OnQuit(true);
   };
   const auto resume = [this] {
-    Time().scale = 1;  // In case the stored speed is none that we know.
+    Time().scale = 1;  // A stored speed that we do not know must not leave the battle standing still.
     AdjustBattleSpeed(battleSpeed, true);
   };
   UIManager::Instance()->ShowAlertLocalized("message_give_up", Guard(giveUp), Guard(resume), false, false);

@@ -19,6 +19,7 @@ class UIViewPopupHUD;
 struct BattleModel;
 
 // Runs the battle scene: its start, the waves, who does what to whom, the player's controls and the way out.
+// Its popup stack keeps one entry for each popup, so one close takes a popup off however often it was pushed.
 class IngameController : public Behaviour, public PopupStack {
   OBJECT(IngameController, Behaviour);
 
@@ -52,9 +53,10 @@ class IngameController : public Behaviour, public PopupStack {
 
   bool CheckClearWave() const;
   bool CheckLoseWave() const;
-  // Only the first call counts. Without a result page it is a give-up, which also stops the fight.
+  // Only the first call counts, so a give-up pressed after the end cannot turn a win into a loss. Without a result
+  // page it is a give-up, which also stops the fight.
   void EndBattle(bool didWin, int survivedHeroes, int64_t propDamage, bool showResult);
-  // A hit that was in flight when the battle was won or lost still scores.
+  // A hit that was in flight when the battle was won or lost still scores; after a give-up nothing does.
   void OnPropDamaged(const Prop& prop);
   void OnQuit(bool isForceQuit);
 

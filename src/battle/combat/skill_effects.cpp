@@ -156,6 +156,7 @@ SkillResult CharacterAction::ApplySkillEffect(int slot, CharacterIdentity& recei
   }
   if (kind->effect == Attack && skill.IsResetBuff) receiver.ResetBuff();
   if (kind->effect == Debuff) {
+    // A debuff takes at most what the stat has above 0, so it never raises a stat that is already below 0.
     const int64_t left = std::max<int64_t>(receiver.Stat(kind->stat), 0);
     receiver.RecieveBuff(kind->stat, -std::min(Share(skill.AdditionalFactor, power), left), skill.Duration);
   }
@@ -163,6 +164,7 @@ SkillResult CharacterAction::ApplySkillEffect(int slot, CharacterIdentity& recei
   const AttackResult dealt =
       user.IsPATKCharacter ? receiver.ReceivePhysicalAttack(damage) : receiver.ReceiveMagicalAttack(damage);
   CheckReflectSkill(receiver, dealt.hpDamage, dealt.shieldDamage);
+  // A user felled by the reflected part of its own drain stays fallen: nothing revives a fighter.
   if (kind->effect == Drain && user.IsAlive()) user.ReceiveHeal(Share(skill.AdditionalFactor, dealt.Total()));
   return {.amount = dealt.hpDamage, .shieldAmount = dealt.shieldDamage};
 }

@@ -4,7 +4,7 @@
 #include "battle/combat/ingame_controller.h"
 #include "battle/combat/prop_animated.h"
 #include "battle/effects/camera_controller.h"
-#include "battle/effects/effect_parts.h"
+#include "battle/effects/projectile.h"
 #include "battle/effects/special_object.h"
 #include "battle/views/character_sound.h"
 #include "core/balance/balance_tables.h"

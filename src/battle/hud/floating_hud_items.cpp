@@ -19,8 +19,7 @@ namespace {
 
 constexpr float kFollowRate = 15;
 constexpr float kRiseSpeed = 650, kRiseHeight = 340;
-constexpr float kPopSeconds = 0.22f, kVanishSeconds = 0.2f;
-constexpr float kLanes[] = {70, 0, -70};
+constexpr float kPopSeconds = 0.22f;
 
 }  // namespace
 
@@ -54,16 +53,13 @@ void FloatingHUDItemDamage::HideItem() {
 }
 
 Routine FloatingHUDItemDamage::GoUpCoroutine() {
-  // Hits of one moment take neighbouring items, whose digits fan out so that each can be read.
-  const float lane = kLanes[SiblingIndex() % std::size(kLanes)];
+  // Climbs until it has risen the full height (the last step may overshoot), then holds until its time is up.
   for (float rise = 0, elapsed = 0; elapsed < duration;) {
     if (rise < kRiseHeight) {
       rise += Time().delta * kRiseSpeed;
       position.y -= Time().delta * kRiseSpeed;
     }
     scale = Vec2{1, 1} * Lerp(1.7f, 1.f, Eased(Ease::Out, std::min(elapsed / kPopSeconds, 1.f)));
-    text->position.x = lane * Eased(Ease::Out, std::min(rise / kRiseHeight, 1.f));
-    alpha = std::min((duration - elapsed) / kVanishSeconds, 1.f);
     elapsed += Time().delta;
     co_await NextFrame();
   }

@@ -5,7 +5,8 @@
 #include "base/strings.h"
 #include "battle/combat/character_action.h"
 #include "battle/combat/ingame_controller.h"
-#include "battle/hud/list_item_skill.h"
+#include "battle/hud/list_item_skill_information.h"
+#include "battle/hud/list_item_skill_selection.h"
 #include "battle/setup/battle_model.h"
 #include "battle/setup/battle_preferences.h"
 #include "core/managers/option_manager.h"
@@ -29,13 +30,6 @@ bool MayUseSpeed(int speed) {
 std::string GuildBuffLine(int percent) { return percent == 0 ? "" : UiText("guild_buff_applied", percent); }
 
 }  // namespace
-
-BIND(ListItemBuff, buffText, icon, iconList);
-
-void ListItemBuff::Init(BuffInfoType buffInfoType, int value) {
-  icon->SetSprite(iconList.at(static_cast<int>(buffInfoType) - 1));
-  buffText->SetText(Format("Lv.{0}", value));
-}
 
 BIND(UIViewFixedHUD, dungeonNameText, dungeonFloorText, waveInfoText, leftTimeText, toHideForResult, announce,
      announceText, guildBuffAllyText, guildBuffEnemyText, skillInformationLeft, skillInformationRight,

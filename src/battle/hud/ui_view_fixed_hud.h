@@ -1,26 +1,13 @@
 #pragma once
 
 #include "battle/combat/character_identity.h"
+#include "battle/hud/list_item_buff.h"
 #include "engine/ui/controls.h"
 
 namespace lk {
 
 class ListItemSkillInformation;
 class ListItemSkillSelection;
-
-enum class BuffInfoType { NONE, ADVENTURE_GROUP, TEMPLE_01, TEMPLE_02, TEMPLE_03, TEMPLE_04, TEMPLE_05 };
-
-// A chip for one of the player's standing bonuses.
-class ListItemBuff : public Widget {
-  OBJECT(ListItemBuff, Widget);
-
-  void Init(BuffInfoType buffInfoType, int value);
-
- private:
-  Ref<Text> buffText;
-  Ref<Image> icon;
-  std::vector<Sprite> iconList;
-};
 
 // What stays in place while the fighters move: titles, the clock, the heroes' cards and the controls.
 class UIViewFixedHUD : public Widget {

@@ -8,15 +8,31 @@ constexpr float kCoverFadeSeconds = 1;
 
 BIND(UIViewLoadingHUD, loadingCover);
 
+void UIViewLoadingHUD::SetShowing(bool showing) {
+  isLoadingShowing = showing;
+  // Only a cover that is coming, or has come, holds the controls back.
+  loadingCover->cover = showing;
+}
+
+// The scene opens covered, and until the battle has started, when the cover is shown again, nothing can be tapped.
+void UIViewLoadingHUD::OnCreate() {
+  ShowLoadingPageImmediate();
+  loadingCover->cover = true;
+}
+
 void UIViewLoadingHUD::ShowLoadingPageImmediate() {
   StopRoutines();
   loadingCover->SetActive(true);
   loadingCover->alpha = 1;
+  loadingCover->cover = isLoadingShowing;
 }
 
+// Each fade stops the one before, so a fade-out that ends late cannot lift the cover of the way out; and each starts
+// from where the cover is, so a cover that is already up does not flicker.
 void UIViewLoadingHUD::ShowLoadingPage() {
   StopRoutines();
   loadingCover->SetActive(true);
+  SetShowing(true);
   TweenTo(*this, loadingCover->alpha, 1, kCoverFadeSeconds, Ease::Linear);
 }
 
@@ -26,8 +42,10 @@ void UIViewLoadingHUD::HideLoadingPage() {
 }
 
 Routine UIViewLoadingHUD::HideLoadingPageCoroutine() {
-  co_await Tween(kCoverFadeSeconds, Ease::Linear, [this](float t) { loadingCover->alpha = 1 - t; });
+  const float from = loadingCover->alpha;
+  co_await Tween(kCoverFadeSeconds, Ease::Linear, [this, from](float t) { loadingCover->alpha = from * (1 - t); });
   loadingCover->SetActive(false);
+  SetShowing(false);
 }
 
 }  // namespace lk

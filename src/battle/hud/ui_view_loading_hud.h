@@ -11,16 +11,19 @@ class UIViewLoadingHUD : public Widget {
   void ShowLoadingPageImmediate();
   void ShowLoadingPage();
   void HideLoadingPage();
-  // From the moment the cover starts to come until it has gone.
-  bool IsLoadingShowing() const { return loadingCover->IsActive(); }
+  // From the moment the cover starts to come until it has gone again. The cover the scene opens under does not
+  // count, so the player may give up from the first frame.
+  bool IsLoadingShowing() const { return isLoadingShowing; }
 
  protected:
-  void OnCreate() override { ShowLoadingPageImmediate(); }
+  void OnCreate() override;
 
  private:
   Routine HideLoadingPageCoroutine();
+  void SetShowing(bool showing);
 
   Ref<Widget> loadingCover;
+  bool isLoadingShowing = false;
 };
 
 }  // namespace lk

@@ -64,7 +64,8 @@ Routine UIViewPopupHUD::AwardStars(int count) {
 }
 
 void UIViewPopupHUD::OnConfirmButtonClicked() {
-  // A page that is about to leave by itself gives the player until then to switch the retry off.
+  // Before its wait a page that leaves by itself ignores the press; after it, the press leaves, so a page whose
+  // retry was switched on too late is never stuck.
   if (has_waited_ || !RetriesByItself()) IngameController::Instance()->OnQuit(false);
 }
 
