@@ -73,7 +73,7 @@ void ListItemGuildMember::UpdateEntity(const GuildMemberModel& member) {
   isGuildMaster = member.Id == guild.GuildMasterId;
 
   levelText->SetText(LevelText(member.Level));
-  nameText->SetText(WithoutNickNameTail(member.Name));
+  nameText->SetText(WithoutMemberNameTail(member.Name));
   scoreText->SetText(GuildScoreText(member.Score));
   arenaCountText->SetText(Format("({0}/{1})", member.ScoreCountOn(today), guild.DailyLimitMaxCount));
   raidScoreText->SetNumber(member.RaidScore);
@@ -122,7 +122,7 @@ BIND(ListItemGuildApplicant, levelText, nameText, OnAccpectButtonClicked, OnRefu
 void ListItemGuildApplicant::UpdateEntity(const std::string& id, int level, const std::string& name) {
   applicantId = id;
   levelText->SetText(LevelText(level));
-  nameText->SetText(WithoutNickNameTail(name));
+  nameText->SetText(WithoutMemberNameTail(name));
 }
 
 void ListItemGuildApplicant::OnAccpectButtonClicked() { Lobby().AccpectGuildApplicant(applicantId); }
@@ -131,28 +131,28 @@ void ListItemGuildApplicant::OnRefuseButtonClicked() { Lobby().RefuseGuildApplic
 
 BIND(GuildTallyRow, captionText, nameText, valueText);
 
-void GuildTallyRow::Show(std::string caption, const std::string& memberName, std::string value) {
+void GuildTallyRow::Show(std::string caption, std::string shownName, std::string value) {
   captionText->SetText(std::move(caption));
-  nameText->SetText(WithoutNickNameTail(memberName));
+  nameText->SetText(std::move(shownName));
   valueText->SetText(std::move(value));
 }
 
 BIND(ListItemGuildDonator);
 
 void ListItemGuildDonator::UpdateEntity(int level, const std::string& name, int totalDonate) {
-  Show(LevelText(level), name, std::to_string(totalDonate));
+  Show(LevelText(level), WithoutMemberNameTail(name), std::to_string(totalDonate));
 }
 
 BIND(ListItemGuildBattleRanking);
 
 void ListItemGuildBattleRanking::UpdateEntity(int rank, const std::string& memberName, int damage) {
-  Show(RankText(rank), memberName, GuildScoreText(damage));
+  Show(RankText(rank), WithoutNickNameTail(memberName), GuildScoreText(damage));
 }
 
 BIND(ListItemGuildRaidLog);
 
 void ListItemGuildRaidLog::UpdateEntity(int timeStamp, const std::string& memberName, int damage) {
-  Show(HoursAgoText(timeStamp), memberName, std::to_string(damage));
+  Show(HoursAgoText(timeStamp), WithoutNickNameTail(memberName), std::to_string(damage));
 }
 
 }  // namespace lk

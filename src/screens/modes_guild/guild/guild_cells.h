@@ -98,7 +98,7 @@ class GuildTallyRow : public Widget {
   OBJECT(GuildTallyRow, Widget);
 
  protected:
-  void Show(std::string caption, const std::string& memberName, std::string value);
+  void Show(std::string caption, std::string shownName, std::string value);
 
  private:
   Ref<Text> captionText, nameText, valueText;

@@ -38,7 +38,6 @@ void UIPopupGuild::RefreshMyGuildInfo() {
   applicantListButton->SetActive(isMaster && guild.IsPrivate);
   applicantRedDot->SetActive(std::ssize(guild.ApplicantData.ApplicantList) >
                              Preferences::GetInt("applicant_list_count"));
-  if (guild.GuildMessageList.empty()) guildMessageRedDot->SetActive(false);
   RefreshMembers();
 }
 
@@ -60,7 +59,8 @@ void UIPopupGuild::RefreshMembers() {
 void UIPopupGuild::FetchMessages() {
   Lobby().RefreshGuildMessage([this] {
     if (UIPopupGuildChat& chat = *Lobby().uiPopupGuildChat; chat.IsOpen()) return chat.Refresh();
-    guildMessageRedDot->SetActive(UIPopupGuildChat::HasUnread());
+    // An empty board says nothing new, so the dot stays as it was.
+    if (!Gateway().Guild.GuildMessageList.empty()) guildMessageRedDot->SetActive(UIPopupGuildChat::HasUnread());
   });
 }
 

@@ -7,15 +7,6 @@
 #include "screens/modes_guild/guild/ui_popup_guild.h"
 
 namespace lk {
-namespace {
-
-// Until 00:00 UTC of the next reset day.
-int64_t SeasonSecondsLeft() {
-  const int daysAhead = (Gateway().Setting.ChampionArenaResetDay - Clock::UtcNow().DayOfWeek + 6) % 7 + 1;
-  return daysAhead * kSecondsPerDay - Clock::NowSeconds() % kSecondsPerDay;
-}
-
-}  // namespace
 
 BIND(UIPopupGuild, guildBattle1, guildBattle2, guildBattleRankingListParentTransform, guildArenaStanding,
      guildBattleStanding, availabilityInfoText, availabilityGuildBattleInfoText, myPartyPowerText,
@@ -76,7 +67,7 @@ void UIPopupGuild::RefreshGuildBattle2() {
 }
 
 void UIPopupGuild::RefreshGuildBattleCooldownInformation() {
-  const std::string text = UiText("left_season_time", TimeLeftText(SeasonSecondsLeft(), "time.end_soon"));
+  const std::string text = SeasonTimeLeftText();
   guildBattleLeftTimeText->SetText(text);
   rankingLeftTimeText->SetText(text);
 }

@@ -22,7 +22,7 @@ void ListItemGuildMessage::UpdateEntity(int timeStamp, const std::string& name, 
   otherIndent->SetActive(!isMine);
   timeText->SetText(
       AgeText("raid_time", std::abs(Gateway().Guild.CurrentServerTimeStamp - timeStamp) / kSecondsPerHour));
-  nameText->SetText(WithoutNickNameTail(name));
+  nameText->SetText(WithoutMemberNameTail(name));
   messageText->SetText(message);
 }
 

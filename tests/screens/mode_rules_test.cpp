@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "core/records/guild.h"
+#include "core/records/mine_trade.h"
+#include "core/records/player.h"
+#include "core/records/settings.h"
+#include "screens/modes_guild/dungeons/sweep_rules.h"
+#include "screens/modes_guild/guild/guild_donations.h"
+#include "screens/modes_guild/mine_trade/mine_trade_rules.h"
+
+namespace lk {
+namespace {
+
+TEST(NameRules, BoardsDropEveryShortNameAndTheGuildKeepsIt) {
+  const std::tuple<const char*, const char*, const char*> kCases[] = {
+      {"Rowan#a1b", "Rowan", "Rowan"}, {"Rowan", "R", "R"},  {"abcd", "", ""}, {"abc", "", "abc"},
+      {"별빛1234", "별빛", "별빛"},    {"별빛", "", "별빛"}, {"", "", ""}};
+  for (const auto& [name, onBoards, inTheGuild] : kCases) {
+    EXPECT_EQ(WithoutNickNameTail(name), onBoards) << name;
+    EXPECT_EQ(WithoutMemberNameTail(name), inTheGuild) << name;
+  }
+}
+
+TEST(SweepRules, ABoosterTicketCoversTenPlays) {
+  for (const auto& [tickets, used, left] : {std::tuple{0, 0, 0}, {1, 0, 10}, {1, 7, 3}, {3, 9, 21}, {0, 4, 0}}) {
+    EXPECT_EQ(BoosterUsesLeft(tickets, used), left) << tickets << " tickets, " << used << " used";
+  }
+}
+
+TEST(SweepRules, TheButtonsFollowStarsFeathersTicketsAndTries) {
+  const DailyTries unlisted3{3, 3}, unlisted2{2, 2}, unlisted1{1, 1}, spent{3, 0, true}, oneLeft{3, 1, true};
+  const struct {
+    const char* what;
+    SweepChoice choice;
+    SweepButtons buttons;
+  } kCases[] = {
+      {"two stars, enough to start",
+       {.stars = 2, .feathers = 6, .skipTickets = 9, .feathersPerPlay = 6, .cost = 6},
+       {.start = true}},
+      {"two stars, short", {.stars = 2, .feathers = 5, .skipTickets = 9, .feathersPerPlay = 6, .cost = 6}, {}},
+      {"a hard floor costs five more",
+       {.stars = 3,
+        .feathers = 10,
+        .skipTickets = 9,
+        .feathersPerPlay = 6,
+        .cost = 11,
+        .countsTries = true,
+        .tries = unlisted3},
+       {}},
+      {"one play",
+       {.stars = 3, .feathers = 20, .skipTickets = 10, .feathersPerPlay = 6, .cost = 6},
+       {.plus = true, .skip = true, .start = true}},
+      {"two plays",
+       {.stars = 3, .plays = 2, .feathers = 20, .skipTickets = 10, .feathersPerPlay = 6, .cost = 12},
+       {.minus = true, .plus = true, .skip = true}},
+      {"a fourth play is dearer than the feathers",
+       {.stars = 3, .plays = 3, .feathers = 20, .skipTickets = 10, .feathersPerPlay = 6, .cost = 18},
+       {.minus = true, .skip = true}},
+      {"as many plays as tickets",
+       {.stars = 3, .plays = 2, .feathers = 99, .skipTickets = 2, .feathersPerPlay = 6, .cost = 12},
+       {.minus = true, .skip = true}},
+      {"no tries left today",
+       {.stars = 3,
+        .feathers = 99,
+        .skipTickets = 9,
+        .feathersPerPlay = 6,
+        .cost = 11,
+        .countsTries = true,
+        .tries = spent},
+       {.start = true}},
+      {"the last try",
+       {.stars = 3,
+        .feathers = 99,
+        .skipTickets = 9,
+        .feathersPerPlay = 6,
+        .cost = 11,
+        .countsTries = true,
+        .tries = oneLeft},
+       {.skip = true, .start = true}},
+      {"an unlisted hard floor stops adding at three",
+       {.stars = 3,
+        .plays = 3,
+        .feathers = 99,
+        .skipTickets = 9,
+        .feathersPerPlay = 6,
+        .cost = 23,
+        .countsTries = true,
+        .tries = unlisted3},
+       {.minus = true, .skip = true}},
+      {"an unlisted special floor stops adding at two",
+       {.stars = 3,
+        .plays = 2,
+        .feathers = 99,
+        .skipTickets = 9,
+        .feathersPerPlay = 6,
+        .cost = 12,
+        .countsTries = true,
+        .tries = unlisted2},
+       {.minus = true, .skip = true}},
+      {"an allowance of one holds no cap",
+       {.stars = 3,
+        .plays = 1,
+        .feathers = 99,
+        .skipTickets = 9,
+        .feathersPerPlay = 6,
+        .cost = 11,
+        .countsTries = true,
+        .tries = unlisted1},
+       {.plus = true, .skip = true, .start = true}},
+      {"an unlisted floor may sweep past its allowance",
+       {.stars = 3,
+        .plays = 4,
+        .feathers = 99,
+        .skipTickets = 9,
+        .feathersPerPlay = 6,
+        .cost = 29,
+        .countsTries = true,
+        .tries = unlisted1},
+       {.minus = true, .plus = true, .skip = true}},
+  };
+  for (const auto& [what, choice, buttons] : kCases) {
+    const SweepButtons got = ButtonsOf(choice);
+    EXPECT_EQ(got, buttons) << what << ": minus " << got.minus << ", plus " << got.plus << ", skip " << got.skip
+                            << ", start " << got.start;
+  }
+}
+
+TEST(MineRules, EachSecondOnScreenAddsASecondsWorthOfGems) {
+  std::vector<MineModel> mines(4);
+  mines[0] = {.IsDeployed = true, .MinutesLeft = 5, .RewardRate = 36};
+  mines[1] = {.IsDeployed = true, .MinutesLeft = 10, .RewardRate = 72};
+  mines[2] = {.IsDeployed = true, .IsCompleted = true, .CollectedGems = 7, .RewardRate = 36};
+  GemTick tick;
+  EXPECT_EQ(tick.Advance(0.6f, mines), GemTick::Step::Wait);
+  EXPECT_EQ(tick.Advance(0.6f, mines), GemTick::Step::Tick);
+  EXPECT_EQ(CollectedGemsText(mines[0].CollectedGems), "0<size=30>.0100</size>");
+  EXPECT_EQ(CollectedGemsText(mines[1].CollectedGems), "0<size=30>.0200</size>");
+  EXPECT_EQ(mines[2].CollectedGems, 7);
+
+  // The shorter time, five minutes, runs out on screen; a fresh drawing counts from naught again.
+  int ticks = 1;
+  GemTick::Step step = GemTick::Step::Tick;
+  for (; step != GemTick::Step::RanOut && ticks < 400; ++ticks) step = tick.Advance(1, mines);
+  EXPECT_EQ(ticks, 300);
+  tick.Restart();
+  EXPECT_EQ(tick.Advance(1, mines), GemTick::Step::Tick);
+  EXPECT_EQ(CollectedGemsText(1234.56789f), "1234<size=30>.5679</size>");
+}
+
+TEST(TradeRules, AnOverdueExpeditionIsDueNow) {
+  for (const auto& [finish, now, left] : {std::tuple{1000, 940, 60}, {1000, 1000, 0}, {1000, 1130, 0}}) {
+    EXPECT_EQ(TradeMinutesLeft(finish, now), left) << finish << " at " << now;
+  }
+}
+
+TEST(GuildRules, TheLastLevelTakesOnlyTheGoldItStillNeeds) {
+  const SettingModel setting{.GuildMaxLevel = 10, .MaxGuildDonateValue = 1000};
+  const struct {
+    int level, exp, nextExp, gold;
+    DonationLimit limit;
+  } kCases[] = {{5, 0, 900, 5000, {1000, 1000}}, {5, 0, 900, 300, {300, 1000}},    {9, 800, 1000, 5000, {200, 200}},
+                {9, 800, 1000, 150, {150, 200}}, {9, 0, 3000, 5000, {1000, 3000}}, {10, 0, 0, 5000, {1000, 1000}}};
+  for (const auto& [level, exp, nextExp, gold, limit] : kCases) {
+    const GuildModel guild{.GuildLevel = level, .GuildExp = exp, .GuildNextExp = nextExp};
+    const DonationLimit got = DonationLimitOf(guild, setting, gold);
+    EXPECT_EQ(std::pair(got.most, got.named), std::pair(limit.most, limit.named)) << "level " << level << ", " << gold;
+  }
+}
+
+}  // namespace
+}  // namespace lk
