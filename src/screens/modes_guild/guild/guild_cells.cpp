@@ -1,6 +1,7 @@
 #include "screens/modes_guild/guild/guild_cells.h"
 
 #include "lobby/flow.h"
+#include "screens/modes_guild/day_rules/day_rules.h"
 
 namespace lk {
 
@@ -9,6 +10,11 @@ std::string GuildRankText(int position, int score) { return score != 0 ? RankTex
 std::string GuildCardRankText(int position, int score) { return score != 0 ? Format("# {0}", position) : "-"; }
 
 std::string GuildScoreText(int score) { return Format("{0}k", score); }
+
+std::string GuildTriesText(int left, int most) {
+  return left != 0 ? UiText("arena_availability_info_now", left, most)
+                   : UiText("time_daily_reset", DailyResetClockText());
+}
 
 BIND(GuildCrest, crestList);
 

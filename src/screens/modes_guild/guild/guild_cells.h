@@ -12,6 +12,8 @@ std::string GuildRankText(int position, int score);
 std::string GuildCardRankText(int position, int score);
 // Scores count thousands of damage: "120k".
 std::string GuildScoreText(int score);
+// The contest's or the raid's tries left today, or when they come back.
+std::string GuildTriesText(int left, int most);
 
 // A guild's banner, which follows from its name.
 class GuildCrest : public Image {
