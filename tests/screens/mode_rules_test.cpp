@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "core/balance/hero_growth.h"
+#include "core/balance/mode_tables.h"
 #include "core/records/guild.h"
 #include "core/records/mine_trade.h"
 #include "core/records/player.h"
 #include "core/records/settings.h"
 #include "screens/modes_guild/dungeons/sweep_rules.h"
+#include "screens/modes_guild/dungeons/ui_popup_tower.h"
 #include "screens/modes_guild/guild/guild_donations.h"
 #include "screens/modes_guild/mine_trade/mine_trade_rules.h"
 
@@ -122,6 +125,35 @@ TEST(SweepRules, TheButtonsFollowStarsFeathersTicketsAndTries) {
     const SweepButtons got = ButtonsOf(choice);
     EXPECT_EQ(got, buttons) << what << ": minus " << got.minus << ", plus " << got.plus << ", skip " << got.skip
                             << ", start " << got.start;
+  }
+}
+
+TEST(TowerRules, AFloorsBuffRaisesHealthAttacksAndDefences) {
+  // HP, HPRE, SPRE, PATK, PDEF, MATK, MDEF, CRI, FLEE, HIT.
+  const StatBlock enemy{1000, 10, 5, 101, 50, 0, 49, 3, 4, 6};
+  for (const auto& [buff, power] : {std::pair{20, 620}, {0, 521}, {100, 1021}}) {
+    EXPECT_EQ(TowerEnemyPower(enemy, buff), power) << buff;
+  }
+}
+
+TEST(AdventureRules, AHeroIsMasteredOwnedAtTheTopLevelAndTheNinthRank) {
+  const AdventureGroupBalanceModel balance{.UnlockExpReward = 100, .RankUpExpReward = 50, .LevelUpExpReward = 10};
+  ASSERT_EQ(FullMasteryPoints(balance, 60), 1150);
+  const std::tuple<int, int, bool, int> kCases[] = {{60, 11, true, 1150}, {60, 9, true, 1150}, {60, 8, true, 1100},
+                                                    {59, 11, true, 1140}, {1, 0, true, 110},   {0, 0, false, 0}};
+  for (const auto& [level, rank, isOwned, points] : kCases) {
+    EXPECT_EQ(MasteryPoints(balance, level, rank, isOwned), points) << level << ", rank " << rank;
+  }
+}
+
+TEST(TempleRules, EachFailedPrayerAddsItsLevelsBonus) {
+  const TempleBalanceModel balance{.TempleMaxLevel = 5,
+                                   .ProbabilityTable = {0, 5000, 4000, 3000, 1500, 1000},
+                                   .ProbabilityBonusTable = {0, 100, 100, 200, 250, 300}};
+  const std::tuple<int, int, int, int> kCases[] = {{0, 0, 5000, 5000}, {3, 2, 1500, 2000}, {4, 40, 1000, 13000}};
+  for (const auto& [level, tries, base, total] : kCases) {
+    const PrayerChance chance = ChanceOfPrayer(balance, level, tries);
+    EXPECT_EQ(std::pair(chance.Base, chance.Total), std::pair(base, total)) << level << ", " << tries << " tries";
   }
 }
 

@@ -9,7 +9,9 @@
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_info.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_reward_result.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_world_map.h"
+#include "screens/modes_guild/dungeons/ui_popup_tower.h"
 #include "screens/modes_guild/guild/ui_popup_guild.h"
+#include "screens/modes_guild/mine_trade/ui_popup_mine_detail.h"
 
 namespace lk {
 namespace {
@@ -50,6 +52,14 @@ TEST_F(ModeScreensTest, AHardFloorsRetryIsOffUntilItsSurchargeIsPaid) {
     Gateway().Inventory.Feather = feathers;
     result.Refresh();
     EXPECT_EQ(result.Find("retryButton")->As<Button>()->interactable, feathers >= cost) << feathers;
+  }
+}
+
+TEST_F(ModeScreensTest, WithoutABuffATowerEnemyHasItsOwnPower) {
+  for (const HeroPtr& hero : Gateway().Inventory.PurchasedCharacterList) {
+    StatBlock stats{};
+    for (int stat = 0; stat < kStatCount; ++stat) stats[stat] = hero->CurrentStat(static_cast<StatType>(stat));
+    EXPECT_EQ(TowerEnemyPower(stats, 0), hero->CurrentPower()) << hero->CharacterId;
   }
 }
 
@@ -142,6 +152,18 @@ TEST_F(ModeScreensTest, ACoveredOpponentCardKeepsItsTextsBelowTheCover) {
   opponents.clear();
   arena.RefreshOpponentList();
   EXPECT_EQ(shows(), std::tuple(true, "Marigold", "1620", "0"));
+}
+
+TEST_F(ModeScreensTest, ACoveredMineOpponentKeepsItsTextsBelowTheCover) {
+  auto& card = Lobby().uiPopupMineDetail->Add<ListItemMineOpponents>("ListItemMineOpponents");
+  const MineBattleOpponentModel heroless{.NickName = "Bramward9z9z", .Floor = 3, .TeamNumber = 2};
+  const auto shows = [&] {
+    return std::tuple(IsShown(card, "nonExistenceCover"), TextIn(card, "nameText"), TextIn(card, "powerText"));
+  };
+  card.UpdateEntity(1, &heroless);
+  EXPECT_EQ(shows(), std::tuple(true, "Bramward", "0"));
+  card.UpdateEntity(1, nullptr);
+  EXPECT_EQ(shows(), std::tuple(true, "Bramward", "0"));
 }
 
 }  // namespace
