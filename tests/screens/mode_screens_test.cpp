@@ -10,6 +10,7 @@
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_reward_result.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_world_map.h"
 #include "screens/modes_guild/dungeons/ui_popup_tower.h"
+#include "screens/modes_guild/guild/guild_raid_tab.h"
 #include "screens/modes_guild/guild/ui_popup_guild.h"
 #include "screens/modes_guild/mine_trade/ui_popup_mine_detail.h"
 
@@ -164,6 +165,20 @@ TEST_F(ModeScreensTest, ACoveredMineOpponentKeepsItsTextsBelowTheCover) {
   EXPECT_EQ(shows(), std::tuple(true, "Bramward", "0"));
   card.UpdateEntity(1, nullptr);
   EXPECT_EQ(shows(), std::tuple(true, "Bramward", "0"));
+}
+
+TEST_F(ModeScreensTest, ARaidWhoseTimeIsUpIsNeverOpenToPlay) {
+  Lobby().ShowGuildPopupRaid();
+  Run(1);
+  GuildRaidModel& raid = Gateway().Guild.GuildRaidData;
+  ASSERT_GT(raid.BossHP, 0);
+  Gateway().Guild.DailyLimitRaidLeft = 2;
+  raid.BossRaidLeftTime = 0;
+  Lobby().uiPopupGuild->RefreshGuildRaid();
+  EXPECT_FALSE(FindObject<GuildRaidTab>()->Find("raidPlayButton")->As<Button>()->interactable);
+  raid.BossRaidLeftTime = kSecondsPerHour;
+  Lobby().uiPopupGuild->RefreshGuildRaid();
+  EXPECT_TRUE(FindObject<GuildRaidTab>()->Find("raidPlayButton")->As<Button>()->interactable);
 }
 
 }  // namespace

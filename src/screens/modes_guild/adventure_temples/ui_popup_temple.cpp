@@ -41,6 +41,7 @@ void ListItemTemple::UpdateEntity(const std::string& id, int type, int templeLev
   if (const Sprite* statue = EntryOf(statueIconList, type)) statueIcon->SetSprite(*statue);
   if (const Sprite* icon = EntryOf(buffIconSpriteList, type)) buffIcon->SetSprite(*icon);
   levelText->SetText(templeLevel > 0 ? LevelText(templeLevel) : "-");
+  // A table too short for the level names no bonus, rather than end the drawing of the list.
   const int* bonus = EntryOf(balance.BuffValueTable, templeLevel);
   buffDescText->SetText(UiText("temple_buff", TempleStatName(type), bonus ? *bonus : 0));
   upgradeButton->SetActive(!isMaxLevel);

@@ -64,6 +64,7 @@ void UIPopupGuildChat::Close() {
   if (!messages.empty()) Preferences::SetInt(kReadStampKey, messages.back().TimeStamp);
 }
 
+// A message of blanks says nothing, so it is not offered for sending.
 void UIPopupGuildChat::CheckInputField() { sendButton->interactable = !Trim(textField->text()).empty(); }
 
 void UIPopupGuildChat::OnSendButtonClicked() {
