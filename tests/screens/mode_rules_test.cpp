@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/balance/hero_growth.h"
 #include "core/balance/mode_tables.h"
 #include "core/records/guild.h"
@@ -32,99 +34,38 @@ TEST(SweepRules, ABoosterTicketCoversTenPlays) {
 
 TEST(SweepRules, TheButtonsFollowStarsFeathersTicketsAndTries) {
   const DailyTries unlisted3{3, 3}, unlisted2{2, 2}, unlisted1{1, 1}, spent{3, 0, true}, oneLeft{3, 1, true};
+  // A play costs 6 feathers. The buttons read minus, plus, skip and start, with "-" for one that is off.
   const struct {
     const char* what;
-    SweepChoice choice;
-    SweepButtons buttons;
+    int stars, plays, feathers, tickets, cost;
+    std::optional<DailyTries> tries;  // Of hard and special floors.
+    const char* buttons;
   } kCases[] = {
-      {"two stars, enough to start",
-       {.stars = 2, .feathers = 6, .skipTickets = 9, .feathersPerPlay = 6, .cost = 6},
-       {.start = true}},
-      {"two stars, short", {.stars = 2, .feathers = 5, .skipTickets = 9, .feathersPerPlay = 6, .cost = 6}, {}},
-      {"a hard floor costs five more",
-       {.stars = 3,
-        .feathers = 10,
-        .skipTickets = 9,
-        .feathersPerPlay = 6,
-        .cost = 11,
-        .countsTries = true,
-        .tries = unlisted3},
-       {}},
-      {"one play",
-       {.stars = 3, .feathers = 20, .skipTickets = 10, .feathersPerPlay = 6, .cost = 6},
-       {.plus = true, .skip = true, .start = true}},
-      {"two plays",
-       {.stars = 3, .plays = 2, .feathers = 20, .skipTickets = 10, .feathersPerPlay = 6, .cost = 12},
-       {.minus = true, .plus = true, .skip = true}},
-      {"a fourth play is dearer than the feathers",
-       {.stars = 3, .plays = 3, .feathers = 20, .skipTickets = 10, .feathersPerPlay = 6, .cost = 18},
-       {.minus = true, .skip = true}},
-      {"as many plays as tickets",
-       {.stars = 3, .plays = 2, .feathers = 99, .skipTickets = 2, .feathersPerPlay = 6, .cost = 12},
-       {.minus = true, .skip = true}},
-      {"no tries left today",
-       {.stars = 3,
-        .feathers = 99,
-        .skipTickets = 9,
-        .feathersPerPlay = 6,
-        .cost = 11,
-        .countsTries = true,
-        .tries = spent},
-       {.start = true}},
-      {"the last try",
-       {.stars = 3,
-        .feathers = 99,
-        .skipTickets = 9,
-        .feathersPerPlay = 6,
-        .cost = 11,
-        .countsTries = true,
-        .tries = oneLeft},
-       {.skip = true, .start = true}},
-      {"an unlisted hard floor stops adding at three",
-       {.stars = 3,
-        .plays = 3,
-        .feathers = 99,
-        .skipTickets = 9,
-        .feathersPerPlay = 6,
-        .cost = 23,
-        .countsTries = true,
-        .tries = unlisted3},
-       {.minus = true, .skip = true}},
-      {"an unlisted special floor stops adding at two",
-       {.stars = 3,
-        .plays = 2,
-        .feathers = 99,
-        .skipTickets = 9,
-        .feathersPerPlay = 6,
-        .cost = 12,
-        .countsTries = true,
-        .tries = unlisted2},
-       {.minus = true, .skip = true}},
-      {"an allowance of one holds no cap",
-       {.stars = 3,
-        .plays = 1,
-        .feathers = 99,
-        .skipTickets = 9,
-        .feathersPerPlay = 6,
-        .cost = 11,
-        .countsTries = true,
-        .tries = unlisted1},
-       {.plus = true, .skip = true, .start = true}},
-      {"an unlisted floor may sweep past its allowance",
-       {.stars = 3,
-        .plays = 4,
-        .feathers = 99,
-        .skipTickets = 9,
-        .feathersPerPlay = 6,
-        .cost = 29,
-        .countsTries = true,
-        .tries = unlisted1},
-       {.minus = true, .plus = true, .skip = true}},
+      {"two stars, enough to start", 2, 1, 6, 9, 6, {}, "---S"},
+      {"two stars, short", 2, 1, 5, 9, 6, {}, "----"},
+      {"a hard floor costs five more", 3, 1, 10, 9, 11, unlisted3, "----"},
+      {"one play", 3, 1, 20, 10, 6, {}, "-PKS"},
+      {"two plays", 3, 2, 20, 10, 12, {}, "MPK-"},
+      {"a fourth play is dearer than the feathers", 3, 3, 20, 10, 18, {}, "M-K-"},
+      {"as many plays as tickets", 3, 2, 99, 2, 12, {}, "M-K-"},
+      {"no tries left today", 3, 1, 99, 9, 11, spent, "---S"},
+      {"the last try", 3, 1, 99, 9, 11, oneLeft, "--KS"},
+      {"an unlisted hard floor stops adding at three", 3, 3, 99, 9, 23, unlisted3, "M-K-"},
+      {"an unlisted special floor stops adding at two", 3, 2, 99, 9, 12, unlisted2, "M-K-"},
+      {"an allowance of one holds no cap", 3, 1, 99, 9, 11, unlisted1, "-PKS"},
+      {"an unlisted floor may sweep past its allowance", 3, 4, 99, 9, 29, unlisted1, "MPK-"},
   };
-  for (const auto& [what, choice, buttons] : kCases) {
-    const SweepButtons got = ButtonsOf(choice);
-    EXPECT_EQ(got, buttons) << what << ": minus " << got.minus << ", plus " << got.plus << ", skip " << got.skip
-                            << ", start " << got.start;
+  for (const auto& [what, stars, plays, feathers, tickets, cost, tries, buttons] : kCases) {
+    const SweepButtons got = ButtonsOf({.stars = stars,
+                                        .plays = plays,
+                                        .feathers = feathers,
+                                        .skipTickets = tickets,
+                                        .feathersPerPlay = 6,
+                                        .cost = cost,
+                                        .countsTries = tries.has_value(),
+                                        .tries = tries.value_or(DailyTries{})});
+    const std::string shown{got.minus ? 'M' : '-', got.plus ? 'P' : '-', got.skip ? 'K' : '-', got.start ? 'S' : '-'};
+    EXPECT_EQ(shown, buttons) << what;
   }
 }
 

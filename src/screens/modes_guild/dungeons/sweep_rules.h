@@ -19,7 +19,6 @@ struct SweepChoice {
 
 struct SweepButtons {
   bool minus = false, plus = false, skip = false, start = false;
-  bool operator==(const SweepButtons&) const = default;
 };
 
 SweepButtons ButtonsOf(const SweepChoice& choice);
