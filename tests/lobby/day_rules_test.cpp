@@ -25,6 +25,26 @@ TEST_F(DayRulesTest, AWarPhaseBeginsOnItsDay) {
   }
 }
 
+TEST_F(DayRulesTest, ASeasonEndsAsItsResetDayBegins) {
+  constexpr int64_t kSunday = 1'704'585'600;  // 2024-01-07, 00:00 UTC.
+  Gateway().Setting.ChampionArenaResetDay = 1;
+  const struct {
+    int64_t at;
+    std::string left;
+  } cases[] = {{kSunday + 18 * kSecondsPerHour, UiText("time_hours", 6)},
+               {kSunday + kSecondsPerDay + 30, UiText("time_days", 6)},
+               {kSunday + kSecondsPerDay - 30, UiText("time.end_soon")},
+               {kSunday + kSecondsPerDay - 60, UiText("time_mins", 1)},
+               {kSunday + kSecondsPerDay - kSecondsPerHour + 1, UiText("time_mins", 59)},
+               {kSunday - 19 * kSecondsPerHour, UiText("time_days", 1)},
+               {kSunday - 3 * kSecondsPerDay - 19 * kSecondsPerHour, UiText("time_days", 4)}};
+  for (const auto& [at, left] : cases) {
+    // The device's own time zone plays no part.
+    Clock::Simulate(static_cast<double>(at), -5 * kSecondsPerHour);
+    EXPECT_EQ(SeasonTimeLeftText(), UiText("left_season_time", left)) << at;
+  }
+}
+
 TEST_F(DayRulesTest, AStartJustBeforeMidnightAsksFirst) {
   OpenLobby(Stage::Mid);
   const int64_t midnight = (kStart / kSecondsPerDay + 1) * kSecondsPerDay;

@@ -1,6 +1,7 @@
 #include "base/strings.h"
 #include "core/ui/ui_popup_alert.h"
 #include "lobby/lobby_test.h"
+#include "screens/modes_guild/guild/guild_raid_tab.h"
 #include "screens/modes_guild/guild/ui_popup_guild.h"
 
 namespace lk {
@@ -44,7 +45,7 @@ TEST_F(GuildFlowTest, ATeamWhoseReportWasAnsweredInVainDoesNotFightAgain) {
   ClosePopups();
   Lobby().ShowGuildPopupRaid();
   Run(1);
-  Lobby().uiPopupGuild->OnGuildRaidPlayButtonClicked();
+  FindObject<GuildRaidTab>()->OnGuildRaidPlayButtonClicked();
   Run(1);
   EXPECT_EQ(team, CharacterSlotModel());
 }

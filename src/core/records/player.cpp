@@ -17,6 +17,10 @@ bool IsPreviousFloorCleared(const DungeonClearInfoListModel& clears, int dungeon
 
 std::string WithoutNickNameTail(std::string_view nickName) { return Utf8::DropLast(nickName, kNickNameTailLength); }
 
+std::string WithoutMemberNameTail(std::string_view memberName) {
+  return Utf8::Length(memberName) < kNickNameTailLength ? std::string(memberName) : WithoutNickNameTail(memberName);
+}
+
 std::array<std::string*, kTeamSize> UserModel::Places(SlotType slotType) {
   using enum SlotType;
   switch (slotType) {

@@ -7,7 +7,10 @@ namespace lk {
 
 // The backend ends every display name with a tail that makes it unique.
 inline constexpr size_t kNickNameTailLength = 4;
+// Boards, records and the mine show nothing of a name that is no longer than its tail.
 std::string WithoutNickNameTail(std::string_view nickName);
+// The guild's rows of members and of messages show a name shorter than the tail whole.
+std::string WithoutMemberNameTail(std::string_view memberName);
 
 struct UserModel {
   std::string ServerId, PlayerId, NickName;

@@ -20,7 +20,7 @@ void HeroPortrait::Show(std::string_view id, int level, int rank, int star) {
   frame->SetSprite(frameList.at(look));
   holographicCover->color = kWhite.WithAlpha(UIManager::Instance()->GetHolographicPower(rank));
   holographicCover->enabled = holographicCover->color.a != 0;
-  thumbNail->SetSprite(FaceOf(id));
+  thumbNail->SetSprite(id.empty() ? Sprite() : FaceOf(id));
   levelText->SetText(level > 0 ? LevelText(level) : "");
   ShowFirst(starList, star);
 }

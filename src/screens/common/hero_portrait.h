@@ -13,7 +13,7 @@ class Text;
 class HeroPortrait : public Widget {
   OBJECT(HeroPortrait, Widget);
 
-  // A level of 0 shows none.
+  // A level of 0 shows none, and an empty id no face.
   void Show(std::string_view id, int level, int rank, int star);
   void Show(const CharacterInstanceModel& hero);
 

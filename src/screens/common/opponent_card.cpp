@@ -9,20 +9,25 @@
 
 namespace lk {
 
-BIND(OpponentCard, opponentIndex, content, nonExistenceCover, nameText, rankText, ratingText, powerText,
-     defenceTeamList, leaders);
+BIND(OpponentCard, opponentIndex, nonExistenceCover, nameText, rankText, ratingText, powerText, defenceTeamList,
+     leaders);
 
 void OpponentCard::Show(const LeaderboardParticipantModel* opponent, int guildBuff) {
   const bool isAvail = opponent && opponent->CharacterInstanceList;
-  content->SetActive(isAvail);
   nonExistenceCover->SetActive(!isAvail);
-  if (!isAvail) return;
+  // A covered card keeps its texts and places below the cover; only its heroes step off the stage.
+  if (!isAvail) {
+    for (const Ref<Figure>& leader : leaders) leader->Show("");
+  }
+  if (!opponent) return;
 
-  const HeroList& heroes = *opponent->CharacterInstanceList;
-  const int groupBuff = AdventureGroupModel::BuffOfLevel(opponent->AdventureGroupLevel);
   nameText->SetText(opponent->NickNameWithoutTail());
   rankText->SetText(RankText(opponent->Position));
   ratingText->SetNumber(opponent->ScoreValue);
+  if (!isAvail) return powerText->SetNumber(0);
+
+  const HeroList& heroes = *opponent->CharacterInstanceList;
+  const int groupBuff = AdventureGroupModel::BuffOfLevel(opponent->AdventureGroupLevel);
   powerText->SetNumber(TotalPowerWithBuffs(heroes, groupBuff, guildBuff, opponent->TempleData));
 
   // Of several teams, only the front hero of each is shown.

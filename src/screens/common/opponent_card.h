@@ -14,6 +14,7 @@ class OpponentCard : public Widget {
   OBJECT(OpponentCard, Widget);
 
   // Nothing, or an opponent without a team, covers the card. Of several teams, each shows its front hero.
+  // Without an opponent, nothing but the cover changes.
   void Show(const LeaderboardParticipantModel* opponent, int guildBuff = 0);
 
  protected:
@@ -21,7 +22,7 @@ class OpponentCard : public Widget {
   Ref<Text> rankText, ratingText;
 
  private:
-  Ref<Node> content, nonExistenceCover;
+  Ref<Node> nonExistenceCover;
   Ref<Text> nameText, powerText;
   Ref<TeamRow> defenceTeamList;
   std::vector<Ref<Figure>> leaders;

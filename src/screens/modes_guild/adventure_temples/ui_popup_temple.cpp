@@ -12,38 +12,51 @@ namespace {
 
 double Percent(int chance) { return chance * 100.0 / kCertainChance; }
 
+// A type that this version does not know names no stat, and keeps the template's pictures.
+std::string TempleStatName(int templeType) {
+  return templeType >= 0 && templeType < kTempleCount ? StatNameOf(kTempleStats[templeType]) : "";
+}
+
+template <class Entry>
+const Entry* EntryOf(const std::vector<Entry>& list, int index) {
+  return index >= 0 && index < std::ssize(list) ? &list[index] : nullptr;
+}
+
 }  // namespace
 
 BIND(ListItemTemple, nameText, levelText, buffDescText, nameBackground, statueIcon, buffIcon, upgradeButton,
      maxUpgradeButton, blink, statueIconBackground, statueIconList, buffIconSpriteList, effectList,
      OnPrayButtonClicked);
 
-void ListItemTemple::UpdateEntity(const TempleModel& temple) {
+void ListItemTemple::UpdateEntity(const std::string& id, int type, int templeLevel, int tryCount, bool isMaxLevel) {
   const TempleBalanceModel& balance = Gateway().TempleBalanceInfo;
-  const PrayerChance chance = ChanceOfPrayer(balance, temple.Level, temple.TryCount);
-  templeId = temple.TempleId;
+  const PrayerChance chance = ChanceOfPrayer(balance, templeLevel, tryCount);
+  templeId = id;
+  templeType = type;
   originalProbability = chance.Base;
   probability = chance.Total;
 
-  const int type = temple.TempleTypeIndex;
   nameText->SetText(EntityText(templeId));
-  nameBackground->color = effectList.at(type);
-  statueIcon->SetSprite(statueIconList.at(type));
-  buffIcon->SetSprite(buffIconSpriteList.at(type));
-  levelText->SetText(temple.Level > 0 ? LevelText(temple.Level) : "-");
-  buffDescText->SetText(
-      UiText("temple_buff", StatNameOf(kTempleStats.at(type)), balance.BuffValueTable.at(temple.Level)));
-  upgradeButton->SetActive(!temple.IsMaxLevel());
-  maxUpgradeButton->SetActive(temple.IsMaxLevel());
+  if (const Color* tint = EntryOf(effectList, type)) nameBackground->color = *tint;
+  if (const Sprite* statue = EntryOf(statueIconList, type)) statueIcon->SetSprite(*statue);
+  if (const Sprite* icon = EntryOf(buffIconSpriteList, type)) buffIcon->SetSprite(*icon);
+  levelText->SetText(templeLevel > 0 ? LevelText(templeLevel) : "-");
+  // A table too short for the level names no bonus, rather than end the drawing of the list.
+  const int* bonus = EntryOf(balance.BuffValueTable, templeLevel);
+  buffDescText->SetText(UiText("temple_buff", TempleStatName(type), bonus ? *bonus : 0));
+  upgradeButton->SetActive(!isMaxLevel);
+  maxUpgradeButton->SetActive(isMaxLevel);
 }
 
 void ListItemTemple::OnPrayButtonClicked() {
-  Lobby().ShowPrayConfirmPopup(originalProbability, probability, templeId,
-                               Guard([this](int, bool, bool isSuccess) { RefreshWithEffect(isSuccess); }));
+  Lobby().ShowPrayConfirmPopup(
+      originalProbability, probability, templeId,
+      Guard([this](int level, bool isMax, bool isSuccess) { RefreshWithEffect(level, isMax, isSuccess); }));
 }
 
-void ListItemTemple::RefreshWithEffect(bool isSuccess) {
-  UpdateEntity(*Gateway().TempleData.value().Find(templeId));
+void ListItemTemple::RefreshWithEffect(int level, bool isMaxLevel, bool isSuccess) {
+  const TempleModel* temple = Gateway().TempleData ? Gateway().TempleData->Find(templeId) : nullptr;
+  UpdateEntity(templeId, templeType, level, temple ? temple->TryCount : 0, isMaxLevel);
   SoundManager::Instance()->PlaySound(isSuccess ? "Upgrade" : "UpgradeFail");
   if (!isSuccess) return Lobby().ShowToast(UiText("message_temple_upgrade_failed", nameText->text()), true);
 
@@ -64,7 +77,8 @@ void UIPopupTemple::Refresh() {
   listParentTransform->Clear();
   if (!Gateway().TempleData) return;
   for (const TempleModel& temple : Gateway().TempleData->TempleList) {
-    listParentTransform->Add(listItemTemplePrefab).UpdateEntity(temple);
+    listParentTransform->Add(listItemTemplePrefab)
+        .UpdateEntity(temple.TempleId, temple.TempleTypeIndex, temple.Level, temple.TryCount, temple.IsMaxLevel());
   }
 }
 

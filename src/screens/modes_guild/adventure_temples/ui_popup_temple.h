@@ -13,10 +13,10 @@ class UpgradeGlow;
 class ListItemTemple : public Widget {
   OBJECT(ListItemTemple, Widget);
 
-  void UpdateEntity(const TempleModel& temple);
+  void UpdateEntity(const std::string& templeId, int templeType, int templeLevel, int tryCount, bool isMaxLevel);
   void OnPrayButtonClicked();
   // The answer to a prayer, which the cached temple has taken already.
-  void RefreshWithEffect(bool isSuccess);
+  void RefreshWithEffect(int level, bool isMaxLevel, bool isSuccess);
 
  private:
   Ref<Text> nameText, levelText, buffDescText;
@@ -29,6 +29,7 @@ class ListItemTemple : public Widget {
   std::vector<Color> effectList;
 
   std::string templeId;
+  int templeType = 0;
   int probability = 0, originalProbability = 0;
 };
 

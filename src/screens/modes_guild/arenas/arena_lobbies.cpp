@@ -14,13 +14,6 @@ void DeployForArena(int opponentIndex, bool isDefence) {
                               {.IsDefence = isDefence}, {});
 }
 
-// A season ends as its reset day begins, so on that day a whole week is ahead.
-int64_t SecondsLeftInSeason() {
-  const int days = (Gateway().Setting.ChampionArenaResetDay - Clock::UtcNow().DayOfWeek + kDaysPerWeek) % kDaysPerWeek;
-  const int64_t end = (Clock::NowSeconds() / kSecondsPerDay + (days == 0 ? kDaysPerWeek : days)) * kSecondsPerDay;
-  return static_cast<int64_t>(static_cast<double>(end) - Clock::Now());
-}
-
 }  // namespace
 
 BIND(ListItemArenaOpponent, OnChallengebuttonClicked);
@@ -149,7 +142,7 @@ void UIPopupChampionArena::RefreshChampionArenaInformation() {
 void UIPopupChampionArena::RefreshChampionArenaCooldownInformation() {
   const ChampionArenaModel& arena = Gateway().ChampionArena;
   ShowAvailability(arena.DailyLimitLeft, arena.DailyLimitMaxCount, 0);
-  leftTimeText->SetText(UiText("left_season_time", TimeLeftText(SecondsLeftInSeason(), "time.end_soon")));
+  leftTimeText->SetText(SeasonTimeLeftText());
 }
 
 void UIPopupChampionArena::OnSetDefenceButtonClicked() { Lobby().ShowCharacterDeployForArena(0, nullptr); }

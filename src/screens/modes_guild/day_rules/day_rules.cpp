@@ -14,6 +14,16 @@ bool IsGuildBattlePhase() { return Clock::DayNumber() >= Gateway().Setting.guild
 
 bool IsProtectorChoicePhase() { return Clock::DayNumber() >= Gateway().Setting.guildBattleSelectionStartDayTimestamp; }
 
+int64_t SecondsLeftInSeason() {
+  const int days = (Gateway().Setting.ChampionArenaResetDay - Clock::UtcNow().DayOfWeek + kDaysPerWeek) % kDaysPerWeek;
+  const int64_t end = (Clock::NowSeconds() / kSecondsPerDay + (days == 0 ? kDaysPerWeek : days)) * kSecondsPerDay;
+  return static_cast<int64_t>(static_cast<double>(end) - Clock::Now());
+}
+
+std::string SeasonTimeLeftText() {
+  return UiText("left_season_time", TimeLeftText(SecondsLeftInSeason(), "time.end_soon"));
+}
+
 void GuardResetSoon(Action action, int lastSafeMinute) {
   const DateTime now = Clock::UtcNow();
   if (now.Hour * 60 + now.Minute <= lastSafeMinute) return action();

@@ -33,12 +33,12 @@ std::pair<std::string, int> DescribeItem(const std::string& id) {
 
 }  // namespace
 
-BIND(ListItemDungeonMonster, nonEmptySlot, emptySlot);
+BIND(ListItemDungeonMonster, portrait, emptySlot);
 
 void ListItemDungeonMonster::UpdateEntity(const std::string& id, int level, int rank, int star, bool isEmpty) {
-  nonEmptySlot->SetActive(!isEmpty);
   emptySlot->SetActive(isEmpty);
-  if (!isEmpty) nonEmptySlot->Show(id, level, rank, star);
+  // An empty place keeps the frame and cover of its rank, which callers give as 0.
+  portrait->Show(isEmpty ? "" : id, isEmpty ? 0 : level, rank, isEmpty ? 0 : star);
 }
 
 std::string DungeonRewardPicture(const std::string& id) {

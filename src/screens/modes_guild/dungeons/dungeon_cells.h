@@ -13,8 +13,8 @@ class ListItemDungeonMonster : public Widget {
   void UpdateEntity(const std::string& id, int level, int rank, int star, bool isEmpty);
 
  private:
-  Ref<HeroPortrait> nonEmptySlot;
-  Ref<Widget> emptySlot;
+  Ref<HeroPortrait> portrait;  // The frame of the rank, and the enemy's face unless the place is empty.
+  Ref<Widget> emptySlot;       // Laid over an empty place.
 };
 
 // The picture of "gold", "gem", a potion, an ingredient, or a hero's memory pieces by the hero's id.

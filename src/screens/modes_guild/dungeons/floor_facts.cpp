@@ -29,7 +29,7 @@ DailyTries TriesOf(const DungeonFloor& floor) {
           .DailyLimitAndUseCountList;
   const std::string id = floor.ProgressId();
   for (const DailyLimitAndUseCountModel& limit : limits) {
-    if (limit.ProgressId == id) return {limit.AllowedCount, std::max(limit.AllowedCount - limit.UsedCount, 0)};
+    if (limit.ProgressId == id) return {limit.AllowedCount, std::max(limit.AllowedCount - limit.UsedCount, 0), true};
   }
   const int allowed = !limits.empty()   ? limits.front().AllowedCount
                       : floor.IsSpecial ? kDefaultSpecialTries

@@ -5,9 +5,10 @@
 // What the dungeon screens read about a floor from the cache, the tables and the device.
 namespace lk {
 
-// Today's tries of a hard or special floor. One that the backend did not list has all of them left.
+// Today's tries of a hard or special floor. One that the backend did not list shows the default allowance, all left.
 struct DailyTries {
   int allowed = 0, left = 0;
+  bool isListed = false;
 };
 DailyTries TriesOf(const DungeonFloor& floor);
 

@@ -15,8 +15,7 @@ void ListItemDungeonFloor::UpdateEntity(bool isSpecial, bool isHard, int dungeon
                                         bool isLocked) {
   floor_ = {dungeonIndex, floorIndex, isHard, isSpecial};
   floorName->SetText(isSpecial ? std::to_string(floorIndex) : Format("{0} - {1}", dungeonIndex, floorIndex));
-  for (int stars = 0; stars <= kMaxFloorStars; ++stars)
-    clearStarList.at(stars)->SetActive(stars == clearStar && !isLocked);
+  for (int stars = 0; stars <= kMaxFloorStars; ++stars) clearStarList.at(stars)->SetActive(stars == clearStar);
   clearMark->SetActive(clearStar > 0);
   if (clearStar > 0) clearMark->SetSprite(clearMarkBackgroundList.at(clearStar - 1));
   lockPanel->SetActive(isLocked);

@@ -7,6 +7,7 @@
 #include "screens/modes_guild/day_rules/day_rules.h"
 #include "screens/modes_guild/dungeons/dungeon_cells.h"
 #include "screens/modes_guild/dungeons/floor_facts.h"
+#include "screens/modes_guild/dungeons/sweep_rules.h"
 
 namespace lk {
 namespace {
@@ -18,9 +19,8 @@ const HotTimeEventInfoModel* RunningEvent(std::string_view eventId) {
   return nullptr;
 }
 
-int BoosterUsesLeft() {
-  return std::max(
-      Gateway().Inventory.BoosterTicket.Count * kPlaysPerBoosterTicket - Gateway().UsedSubRewardBoosterTicket, 0);
+int CachedBoosterUsesLeft() {
+  return BoosterUsesLeft(Gateway().Inventory.BoosterTicket.Count, Gateway().UsedSubRewardBoosterTicket);
 }
 
 // Without the gems, which normal and hard floors show before these.
@@ -79,8 +79,8 @@ void UIPopupDungeonInfo::RefreshBonuses() {
   hotTimeEventInfo->SetActive(isHotTime);
   rewardBoosterTicketInfo->SetActive(!isHotTime && !floor_.IsSpecial);
 
-  rewardBoosterTicketCount->SetText(UiText("skip_ticket_count", BoosterUsesLeft()));
-  rewardBoosterUseToggle->interactable = BoosterUsesLeft() >= usedSkipTicketCount;
+  rewardBoosterTicketCount->SetText(UiText("skip_ticket_count", CachedBoosterUsesLeft()));
+  rewardBoosterUseToggle->interactable = CachedBoosterUsesLeft() >= usedSkipTicketCount;
   rewardBoosterUseToggle->SetOn(rewardBoosterUseToggle->interactable && Gateway().IsUseRewardBoosterTicket());
 }
 
@@ -126,21 +126,26 @@ void UIPopupDungeonInfo::RefreshPrice() {
   featherInfo->SetText(Format("{0} ▶ {1}", feathers, feathers - cost));
   featherInfo->color = feathers >= cost ? enoughColor : shortColor;
 
-  const bool hasEveryStar = floor_.Stars(Gateway().User) == kMaxFloorStars;
-  const auto hasTriesFor = [&](int count) { return floor_.IsNormal() || tries.left >= count; };
-  const bool canSweep = hasEveryStar && feathers >= cost && tickets >= plays && hasTriesFor(plays);
-  skipHint->SetActive(!hasEveryStar);
-  skipButton->interactable = canSweep;
-  useSkipMinusButton->interactable = hasEveryStar && plays > 1;
-  useSkipPlusButton->interactable =
-      canSweep && feathers >= (plays + 1) * floor_.FeathersPerPlay() && tickets > plays && hasTriesFor(plays + 1);
-  startButton->interactable = plays == 1 && feathers >= cost;
+  const int stars = floor_.Stars(Gateway().User);
+  const SweepButtons buttons = ButtonsOf({.stars = stars,
+                                          .plays = plays,
+                                          .feathers = feathers,
+                                          .skipTickets = tickets,
+                                          .feathersPerPlay = floor_.FeathersPerPlay(),
+                                          .cost = cost,
+                                          .countsTries = !floor_.IsNormal(),
+                                          .tries = tries});
+  skipHint->SetActive(stars < kMaxFloorStars);
+  skipButton->interactable = buttons.skip;
+  useSkipMinusButton->interactable = buttons.minus;
+  useSkipPlusButton->interactable = buttons.plus;
+  startButton->interactable = buttons.start;
 }
 
 void UIPopupDungeonInfo::OnUseSkipTicketPlusClicked() {
   if (usedSkipTicketCount >= kMaxSweeps)
     return Lobby().ShowToast(UiText("message_info_limit_feather_using", kMaxSweeps), true);
-  if (rewardBoosterUseToggle->IsOn() && BoosterUsesLeft() <= usedSkipTicketCount) {
+  if (rewardBoosterUseToggle->IsOn() && CachedBoosterUsesLeft() <= usedSkipTicketCount) {
     return Lobby().ShowToast(UiText("message_not_enough_reward_booster"), true);
   }
   ++usedSkipTicketCount;

@@ -47,9 +47,9 @@ void UIPopupDungeonRewardResult::OpenWithValues(const DungeonOutcome& outcome) {
 }
 
 void UIPopupDungeonRewardResult::Refresh() {
-  // The least that any mode asks. Whether a dearer floor can be paid is for the backend to say.
-  requiredFeathers = Balance().GetDungeonMainTicketRewardInfo(outcome_.floor.Dungeon).RT;
-  retryCostText->SetNumber(outcome_.floor.FeatherCost(1));
+  // What the backend charges for this floor's mode, hard surcharge included, so that a retry it would refuse is off.
+  requiredFeathers = outcome_.floor.FeatherCost(1);
+  retryCostText->SetNumber(requiredFeathers);
   featherText->SetText(Format("{0}/{1}", Gateway().Inventory.Feather, Gateway().Inventory.MaxFeather));
   autoRetryObject->SetActive(outcome_.floor.IsNormal());
   autoRetryToggle->SetOn(outcome_.floor.IsNormal() && Options().IsAutoRetry);

@@ -9,6 +9,15 @@
 
 namespace lk {
 
+int TowerEnemyPower(const StatBlock& stats, int buff) {
+  constexpr double kHealthWeight = 0.3;
+  const auto of = [&](StatType stat) { return stats[static_cast<int>(stat)]; };
+  const auto raised = [&](StatType stat) { return static_cast<int>(int64_t{of(stat)} * (100 + buff) / 100); };
+  using enum StatType;
+  return static_cast<int>(static_cast<float>(of(HPRE) + raised(HP)) * kHealthWeight) + raised(PATK) + raised(PDEF) +
+         raised(MATK) + raised(MDEF) + of(SPRE) + of(CRI) + of(FLEE) + of(HIT);
+}
+
 BIND(ListItemTowerFloor, floorNameText, lockPanel, clearPanel, nextPanel);
 
 void ListItemTowerFloor::UpdateEntity(int floorIndex, bool isLocked, bool isClear) {
@@ -60,14 +69,11 @@ void UIPopupTower::FocusItems() {
 }
 
 int UIPopupTower::GetCurrentEnenmyTotalPower(int buff) const {
-  constexpr double kHealthWeight = 0.3;
-  const auto raised = [buff](int stat) { return static_cast<int>(int64_t{stat} * (100 + buff) / 100); };
   int power = 0;
   for (const HeroPtr& enemy : enemyList) {
-    power += static_cast<int>(static_cast<float>(enemy->CurrentHPRE() + raised(enemy->CurrentHP())) * kHealthWeight);
-    power += raised(enemy->CurrentPATK()) + raised(enemy->CurrentPDEF()) + raised(enemy->CurrentMATK()) +
-             raised(enemy->CurrentMDEF());
-    power += enemy->CurrentSPRE() + enemy->CurrentCRI() + enemy->CurrentFLEE() + enemy->CurrentHIT();
+    StatBlock stats{};
+    for (int stat = 0; stat < kStatCount; ++stat) stats[stat] = enemy->CurrentStat(static_cast<StatType>(stat));
+    power += TowerEnemyPower(stats, buff);
   }
   return power;
 }

@@ -11,6 +11,10 @@ class ListItemDungeonMonster;
 class ListItemDungeonReward;
 class Text;
 
+// What an enemy of the tower adds to its floor's power, when the floor raises health, attacks and defences by
+// `buff` percent, as the battle does.
+int TowerEnemyPower(const StatBlock& stats, int buff);
+
 // One storey of the tower.
 class ListItemTowerFloor : public Widget {
   OBJECT(ListItemTowerFloor, Widget);

@@ -1,6 +1,7 @@
 #include "screens/modes_guild/guild/guild_cells.h"
 
 #include "lobby/flow.h"
+#include "screens/modes_guild/day_rules/day_rules.h"
 
 namespace lk {
 
@@ -9,6 +10,11 @@ std::string GuildRankText(int position, int score) { return score != 0 ? RankTex
 std::string GuildCardRankText(int position, int score) { return score != 0 ? Format("# {0}", position) : "-"; }
 
 std::string GuildScoreText(int score) { return Format("{0}k", score); }
+
+std::string GuildTriesText(int left, int most) {
+  return left != 0 ? UiText("arena_availability_info_now", left, most)
+                   : UiText("time_daily_reset", DailyResetClockText());
+}
 
 BIND(GuildCrest, crestList);
 
@@ -73,7 +79,7 @@ void ListItemGuildMember::UpdateEntity(const GuildMemberModel& member) {
   isGuildMaster = member.Id == guild.GuildMasterId;
 
   levelText->SetText(LevelText(member.Level));
-  nameText->SetText(WithoutNickNameTail(member.Name));
+  nameText->SetText(WithoutMemberNameTail(member.Name));
   scoreText->SetText(GuildScoreText(member.Score));
   arenaCountText->SetText(Format("({0}/{1})", member.ScoreCountOn(today), guild.DailyLimitMaxCount));
   raidScoreText->SetNumber(member.RaidScore);
@@ -122,7 +128,7 @@ BIND(ListItemGuildApplicant, levelText, nameText, OnAccpectButtonClicked, OnRefu
 void ListItemGuildApplicant::UpdateEntity(const std::string& id, int level, const std::string& name) {
   applicantId = id;
   levelText->SetText(LevelText(level));
-  nameText->SetText(WithoutNickNameTail(name));
+  nameText->SetText(WithoutMemberNameTail(name));
 }
 
 void ListItemGuildApplicant::OnAccpectButtonClicked() { Lobby().AccpectGuildApplicant(applicantId); }
@@ -131,28 +137,28 @@ void ListItemGuildApplicant::OnRefuseButtonClicked() { Lobby().RefuseGuildApplic
 
 BIND(GuildTallyRow, captionText, nameText, valueText);
 
-void GuildTallyRow::Show(std::string caption, const std::string& memberName, std::string value) {
+void GuildTallyRow::Show(std::string caption, std::string shownName, std::string value) {
   captionText->SetText(std::move(caption));
-  nameText->SetText(WithoutNickNameTail(memberName));
+  nameText->SetText(std::move(shownName));
   valueText->SetText(std::move(value));
 }
 
 BIND(ListItemGuildDonator);
 
 void ListItemGuildDonator::UpdateEntity(int level, const std::string& name, int totalDonate) {
-  Show(LevelText(level), name, std::to_string(totalDonate));
+  Show(LevelText(level), WithoutMemberNameTail(name), std::to_string(totalDonate));
 }
 
 BIND(ListItemGuildBattleRanking);
 
 void ListItemGuildBattleRanking::UpdateEntity(int rank, const std::string& memberName, int damage) {
-  Show(RankText(rank), memberName, GuildScoreText(damage));
+  Show(RankText(rank), WithoutNickNameTail(memberName), GuildScoreText(damage));
 }
 
 BIND(ListItemGuildRaidLog);
 
 void ListItemGuildRaidLog::UpdateEntity(int timeStamp, const std::string& memberName, int damage) {
-  Show(HoursAgoText(timeStamp), memberName, std::to_string(damage));
+  Show(HoursAgoText(timeStamp), WithoutNickNameTail(memberName), std::to_string(damage));
 }
 
 }  // namespace lk

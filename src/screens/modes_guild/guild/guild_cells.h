@@ -12,6 +12,8 @@ std::string GuildRankText(int position, int score);
 std::string GuildCardRankText(int position, int score);
 // Scores count thousands of damage: "120k".
 std::string GuildScoreText(int score);
+// The contest's or the raid's tries left today, or when they come back.
+std::string GuildTriesText(int left, int most);
 
 // A guild's banner, which follows from its name.
 class GuildCrest : public Image {
@@ -98,7 +100,7 @@ class GuildTallyRow : public Widget {
   OBJECT(GuildTallyRow, Widget);
 
  protected:
-  void Show(std::string caption, const std::string& memberName, std::string value);
+  void Show(std::string caption, std::string shownName, std::string value);
 
  private:
   Ref<Text> captionText, nameText, valueText;

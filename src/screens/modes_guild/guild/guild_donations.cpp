@@ -5,20 +5,22 @@
 
 namespace lk {
 
+DonationLimit DonationLimitOf(const GuildModel& guild, const SettingModel& setting, int gold) {
+  int most = std::min(gold, setting.MaxGuildDonateValue);
+  if (guild.GuildLevel + 1 != setting.GuildMaxLevel) return {most, setting.MaxGuildDonateValue};
+  const int expLeft = guild.GuildNextExp - guild.GuildExp;
+  return {std::min(most, expLeft), expLeft};
+}
+
 BIND(UIPopupDonateGuild, contentText, donateGoldMaxValueText, donateGoldValueText, donateValueSlider, donateButton,
      OnDonateGoldSlider, OnDonateButtonClicked);
 
 void UIPopupDonateGuild::Open() {
   Base::Open();
-  const GuildModel& guild = Gateway().Guild;
-  const SettingModel& setting = Gateway().Setting;
-  int limit = setting.MaxGuildDonateValue;
-  if (guild.GuildLevel + 1 == setting.GuildMaxLevel) limit = std::min(limit, guild.GuildNextExp - guild.GuildExp);
-  const int most = std::min(limit, Gateway().Inventory.Gold);
-
-  contentText->SetText(UiText("desc_guild_donate", setting.LimitGuildDonate, limit));
-  donateGoldMaxValueText->SetText(AmountText(most));
-  donateValueSlider->SetRange(0, most);
+  const DonationLimit limit = DonationLimitOf(Gateway().Guild, Gateway().Setting, Gateway().Inventory.Gold);
+  contentText->SetText(UiText("desc_guild_donate", Gateway().Setting.LimitGuildDonate, limit.named));
+  donateGoldMaxValueText->SetText(AmountText(limit.most));
+  donateValueSlider->SetRange(0, limit.most);
   donateValueSlider->SetValue(0);
   OnDonateGoldSlider(0);
 }

@@ -9,6 +9,15 @@ class Button;
 class ListItemGuildDonator;
 class Slider;
 class Text;
+struct GuildModel;
+struct SettingModel;
+
+// How much gold one gift may hold, and the figure that the rules text names: the guild's last level takes only what
+// it still needs.
+struct DonationLimit {
+  int most = 0, named = 0;
+};
+DonationLimit DonationLimitOf(const GuildModel& guild, const SettingModel& setting, int gold);
 
 class UIPopupDonateGuild : public UIPopup {
   OBJECT(UIPopupDonateGuild, UIPopup);

@@ -1,3 +1,6 @@
+#include "screens/modes_guild/guild/guild_home_tab.h"
+
+#include "base/lists.h"
 #include "lobby/flow.h"
 #include "screens/modes_guild/guild/guild_cells.h"
 #include "screens/modes_guild/guild/ui_popup_guild.h"
@@ -5,16 +8,52 @@
 
 namespace lk {
 
-BIND(UIPopupGuild, myGuildInfo, memberListParentTransform, celebration, myGuildCrest, myGuildNameText, myGuildIdText,
+BIND(GuildHomeTab, recommendGuildInfo, recommendListParentTransform, recommendEmptyInfo, listItemRecommendGuildPrefab,
+     OnCreateGuildButton, OnFindGuildButton, OnRecommendGuildListRefreshButton);
+BIND(GuildHomeTab, myGuildInfo, memberListParentTransform, myGuildCrest, myGuildNameText, myGuildIdText,
      myGuildRankText, noticeText, memberCountText, guildLevelLabelText, guildLevelText, guildExpText, guildExpSlider,
      donateButton, noticeEditButton, deleteGuildButton, leaveGuildButton, applicantListButton, applicantRedDot,
      guildMessageRedDot, listItemGuildMemberPrefab);
-BIND(UIPopupGuild, OnGuildChatButtonClicked, OnGuildNoticeEditButtonClicked, OnApplicantListButton, OnDeleteGuildButton,
+BIND(GuildHomeTab, OnGuildChatButtonClicked, OnGuildNoticeEditButtonClicked, OnApplicantListButton, OnDeleteGuildButton,
      OnLeaveGuildButton, OnDonateButton, OnGuildDonateInfoButtonClicked);
 
-void UIPopupGuild::RefreshMyGuildInfo() {
+void GuildHomeTab::RefreshRecommendGuild() {
+  myGuildInfo->SetActive(false);
+  recommendGuildInfo->SetActive(true);
+
+  const auto& guilds = Gateway().Guild.RecommendGuildInfo.GuildList;
+  const auto& applied = Gateway().Guild.ApplyGuildInfo.ApplyGuildList;
+  recommendEmptyInfo->SetActive(guilds.empty());
+  recommendListParentTransform->Clear();
+  for (const RecommendationGuildModel& guild : guilds) {
+    const bool canApply = !Holds(applied, guild.GuildId);
+    recommendListParentTransform->Add(listItemRecommendGuildPrefab).UpdateEntity(guild, canApply);
+  }
+}
+
+void GuildHomeTab::FetchRecommendations() {
+  const double freeAt = double(Gateway().Guild.LastLeaveGuildTimeStamp) + Gateway().Setting.GuildReJoinCoolTime;
+  if (const auto left = static_cast<int64_t>(freeAt - Clock::EpochSeconds()); left >= 1) {
+    return Lobby().ShowToast(UiText("message_info_left_time_rejoin_guild", ClockText(left)), true);
+  }
+  OnRecommendGuildListRefreshButton();
+}
+
+void GuildHomeTab::OnRecommendGuildListRefreshButton() {
+  Lobby().GetGuildRecommendation([] {
+    UIPopupGuild& popup = *Lobby().uiPopupGuild;
+    // The answer also tells of an application that was accepted meanwhile.
+    Gateway().Guild.HasGuild() ? popup.OnTabButtonClicked(UIPopupGuild::kHomeTab)
+                               : popup.OpenWithValues(UIPopupGuild::kHomeTab);
+  });
+}
+
+void GuildHomeTab::OnCreateGuildButton() { Lobby().ShowCreateGuildPopup(); }
+
+void GuildHomeTab::OnFindGuildButton() { Lobby().ShowSearchGuildPopup(); }
+
+void GuildHomeTab::RefreshMyGuildInfo() {
   const GuildModel& guild = Gateway().Guild;
-  RefreshTabButtons();
   myGuildInfo->SetActive(true);
   recommendGuildInfo->SetActive(false);
 
@@ -38,11 +77,10 @@ void UIPopupGuild::RefreshMyGuildInfo() {
   applicantListButton->SetActive(isMaster && guild.IsPrivate);
   applicantRedDot->SetActive(std::ssize(guild.ApplicantData.ApplicantList) >
                              Preferences::GetInt("applicant_list_count"));
-  if (guild.GuildMessageList.empty()) guildMessageRedDot->SetActive(false);
   RefreshMembers();
 }
 
-void UIPopupGuild::RefreshMembers() {
+void GuildHomeTab::RefreshMembers() {
   const GuildModel& guild = Gateway().Guild;
   std::vector<GuildMemberModel> members = guild.GuildMemberData.GuildMemberList;
   const auto standing = [&](const GuildMemberModel& member) {
@@ -57,42 +95,37 @@ void UIPopupGuild::RefreshMembers() {
     memberListParentTransform->Add(listItemGuildMemberPrefab).UpdateEntity(member);
 }
 
-void UIPopupGuild::FetchMessages() {
+void GuildHomeTab::FetchMessages() {
   Lobby().RefreshGuildMessage([this] {
     if (UIPopupGuildChat& chat = *Lobby().uiPopupGuildChat; chat.IsOpen()) return chat.Refresh();
-    guildMessageRedDot->SetActive(UIPopupGuildChat::HasUnread());
+    // An empty board says nothing new, so the dot stays as it was.
+    if (!Gateway().Guild.GuildMessageList.empty()) guildMessageRedDot->SetActive(UIPopupGuildChat::HasUnread());
   });
 }
 
-void UIPopupGuild::Celebrate() {
-  SoundManager::PlayEffect("Reward");
-  celebration->SetActive(false);
-  celebration->SetActive(true);
-}
-
-void UIPopupGuild::OnGuildChatButtonClicked() {
+void GuildHomeTab::OnGuildChatButtonClicked() {
   guildMessageRedDot->SetActive(false);
   Lobby().ShowGuildChatPopup();
 }
 
-void UIPopupGuild::OnGuildNoticeEditButtonClicked() { Lobby().ShowGuildNoticeEditPopup(Gateway().Guild.Notice); }
+void GuildHomeTab::OnGuildNoticeEditButtonClicked() { Lobby().ShowGuildNoticeEditPopup(Gateway().Guild.Notice); }
 
-void UIPopupGuild::OnApplicantListButton() {
+void GuildHomeTab::OnApplicantListButton() {
   Lobby().GetGuildApplicantList([this] { applicantRedDot->SetActive(false); });
 }
 
-void UIPopupGuild::OnDeleteGuildButton() {
+void GuildHomeTab::OnDeleteGuildButton() {
   Lobby().Confirm("message_guild_disband", [] { Lobby().DeleteGuild(); });
 }
 
-void UIPopupGuild::OnLeaveGuildButton() {
+void GuildHomeTab::OnLeaveGuildButton() {
   const int hours = Gateway().Setting.GuildReJoinCoolTime / kSecondsPerHour;
   UIManager::Instance()->ShowAlert(
       UiText("message_guild_quit", hours), [] { Lobby().LeaveGuild(); }, [] {});
 }
 
-void UIPopupGuild::OnDonateButton() { Lobby().ShowGuildDonatePopup(); }
+void GuildHomeTab::OnDonateButton() { Lobby().ShowGuildDonatePopup(); }
 
-void UIPopupGuild::OnGuildDonateInfoButtonClicked() { Lobby().ShowGuildDonatorPopup(); }
+void GuildHomeTab::OnGuildDonateInfoButtonClicked() { Lobby().ShowGuildDonatorPopup(); }
 
 }  // namespace lk

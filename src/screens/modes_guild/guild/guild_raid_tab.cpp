@@ -1,8 +1,9 @@
+#include "screens/modes_guild/guild/guild_raid_tab.h"
+
 #include "engine/animation/figure.h"
 #include "lobby/flow.h"
 #include "screens/modes_guild/guild/guild_cells.h"
 #include "screens/modes_guild/guild/guild_opponents.h"
-#include "screens/modes_guild/guild/ui_popup_guild.h"
 
 namespace lk {
 namespace {
@@ -33,12 +34,12 @@ void CountFallenBossForQuest() {
 
 }  // namespace
 
-BIND(UIPopupGuild, rewardIcon, rewardIconList, emptyIconList, getRewardButton, raidPlayButton, rewardGlow,
+BIND(GuildRaidTab, rewardIcon, rewardIconList, emptyIconList, getRewardButton, raidPlayButton, rewardGlow,
      bossDefeatedMark, guildRaidLogListParentTransform, raidLogEmptyInfo, bossNameText, bossTraitText, bossHpValueText,
      bossRaidLeftTimeText, availabilityRaidInfoText, bossHpSlider, bossPreview, raidLogScroll, listItemRaidLogPrefab,
      OnGuildRaidRewardButtonClicked, OnGuildRaidPlayButtonClicked);
 
-void UIPopupGuild::RefreshGuildRaid() {
+void GuildRaidTab::Refresh() {
   const GuildModel& guild = Gateway().Guild;
   const GuildRaidModel& raid = guild.GuildRaidData;
   const bool isDefeated = raid.BossHP < 1;
@@ -55,8 +56,9 @@ void UIPopupGuild::RefreshGuildRaid() {
 
   availabilityRaidInfoText->SetText(isDefeated
                                         ? UiText("arena_availability_info_now", "-", "-")
-                                        : AvailabilityText(guild.DailyLimitRaidLeft, guild.DailyLimitRaidMaxCount));
+                                        : GuildTriesText(guild.DailyLimitRaidLeft, guild.DailyLimitRaidMaxCount));
   raidPlayButton->interactable = !isDefeated && guild.DailyLimitRaidLeft != 0;
+  // The time line comes after the tries, so that a boss whose time is up never shows its play button on.
   RefreshGuildRaidLeftTimteInformation();
 
   if (isDefeated) CountFallenBossForQuest();
@@ -64,7 +66,7 @@ void UIPopupGuild::RefreshGuildRaid() {
   Lobby().ShowDialogue("guild_raid_01");
 }
 
-void UIPopupGuild::RefreshRaidReward() {
+void GuildRaidTab::RefreshRaidReward() {
   const GuildRaidModel& raid = Gateway().Guild.GuildRaidData;
   const std::optional<Share> waiting = WaitingShare(raid);
   rewardIcon->SetSprite(waiting ? rewardIconList[*waiting] : emptyIconList[NextShare(raid)]);
@@ -72,7 +74,7 @@ void UIPopupGuild::RefreshRaidReward() {
   getRewardButton->interactable = waiting.has_value();
 }
 
-void UIPopupGuild::RefreshRaidLog() {
+void GuildRaidTab::RefreshRaidLog() {
   const auto& log = Gateway().Guild.GuildRaidData.GuildRaidLogList;
   raidLogEmptyInfo->SetActive(log.empty());
   guildRaidLogListParentTransform->Clear();
@@ -82,8 +84,7 @@ void UIPopupGuild::RefreshRaidLog() {
   raidLogScroll->ScrollToEnd();
 }
 
-void UIPopupGuild::RefreshGuildRaidLeftTimteInformation() {
-  if (currentTabId != kRaidTab) return;
+void GuildRaidTab::RefreshGuildRaidLeftTimteInformation() {
   const GuildRaidModel& raid = Gateway().Guild.GuildRaidData;
   const int left = raid.BossRaidLeftTime;
   if (raid.BossHP == 0) return bossRaidLeftTimeText->SetText("");
@@ -95,8 +96,8 @@ void UIPopupGuild::RefreshGuildRaidLeftTimteInformation() {
   bossRaidLeftTimeText->SetText(UiText("desc_guild_raid_left_time", time));
 }
 
-void UIPopupGuild::OnGuildRaidRewardButtonClicked() { Lobby().RequestRaidReward(); }
+void GuildRaidTab::OnGuildRaidRewardButtonClicked() { Lobby().RequestRaidReward(); }
 
-void UIPopupGuild::OnGuildRaidPlayButtonClicked() { DeployForGuildRaid(); }
+void GuildRaidTab::OnGuildRaidPlayButtonClicked() { DeployForGuildRaid(); }
 
 }  // namespace lk

@@ -1,29 +1,21 @@
+#include "screens/modes_guild/guild/guild_war_tab.h"
+
 #include "engine/animation/figure.h"
 #include "lobby/flow.h"
 #include "screens/common/hero_portrait.h"
 #include "screens/modes_guild/day_rules/day_rules.h"
 #include "screens/modes_guild/guild/guild_cells.h"
 #include "screens/modes_guild/guild/guild_opponents.h"
-#include "screens/modes_guild/guild/ui_popup_guild.h"
 
 namespace lk {
-namespace {
 
-// Until 00:00 UTC of the next reset day.
-int64_t SeasonSecondsLeft() {
-  const int daysAhead = (Gateway().Setting.ChampionArenaResetDay - Clock::UtcNow().DayOfWeek + 6) % 7 + 1;
-  return daysAhead * kSecondsPerDay - Clock::NowSeconds() % kSecondsPerDay;
-}
-
-}  // namespace
-
-BIND(UIPopupGuild, guildBattle1, guildBattle2, guildBattleRankingListParentTransform, guildArenaStanding,
+BIND(GuildWarTab, guildBattle1, guildBattle2, guildBattleRankingListParentTransform, guildArenaStanding,
      guildBattleStanding, availabilityInfoText, availabilityGuildBattleInfoText, myPartyPowerText,
      guildBattlePartyPowerText, guildTowerTraitText, guildBattleLeftTimeText, guildArenaRefreshButton,
      guildBattleStartButton, opponentList, characterPreviewList, listItemGuildBattleRankingPrefab,
      OnGuildBattlePlayButtonClicked, OnGuildBattleOpponentRefreshButtonClicked);
 
-void UIPopupGuild::RefreshGuildBattle() {
+void GuildWarTab::Refresh() {
   const bool isBattlePhase = IsGuildBattlePhase();
   guildBattle1->SetActive(!isBattlePhase);
   guildBattle2->SetActive(isBattlePhase);
@@ -32,21 +24,21 @@ void UIPopupGuild::RefreshGuildBattle() {
   Lobby().ShowDialogue("guild_arena_01");
 }
 
-void UIPopupGuild::RefreshGuildArea() {
+void GuildWarTab::RefreshGuildArea() {
   const GuildModel& guild = Gateway().Guild;
   RefreshOpponentList();
   guildArenaStanding->Refresh();
-  availabilityInfoText->SetText(AvailabilityText(guild.DailyLimitLeft, guild.DailyLimitMaxCount));
+  availabilityInfoText->SetText(GuildTriesText(guild.DailyLimitLeft, guild.DailyLimitMaxCount));
   guildArenaRefreshButton->interactable = guild.DailyLimitLeft != 0;
 }
 
-void UIPopupGuild::RefreshOpponentList() {
+void GuildWarTab::RefreshOpponentList() {
   const auto& opponents = Gateway().Guild.ArenaOpponentList;
   for (size_t i = 0; i < opponentList.size(); ++i)
     opponentList[i]->UpdateEntity(i < opponents.size() ? &opponents[i] : nullptr);
 }
 
-void UIPopupGuild::RefreshGuildArenaTotalPower() {
+void GuildWarTab::RefreshGuildArenaTotalPower() {
   const ServerNetworkManager& cache = Gateway();
   const int power = TotalPowerWithBuffs(cache.User.ArenaGuildSlotInfo.ToCharacterInstanceModelList(),
                                         AdventureGroupModel::BuffOfLevel(cache.AdventureGroup.Level),
@@ -55,11 +47,11 @@ void UIPopupGuild::RefreshGuildArenaTotalPower() {
   guildBattlePartyPowerText->SetNumber(power);
 }
 
-void UIPopupGuild::RefreshGuildBattle2() {
+void GuildWarTab::RefreshGuildBattle2() {
   const GuildModel& guild = Gateway().Guild;
-  RefreshGuildBattleCooldownInformation();
+  guildBattleLeftTimeText->SetText(SeasonTimeLeftText());
   guildBattleStanding->Refresh();
-  availabilityGuildBattleInfoText->SetText(AvailabilityText(guild.DailyLimitLeft, guild.DailyLimitMaxCount));
+  availabilityGuildBattleInfoText->SetText(GuildTriesText(guild.DailyLimitLeft, guild.DailyLimitMaxCount));
   guildBattleStartButton->interactable = guild.DailyLimitLeft != 0;
   guildTowerTraitText->SetText(EntityText(Format("guild_arena_trait_00{0}", guild.GuildBattleTraitIndex),
                                           Gateway().GuildConfig.GuildBattleTraitPower));
@@ -75,17 +67,11 @@ void UIPopupGuild::RefreshGuildBattle2() {
   }
 }
 
-void UIPopupGuild::RefreshGuildBattleCooldownInformation() {
-  const std::string text = UiText("left_season_time", TimeLeftText(SeasonSecondsLeft(), "time.end_soon"));
-  guildBattleLeftTimeText->SetText(text);
-  rankingLeftTimeText->SetText(text);
-}
-
-void UIPopupGuild::OnGuildBattlePlayButtonClicked() {
+void GuildWarTab::OnGuildBattlePlayButtonClicked() {
   IsProtectorChoicePhase() ? Lobby().ShowGuildPopupBattleSelect() : DeployForGuildWar(0);
 }
 
-void UIPopupGuild::OnGuildBattleOpponentRefreshButtonClicked() {
+void GuildWarTab::OnGuildBattleOpponentRefreshButtonClicked() {
   if (!Gateway().Guild.ArenaOpponentList.empty()) Lobby().RefreshGuildArenaOpponent();
 }
 

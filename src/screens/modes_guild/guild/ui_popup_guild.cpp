@@ -1,18 +1,17 @@
 #include "screens/modes_guild/guild/ui_popup_guild.h"
 
-#include "base/lists.h"
 #include "core/ui/ui_tab.h"
 #include "lobby/flow.h"
 #include "screens/modes_guild/day_rules/day_rules.h"
-#include "screens/modes_guild/guild/guild_cells.h"
+#include "screens/modes_guild/guild/guild_home_tab.h"
+#include "screens/modes_guild/guild/guild_raid_tab.h"
+#include "screens/modes_guild/guild/guild_ranking_tab.h"
+#include "screens/modes_guild/guild/guild_war_tab.h"
 
 namespace lk {
 
-BIND(UIPopupGuild, guildTabText, guildBattleButton, guildRaidButton, uiTab, OnTabButtonClicked,
-     OnGuildInfoButtonClicked, myGuildRankingInfo, myGuildRankingEmptyInfo, rankingListParentTransform,
-     rankingEmptyInfo, rankingLeftTimeText, listItemGuildRankingPrefab, recommendGuildInfo,
-     recommendListParentTransform, recommendEmptyInfo, listItemRecommendGuildPrefab, OnCreateGuildButton,
-     OnFindGuildButton, OnRecommendGuildListRefreshButton);
+BIND(UIPopupGuild, guildTabText, guildBattleButton, guildRaidButton, uiTab, celebration, rankingView, homeView, warView,
+     raidView, OnTabButtonClicked, OnGuildInfoButtonClicked);
 
 void UIPopupGuild::OpenWithValues(int tabId) {
   if (!IsOpen()) Base::Open();
@@ -29,7 +28,6 @@ void UIPopupGuild::ShowTab(int tabId) {
   currentTabId = tabId >= kRankingTab && tabId < kRaidTab ? tabId : kRaidTab;
   celebration->SetActive(false);
   uiTab->OnTabButton(currentTabId);
-  RefreshTabButtons();
   switch (currentTabId) {
     case kRankingTab: return RefreshGuildRanking();
     case kHomeTab: return Gateway().Guild.HasGuild() ? RefreshMyGuildInfo() : RefreshRecommendGuild();
@@ -38,6 +36,7 @@ void UIPopupGuild::ShowTab(int tabId) {
   }
 }
 
+// Every drawing of a tab ends here: the label of the second tab, and the contests open only to a guild.
 void UIPopupGuild::RefreshTabButtons() {
   const bool hasGuild = Gateway().Guild.HasGuild();
   guildTabText->SetText(UiText(hasGuild ? "guild_my_guild" : "guild_search_guild"));
@@ -50,7 +49,7 @@ void UIPopupGuild::OnTabButtonClicked(int tabId) {
   switch (tabId) {
     case kRankingTab: return Lobby().GetGuildRankingList(show);
     case kHomeTab:
-      if (!guild.HasGuild()) return FetchRecommendations();
+      if (!guild.HasGuild()) return homeView->FetchRecommendations();
       Lobby().GetGuildData(show);
       return FetchMessages();
     case kWarTab:
@@ -74,59 +73,45 @@ void UIPopupGuild::OnGuildInfoButtonClicked() {
       UiText("message_guild_arena_info", r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9], r[10], r[11]));
 }
 
+void UIPopupGuild::Celebrate() {
+  SoundManager::PlayEffect("Reward");
+  celebration->SetActive(false);
+  celebration->SetActive(true);
+}
+
 void UIPopupGuild::RefreshGuildRanking() {
-  const bool hasGuild = Gateway().Guild.HasGuild();
-  myGuildRankingInfo->SetActive(hasGuild);
-  myGuildRankingEmptyInfo->SetActive(!hasGuild);
-  myGuildRankingInfo->Refresh();
-  RefreshGuildBattleCooldownInformation();
-
-  const auto& ranking = Gateway().Leaderboard.GuildArenaRankingList;
-  rankingEmptyInfo->SetActive(ranking.empty());
-  rankingListParentTransform->Clear();
-  for (const LeaderboardParticipantModel& entry : ranking) {
-    rankingListParentTransform->Add(listItemGuildRankingPrefab)
-        .UpdateEntity(entry.Position, entry.ScoreValue, entry.GuildName, entry.NickNameWithoutTail());
-  }
-}
-
-void UIPopupGuild::FetchRecommendations() {
-  const double freeAt = double(Gateway().Guild.LastLeaveGuildTimeStamp) + Gateway().Setting.GuildReJoinCoolTime;
-  if (const auto left = static_cast<int64_t>(freeAt - Clock::EpochSeconds()); left >= 1) {
-    return Lobby().ShowToast(UiText("message_info_left_time_rejoin_guild", ClockText(left)), true);
-  }
-  OnRecommendGuildListRefreshButton();
-}
-
-void UIPopupGuild::OnRecommendGuildListRefreshButton() {
-  Lobby().GetGuildRecommendation([this] {
-    // The answer also tells of an application that was accepted meanwhile.
-    Gateway().Guild.HasGuild() ? OnTabButtonClicked(kHomeTab) : ShowTab(kHomeTab);
-  });
+  rankingView->Refresh();
+  RefreshTabButtons();
 }
 
 void UIPopupGuild::RefreshRecommendGuild() {
+  homeView->RefreshRecommendGuild();
   RefreshTabButtons();
-  myGuildInfo->SetActive(false);
-  recommendGuildInfo->SetActive(true);
-
-  const auto& guilds = Gateway().Guild.RecommendGuildInfo.GuildList;
-  const auto& applied = Gateway().Guild.ApplyGuildInfo.ApplyGuildList;
-  recommendEmptyInfo->SetActive(guilds.empty());
-  recommendListParentTransform->Clear();
-  for (const RecommendationGuildModel& guild : guilds) {
-    const bool canApply = !Holds(applied, guild.GuildId);
-    recommendListParentTransform->Add(listItemRecommendGuildPrefab).UpdateEntity(guild, canApply);
-  }
 }
 
-void UIPopupGuild::OnCreateGuildButton() { Lobby().ShowCreateGuildPopup(); }
+void UIPopupGuild::RefreshMyGuildInfo() {
+  homeView->RefreshMyGuildInfo();
+  RefreshTabButtons();
+}
 
-void UIPopupGuild::OnFindGuildButton() { Lobby().ShowSearchGuildPopup(); }
+void UIPopupGuild::FetchMessages() { homeView->FetchMessages(); }
 
-std::string UIPopupGuild::AvailabilityText(int left, int most) {
-  return left != 0 ? UiText("arena_availability_info_now", left, most)
-                   : UiText("time_daily_reset", DailyResetClockText());
+void UIPopupGuild::RefreshGuildBattle() {
+  warView->Refresh();
+  RefreshTabButtons();
+}
+
+void UIPopupGuild::RefreshOpponentList() { warView->RefreshOpponentList(); }
+
+void UIPopupGuild::RefreshGuildArenaTotalPower() { warView->RefreshGuildArenaTotalPower(); }
+
+void UIPopupGuild::RefreshGuildRaid() {
+  raidView->Refresh();
+  RefreshTabButtons();
+}
+
+void UIPopupGuild::RefreshGuildRaidLeftTimteInformation() {
+  if (currentTabId == kRaidTab) raidView->RefreshGuildRaidLeftTimteInformation();
 }
 
 }  // namespace lk

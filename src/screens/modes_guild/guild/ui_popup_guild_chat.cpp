@@ -22,7 +22,7 @@ void ListItemGuildMessage::UpdateEntity(int timeStamp, const std::string& name, 
   otherIndent->SetActive(!isMine);
   timeText->SetText(
       AgeText("raid_time", std::abs(Gateway().Guild.CurrentServerTimeStamp - timeStamp) / kSecondsPerHour));
-  nameText->SetText(WithoutNickNameTail(name));
+  nameText->SetText(WithoutMemberNameTail(name));
   messageText->SetText(message);
 }
 
@@ -64,6 +64,7 @@ void UIPopupGuildChat::Close() {
   if (!messages.empty()) Preferences::SetInt(kReadStampKey, messages.back().TimeStamp);
 }
 
+// A message of blanks says nothing, so it is not offered for sending.
 void UIPopupGuildChat::CheckInputField() { sendButton->interactable = !Trim(textField->text()).empty(); }
 
 void UIPopupGuildChat::OnSendButtonClicked() {

@@ -7,6 +7,7 @@
 #include "screens/heroes_shop_account/deploy/deploy_options.h"
 #include "screens/modes_guild/mine_trade/list_item_mine_floor.h"
 #include "screens/modes_guild/mine_trade/mine_log.h"
+#include "screens/modes_guild/mine_trade/mine_trade_rules.h"
 
 namespace lk {
 namespace {
@@ -63,9 +64,7 @@ void ListItemMineTeam::ShowTeam(const MineModel& mine) {
 void ListItemMineTeam::RefreshCollectedGems(int number) {
   const MineModel& mine = Gateway().MineList.at(number - 1);
   if (mine.IsLocked || !mine.IsDeployed || mine.IsCompleted) return;
-  const std::string gems = ToString(mine.CollectedGems, "F4");
-  const size_t point = gems.find('.');
-  inProgressRewardInfoText->SetText(Format("{0}<size=30>{1}</size>", gems.substr(0, point), gems.substr(point)));
+  inProgressRewardInfoText->SetText(CollectedGemsText(mine.CollectedGems));
 }
 
 void ListItemMineTeam::OnDeployButtonClicked() {

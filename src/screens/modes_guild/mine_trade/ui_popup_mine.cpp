@@ -3,13 +3,9 @@
 #include "lobby/flow.h"
 #include "screens/modes_guild/mine_trade/list_item_mine_floor.h"
 #include "screens/modes_guild/mine_trade/list_item_mine_team.h"
+#include "screens/modes_guild/mine_trade/mine_trade_rules.h"
 
 namespace lk {
-namespace {
-
-bool IsDigging(const MineModel& mine) { return mine.IsDeployed && !mine.IsCompleted; }
-
-}  // namespace
 
 BIND(UIPopupMine, mineTeamList, mineFloorParent, listItemMineFloor, mineTotalGemText, ForceFullRefresh,
      OnInfoButtonClicked);
@@ -35,7 +31,7 @@ void UIPopupMine::Refresh() {
   mineTotalGemText->SetText(UiText("mine_speed_total", speed));
   RefreshFloors();
   needUpdateCollectedGems = true;
-  totalPassed = 0;
+  gemTick.Restart();
 }
 
 void UIPopupMine::RefreshFloors() {
@@ -55,25 +51,18 @@ void UIPopupMine::OnInfoButtonClicked() { Lobby().ShowGenericInfo(UiText("messag
 
 void UIPopupMine::Update() {
   if (!needUpdateCollectedGems || !IsOpen()) return;
-  passed += Time().delta;
-  totalPassed += Time().delta;
-  if (passed < 1) return;
-  passed = 0;
-
-  bool hasRunOut = false;
-  for (MineModel& mine : Gateway().MineList) {
-    if (!IsDigging(mine)) continue;
-    mine.CollectedGems += mine.RewardRate / kSecondsPerHour;
-    hasRunOut |= static_cast<int>(totalPassed) >= mine.MinutesLeft * kSecondsPerMinute;
+  switch (gemTick.Advance(Time().delta, Gateway().MineList)) {
+    case GemTick::Step::Wait: return;
+    case GemTick::Step::RanOut: return Refetch(false);
+    case GemTick::Step::Tick: break;
   }
-  if (hasRunOut) return Refetch(false);
   int teamNumber = 0;
   for (const auto& card : mineTeamList) card->RefreshCollectedGems(++teamNumber);
 }
 
 void UIPopupMine::Refetch(bool stampThrottle) {
   needUpdateCollectedGems = false;
-  totalPassed = 0;
+  gemTick.Restart();
   Lobby().ShowMinePopup(stampThrottle);
 }
 

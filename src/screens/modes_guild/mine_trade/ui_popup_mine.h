@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/ui_popup.h"
+#include "screens/modes_guild/mine_trade/mine_trade_rules.h"
 
 namespace lk {
 
@@ -28,7 +29,7 @@ class UIPopupMine : public UIPopup {
   Template<ListItemMineFloor> listItemMineFloor;
   Ref<Text> mineTotalGemText;
   bool needUpdateCollectedGems = false;
-  float totalPassed = 0, passed = 0;  // Seconds since the last redraw, and since the last tick.
+  GemTick gemTick;
 };
 
 }  // namespace lk

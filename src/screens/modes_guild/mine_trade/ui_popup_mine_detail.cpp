@@ -10,23 +10,26 @@
 
 namespace lk {
 
-BIND(ListItemMineOpponents, content, nonExistenceCover, teamNumberText, nameText, powerText, floorPicture, leader,
+BIND(ListItemMineOpponents, nonExistenceCover, teamNumberText, nameText, powerText, floorPicture, leader,
      defenceTeamList, OnChallengebuttonClicked);
 
 void ListItemMineOpponents::UpdateEntity(int ownTeamNumber, const MineBattleOpponentModel* opponent) {
   const bool isAvail = opponent && !opponent->CharacterInstanceList.empty();
-  content->SetActive(isAvail);
   nonExistenceCover->SetActive(!isAvail);
-  if (!isAvail) return;
+  // A covered card keeps its texts below the cover; only its hero steps off the stage.
+  if (!isAvail) leader->Show("");
+  if (!opponent) return;
 
   teamNumber = ownTeamNumber;
   opponentModel = *opponent;
-  const HeroList& heroes = opponent->CharacterInstanceList;
   teamNumberText->SetText(UiText("mine_team_number", opponent->TeamNumber));
   nameText->SetText(opponent->NickNameWithoutTail());
+  floorPicture->SetSprite(MineFloorPicture(opponent->Floor));
+  if (!isAvail) return powerText->SetNumber(0);
+
+  const HeroList& heroes = opponent->CharacterInstanceList;
   powerText->SetNumber(TotalPowerWithBuffs(heroes, AdventureGroupModel::BuffOfLevel(opponent->AdventureGroupLevel), 0,
                                            opponent->TempleData));
-  floorPicture->SetSprite(MineFloorPicture(opponent->Floor));
   ShowOff(*leader, heroes.front() ? heroes.front()->CharacterId : "");
   defenceTeamList->Show(heroes);
 }

@@ -14,12 +14,12 @@ class Text;
 class ListItemMineOpponents : public Widget {
   OBJECT(ListItemMineOpponents, Widget);
 
-  // Null, or an opponent without heroes, covers the card, which then cannot be challenged.
+  // Null, or an opponent without heroes, covers the card, which then cannot be challenged. Null changes nothing else.
   void UpdateEntity(int ownTeamNumber, const MineBattleOpponentModel* opponent);
   void OnChallengebuttonClicked();
 
  private:
-  Ref<Node> content, nonExistenceCover;
+  Ref<Node> nonExistenceCover;
   Ref<Text> teamNumberText, nameText, powerText;
   Ref<Image> floorPicture;
   Ref<Figure> leader;

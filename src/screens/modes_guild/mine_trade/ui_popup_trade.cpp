@@ -5,6 +5,7 @@
 #include "lobby/flow.h"
 #include "screens/common/hero_portrait.h"
 #include "screens/common/list_item_slot.h"
+#include "screens/modes_guild/mine_trade/mine_trade_rules.h"
 
 namespace lk {
 namespace {
@@ -72,8 +73,8 @@ void UIPopupTrade::Refresh() {
     const TradeDataModel* trade = TradeIn(region.RegionId);
     const bool isAway = trade && trade->IsDeployed;
     tradeRegionListParentTransform->Add(listItemTradeRegionPrefab)
-        .UpdateEntity(region.RegionId, isAway ? std::max(trade->FinishTimestamp - minute, 0) : 0, region.UnlockLevel,
-                      cache.User.Level < region.UnlockLevel, isAway && !trade->IsCompleted,
+        .UpdateEntity(region.RegionId, isAway ? TradeMinutesLeft(trade->FinishTimestamp, minute) : 0,
+                      region.UnlockLevel, cache.User.Level < region.UnlockLevel, isAway && !trade->IsCompleted,
                       isAway && trade->IsCompleted);
   }
   RefreshTradeRegionInfo(cache.UserTradeInfo.empty() ? Regions().at(0).RegionId : cache.UserTradeInfo[0].RegionId);

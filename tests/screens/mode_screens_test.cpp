@@ -1,0 +1,185 @@
+#include "core/balance/hero_growth.h"
+#include "engine/ui/image.h"
+#include "lobby/lobby_test.h"
+#include "screens/modes_guild/adventure_temples/ui_popup_temple.h"
+#include "screens/modes_guild/arenas/arena_lobbies.h"
+#include "screens/modes_guild/dungeons/dungeon_cells.h"
+#include "screens/modes_guild/dungeons/dungeon_outcome.h"
+#include "screens/modes_guild/dungeons/list_item_dungeon_floor.h"
+#include "screens/modes_guild/dungeons/ui_popup_dungeon_info.h"
+#include "screens/modes_guild/dungeons/ui_popup_dungeon_reward_result.h"
+#include "screens/modes_guild/dungeons/ui_popup_dungeon_world_map.h"
+#include "screens/modes_guild/dungeons/ui_popup_tower.h"
+#include "screens/modes_guild/guild/guild_raid_tab.h"
+#include "screens/modes_guild/guild/ui_popup_guild.h"
+#include "screens/modes_guild/mine_trade/ui_popup_mine_detail.h"
+
+namespace lk {
+namespace {
+
+class ModeScreensTest : public LobbyTest {
+ protected:
+  void SetUp() override { OpenLobby(Stage::Late); }
+
+  static std::vector<Node*> Named(Node& root, std::string_view name) {
+    std::vector<Node*> found;
+    root.Visit([&](Node& node) {
+      if (node.name == name) found.push_back(&node);
+      return true;
+    });
+    return found;
+  }
+  template <class T>
+  static std::vector<T*> All(Node& root) {
+    std::vector<T*> found;
+    root.Visit([&](Node& node) {
+      if (T* object = node.Get<T>()) found.push_back(object);
+      return true;
+    });
+    return found;
+  }
+  static bool IsShown(Node& root, std::string_view name) { return root.Find(name) != nullptr; }
+};
+
+TEST_F(ModeScreensTest, AHardFloorsRetryIsOffUntilItsSurchargeIsPaid) {
+  const DungeonFloor hard{.Dungeon = 1, .Floor = 1, .IsHard = true};
+  const int cost = hard.FeatherCost(1);
+  ASSERT_GT(cost, hard.FeathersPerPlay());
+  Lobby().ShowDungeonRewardResult({.floor = hard, .isCleard = true});
+  Run(0.5f);
+  UIPopupDungeonRewardResult& result = *Lobby().uiPopupDungeonRewardResult;
+  EXPECT_EQ(TextIn(result, "retryCostText"), std::to_string(cost));
+  for (const int feathers : {cost - 1, cost}) {
+    Gateway().Inventory.Feather = feathers;
+    result.Refresh();
+    EXPECT_EQ(result.Find("retryButton")->As<Button>()->interactable, feathers >= cost) << feathers;
+  }
+}
+
+TEST_F(ModeScreensTest, WithoutABuffATowerEnemyHasItsOwnPower) {
+  for (const HeroPtr& hero : Gateway().Inventory.PurchasedCharacterList) {
+    StatBlock stats{};
+    for (int stat = 0; stat < kStatCount; ++stat) stats[stat] = hero->CurrentStat(static_cast<StatType>(stat));
+    EXPECT_EQ(TowerEnemyPower(stats, 0), hero->CurrentPower()) << hero->CharacterId;
+  }
+}
+
+TEST_F(ModeScreensTest, ALockedFloorShowsItsEmptyStars) {
+  Lobby().ShowDungeonWorldMapPopup(kDungeonCount, false, false, {});
+  Run(1);
+  bool sawLocked = false;
+  for (ListItemDungeonFloor* cell : All<ListItemDungeonFloor>(*Lobby().uiPopupDungeonWorldMap)) {
+    const std::vector<Node*> stars = Named(*cell, "clearStarList");
+    ASSERT_EQ(stars.size(), 4u);
+    const bool isLocked = cell->Find("lockPanel") != nullptr;
+    sawLocked |= isLocked;
+    if (isLocked) EXPECT_TRUE(stars[0]->IsActive() && !stars[1]->IsActive() && !stars[3]->IsActive());
+  }
+  EXPECT_TRUE(sawLocked);
+}
+
+TEST_F(ModeScreensTest, AnEmptyEnemyPlaceHasTheFrameOfRankNaught) {
+  Lobby().ShowDungeonInfo(1, 1, false, false);
+  Run(1);
+  const auto cells = All<ListItemDungeonMonster>(*Lobby().uiPopupDungeonInfo);
+  ASSERT_EQ(cells.size(), 6u);
+  Node& empty = *cells.back();
+  ASSERT_TRUE(IsShown(empty, "emptySlot"));
+  EXPECT_EQ(empty.Find("background")->As<Image>()->sprite(), Sprite::Load("UI/rank_0"));
+  EXPECT_FALSE(empty.Find("thumbNail")->As<Image>()->sprite());
+  EXPECT_EQ(TextIn(empty, "levelText"), "");
+  EXPECT_FALSE(IsShown(*cells.front(), "emptySlot"));
+}
+
+TEST_F(ModeScreensTest, ATempleOfAnUnknownKindNamesNoStatAndTheOthersStillShow) {
+  std::vector<TempleModel>& temples = Gateway().TempleData->TempleList;
+  ASSERT_GE(temples.size(), 2u);
+  temples[0].TempleTypeIndex = 9;
+  Lobby().ShowTemplePopup();
+  Run(0.5f);
+  const auto rows = All<ListItemTemple>(*Lobby().uiPopupTemple);
+  ASSERT_EQ(rows.size(), temples.size());
+  const int bonus = Gateway().TempleBalanceInfo.BuffValueTable.at(temples[0].Level);
+  EXPECT_EQ(TextIn(*rows[0], "buffDescText"), UiText("temple_buff", "", bonus));
+  EXPECT_NE(TextIn(*rows[1], "buffDescText"), UiText("temple_buff", "", bonus));
+
+  // An answer for a temple that the cache no longer holds still redraws the row, with no failed tries.
+  const std::string id = temples[1].TempleId;
+  temples.erase(temples.begin() + 1);
+  rows[1]->RefreshWithEffect(4, false, false);
+  EXPECT_EQ(TextIn(*rows[1], "levelText"), "Lv 4");
+}
+
+TEST_F(ModeScreensTest, TheChatDotWaitsForAMessage) {
+  Lobby().ShowGuildPopupRanking();
+  Run(1);
+  UIPopupGuild& guild = *Lobby().uiPopupGuild;
+  guild.OnTabButtonClicked(1);
+  Run(1);
+  Node& dot = *Named(guild, "guildMessageRedDot").at(0);
+  ASSERT_TRUE(Gateway().Guild.GuildMessageList.empty());
+  for (const bool wasShown : {false, true}) {
+    dot.SetActive(wasShown);
+    guild.OnTabButtonClicked(1);
+    Run(1);
+    EXPECT_EQ(dot.IsActive(), wasShown);
+  }
+
+  Lobby().AddGuildMessage("Hello", {});
+  Run(1);
+  Preferences::SetInt("guild_message_last_timestamp", 0);
+  guild.OnTabButtonClicked(1);
+  Run(1);
+  EXPECT_TRUE(dot.IsActive());
+  Preferences::SetInt("guild_message_last_timestamp", Gateway().Guild.GuildMessageList.back().TimeStamp);
+  guild.OnTabButtonClicked(1);
+  Run(1);
+  EXPECT_FALSE(dot.IsActive());
+}
+
+TEST_F(ModeScreensTest, ACoveredOpponentCardKeepsItsTextsBelowTheCover) {
+  Lobby().ShowArenaPopup(kDefaultRating, kDefaultRating, 0);
+  Run(2);
+  UIPopupArena& arena = *Lobby().uiPopupArena;
+  auto& opponents = Gateway().Arena.ArenaOpponentList;
+  opponents = {{.NickName = "Marigold1a2b", .Position = 7, .ScoreValue = 1620}};
+  arena.RefreshOpponentList();
+  Node& card = *Named(arena, "opponentList").at(0);
+  const auto shows = [&] {
+    return std::tuple(IsShown(card, "nonExistenceCover"), TextIn(card, "nameText"), TextIn(card, "ratingText"),
+                      TextIn(card, "powerText"));
+  };
+  EXPECT_EQ(shows(), std::tuple(true, "Marigold", "1620", "0"));
+  opponents.clear();
+  arena.RefreshOpponentList();
+  EXPECT_EQ(shows(), std::tuple(true, "Marigold", "1620", "0"));
+}
+
+TEST_F(ModeScreensTest, ACoveredMineOpponentKeepsItsTextsBelowTheCover) {
+  auto& card = Lobby().uiPopupMineDetail->Add<ListItemMineOpponents>("ListItemMineOpponents");
+  const MineBattleOpponentModel heroless{.NickName = "Bramward9z9z", .Floor = 3, .TeamNumber = 2};
+  const auto shows = [&] {
+    return std::tuple(IsShown(card, "nonExistenceCover"), TextIn(card, "nameText"), TextIn(card, "powerText"));
+  };
+  card.UpdateEntity(1, &heroless);
+  EXPECT_EQ(shows(), std::tuple(true, "Bramward", "0"));
+  card.UpdateEntity(1, nullptr);
+  EXPECT_EQ(shows(), std::tuple(true, "Bramward", "0"));
+}
+
+TEST_F(ModeScreensTest, ARaidWhoseTimeIsUpIsNeverOpenToPlay) {
+  Lobby().ShowGuildPopupRaid();
+  Run(1);
+  GuildRaidModel& raid = Gateway().Guild.GuildRaidData;
+  ASSERT_GT(raid.BossHP, 0);
+  Gateway().Guild.DailyLimitRaidLeft = 2;
+  raid.BossRaidLeftTime = 0;
+  Lobby().uiPopupGuild->RefreshGuildRaid();
+  EXPECT_FALSE(FindObject<GuildRaidTab>()->Find("raidPlayButton")->As<Button>()->interactable);
+  raid.BossRaidLeftTime = kSecondsPerHour;
+  Lobby().uiPopupGuild->RefreshGuildRaid();
+  EXPECT_TRUE(FindObject<GuildRaidTab>()->Find("raidPlayButton")->As<Button>()->interactable);
+}
+
+}  // namespace
+}  // namespace lk
