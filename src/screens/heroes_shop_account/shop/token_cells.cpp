@@ -31,7 +31,7 @@ void ListItemToken::UpdateEntity(const TokenShopItemModel& item, Sprite token) {
   tokenImage->SetSprite(token);
   priceText->SetText(AmountText(itemPrice));
   soldOutPanel->SetActive(item.Used);
-  lockPanel->SetActive(!item.Used && !IsAvailableItem(0));
+  lockPanel->SetActive(!IsAvailableItem(0));  // Also when sold out: both panels then lie over the cell.
   ShowAmount();
 }
 
