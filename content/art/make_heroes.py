@@ -2,8 +2,8 @@
 lights of the hero screen's upgrades and rank-ups."""
 
 from brush import (BLUE, BRONZE, CREAM, GOLD, GREEN, ICE, INK, NAVY, PINK, RED, STEEL, STONE, TEAL, VIOLET, WHITE,
-                   across, arch, around, at, box, clip, dark, down, faded, fill, glow, light, line, mirrored, outward,
-                   oval, picture, polar, polygon, rays, solid, sparkle, star)
+                   across, arch, around, at, box, clip, dark, down, faded, fill, glow, light, line, mirrored, mix,
+                   outward, oval, picture, polar, polygon, rays, solid, sparkle, star)
 from icons.interface import interface_icons
 from icons.things import crown, jewel, lantern, wing
 
@@ -44,9 +44,18 @@ def showcase():
                    fill(oval(480, 250, 640, 440), outward("#ffffff", "#9a9aa4", "#44444e", "#14141c")))
 
 
-def plate():
+def plate(colour="#b8b8b8", studs_count=0):
+    """The name plate of the hero screen; a ranked one has the colour of its tier and a stud for each rank in it."""
     outline = "M-290 0L-256-42H256L290 0L256 42H-256Z"
-    return centred(600, 100, solid(outline, "#b8b8b8", edge=6), line("M-276 0L-250-32H250L276 0L250 32H-250Z", WHITE, 2, 0.7))
+    studs_drawn = mirrored(*(at(-264 + 15 * i, 0, solid(star(0, 0, 9, 4, 0.5), light(colour, 0.6), edge=2.5))
+                             for i in range(studs_count)))
+    return centred(600, 100, solid(outline, colour, edge=6), line("M-276 0L-250-32H250L276 0L250 32H-250Z", WHITE, 2, 0.7),
+                   studs_drawn)
+
+
+def ranked_plate(rank):
+    first = max(start for start in RANK_TIERS if start <= rank)
+    return plate(mix(rank_colour(rank), "#b8b8b8", 0.25), rank - first + (1 if rank else 0))
 
 
 def card(ground, metal, *inside):
@@ -173,6 +182,7 @@ def products():
     for grade, colours in enumerate(CRESTS):
         yield f"Heroes/crest_{grade}.svg", crest(grade, *colours)
     for rank in range(RANKS):
+        yield f"Heroes/plate_{rank}.svg", ranked_plate(rank)
         yield f"Heroes/upgrade_rank_{rank}.svg", rank_light(rank)
         yield f"Heroes/rank_up_{rank}.svg", rank_up_backdrop(rank)
     for kind in range(len(POTION_LIGHTS)):

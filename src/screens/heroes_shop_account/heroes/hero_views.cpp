@@ -28,12 +28,14 @@ void ShowHolographic(Image& cover, int rank) {
 }
 
 BIND(HeroBanner, characterName, characterTitle, characterNameBackground, holographicCover, aura, tierColorList,
-     starList, characterPreview);
+     itemBackgroundList, starList, characterPreview);
 
 void HeroBanner::Show(const CharacterInstanceModel& hero) {
   characterName->SetText(RankedName(hero));
   characterTitle->SetText(TitleOf(hero.CharacterId));
-  characterNameBackground->color = aura->tint = tierColorList.at(TierOf(hero.CharacterRank()) - 1);
+  const size_t rank = hero.CharacterRank();
+  if (rank < itemBackgroundList.size()) characterNameBackground->SetSprite(itemBackgroundList[rank]);
+  aura->tint = tierColorList.at(TierOf(hero.CharacterRank()) - 1);
   ShowHolographic(*holographicCover, hero.CharacterRank());
   ShowFirst(starList, hero.CharacterStar());
   heroId_ = hero.CharacterId;

@@ -28,7 +28,8 @@ class HeroBanner : public Widget {
   Ref<Text> characterName, characterTitle;
   Ref<Image> characterNameBackground, holographicCover;
   Ref<Widget> aura;
-  std::vector<Color> tierColorList;
+  std::vector<Color> tierColorList;        // Of the aura.
+  std::vector<Sprite> itemBackgroundList;  // The name plates, by rank.
   std::vector<Ref<Node>> starList;
   Ref<Figure> characterPreview;
   RoutineHandle cheering_;
