@@ -1,4 +1,6 @@
+#include "core/balance/memory_pieces.h"
 #include "core/records/catalog.h"
+#include "engine/ui/controls.h"
 #include "lobby/lobby_test.h"
 #include "screens/heroes_shop_account/daily/ui_popup_daily_quest.h"
 #include "screens/heroes_shop_account/daily/ui_popup_daily_reward.h"
@@ -48,6 +50,26 @@ TEST_F(ShopDailyScreensTest, PiecesOfNoUseAreLockedAlsoWhenSoldOut) {
   for (size_t i = 0; i < cells.size(); ++i) {
     EXPECT_EQ(Shows(*cells[i], "lockPanel"), lockedSoldOut[i][0]) << i;
     EXPECT_EQ(Shows(*cells[i], "soldOutPanel"), lockedSoldOut[i][1]) << i;
+  }
+}
+
+TEST_F(ShopDailyScreensTest, SummonStonesOfferNoMorePiecesThanTheHeroCanUse) {
+  InventoryModel& inventory = Gateway().Inventory;
+  inventory.GachaToken = 10000;
+  const int need = PiecesToLastStar(inventory.GetPurchasedCharacterInfo(kFullHero)->CharacterStar());
+  TokenShopInfoModel shop;
+  shop.ItemList = {{kFullHero, 10, false}};
+  for (const int missing : {1, 2}) {
+    inventory.OwnedMemoryPieceInfo.MemoryPieceList = {{kFullHero, need - missing}};
+    AnswerNext("gachaTokenShopList", {{"shopItemList", shop.ToJson()}});
+    Lobby().ShowShopPopup(4, false);
+    Run(0.5f);
+    Lobby().uiPopupShop->OnTokenTabButtonClicked(3);
+    Run(0.5f);
+    const Node* cell = Lobby().uiPopupShop->Find(kFullHero);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->Find("plusButton")->As<Button>()->interactable, missing > 1) << missing;
+    ClosePopups();
   }
 }
 

@@ -59,6 +59,7 @@ void ListItemGachaToken::ChangeAmount(int by) {
 void ListItemGachaToken::ShowAmount() {
   itemAmountText->SetNumber(itemAmount);
   minusButton->interactable = itemAmount > 1;
+  // Already at the first amount: one more piece than the hero can use would have the backend refuse the purchase.
   plusButton->interactable =
       IsAvailableItem(itemAmount) && Gateway().Inventory.GachaToken >= itemPrice * (itemAmount + 1);
 }
