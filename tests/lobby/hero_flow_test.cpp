@@ -73,6 +73,17 @@ TEST_F(HeroFlowTest, EachUpgradeLightsItsOwnPicture) {
   EXPECT_EQ(screen.Find("backdropImage")->As<Image>()->sprite(), Sprite::Find(Format("Heroes/rank_up_{0}", rank)));
 }
 
+TEST_F(HeroFlowTest, AGearTappedOnAnotherTabBringsTheGearTabWithItsHint) {
+  UIPopupCharacterInfo& screen = OpenHero();
+  screen.OnTabButtonClicked(2);
+  screen.OnItemCliked(ItemSlotType::Helmet);
+  Run(0.3f);
+  std::vector<bool> shown;
+  for (const auto& hint : screen.Find("basicInfoList")->parent()->Children<Text>()) shown.push_back(hint->IsActive());
+  EXPECT_EQ(shown, (std::vector<bool>{true, false, false, false}));
+  EXPECT_TRUE(screen.Find("gearTab")->IsActiveInHierarchy());
+}
+
 TEST_F(HeroFlowTest, OnlyAHeroOfOneStarHasItsSubStarsMoved) {
   UIPopupCharacterInfo& screen = OpenHero();
   CharacterInstanceModel& hero = *Gateway().Inventory.GetPurchasedCharacterInfo(kHero);

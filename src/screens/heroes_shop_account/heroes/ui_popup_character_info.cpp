@@ -96,7 +96,7 @@ void UIPopupCharacterInfo::RefreshBasicInfo(int infoId) {
 
 void UIPopupCharacterInfo::OnItemCliked(ItemSlotType slotNumber) {
   currentItemSlotType = slotNumber;
-  if (currentTabId != kGearTab) SelectTab(kGearTab);
+  if (currentTabId != kGearTab) SelectTab(kGearTab);  // With the gear tab's hint, not the one of the tab left.
   Refresh();
 }
 
