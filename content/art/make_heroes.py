@@ -1,15 +1,21 @@
-"""The settings in which heroes are shown and raised: pedestal, summon cards, temple statues and the group's crests."""
+"""The settings in which heroes are shown and raised: pedestal, summon cards, temple statues, the group's crests, and the
+lights of the hero screen's upgrades and rank-ups."""
 
 from brush import (BLUE, BRONZE, CREAM, GOLD, GREEN, ICE, INK, NAVY, PINK, RED, STEEL, STONE, TEAL, VIOLET, WHITE,
-                   across, arch, around, at, box, clip, dark, down, faded, fill, glow, light, line, mirrored, outward,
-                   oval, picture, polygon, rays, solid, sparkle, star)
+                   across, arch, around, at, box, clip, dark, down, faded, fill, glow, light, line, mirrored, mix,
+                   outward, oval, picture, polar, polygon, rays, solid, sparkle, star)
 from icons.interface import interface_icons
 from icons.things import crown, jewel, lantern, wing
 
 CARD_WIDTH, CARD_HEIGHT = 250, 350
 CARDS = [(BLUE, STEEL), (VIOLET, ICE), ("#ffb020", GOLD)]  # ground and metal, by star
+SUMMON_LIGHTS = ["#4890ff", "#b058ff", "#ffb030"]  # by star
 TEMPLES = {"patk": RED, "matk": VIOLET, "pdef": GOLD, "mdef": BLUE, "hp": GREEN}
 CRESTS = [(STONE, STONE), (GREEN, BRONZE), (TEAL, BRONZE), (BLUE, STEEL), (VIOLET, STEEL), (PINK, GOLD), (RED, GOLD)]
+RANKS = 15
+RANK_TIERS = {0: "#9aa8d0", 1: "#48e090", 3: "#48a8ff", 6: "#b060ff", 10: "#ffa830"}  # by the first rank of a tier
+POTION_LIGHTS = ["#80ff90", "#60c8ff", "#ff80d8"]  # small, normal, big
+LIGHT_SIZE = 512
 
 
 def centred(width, height, *parts, zoom=1):
@@ -38,9 +44,18 @@ def showcase():
                    fill(oval(480, 250, 640, 440), outward("#ffffff", "#9a9aa4", "#44444e", "#14141c")))
 
 
-def plate():
+def plate(colour="#b8b8b8", studs_count=0):
+    """The name plate of the hero screen; a ranked one has the colour of its tier and a stud for each rank in it."""
     outline = "M-290 0L-256-42H256L290 0L256 42H-256Z"
-    return centred(600, 100, solid(outline, "#b8b8b8", edge=6), line("M-276 0L-250-32H250L276 0L250 32H-250Z", WHITE, 2, 0.7))
+    studs_drawn = mirrored(*(at(-264 + 15 * i, 0, solid(star(0, 0, 9, 4, 0.5), light(colour, 0.6), edge=2.5))
+                             for i in range(studs_count)))
+    return centred(600, 100, solid(outline, colour, edge=6), line("M-276 0L-250-32H250L276 0L250 32H-250Z", WHITE, 2, 0.7),
+                   studs_drawn)
+
+
+def ranked_plate(rank):
+    first = max(start for start in RANK_TIERS if start <= rank)
+    return plate(mix(rank_colour(rank), "#b8b8b8", 0.25), rank - first + (1 if rank else 0))
 
 
 def card(ground, metal, *inside):
@@ -92,14 +107,85 @@ def crest(grade, colour, metal):
                    at(0, -122, crown(metal), scale=0.75) if grade > 3 else jewel(0, -98, 16, colour))
 
 
+def rank_colour(rank):
+    return RANK_TIERS[max(first for first in RANK_TIERS if first <= rank)]
+
+
+def studs(count, radius, size, colour, start=0, spread=360):
+    """`count` small diamonds on a circle, from `start` degrees over `spread`."""
+    step = spread / count if spread == 360 else spread / max(count - 1, 1)
+    return "".join(at(*polar(radius, start + i * step), solid(star(0, 0, size, 4, 0.5), colour, edge=3))
+                   for i in range(count))
+
+
+def upgrade_light(colour, *parts):
+    """Lies additively behind the hero, so that only its bright parts show."""
+    half = LIGHT_SIZE / 2
+    return centred(LIGHT_SIZE, LIGHT_SIZE, fill(oval(0, 0, half), outward((colour, 0.85), (colour, 0.4), (colour, 0))),
+                   *parts)
+
+
+def rank_light(rank):
+    """A gear's way to the next rank: rays in the colour of its tier, more of them and more studs for each rank."""
+    colour = rank_colour(rank)
+    return upgrade_light(colour, rays(250, light(colour, 0.6), 10 + rank, 0.9), glow(0, 0, 120, WHITE, 0.8),
+                         studs(rank, 190, 14, light(colour, 0.4)) if rank else "")
+
+
+def potion_light(kind):
+    colour = POTION_LIGHTS[kind]
+    bubbles = "".join(line(oval(x, y, r), light(colour, 0.7), 5, 0.9)
+                      for x, y, r in ((-120, 60, 22), (90, 110, 16), (140, -40, 26), (-60, -130, 18), (30, -200, 14),
+                                      (-170, -60, 12), (180, 70, 10), (-20, 170, 20), (110, -160, 12))[:3 + 3 * kind])
+    return upgrade_light(colour, rays(240, light(colour, 0.5), 8 + 4 * kind, 0.7), glow(0, 0, 110, WHITE, 0.7), bubbles)
+
+
+def skill_light():
+    colour = TEAL
+    runes = around(12, line("M0-200v-26M-8-213h16", WHITE, 5, 0.9))
+    return upgrade_light(colour, rays(240, light(colour, 0.5), 12, 0.7), line(oval(0, 0, 196), WHITE, 5, 0.8),
+                         line(oval(0, 0, 150), light(colour, 0.6), 3, 0.8), runes, glow(0, 0, 110, WHITE, 0.7))
+
+
+def star_light():
+    colour = GOLD
+    stars = "".join(at(*polar(185, i * 72), fill(star(0, 0, 34), WHITE, 0.95)) for i in range(5))
+    return upgrade_light(colour, rays(250, light(colour, 0.5), 10, 0.8), glow(0, 0, 120, WHITE, 0.8), stars,
+                         fill(star(0, 0, 80), light(colour, 0.7), 0.5))
+
+
+def lit_backdrop(colour, ray_count, stud_count):
+    """Behind a hero who has just been summoned or raised: a pool of light, with studs along its crown."""
+    ground = fill(box(0, 0, 960, 540), dark(colour, 0.85))
+    light_pool = fill(oval(480, 250, 640, 440), outward(light(colour, 0.6), colour, dark(colour, 0.6), dark(colour, 0.85)))
+    crown = at(480, 250, rays(520, light(colour, 0.5), ray_count, 0.35),
+               studs(stud_count, 250, 22, light(colour, 0.5), -80, 160) if stud_count else "",
+               line(oval(0, 0, 236), light(colour, 0.4), 3, 0.5))
+    return picture(960, 540, ground, light_pool, crown)
+
+
+def rank_up_backdrop(rank):
+    """The light of the rank's tier, with a stud for every rank reached."""
+    return lit_backdrop(rank_colour(rank), 12 + 2 * rank, rank + 1 if rank else 0)
+
+
 def products():
     for name, drawing in {"pedestal": pedestal(), "circle": circle(), "showcase": showcase(), "plate": plate()}.items():
         yield f"Heroes/{name}.svg", drawing
     for stars, colours in enumerate(CARDS, 1):
         yield f"Heroes/card_back_{stars}.svg", card_back(*colours)
         yield f"Heroes/card_face_{stars}.svg", card_face(*colours)
+        yield f"Heroes/summon_{stars}.svg", lit_backdrop(SUMMON_LIGHTS[stars - 1], 8 + 4 * stars, 2 * stars - 1)
     icons = interface_icons()
     for kind, (stat, colour) in enumerate(TEMPLES.items()):
         yield f"Heroes/statue_{kind}.svg", statue(icons[stat], colour)
     for grade, colours in enumerate(CRESTS):
         yield f"Heroes/crest_{grade}.svg", crest(grade, *colours)
+    for rank in range(RANKS):
+        yield f"Heroes/plate_{rank}.svg", ranked_plate(rank)
+        yield f"Heroes/upgrade_rank_{rank}.svg", rank_light(rank)
+        yield f"Heroes/rank_up_{rank}.svg", rank_up_backdrop(rank)
+    for kind in range(len(POTION_LIGHTS)):
+        yield f"Heroes/upgrade_level_{kind}.svg", potion_light(kind)
+    yield "Heroes/upgrade_skill.svg", skill_light()
+    yield "Heroes/upgrade_star.svg", star_light()

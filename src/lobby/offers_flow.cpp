@@ -20,8 +20,8 @@ constexpr std::string_view kPickUpHidden = "last_time_show_promotion_pickup";
 constexpr int kPackagePromotionPercent = 70;
 
 std::string ChoosePromotion(const std::vector<std::string>& candidates) {
-  // Summon stones buy this hero's pieces.
-  const HeroPtr hero = Gateway().Inventory.GetPurchasedCharacterInfo("character_048");
+  // Summon stones buy the pieces that raise the pick-up hero to the last star.
+  const HeroPtr hero = Gateway().Inventory.GetPurchasedCharacterInfo(Gateway().Setting.PickUpGachaCharacterId);
   if (hero && hero->CharacterStar() <= 4) {
     for (const char* id : {"bundle_package_summon_stone_1", "bundle_package_summon_stone_2"}) {
       if (Holds(candidates, id)) return id;

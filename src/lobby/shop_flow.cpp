@@ -102,7 +102,7 @@ void OutgameController::RefreshInventoryAfterPurchasShopItem(const std::string& 
     SoundManager::PlayEffect("Reward");
     UIManager::Instance()->ShowAlert(UiText("message_purchase_success", EntityText(itemId)));
   };
-  Gateway().GetInventory(false, Covered(thank), Failed(""));
+  Gateway().GetInventory(false, Covered(thank), Failed());
 }
 
 int* OutgameController::TokenShopStamp(std::string_view tokenId) {

@@ -4,10 +4,12 @@
 
 #include "base/strings.h"
 #include "battle/setup/inter_scene_manager.h"
+#include "core/ui/ui_popup_alert.h"
 #include "core/ui/ui_popup_dialogue.h"
 #include "engine/device/device.h"
 #include "lobby/lobby_test.h"
 #include "lobby/page_open_controller.h"
+#include "platform/local_game_service.h"
 #include "screens/heroes_shop_account/account/ui_popup_opening.h"
 #include "screens/heroes_shop_account/account/ui_popup_server_selection.h"
 
@@ -28,6 +30,28 @@ class EntryTest : public LobbyTest {
 
   static bool Shows(std::string_view name) { return Lobby().uiViewOutgameMain->Find(name) != nullptr; }
 };
+
+TEST_F(EntryTest, ALinkTellsAFailedSignInFromAFailedLink) {
+  OpenLobby(Stage::Mid);
+  const OptionManager::LoginModeType mode = Options().LoginMode();
+  const struct {
+    bool signsIn;
+    const char* message;
+  } cases[] = {{false, "message_social_login_fail"}, {true, "message_link_fail"}};
+  for (const auto& [signsIn, message] : cases) {
+    services.game = std::make_unique<LocalGameService>();  // Not active: it cannot sign in.
+    if (signsIn) services.game->Activate();
+    transport->FailNext("link", Fault::Network);
+    Lobby().BindAuthToExistingGuestAccount();
+    Run(1);
+    EXPECT_FALSE(IsCovered()) << message;
+    const UIPopupAlert* alert = FindObject<UIPopupAlert>();
+    ASSERT_TRUE(alert) << message;
+    EXPECT_EQ(TextIn(*alert, "contentText"), UiText(message));
+    EXPECT_EQ(Options().LoginMode(), mode);
+    ClosePopups();
+  }
+}
 
 TEST_F(EntryTest, HastyTapsOnTheOpeningLogInOnce) {
   Preferences::SetInt("is_agree_gdpr", 1);

@@ -1,4 +1,8 @@
+#include "engine/audio/audio_source.h"
+#include "engine/device/preferences.h"
 #include "lobby_test.h"
+#include "screens/heroes_shop_account/deploy/list_item_character_simple.h"
+#include "screens/heroes_shop_account/deploy/ui_popup_deploy.h"
 #include "screens/heroes_shop_account/heroes/gear_views.h"
 #include "screens/heroes_shop_account/heroes/ui_popup_character_info.h"
 #include "screens/heroes_shop_account/heroes/ui_popup_character_list.h"
@@ -33,6 +37,126 @@ TEST_F(HeroFlowTest, ARankUpThatIsCutOffDoesNotLockTheScreen) {
   OpenHero().Close();
   EXPECT_FALSE(screen.IsOpen());
   EXPECT_TRUE(Lobby().uiPopupCharacterList->IsOpen());
+}
+
+TEST_F(HeroFlowTest, EachUpgradeLightsItsOwnPicture) {
+  UIPopupCharacterInfo& screen = OpenHero();
+  CharacterInstanceModel& hero = *Gateway().Inventory.GetPurchasedCharacterInfo(kHero);
+  const int rank = hero.CharacterRank();
+  hero.SlotInfo.Slot1 = rank + 1;  // One gear on the way to the next rank.
+  const struct {
+    std::function<void()> upgrade;
+    std::string picture;
+  } cases[] = {
+      {[&] { screen.RefreshWithEffect(ItemSlotType::MainWeapon); }, Format("Heroes/upgrade_rank_{0}", rank + 1)},
+      {[&] { screen.RefreshWithEffect(ExpPotionType::NORMAL, true, false); }, "Heroes/upgrade_level_1"},
+      {[&] { screen.RefreshWithEffect(ExpPotionType::BIG, true, true); }, "Heroes/upgrade_skill"},
+      {[&] { screen.RefreshWithEffect(2, false); }, "Heroes/upgrade_skill"},
+      {[&] { screen.RefreshWithEffect(); }, "Heroes/upgrade_star"}};
+  for (const auto& [upgrade, picture] : cases) {
+    upgrade();
+    Run(0.1f);
+    EXPECT_EQ(screen.Find("characterBackground")->As<Image>()->sprite(), Sprite::Find(picture)) << picture;
+  }
+
+  hero.SlotInfo.Slot1 = rank;
+  screen.RefreshWithEffect(ItemSlotType::Relic);
+  const std::function<bool(const Node&)> sounds = [&](const Node& node) {
+    for (const auto& behaviour : node.behaviours()) {
+      const AudioSource* source = behaviour->As<AudioSource>();
+      if (source && source->group == AudioGroup::Effect && source->IsPlaying()) return true;
+    }
+    return std::ranges::any_of(node.children(), [&](const auto& child) { return sounds(*child); });
+  };
+  EXPECT_TRUE(sounds(screen));
+  Run(0.1f);
+  EXPECT_EQ(screen.Find("backdropImage")->As<Image>()->sprite(), Sprite::Find(Format("Heroes/rank_up_{0}", rank)));
+}
+
+TEST_F(HeroFlowTest, AGearTappedOnAnotherTabBringsTheGearTabWithItsHint) {
+  UIPopupCharacterInfo& screen = OpenHero();
+  screen.OnTabButtonClicked(2);
+  screen.OnItemCliked(ItemSlotType::Helmet);
+  Run(0.3f);
+  std::vector<bool> shown;
+  for (const auto& hint : screen.Find("basicInfoList")->parent()->Children<Text>()) shown.push_back(hint->IsActive());
+  EXPECT_EQ(shown, (std::vector<bool>{true, false, false, false}));
+  EXPECT_TRUE(screen.Find("gearTab")->IsActiveInHierarchy());
+}
+
+TEST_F(HeroFlowTest, OnlyAHeroOfOneStarHasItsSubStarsMoved) {
+  UIPopupCharacterInfo& screen = OpenHero();
+  CharacterInstanceModel& hero = *Gateway().Inventory.GetPurchasedCharacterInfo(kHero);
+  screen.OnTabButtonClicked(3);
+  Run(0.3f);
+  const auto centres = [&] {
+    std::vector<float> found;
+    for (const auto& subStar : screen.Find("subStarList")->parent()->Children<Widget>()) {
+      found.push_back(subStar->shift().x + subStar->Size().x / 2);
+    }
+    return found;
+  };
+  const std::vector<float> laidOut = centres();
+  ASSERT_EQ(laidOut.size(), 3u);
+  const std::vector<float> oneStar = {105, 210, 315};
+  for (const int star : {1, 2}) {
+    hero.GrowthInfo.Star = star;
+    screen.Refresh();
+    EXPECT_EQ(centres(), star == 1 ? oneStar : laidOut) << star;
+  }
+}
+
+TEST_F(HeroFlowTest, AStoredSortOfNoKindKeepsTheCatalogsOrder) {
+  std::vector<std::string> catalogOrder;
+  for (const HeroPtr& hero : Gateway().Catalog.CharacterList) {
+    if (Gateway().Inventory.GetPurchasedCharacterInfo(hero->CharacterId)) catalogOrder.push_back(hero->CharacterId);
+  }
+  const auto listed = [] {
+    std::vector<std::string> ids;
+    for (const auto& cell : FindObject<UIPopupDeploy>()->Find("ownedCharacterListParentTransform")->children()) {
+      ids.push_back(cell->As<ListItemCharacterSimple>()->CharacterId());
+    }
+    return ids;
+  };
+  for (const int stored : {7, -1, 0}) {
+    Preferences::SetInt("arrange_type", stored);
+    Lobby().ShowCharacterDeploy(1, 1, false, false, false, false, false, false, false, {}, {});
+    Run(0.3f);
+    EXPECT_EQ(Preferences::GetInt("arrange_type"), stored);
+    std::vector<std::string> expected = catalogOrder;
+    if (stored == 0) {
+      std::stable_sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+        const InventoryModel& heroes = Gateway().Inventory;
+        return heroes.GetPurchasedCharacterInfo(a)->CharacterLevel() >
+               heroes.GetPurchasedCharacterInfo(b)->CharacterLevel();
+      });
+    }
+    EXPECT_EQ(listed(), expected) << stored;
+    FindObject<UIPopupDeploy>()->Close();
+    Run(0.3f);
+  }
+}
+
+TEST_F(HeroFlowTest, ABusyHeroLeavesOnlyTheTeamOfItsOwnMode) {
+  UserModel& user = Gateway().User;
+  const std::string busy = user.DungeonSlotInfo.Slot1;
+  Gateway().MineUsedCharacterIdList = {busy};
+  Gateway().Guild.GuildRaidData.UsedCharacterIdList = {busy};
+  user.MineSlot2Info = user.GuildRaidSlotInfo = user.TowerSlotInfo = user.DungeonSlotInfo;
+  const struct {
+    bool isTower, isMine, isRaid;
+    const CharacterSlotModel& team;
+    bool keeps;
+  } cases[] = {{false, true, false, user.MineSlot2Info, false},
+               {false, false, true, user.GuildRaidSlotInfo, false},
+               {true, false, false, user.TowerSlotInfo, true}};
+  for (const auto& [isTower, isMine, isRaid, team, keeps] : cases) {
+    Lobby().ShowCharacterDeploy(1, 0, isTower, isMine, isRaid, false, false, false, false, {}, {});
+    Run(0.3f);
+    EXPECT_EQ(team.IsCharacterInSlots(busy), keeps);
+    FindObject<UIPopupDeploy>()->Close();
+    Run(0.3f);
+  }
 }
 
 TEST_F(HeroFlowTest, AGearKeepsNoStatOfTheOneShownBefore) {

@@ -126,6 +126,22 @@ TEST_F(ShopFlowTest, APurchaseOutlivesTheLobby) {
   EXPECT_FALSE(LocalStore::IsPending(kProduct));
 }
 
+TEST_F(ShopFlowTest, AStepAfterAPurchaseThatFailsSaysSo) {
+  EnterLobby();
+  const std::pair<const char*, const char*> cases[] = {
+      {"bundle_gold_01", "getInventory"}, {kProduct, "requestGemBonus"}, {kProduct, "getInventory"}};
+  for (const auto& [item, failing] : cases) {
+    transport->FailNext(failing, Fault::Network);
+    Lobby().OnPurchseShopItem(item);
+    Run(1);
+    EXPECT_FALSE(IsCovered()) << failing;
+    const UIPopupAlert* alert = FindObject<UIPopupAlert>();
+    ASSERT_TRUE(alert) << failing;
+    EXPECT_EQ(TextIn(*alert, "contentText"), UiText("message_etc")) << failing;
+    ClosePopups();
+  }
+}
+
 TEST_F(ShopFlowTest, ThePurchaseTokenFallsOnlyOnSuccess) {
   LogIn(Stage::Mid);
   transport->FailNext("subtractPurchaseToken", Fault::Network);

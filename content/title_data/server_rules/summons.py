@@ -1,3 +1,3 @@
-"""What each drawn hero brings, and what the refund offer pays back. `DuplicateTokens` goes by the hero's star."""
+"""What each drawn hero brings. `DuplicateTokens` goes by the hero's star. The refund offer pays back the summon's price."""
 
-RULES = {"DuplicateTokens": [1, 5, 15], "ExpPerDraw": 10, "PointsPerDraw": 1, "CashbackGems": 1000}
+RULES = {"DuplicateTokens": [1, 5, 15], "ExpPerDraw": 10, "PointsPerDraw": 1}

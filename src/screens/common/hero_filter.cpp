@@ -28,8 +28,11 @@ BIND(HeroFilter, arrangeDropDown, change, OnAllButtonClicked, OnFrontButtonClick
 
 void HeroFilter::Load() {
   arrangeType = Preferences::GetInt(kArrangeKey, arrangeType);
+  // The drop-down shows the nearest sort to a stored one that is none of its own, which is kept and sorts nothing.
+  isLoading = true;
   arrangeDropDown->SetOptions({"Lv", UiText("stat_power"), UiText("stat_rank"), UiText("stat_star")});
   arrangeDropDown->SetValue(arrangeType);
+  isLoading = false;
 }
 
 HeroList HeroFilter::Arrange(HeroList heroes) const {
@@ -56,7 +59,7 @@ void HeroFilter::Choose(int position) {
 }
 
 void HeroFilter::OnArrangeDropDown(int id) {
-  if (id == arrangeType) return;
+  if (isLoading || id == arrangeType) return;
   arrangeType = id;
   Preferences::SetInt(kArrangeKey, id);
   change.Fire();

@@ -32,6 +32,7 @@ class HeroFilter : public Widget {
 
   Ref<Dropdown> arrangeDropDown;
   int positionType = -1, arrangeType = 0;
+  bool isLoading = false;
 };
 
 }  // namespace lk

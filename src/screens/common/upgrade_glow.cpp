@@ -13,6 +13,11 @@ void UpgradeGlow::Play(Color light) {
   Start(RiseAndFall());
 }
 
+void UpgradeGlow::Play(const Sprite& picture) {
+  SetSprite(picture);
+  Play(kWhite);
+}
+
 void UpgradeGlow::Stop() {
   StopRoutines();
   fade = 0;

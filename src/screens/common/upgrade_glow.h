@@ -11,6 +11,8 @@ class UpgradeGlow : public Image {
 
   // Takes over from one that is still running.
   void Play(Color light);
+  // In a picture of its own colours instead.
+  void Play(const Sprite& picture);
   void Stop();
 
  private:

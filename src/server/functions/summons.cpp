@@ -13,8 +13,8 @@ const std::vector<std::string> kSummonIds = {"bundle_gacha_normal_01", "bundle_g
 
 struct SummonRules {
   std::vector<int> DuplicateTokens;  // by the hero's first star
-  int ExpPerDraw = 0, PointsPerDraw = 0, CashbackGems = 0;
-  RECORD(SummonRules, DuplicateTokens, ExpPerDraw, PointsPerDraw, CashbackGems);
+  int ExpPerDraw = 0, PointsPerDraw = 0;
+  RECORD(SummonRules, DuplicateTokens, ExpPerDraw, PointsPerDraw);
 };
 
 const SummonRules& SummonRulesOf(const Call& call) { return call.rules.Server<SummonRules>("summons"); }
@@ -46,12 +46,12 @@ void AddSummonExp(Call& call, int gained) {
 }
 
 // The refund offer insures one ten-fold pick-up summon: its gems come back unless it brings the pick-up hero.
-void SettleCashback(Call& call, const GachaResultListModel& results) {
+void SettleCashback(Call& call, const GachaResultListModel& results, int spentGems) {
   if (!call.player.notes.Take<bool>(kCashbackPending)) return;
   for (const GachaResultModel& result : results.GachaResultList) {
     if (result.CharacterId == call.rules.Setting().PickUpGachaCharacterId) return;
   }
-  call.player.Grant(kGem, SummonRulesOf(call).CashbackGems);
+  call.player.Grant(kGem, spentGems);
 }
 
 }  // namespace
@@ -60,10 +60,12 @@ SERVER_FUNCTION(gacha) {
   const std::string id = call.OneOf("gachaId", kSummonIds);
   const bool is_special = Contains(id, "special");
   const int draws = id.ends_with("_10") ? 10 : 1;
+  int spentGems = 0;
   if (draws == 1 && call.player.Amount(kGachaTicket) > 0) {
     call.player.Spend(kGachaTicket, 1);
   } else {
-    call.player.Spend(kGem, call.rules.Item(id).VirtualCurrencyPrices.at(std::string(kGem)));
+    spentGems = call.rules.Item(id).VirtualCurrencyPrices.at(std::string(kGem));
+    call.player.Spend(kGem, spentGems);
   }
 
   const auto& rates = call.rules.Title<SummonRatesModel>("summon_rates_json");
@@ -72,7 +74,7 @@ SERVER_FUNCTION(gacha) {
     results.GachaResultList.push_back(Draw(call, is_special ? rates.Special : rates.Normal));
   call.player.Grant(kGachaPoint, draws * SummonRulesOf(call).PointsPerDraw);
   AddSummonExp(call, draws * SummonRulesOf(call).ExpPerDraw);
-  if (is_special && draws > 1) SettleCashback(call, results);
+  if (is_special && draws > 1) SettleCashback(call, results, spentGems);
   return {{"result", results.ToJson()},
           {"gachaLevel", call.player.SummonLevel()},
           {"gachaExp", call.player.data.Get("gacha_exp", 0)}};

@@ -1,9 +1,9 @@
 #include "screens/heroes_shop_account/daily/ui_popup_daily_quest.h"
 
+#include "base/strings.h"
 #include "core/balance/mode_levels.h"
 #include "core/ui/button_behaviours.h"
 #include "lobby/flow.h"
-#include "screens/heroes_shop_account/daily/reward_icon.h"
 #include "screens/modes_guild/day_rules/day_rules.h"
 
 namespace lk {
@@ -21,11 +21,20 @@ std::string_view IconOf(std::string_view questId) {
   return "Icons/quest";
 }
 
+// The goods that a reward id names by a part of it; any other reward is a skip ticket.
+std::optional<size_t> GoodsIconOf(std::string_view rewardId) {
+  constexpr std::string_view kGoods[] = {"gold", "guild_token", "arena_token"};  // In the order of goodsIconList.
+  for (size_t i = 0; i < std::size(kGoods); ++i) {
+    if (Contains(rewardId, kGoods[i])) return i;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 BIND(ListItemDailyQuest, questIcon, questTitleText, questProgressValueText, itemCountText, questProgressSlider,
-     goodsIcon, buttonRestrictor, completeButton, uncompleteButton, completePanel, OnCompleteClicked,
-     OnInProgressClicked);
+     goodsIcon, skipTicketIcon, goodsIconList, buttonRestrictor, completeButton, uncompleteButton, completePanel,
+     OnCompleteClicked, OnInProgressClicked);
 
 void ListItemDailyQuest::UpdateEntity(const DailyQuestModel& quest) {
   questId = quest.QuestId;
@@ -40,7 +49,10 @@ void ListItemDailyQuest::UpdateEntity(const DailyQuestModel& quest) {
   uncompleteButton->SetActive(shown < quest.GoalValue);
   completePanel->SetActive(quest.QuestProgressInfo.IsComplete);
 
-  goodsIcon->Show(quest.Reward.ItemId, quest.Reward.ItemCode);
+  const std::optional<size_t> goods = GoodsIconOf(quest.Reward.ItemId);
+  goodsIcon->SetActive(goods.has_value());
+  skipTicketIcon->SetActive(!goods);
+  if (goods) goodsIcon->SetSprite(goodsIconList.at(*goods));
   itemCountText->SetText(quest.Reward.ItemCount > 1 ? std::to_string(quest.Reward.ItemCount) : "");
 }
 

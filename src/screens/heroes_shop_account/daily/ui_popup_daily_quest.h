@@ -7,7 +7,6 @@ namespace lk {
 
 class ButtonRestrictor;
 class Image;
-class RewardIcon;
 class Scroll;
 class Slider;
 class Text;
@@ -23,7 +22,8 @@ class ListItemDailyQuest : public Widget {
   Ref<Image> questIcon;
   Ref<Text> questTitleText, questProgressValueText, itemCountText;
   Ref<Slider> questProgressSlider;
-  Ref<RewardIcon> goodsIcon;
+  Ref<Image> goodsIcon, skipTicketIcon;
+  std::vector<Sprite> goodsIconList;  // Gold, guild tokens, arena tokens.
   Ref<ButtonRestrictor> buttonRestrictor;
   Ref<Node> completeButton, uncompleteButton, completePanel;
   std::string questId;

@@ -14,6 +14,7 @@ BIND(UIPopupDailyReward, dailyRewardListParentTransform, hintText, resetTimeText
 
 void UIPopupDailyReward::Open() {
   Base::Open();
+  piecesFullDays.clear();  // The table has just been fetched anew.
   Refresh();
 }
 
@@ -24,11 +25,15 @@ void UIPopupDailyReward::Refresh() {
   resetTimeText->SetText(UiText("time_daily_reset", DailyResetClockText()));
 
   dailyRewardListParentTransform->Clear();
-  for (int day = 0; const DailyRewardModel& reward : Gateway().DailyRewardTable.DailyRewardList) {
+  for (int day = 0; DailyRewardModel & reward : Gateway().DailyRewardTable.DailyRewardList) {
+    // Pieces that are of no more use are given as summon tickets, as the cached table then says too.
+    if (reward.ItemId == kPiecesReward && !IsAvailableItem(reward.ItemCode)) {
+      reward = TicketsInPlaceOfPieces(reward.ItemCode);
+      piecesFullDays.insert(day);
+    }
     ListItemDailyReward& cell = dailyRewardListParentTransform->Add(listItemDailyRewardPrefab);
-    cell.isMemoryPieceFull = reward.ItemId == kPiecesReward && !IsAvailableItem(reward.ItemCode);
-    cell.UpdateEntity(day, cell.isMemoryPieceFull ? TicketsInPlaceOfPieces(reward.ItemCode) : reward, day <= lastTaken,
-                      day > lastTaken + 1 || !hasTicket);
+    cell.isMemoryPieceFull = piecesFullDays.contains(day);
+    cell.UpdateEntity(day, reward, day <= lastTaken, day > lastTaken + 1 || !hasTicket);
     ++day;
   }
 }

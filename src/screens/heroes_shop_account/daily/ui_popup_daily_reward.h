@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "core/ui/ui_popup.h"
 #include "screens/heroes_shop_account/daily/calendar_day.h"
 
@@ -26,6 +28,7 @@ class UIPopupDailyReward : public UIPopup {
   Ref<Node> dailyRewardListParentTransform;
   Ref<Text> hintText, resetTimeText;
   Template<ListItemDailyReward> listItemDailyRewardPrefab;
+  std::set<int> piecesFullDays;  // Whose pieces the cached table holds as tickets since this opening.
 };
 
 }  // namespace lk

@@ -94,7 +94,8 @@ std::vector<std::string> UIPopupDeploy::HiddenCharacterIds() const {
 void UIPopupDeploy::CurrentPartySlotRefresh() {
   ServerNetworkManager& gateway = Gateway();
   const SlotType slotType = GetSlotTypeToUse();
-  // Heroes who are at work or have fought today would have the backend refuse the team.
+  // Not only the mine: a raid or guild team that kept a hero who has fought today (its last report lost its answer)
+  // would start, spend a try and have its result refused, so those teams lose such heroes here too.
   if (isMineBattle || isGuildRaid || isGuildArena) {
     const std::vector<std::string> used = HiddenCharacterIds();
     for (std::string* place : gateway.User.Places(slotType)) {

@@ -1,5 +1,6 @@
 #include "screens/heroes_shop_account/heroes/hero_rules.h"
 
+#include <algorithm>
 #include <cmath>
 #include "base/lists.h"
 #include "base/strings.h"
@@ -93,6 +94,11 @@ HeroList ListedHeroes() {
     return Holds(hidden, hero->CharacterId) && !Gateway().Inventory.GetPurchasedCharacterInfo(hero->CharacterId);
   });
   return heroes;
+}
+
+int GearsAtLevel(const CharacterInstanceModel& hero, int level) {
+  const auto levels = hero.SlotInfo.Levels();
+  return static_cast<int>(std::count(levels.begin(), levels.end(), level));
 }
 
 int TierOf(int level) {

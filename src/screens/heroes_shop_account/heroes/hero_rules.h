@@ -13,6 +13,8 @@ bool IsAvailableUpgradeStar(const CharacterInstanceModel& hero);
 bool IsAvailableUpgrade(const CharacterInstanceModel& hero);
 
 int ExpRoomOf(const CharacterInstanceModel& hero);
+// How many of the hero's gears stand at that level.
+int GearsAtLevel(const CharacterInstanceModel& hero, int level);
 std::string GearIdOf(const CharacterInstanceModel& hero, ItemSlotType slot);
 // The catalog's heroes, without the hidden ones that the player does not own.
 HeroList ListedHeroes();

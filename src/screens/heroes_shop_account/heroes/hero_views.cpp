@@ -28,12 +28,14 @@ void ShowHolographic(Image& cover, int rank) {
 }
 
 BIND(HeroBanner, characterName, characterTitle, characterNameBackground, holographicCover, aura, tierColorList,
-     starList, characterPreview);
+     itemBackgroundList, starList, characterPreview);
 
 void HeroBanner::Show(const CharacterInstanceModel& hero) {
   characterName->SetText(RankedName(hero));
   characterTitle->SetText(TitleOf(hero.CharacterId));
-  characterNameBackground->color = aura->tint = tierColorList.at(TierOf(hero.CharacterRank()) - 1);
+  const size_t rank = hero.CharacterRank();
+  if (rank < itemBackgroundList.size()) characterNameBackground->SetSprite(itemBackgroundList[rank]);
+  aura->tint = tierColorList.at(TierOf(hero.CharacterRank()) - 1);
   ShowHolographic(*holographicCover, hero.CharacterRank());
   ShowFirst(starList, hero.CharacterStar());
   heroId_ = hero.CharacterId;
@@ -98,24 +100,26 @@ void UISkillInfo::Show(const CharacterInstanceModel& hero, int index) {
   for (int cost = 1; const Ref<Node>& pips : SkillSPInfo) pips->SetActive(cost++ == skill->SP);
 }
 
-BIND(HeroShowcase, previewBackgroundImage, previewBackgroundColorList, silhouette, characterPreview, previewNameText,
-     captionText, previewStarList, confetti, confettiFromLook);
+BIND(HeroShowcase, previewBackgroundImage, backdropImage, silhouette, characterPreview, previewNameText, captionText,
+     previewStarList, confetti);
 
-void HeroShowcase::Present(std::string_view heroId, int look, std::string name, std::string caption, int stars) {
+void HeroShowcase::Present(const Sprite& backdrop, std::string_view heroId, std::string name, std::string caption,
+                           int stars, bool isCheered) {
   SetActive(false);  // Starts its particles and motions afresh.
   SetActive(true);
+  backdropImage->SetSprite(backdrop);
   ShowOff(*characterPreview, heroId);
   previewNameText->SetText(std::move(name));
   captionText->SetText(std::move(caption));
-  confetti->SetActive(look >= confettiFromLook);
+  confetti->SetActive(isCheered);
   ShowFirst(previewStarList, stars);
-  Start(Enter(previewBackgroundColorList.at(look)));
+  Start(Enter());
 }
 
 // The hero stands as a shadow against the rising light, and then steps into it.
-Routine HeroShowcase::Enter(Color light) {
-  co_await Tween(1, Ease::Linear, [=, this](float t) {
-    previewBackgroundImage->tint = {light.r * t, light.g * t, light.b * t, 1};
+Routine HeroShowcase::Enter() {
+  co_await Tween(1, Ease::Linear, [this](float t) {
+    previewBackgroundImage->tint = {t, t, t, 1};
     const float lit = std::clamp(t * 4 - 3, 0.f, 1.f);
     silhouette->tint = {lit, lit, lit, 1};
     silhouette->scale = Vec2{1, 1} * (0.7f + 0.3f * Eased(Ease::OutBack, t));

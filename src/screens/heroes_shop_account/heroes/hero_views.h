@@ -28,7 +28,8 @@ class HeroBanner : public Widget {
   Ref<Text> characterName, characterTitle;
   Ref<Image> characterNameBackground, holographicCover;
   Ref<Widget> aura;
-  std::vector<Color> tierColorList;
+  std::vector<Color> tierColorList;        // Of the aura.
+  std::vector<Sprite> itemBackgroundList;  // The name plates, by rank.
   std::vector<Ref<Node>> starList;
   Ref<Figure> characterPreview;
   RoutineHandle cheering_;
@@ -75,19 +76,19 @@ class UISkillInfo : public Widget {
 class HeroShowcase : public Widget {
   OBJECT(HeroShowcase, Widget);
 
-  // `look` picks the colour of the light.
-  void Present(std::string_view heroId, int look, std::string name, std::string caption, int stars);
+  // The backdrop comes up out of the dark; confetti falls for the finest.
+  void Present(const Sprite& backdrop, std::string_view heroId, std::string name, std::string caption, int stars,
+               bool isCheered);
 
  private:
-  Routine Enter(Color light);
+  Routine Enter();
 
   Ref<Widget> previewBackgroundImage, silhouette;
-  std::vector<Color> previewBackgroundColorList;
+  Ref<Image> backdropImage;
   Ref<Figure> characterPreview;
   Ref<Text> previewNameText, captionText;
   std::vector<Ref<Node>> previewStarList;
   Ref<Node> confetti;
-  int confettiFromLook = 0;
 };
 
 }  // namespace lk

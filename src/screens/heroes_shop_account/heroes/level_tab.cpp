@@ -2,7 +2,7 @@
 #include "core/ui/button_behaviours.h"
 #include "lobby/flow.h"
 #include "screens/heroes_shop_account/heroes/hero_rules.h"
-#include "screens/heroes_shop_account/heroes/ui_popup_character_info.h"
+#include "screens/heroes_shop_account/heroes/hero_tabs.h"
 
 namespace lk {
 
@@ -21,11 +21,12 @@ void UIPotionInfo::Show(ExpPotionType type, int room) {
   use10Button->interactable = room > 0 && owned >= 10 && room >= 10 * exp;
 }
 
-BIND(UIPopupCharacterInfo, potionInfoList, expBlinkList, autoPotionUseButton, expSlider, expValueText, expLevelText,
+BIND(LevelTab, potionInfoList, expBlinkList, autoPotionUseButton, expSlider, expValueText, expLevelText,
      OnUsePotionButtonClicked, OnUse5PotionButtonClicked, OnUse10PotionButtonClicked,
      OnCharacterAutoUpgradeButtonClicker);
 
-void UIPopupCharacterInfo::RefreshLevelTab(const CharacterInstanceModel& hero) {
+void LevelTab::Show(const CharacterInstanceModel& hero) {
+  heroId = hero.CharacterId;
   for (int kind = 0; const Ref<UIPotionInfo>& row : potionInfoList) {
     row->Show(static_cast<ExpPotionType>(kind++), ExpRoomOf(hero));
   }
@@ -42,27 +43,14 @@ void UIPopupCharacterInfo::RefreshLevelTab(const CharacterInstanceModel& hero) {
   expSlider->SetRatio(hero.CharacterExp(), needed);
 }
 
-void UIPopupCharacterInfo::OnUsePotionButtonClicked(ExpPotionType potionType) {
-  Lobby().UsePotion(currentCharacterId, potionType, 1);
-}
+void LevelTab::Pulse(ExpPotionType expPotionType) { expBlinkList.at(static_cast<int>(expPotionType))->Pulse(false); }
 
-void UIPopupCharacterInfo::OnUse5PotionButtonClicked(ExpPotionType potionType) {
-  Lobby().UsePotion(currentCharacterId, potionType, 5);
-}
+void LevelTab::OnUsePotionButtonClicked(ExpPotionType potionType) { Lobby().UsePotion(heroId, potionType, 1); }
 
-void UIPopupCharacterInfo::OnUse10PotionButtonClicked(ExpPotionType potionType) {
-  Lobby().UsePotion(currentCharacterId, potionType, 10);
-}
+void LevelTab::OnUse5PotionButtonClicked(ExpPotionType potionType) { Lobby().UsePotion(heroId, potionType, 5); }
 
-void UIPopupCharacterInfo::OnCharacterAutoUpgradeButtonClicker() { Lobby().AutoUsePotion(currentCharacterId); }
+void LevelTab::OnUse10PotionButtonClicked(ExpPotionType potionType) { Lobby().UsePotion(heroId, potionType, 10); }
 
-void UIPopupCharacterInfo::RefreshWithEffect(ExpPotionType expPotionType, bool didGetExp, bool isAutoUse) {
-  Refresh();
-  if (!didGetExp) return;
-  if (isAutoUse) return ShowUpgradeEffect(UpgradeType::SKILL_UP, 0);
-  const int kind = static_cast<int>(expPotionType);
-  ShowUpgradeEffect(UpgradeType::EXP_UP, kind);
-  expBlinkList.at(kind)->Pulse(false);
-}
+void LevelTab::OnCharacterAutoUpgradeButtonClicker() { Lobby().AutoUsePotion(heroId); }
 
 }  // namespace lk

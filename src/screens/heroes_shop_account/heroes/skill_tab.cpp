@@ -2,15 +2,17 @@
 #include "core/ui/button_behaviours.h"
 #include "lobby/flow.h"
 #include "screens/heroes_shop_account/heroes/hero_rules.h"
-#include "screens/heroes_shop_account/heroes/ui_popup_character_info.h"
+#include "screens/heroes_shop_account/heroes/hero_tabs.h"
+#include "screens/heroes_shop_account/heroes/hero_views.h"
 
 namespace lk {
 
-BIND(UIPopupCharacterInfo, skillInfoList, skillBlinkList, autoSkillUpgradeButton, OnSkillUpgradeButtonClicked,
+BIND(SkillTab, skillInfoList, skillBlinkList, autoSkillUpgradeButton, OnSkillUpgradeButtonClicked,
      On5SkillUpgradeButtonClicked, On10SkillUpgradeButtonClicked, OnSkillInfoButtonClicked,
      OnSkillAutoUpgradeButtonClicked);
 
-void UIPopupCharacterInfo::RefreshSkillTab(const CharacterInstanceModel& hero) {
+void SkillTab::Show(const CharacterInstanceModel& hero) {
+  heroId = hero.CharacterId;
   autoSkillUpgradeButton->interactable = IsAvailableUpgradeSkill(hero);
   for (int i = 0; i < kSkillCount; ++i) {
     UISkillInfo& row = *skillInfoList.at(i);
@@ -24,35 +26,27 @@ void UIPopupCharacterInfo::RefreshSkillTab(const CharacterInstanceModel& hero) {
   }
 }
 
-void UIPopupCharacterInfo::OnSkillUpgradeButtonClicked(int skillNumber) {
-  Lobby().SkillUpgrade(currentCharacterId, skillNumber, 1);
+void SkillTab::Pulse(int skillNumber) { skillBlinkList.at(skillNumber - 1)->Pulse(false); }
+
+void SkillTab::OnSkillUpgradeButtonClicked(int skillNumber) { Lobby().SkillUpgrade(heroId, skillNumber, 1); }
+
+void SkillTab::On5SkillUpgradeButtonClicked(int skillNumber) { Lobby().SkillUpgrade(heroId, skillNumber, 5); }
+
+void SkillTab::On10SkillUpgradeButtonClicked(int skillNumber) { Lobby().SkillUpgrade(heroId, skillNumber, 10); }
+
+void SkillTab::OnSkillInfoButtonClicked(int skillNumber) {
+  if (const HeroPtr hero = Gateway().Inventory.GetPurchasedCharacterInfo(heroId)) {
+    Lobby().ShowToast(SkillDescription(*hero, skillNumber), true);
+  }
 }
 
-void UIPopupCharacterInfo::On5SkillUpgradeButtonClicked(int skillNumber) {
-  Lobby().SkillUpgrade(currentCharacterId, skillNumber, 5);
-}
-
-void UIPopupCharacterInfo::On10SkillUpgradeButtonClicked(int skillNumber) {
-  Lobby().SkillUpgrade(currentCharacterId, skillNumber, 10);
-}
-
-void UIPopupCharacterInfo::OnSkillInfoButtonClicked(int skillNumber) {
-  if (const HeroPtr hero = Hero()) Lobby().ShowToast(SkillDescription(*hero, skillNumber), true);
-}
-
-void UIPopupCharacterInfo::OnSkillAutoUpgradeButtonClicked() {
-  const HeroPtr hero = Hero();
+void SkillTab::OnSkillAutoUpgradeButtonClicked() {
+  const HeroPtr hero = Gateway().Inventory.GetPurchasedCharacterInfo(heroId);
   if (!hero) return;
   const int total = PlanSkillUpgrades(*hero, Gateway().Inventory.Gold).Gold;
   UIManager::Instance()->ShowAlert(
-      UiText("message_confirm_gold_use", ToString(total, "#,##0")),
-      [id = currentCharacterId] { Lobby().AutoSkillUpgrade(id); }, [] {});
-}
-
-void UIPopupCharacterInfo::RefreshWithEffect(int skilId, bool isAutoUpgrade) {
-  Refresh();
-  ShowUpgradeEffect(UpgradeType::SKILL_UP, 0);
-  if (!isAutoUpgrade) skillBlinkList.at(skilId - 1)->Pulse(false);
+      UiText("message_confirm_gold_use", ToString(total, "#,##0")), [id = heroId] { Lobby().AutoSkillUpgrade(id); },
+      [] {});
 }
 
 }  // namespace lk

@@ -1,12 +1,13 @@
 #include "lobby/flow.h"
 #include "screens/common/hero_portrait.h"
 #include "screens/heroes_shop_account/heroes/hero_rules.h"
-#include "screens/heroes_shop_account/heroes/ui_popup_character_info.h"
+#include "screens/heroes_shop_account/heroes/hero_tabs.h"
 
 namespace lk {
 namespace {
 
 constexpr int kPercentPerSubStar = 10;
+constexpr float kOneStarSubStarStep = 105;  // Apart and from the left, for a hero of one star.
 
 std::string StarAdvice(const CharacterInstanceModel& hero, const StarUpInfoModel& price, int pieces) {
   if (pieces >= price.MP) {
@@ -19,13 +20,15 @@ std::string StarAdvice(const CharacterInstanceModel& hero, const StarUpInfoModel
 
 }  // namespace
 
-BIND(UIPopupCharacterInfo, starList, subStarList, subStarText, emptyStar, filledStar, emptyTextColor, filledTextColor,
+BIND(StarTab, starList, subStarList, subStarText, emptyStar, filledStar, emptyTextColor, filledTextColor,
      targetCharacterName, targetCharacterFace, memoryPieceInfo, memoryPieceInfoSlider, requireGold, onwedGold,
      starUpInfoText, starUpgradeButton, OnStarUpgradeButtonClicked);
 
-void UIPopupCharacterInfo::RefreshStarUpgradeTab(const CharacterInstanceModel& hero) {
+void StarTab::Show(const CharacterInstanceModel& hero) {
+  heroId = hero.CharacterId;
   const bool isAtTop = hero.CharacterStar() >= kMaxStar;
   ShowFirst(starList, hero.CharacterStar());
+  PlaceSubStars(hero.CharacterStar());
   for (int i = 0; i < kMaxSubStar; ++i) {
     const bool isFilled = i < hero.CharacterSubStar();
     subStarList.at(i)->SetActive(!isAtTop);
@@ -54,11 +57,18 @@ void UIPopupCharacterInfo::RefreshStarUpgradeTab(const CharacterInstanceModel& h
   Lobby().ShowDialogue("star_01");
 }
 
-void UIPopupCharacterInfo::OnStarUpgradeButtonClicked() { Lobby().StarUpgrade(currentCharacterId); }
-
-void UIPopupCharacterInfo::RefreshWithEffect() {
-  Refresh();
-  ShowUpgradeEffect(UpgradeType::STAR_UP, 0);
+// A hero of one star has the sub-stars closer together; any other keeps them where the layout put them.
+void StarTab::PlaceSubStars(int star) {
+  if (subStarPlaces.empty()) {
+    ForceLayout();  // For their sizes.
+    for (const Ref<Image>& subStar : subStarList) subStarPlaces.push_back(subStar->shift().x);
+  }
+  for (size_t i = 0; i < subStarList.size(); ++i) {
+    const float centre = kOneStarSubStarStep * static_cast<float>(i + 1);
+    subStarList[i]->SetX(star == 1 ? centre - subStarList[i]->Size().x / 2 : subStarPlaces.at(i));
+  }
 }
+
+void StarTab::OnStarUpgradeButtonClicked() { Lobby().StarUpgrade(heroId); }
 
 }  // namespace lk

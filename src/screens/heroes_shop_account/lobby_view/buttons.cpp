@@ -48,9 +48,10 @@ void UIViewOutgameMain::OnSupplyBoxButtonClicked() { Lobby().ShowSupplyBoxButton
 void UIViewOutgameMain::OnFreeCoinButtonClicked() { Lobby().ShowFreeCoinAds(); }
 
 void UIViewOutgameMain::OnRefundOfferButtonClicked() {
-  constexpr int kRefundedGems = 1000;
+  // What comes back is what the ten-fold pick-up summon costs, as the catalog and the backend have it.
   UIManager::Instance()->ShowAlert(
-      UiText("message_refund_offer", kRefundedGems, NameOf(Gateway().Setting.PickUpGachaCharacterId)),
+      UiText("message_refund_offer", Gateway().Catalog.SpecialGacha10Price,
+             NameOf(Gateway().Setting.PickUpGachaCharacterId)),
       [] { Lobby().RefundGacha(); }, [] {});
 }
 

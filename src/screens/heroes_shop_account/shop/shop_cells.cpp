@@ -48,30 +48,34 @@ void ListItemNormalPackage::UpdateEntity(const NormalPackageModel& package, cons
 }
 
 void ListItemNormalPackage::ShowSecondReward(const NormalPackageModel& package) {
-  const bool isHero = !package.CharacterReward.empty();
-  secondRewardInnerBackground->SetActive(true);
-  secondRewardInnerBackground->bgColor = secondRewardInnerColorList.at(isHero);
-  rewardCharacterIcon->SetActive(isHero);
-  rewardIcon->SetActive(!isHero);
-  if (isHero) {
+  if (!package.CharacterReward.empty()) {
+    ShowSecondRewardArea(true);
     rewardCharacterIcon->SetSrc("Faces/face_" + package.CharacterReward);
     return addtionalRewardAmountText->SetText(NameOf(package.CharacterReward));
   }
 
-  // In the order of rewardIconList.
+  // In the order of rewardIconList. The amounts are written as they are, without separators.
   const std::pair<int, std::string> rewards[] = {
-      {package.GoldReward, "{0:N0} " + UiText("item_gold")},
-      {package.FeatherReward, "{0:N0} " + UiText("item_feather")},
+      {package.GoldReward, "{0} " + UiText("item_gold")},
+      {package.FeatherReward, "{0} " + UiText("item_feather")},
       {package.SkipTicketReward, UiText("skip_ticket_count")},
       {package.GachaTicketReward, UiText("skip_ticket_count")},
       {package.BoosterTicketReward * kBoostsPerBoosterTicket, UiText("skip_ticket_count")},
       {package.SummonStoneReward, "{0}\n" + UiText("button_tab_summon_stone")}};
   for (size_t i = 0; i < std::size(rewards); ++i) {
     if (rewards[i].first < 1) continue;
+    ShowSecondRewardArea(false);
     rewardIcon->SetSprite(rewardIconList.at(i));
     return addtionalRewardAmountText->SetText(Format(rewards[i].second, rewards[i].first));
   }
-  secondRewardInnerBackground->SetActive(false);
+  // Without a second reward the area stays as the template has it: hidden.
+}
+
+void ListItemNormalPackage::ShowSecondRewardArea(bool isHero) {
+  secondRewardInnerBackground->SetActive(true);
+  secondRewardInnerBackground->bgColor = secondRewardInnerColorList.at(isHero);
+  rewardCharacterIcon->SetActive(isHero);
+  rewardIcon->SetActive(!isHero);
 }
 
 void ListItemNormalPackage::ShowLimit(const NormalPackageModel& package) {

@@ -47,6 +47,7 @@ class ListItemNormalPackage : public PackageCell {
 
  private:
   void ShowSecondReward(const NormalPackageModel& package);
+  void ShowSecondRewardArea(bool isHero);
   void ShowLimit(const NormalPackageModel& package);
 
   Ref<Image> gemIcon, rewardIcon, rewardCharacterIcon;

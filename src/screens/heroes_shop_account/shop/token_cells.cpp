@@ -31,7 +31,7 @@ void ListItemToken::UpdateEntity(const TokenShopItemModel& item, Sprite token) {
   tokenImage->SetSprite(token);
   priceText->SetText(AmountText(itemPrice));
   soldOutPanel->SetActive(item.Used);
-  lockPanel->SetActive(!item.Used && !IsAvailableItem(0));
+  lockPanel->SetActive(!IsAvailableItem(0));  // Also when sold out: both panels then lie over the cell.
   ShowAmount();
 }
 
@@ -59,6 +59,7 @@ void ListItemGachaToken::ChangeAmount(int by) {
 void ListItemGachaToken::ShowAmount() {
   itemAmountText->SetNumber(itemAmount);
   minusButton->interactable = itemAmount > 1;
+  // Already at the first amount: one more piece than the hero can use would have the backend refuse the purchase.
   plusButton->interactable =
       IsAvailableItem(itemAmount) && Gateway().Inventory.GachaToken >= itemPrice * (itemAmount + 1);
 }

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kDealSeconds = 0.3f, kPauseSeconds = 0.5f, kBlinkSeconds = 0.5f, kEntranceSeconds = 1;
 constexpr float kTokenSeconds = 0.15f;
+constexpr int kCheeredStar = 3;
 
 float VoiceSeconds() {
   switch (Options().VoiceMode()) {
@@ -23,7 +24,8 @@ float VoiceSeconds() {
 
 BIND(UIPopupGachaResult, itemListParentTransform, dealer, gachaResultItemPrefab, singleCardScale, backButton,
      fullSkipButton, gachaResultSingleTransform, showcase, expText, levelText, tokenText, expGauage, audioSource,
-     voiceSource, gachaAudioClip, tokenAudioClip, dealAudioClip, OnSkipButtonClicked, OnFullSkipButtonClicked);
+     voiceSource, gachaAudioClip, tokenAudioClip, dealAudioClip, previewBackgroundSpriteList, OnSkipButtonClicked,
+     OnFullSkipButtonClicked);
 
 void UIPopupGachaResult::OpenWithValues(const GachaResultListModel& results, Action onClosed) {
   Base::Open();
@@ -92,8 +94,10 @@ Routine UIPopupGachaResult::Preview(Card card) {
   const std::string id = card->CharacterId();
   AddWhitecard();
   gachaResultSingleTransform->SetActive(true);
-  showcase->Present(id, card->CharacterStar() - 1, TitleOf(id) + " " + NameOf(id),
-                    card->TokenCount() == 0 ? UiText("summon_new_hero") : "", card->CharacterStar());
+  const int star = std::clamp(card->CharacterStar(), 1, static_cast<int>(previewBackgroundSpriteList.size()));
+  showcase->Present(previewBackgroundSpriteList.at(star - 1), id, TitleOf(id) + " " + NameOf(id),
+                    card->TokenCount() == 0 ? UiText("summon_new_hero") : "", card->CharacterStar(),
+                    card->CharacterStar() >= kCheeredStar);
   co_await Seconds(kEntranceSeconds);
 
   PlayKeyVoice(*voiceSource, id);

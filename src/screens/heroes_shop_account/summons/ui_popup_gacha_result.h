@@ -35,6 +35,7 @@ class UIPopupGachaResult : public UIPopup {
   float singleCardScale = 1;
   Ref<Node> backButton, fullSkipButton, gachaResultSingleTransform;
   Ref<HeroShowcase> showcase;
+  std::vector<Sprite> previewBackgroundSpriteList;  // By star, from one.
   Ref<Text> expText, levelText, tokenText;
   Ref<Slider> expGauage;
   Ref<AudioSource> audioSource, voiceSource;
