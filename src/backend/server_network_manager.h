@@ -3,6 +3,7 @@
 #include "backend/answer.h"
 #include "backend/callbacks.h"
 #include "core/balance/mode_tables.h"
+#include "core/records/adventure_group.h"
 #include "core/records/catalog.h"
 #include "core/records/guild.h"
 #include "core/records/mine_trade.h"

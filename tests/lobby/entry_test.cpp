@@ -4,10 +4,10 @@
 
 #include "base/strings.h"
 #include "battle/setup/inter_scene_manager.h"
-#include "core/ui/ui_popup_dialogue.h"
 #include "engine/device/device.h"
 #include "lobby/lobby_test.h"
 #include "lobby/page_open_controller.h"
+#include "screens/common/ui_popup_dialogue.h"
 #include "screens/heroes_shop_account/account/ui_popup_opening.h"
 #include "screens/heroes_shop_account/account/ui_popup_server_selection.h"
 

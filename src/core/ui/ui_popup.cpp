@@ -76,26 +76,4 @@ Routine UIPopup::AnimateClose() {
   OnPopupCloseCompleted();
 }
 
-BIND(Whitecard, imageToUse);
-
-Routine Whitecard::Flash() {
-  co_await Seconds(0.25f);
-  TweenTo(*this, imageToUse->alpha, 0, 1, Ease::Out, Timing::Unscaled);
-  co_await Seconds(1);
-  node().Destroy();
-}
-
-BIND(KeepAboveScreens);
-
-void KeepAboveScreens::LateUpdate() {
-  int wanted = 0, others = 0;
-  for (const auto& sibling : node().parent()->children()) {
-    if (sibling.get() == &node()) continue;
-    ++others;
-    const auto* popup = sibling->IsActive() ? sibling->As<UIPopup>() : nullptr;
-    if (popup && popup->IsFullScreen()) wanted = others;
-  }
-  if (node().SiblingIndex() != wanted) node().SetSiblingIndex(wanted);
-}
-
 }  // namespace lk

@@ -21,13 +21,4 @@ void UIPopupAlert::Answer(const Action& action) {
   if (TryClose() && action) action();
 }
 
-BIND(UIPopupGenericInfo, titleText, contentText);
-
-void UIPopupGenericInfo::OpenWithValues(const std::string& textToUse) {
-  Base::Open();
-  titleText->SetText(UiText("title_alert"));
-  contentText->SetText(textToUse);
-  if (auto* scroll = contentText->Above<Scroll>()) scroll->ScrollToStart();
-}
-
 }  // namespace lk

@@ -1,4 +1,4 @@
-#include "core/ui/ui_popup_dialogue.h"
+#include "screens/common/ui_popup_dialogue.h"
 
 #include "base/strings.h"
 #include "core/managers/language_manager.h"
