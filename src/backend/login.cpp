@@ -104,8 +104,7 @@ void ServerNetworkManager::ForgetPlayer() {
 
 void ServerNetworkManager::ReadTitleData(const TextMap& titleData) {
   const Answer data(titleData);
-  hasSetting_ |= data.Read("setting_json", Setting);
-  if (!hasSetting_) throw JsonError("the title data has no settings");
+  data.Read("setting_json", Setting);
   MineFloorList.assign(kMineFloorCount, {});
   for (size_t i = 0; i < MineFloorList.size(); ++i) {
     MineFloorList[i].Floor = static_cast<int>(i) + 1;

@@ -500,7 +500,6 @@ class ServerNetworkManager : public Behaviour, public TitleCache, public PlayerC
 
   int testingFunctionRevision = -1;
   bool isLoggedIn = false, isFailedBefore = false;
-  bool hasSetting_ = false;
   // Reloads are numbered, so that a late answer never replaces a newer one.
   int reloadsStarted_ = 0, itemsReload_ = 0, playerDataReload_ = 0;
 };
