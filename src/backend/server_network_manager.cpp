@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "core/balance/rules_context.h"
+#include "core/ui/button_behaviours.h"
 #include "engine/scene/bind.h"
 #include "platform/service_settings.h"
 #include "platform/services.h"
@@ -62,6 +63,10 @@ ServerNetworkManager::~ServerNetworkManager() {
 }
 
 void ServerNetworkManager::OnCreate() {
+  ButtonRestrictor::player_level = [] {
+    const ServerNetworkManager* gateway = Instance();
+    return gateway && gateway->HasPlayer() ? std::optional(gateway->User.Level) : std::nullopt;
+  };
   if (Services::Exist()) Client().TitleId = ServiceSettings::Current().backendTitleId;
 }
 

@@ -186,10 +186,6 @@ void OutgameController::OnQuit() {
 
 void OutgameController::OpenPrivacyPage() { PageOpenController::Instance()->OpenPrivacy(); }
 
-std::optional<int> OutgameController::PlayerLevel() const {
-  return Gateway().HasPlayer() ? std::optional(Gateway().User.Level) : std::nullopt;
-}
-
 const std::string& OutgameController::LoginPhaseText() const { return Gateway().loginChainPhaseText; }
 
 }  // namespace lk

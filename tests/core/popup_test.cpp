@@ -34,10 +34,8 @@ struct FakeLobby : LobbyServices {
   void SetGDPRAgree() override { ++consents; }
   void OpenPrivacyPage() override {}
   void OnPurchseShopItem(const std::string&) override {}
-  std::optional<int> PlayerLevel() const override { return level; }
   const std::string& LoginPhaseText() const override { return phase; }
 
-  std::optional<int> level;
   std::string toast, phase;
   int consents = 0;
 };
@@ -57,6 +55,7 @@ class PopupTest : public testing::Test {
           <UIPopup name="first"/><UIPopup name="second"/><UIPopupToast name="toast"/>
         </canvas>
         <UIViewFade bind="fade"/>
+        <canvas name="Popup Canvas Over Fade"/>
       </node>)");
     world.LoadScene("Outgame");
     Run(0.02f);
@@ -110,6 +109,19 @@ TEST_F(PopupTest, TheBackKeySkipsAPopupThatWasClosedUnderAnother) {
   EXPECT_EQ(FindObject<UIPopup>(), nullptr);
 }
 
+TEST_F(PopupTest, APopupOpensInFrontAndAnAlertOverTheFadeDimsThePopupCanvas) {
+  scene->second->Open();
+  scene->first->Open();
+  EXPECT_GT(scene->first->SiblingIndex(), scene->second->SiblingIndex());
+  UIManager::Instance()->ShowAlert("offline", {}, {}, true);
+  const UIPopupAlert& alert = *FindObject<UIPopupAlert>();
+  EXPECT_EQ(alert.parent()->name, "Popup Canvas Over Fade");
+  int dimmers = 0;
+  for (const auto& child : UIManager::Instance()->PopupCanvas()->children()) dimmers += child->name == "Popup Back";
+  EXPECT_EQ(dimmers, 3);
+  EXPECT_EQ(alert.parent()->children().size(), 1u);
+}
+
 TEST_F(PopupTest, AnAlertAnswersOnce) {
   std::string answers;
   UIManager::Instance()->ShowAlert(
@@ -138,21 +150,28 @@ TEST_F(PopupTest, TheConsentIsGivenOnce) {
 
 TEST_F(PopupTest, ALockedButtonWaitsForThePlayerAndOpensWithTheLevel) {
   FakeLobby lobby;
+  std::optional<int> level;
+  ButtonRestrictor::player_level = [&] { return level; };
   Button& button = scene->fitted->Create<Button>();
   ButtonRestrictor& lock = button.Create<ButtonRestrictor>();
+  Button& dark = scene->fitted->Create<Button>();
+  dark.normalColor = kBlack;
+  dark.Create<ButtonRestrictor>().requiredUserLevel = 10;
   int opened = 0;
   lock.requiredUserLevel = 10;
   lock.onClick.Connect([&] { ++opened; });
-  const auto tapAt = [&](std::optional<int> level) {
-    lobby.level = level;
+  const auto tapAt = [&](std::optional<int> now) {
+    level = now;
     lobby.toast.clear();
     Run(0.02f);
     lock.OnClick();
-    return std::tuple(button.normalColor == kWhite, lobby.toast.find("10") != std::string::npos, opened);
+    return std::tuple(button.normalColor == kWhite, dark.normalColor == kBlack,
+                      lobby.toast.find("10") != std::string::npos, opened);
   };
-  EXPECT_EQ(tapAt({}), std::tuple(true, false, 0));
-  EXPECT_EQ(tapAt(9), std::tuple(false, true, 0));
-  EXPECT_EQ(tapAt(10), std::tuple(true, false, 1));
+  EXPECT_EQ(tapAt({}), std::tuple(true, true, false, 0));
+  EXPECT_EQ(tapAt(9), std::tuple(false, false, true, 0));
+  EXPECT_EQ(tapAt(10), std::tuple(true, true, false, 1));
+  ButtonRestrictor::player_level = {};
 }
 
 TEST_F(PopupTest, SettersWithoutALabelAreSkipped) {

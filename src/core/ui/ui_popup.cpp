@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "core/ui/popup_stack.h"
 #include "core/ui/screen_fitting.h"
+#include "core/ui/ui_manager.h"
 #include "engine/ui/ui.h"
 
 namespace lk {
@@ -41,13 +42,21 @@ void UIPopup::AddBackground() {
     background->SetActive(false);
     background->Destroy();
   }
-  background = &parent()->Add<Image>("Popup Back");
+  background = &OverlayParent().Add<Image>("Popup Back");
   background->SetSiblingIndex(SiblingIndex());
 }
 
 void UIPopup::AddWhitecard() {
-  whitecard = &parent()->Add("Whitecard");
+  whitecard = &OverlayParent().Add("Whitecard");
   whitecard->SetSiblingIndex(SiblingIndex() + 1);
+}
+
+// The scene's popup canvas, also for a popup that lies on another (an alert over the fade); the popup's own parent in a
+// scene without one.
+Node& UIPopup::OverlayParent() {
+  const UIManager* manager = UIManager::Instance();
+  Node* canvas = manager ? manager->PopupCanvas() : nullptr;
+  return canvas ? *canvas : *parent();
 }
 
 void UIPopup::WarnNeedsValues() const { LogWarning(ClassName() + " shouldn't be open without parameters"); }

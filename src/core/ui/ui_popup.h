@@ -45,6 +45,7 @@ class UIPopup : public Widget {
   Routine AnimateClose();
   float AnimationTime() const { return skipAnimation ? 0 : onOffTime; }
   Object& Animator();
+  Node& OverlayParent();
 
   bool fullScreen = false;
   Ref<Image> background;
