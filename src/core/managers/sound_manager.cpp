@@ -20,7 +20,7 @@ BIND(SoundManager, PlaySound, PlayBGM);
 
 void SoundManager::OnCreate() {
   Button::play_sound = PlayEffect;
-  // The groups start where the options' sliders stand, also when no volume was ever stored.
+  // The groups start where the options' sliders stand, also when no volume was ever stored: what is heard matches them.
   if (auto* options = OptionManager::Instance()) {
     SetBGMVolume(options->BGMVolume());
     SetEffectVolume(options->SoundVolume());

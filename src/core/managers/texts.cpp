@@ -12,6 +12,7 @@ bool HasText(LanguageDataType section, std::string_view key) {
 
 std::string RequiredText(LanguageDataType section, std::string_view key) {
   if (HasText(section, key)) return LanguageManager::Instance()->GetTextData(section, key);
+  // Logged, so that a missing key is found instead of showing as a blank.
   LogError(Format("The text sheet has no \"{0}\"", key));
   return "";
 }

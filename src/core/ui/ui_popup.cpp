@@ -16,6 +16,7 @@ void UIPopup::Open() {
   const bool was_shown = IsActive();
   if (!IsOpen()) {
     Log(ClassName() + " opens");
+    // In front of its siblings, so that a popup opened from another is never drawn beneath it.
     SetSiblingIndex(static_cast<int>(parent()->children().size()));
     if (PopupStack* stack = PopupStack::Current()) stack->PushPopupInStack(this);
   }

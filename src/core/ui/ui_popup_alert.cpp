@@ -17,6 +17,7 @@ void UIPopupAlert::OpenWithValues(const std::string& textToUse, bool showYesNo, 
   OnCancelAction = std::move(OnCancel);
 }
 
+// A press that the close refuses, as during the opening, runs nothing: an alert answers once, and not once a press.
 void UIPopupAlert::Answer(const Action& action) {
   if (TryClose() && action) action();
 }
