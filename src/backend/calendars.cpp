@@ -21,8 +21,10 @@ void ServerNetworkManager::RequestDailyReward(bool isMemoryPieceFull, OnCalendar
 
 void ServerNetworkManager::RequestAttendanceEventReward(OnCalendarReward onSuccess, FailureCallback onFailure) {
   RequestThen("requestAttendanceEventReward", {}, onFailure, [=, this](const Answer& answer) {
+    // The backend has stored its own day as the last one taken; keeping that here, and not the device's day, which can
+    // turn an hour apart from it, stops the lobby offering a day that the backend would refuse, or hiding one it owes.
     if (answer.Read("updatedAttendanceEventDayCount", User.AttendanceEventDayCount)) {
-      User.LastAttendanceEventTimeStamp = Clock::DayNumber();
+      User.LastAttendanceEventTimeStamp = Clock::UtcDayNumber();
     }
     TakeCalendarReward(answer, onSuccess, onFailure);
   });
