@@ -51,8 +51,8 @@ class PopupTest : public testing::Test {
         <node><ManagerLoader managersPrefabe="CoreManagers"/><UIManager/></node>
         <canvas name="Popup Canvas" bind="canvasScalers">
           <AspectRatioModifier/>
-          <box name="fitted" bind="heightAdjustedUIList, safeZoneAdjustedUIList" size="fill"/>
-          <UIPopup name="first"/><UIPopup name="second"/><UIPopupToast name="toast"/>
+          <box name="fitted" bind="heightAdjustedUIList, safeZoneAdjustedUIList" size="fill" margin="10 20 30 40"/>
+          <UIPopup name="first"/><UIPopup name="second"><box name="bar" bind="topBarPosition" at="top" x="12"/></UIPopup><UIPopupToast name="toast"/>
         </canvas>
         <UIViewFade bind="fade"/>
         <canvas name="Popup Canvas Over Fade"/>
@@ -217,14 +217,24 @@ TEST_F(PopupTest, ANewFadeCallsOffTheOld) {
 }
 
 TEST_F(PopupTest, LayoutsFollowTheScreensShape) {
-  const std::pair<Vec2, Insets> cases[] = {{{2340, 1080}, {100, 0, 100, 0}},
-                                           {{2160, 1200}, {}},
-                                           {{1920, 1200}, {0, 60, 0, 60}},
-                                           {{2048, 1536}, {0, 180, 0, 180}}};
+  // The layout's own margins are 10 20 30 40; fitting adds to them and puts them back.
+  const std::pair<Vec2, Insets> cases[] = {{{2340, 1080}, {100, 20, 100, 40}}, {{2160, 1200}, {10, 20, 30, 40}},
+                                           {{1920, 1200}, {10, 80, 30, 100}},  {{2048, 1536}, {10, 200, 30, 220}},
+                                           {{1280, 800}, {10, 80, 30, 100}},   {{1024, 768}, {10, 200, 30, 220}},
+                                           {{1200, 2220}, {100, 20, 100, 40}}, {{1920, 1080}, {10, 20, 30, 40}}};
   for (const auto& [screen, margin] : cases) {
     world.screen_size = screen;
     Run(0.02f);
     EXPECT_EQ(scene->fitted->margin(), margin) << screen.x;
+  }
+
+  for (const auto& [screen, shift] : {std::pair(Vec2{1920, 1080}, Vec2{12, 0}), {{2048, 1536}, {12, -180}}}) {
+    world.screen_size = screen;
+    scene->second->Open();
+    Run(0.2f);
+    EXPECT_EQ(world.Find("bar")->As<Widget>()->shift(), shift) << screen.x;
+    scene->second->Close();
+    Run(0.2f);
   }
 }
 
