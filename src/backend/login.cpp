@@ -86,7 +86,9 @@ void ServerNetworkManager::OnLogin(Callback<> onSuccess, FailureCallback onFailu
 
 void ServerNetworkManager::ApplyDefaultSettings(Callback<> onSuccess, FailureCallback onFailure) {
   loginChainPhaseText = "Applying Default Settings";
-  RequestThen("defaultPlayerSetting", {}, onFailure, [=, this](const Answer& answer) {
+  const auto function = ServerFunction("defaultPlayerSetting", "ApplyDefaultSettings", "")
+                            .MissingLine("ServerNetworkManager.DefaultPlayerSetting: No json result exists");
+  RequestThen(function, {}, onFailure, [=, this](const Answer& answer) {
     answer.Read("nextExp", User.NextExp);
     answer.Read("characterSlotDungeon", User.DungeonSlotInfo);
     answer.Read("characterSlotArena", User.ArenaSlotInfo);
