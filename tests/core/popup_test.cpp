@@ -20,12 +20,12 @@ namespace lk {
 class PopupScene : public Node, public PopupStack {
   OBJECT(PopupScene, Node);
 
-  Ref<UIPopup> first, second;
+  Ref<UIPopup> first, second, aside;
   Ref<UIPopupToast> toast;
   Ref<UIViewFade> fade;
   Ref<Widget> fitted;
 };
-BIND(PopupScene, first, second, toast, fade, fitted);
+BIND(PopupScene, first, second, aside, toast, fade, fitted);
 
 namespace {
 
@@ -56,6 +56,7 @@ class PopupTest : public testing::Test {
         </canvas>
         <UIViewFade bind="fade"/>
         <canvas name="Popup Canvas Over Fade"/>
+        <canvas name="Side Canvas"><UIPopup name="aside"/></canvas>
       </node>)");
     world.LoadScene("Outgame");
     Run(0.02f);
@@ -120,6 +121,8 @@ TEST_F(PopupTest, APopupOpensInFrontAndAnAlertOverTheFadeDimsThePopupCanvas) {
   for (const auto& child : UIManager::Instance()->PopupCanvas()->children()) dimmers += child->name == "Popup Back";
   EXPECT_EQ(dimmers, 3);
   EXPECT_EQ(alert.parent()->children().size(), 1u);
+  scene->aside->Open();
+  EXPECT_EQ(scene->aside->parent()->children().size(), 2u) << "its dimmer stays beside it";
 }
 
 TEST_F(PopupTest, AnAlertAnswersOnce) {

@@ -52,12 +52,12 @@ void UIPopup::AddWhitecard() {
   whitecard->SetSiblingIndex(SiblingIndex() + 1);
 }
 
-// The scene's popup canvas, also for a popup that lies on another (an alert over the fade); the popup's own parent in a
-// scene without one.
+// The scene's popup canvas, also for a popup over the fade. A popup on a canvas of its own, as the stand-ins for a
+// store's sheets are, keeps its dimmer beside it, where it darkens what lies below.
 Node& UIPopup::OverlayParent() {
   const UIManager* manager = UIManager::Instance();
   Node* canvas = manager ? manager->PopupCanvas() : nullptr;
-  return canvas ? *canvas : *parent();
+  return canvas && (parent() == canvas || parent()->name == kPopupCanvasOverFade) ? *canvas : *parent();
 }
 
 void UIPopup::WarnNeedsValues() const { LogWarning(ClassName() + " shouldn't be open without parameters"); }
