@@ -27,7 +27,8 @@ void ServerNetworkManager::LinkAccountWithGameCenterAuthkey(const std::string& n
 void ServerNetworkManager::JoinVirtualServer(const std::string& serverId, Callback<> onSuccess,
                                              FailureCallback onFailure) {
   User.ServerId = serverId;
-  Request({"updateVirtualServer", __func__, ".Server Id: " + serverId}, {{"serverId", serverId}}, onSuccess, onFailure);
+  Request({"updateVirtualServer", "JoinVirtualServer", "Join Virtual Server Result", ".Server Id: " + serverId},
+          {{"serverId", serverId}}, onSuccess, onFailure);
 }
 
 void ServerNetworkManager::SetPlayerName(const std::string& nickNameToUse, Callback<> onSuccess,
@@ -67,8 +68,10 @@ Routine ServerNetworkManager::RetryRegisterForPush() {
 }
 
 void ServerNetworkManager::SetPushNotificationOff(bool isPushOff, Callback<> onSuccess, FailureCallback onFailure) {
-  const auto function = ServerFunction("pushNotificationSetting", __func__, Format(": {0}", isPushOff))
-                            .Titled("Request Set PushNotification Off Result");
+  const auto function =
+      ServerFunction("pushNotificationSetting", "SetPushNotificationOff", "Request Set PushNotification Off Result",
+                     Format(": {0}", isPushOff ? "True" : "False"))
+          .MissingLine("ServerNetworkManager.SetPushNotification: No json result exists");
   Request(function, {{"isPushOff", isPushOff}}, onSuccess, onFailure,
           [=](const Answer&) { Options().IsPushOff = isPushOff; });
 }

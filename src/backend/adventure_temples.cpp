@@ -13,22 +13,23 @@ void ReadProgress(const Answer& answer, AdventureGroupModel& group) {
 }  // namespace
 
 void ServerNetworkManager::RefreshAdventureGroupData(Callback<> onSuccess, FailureCallback onFailure) {
-  Request("refreshAdventureGroupData", {}, onSuccess, onFailure, [this](const Answer& answer) {
-    AdventureGroup = {};
-    ReadProgress(answer, AdventureGroup);
-    answer.Read("masterCharacterIdList", AdventureGroup.MasterCharacterIdList);
-  });
+  Request({"refreshAdventureGroupData", "RefreshAdventureGroupData", "Refresh Adventure Group Data Result"}, {},
+          onSuccess, onFailure, [this](const Answer& answer) {
+            AdventureGroup = {};
+            ReadProgress(answer, AdventureGroup);
+            answer.Read("masterCharacterIdList", AdventureGroup.MasterCharacterIdList);
+          });
 }
 
 void ServerNetworkManager::RequestAdventureGroupLevelUp(Callback<> onSuccess, FailureCallback onFailure) {
-  Request("adventureGroupLevelUp", {}, onSuccess, onFailure,
-          [this](const Answer& answer) { ReadProgress(answer, AdventureGroup); });
+  Request({"adventureGroupLevelUp", "RequestAdventureGroupLevelUp", "Request Adventure Group Level Up Result"}, {},
+          onSuccess, onFailure, [this](const Answer& answer) { ReadProgress(answer, AdventureGroup); });
 }
 
 void ServerNetworkManager::RequestMasterCharacterReward(const std::string& characterId, Callback<> onSuccess,
                                                         FailureCallback onFailure) {
-  Request("requestMasterCharacterReward", {{"characterId", characterId}}, onSuccess, onFailure,
-          [this](const Answer& answer) {
+  Request({"requestMasterCharacterReward", "RequestMasterCharacterReward", "Request Master Character Reward Result"},
+          {{"characterId", characterId}}, onSuccess, onFailure, [this](const Answer& answer) {
             Inventory.Gem += answer.Get("rewardGem", 0);
             answer.Read("masterCharacterIdList", AdventureGroup.MasterCharacterIdList);
           });
@@ -36,17 +37,18 @@ void ServerNetworkManager::RequestMasterCharacterReward(const std::string& chara
 
 void ServerNetworkManager::RequestTempleLevelUp(const std::string& templeId, Callback<int, bool, bool> onSuccess,
                                                 FailureCallback onFailure) {
-  RequestThen("templeLevelUp", {{"templeId", templeId}}, onFailure, [=, this](const Answer& answer) {
-    if (!TempleData) TempleData = TempleListModel();
-    TempleModel* temple = TempleData->Find(templeId);
-    if (!temple) temple = &TempleData->TempleList.emplace_back(TempleModel{.TempleId = templeId});
+  RequestThen({"templeLevelUp", "RequestTempleLevelUp", "Request Temple Level Up Result"}, {{"templeId", templeId}},
+              onFailure, [=, this](const Answer& answer) {
+                if (!TempleData) TempleData = TempleListModel();
+                TempleModel* temple = TempleData->Find(templeId);
+                if (!temple) temple = &TempleData->TempleList.emplace_back(TempleModel{.TempleId = templeId});
 
-    answer.Read("level", temple->Level);
-    const bool isLevelUp = answer.Get("isLevelUp", false);
-    temple->TryCount = isLevelUp ? 0 : temple->TryCount + 1;
-    Inventory.Gem -= TempleBalanceInfo.RequireGem;
-    onSuccess(temple->Level, temple->IsMaxLevel(), isLevelUp);
-  });
+                answer.Read("level", temple->Level);
+                const bool isLevelUp = answer.Get("isLevelUp", false);
+                temple->TryCount = isLevelUp ? 0 : temple->TryCount + 1;
+                Inventory.Gem -= TempleBalanceInfo.RequireGem;
+                onSuccess(temple->Level, temple->IsMaxLevel(), isLevelUp);
+              });
 }
 
 }  // namespace lk

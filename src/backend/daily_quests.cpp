@@ -16,35 +16,40 @@ void Credit(InventoryModel& inventory, const DailyQuestRewardModel& reward) {
 }  // namespace
 
 void ServerNetworkManager::GetDailyQuestProgress(Callback<> onSuccess, FailureCallback onFailure) {
-  const auto function = ServerFunction("dailyQuestProgress").Titled("Request Daily Quest Info Result");
+  const auto function =
+      ServerFunction("dailyQuestProgress", "GetDailyQuestProgress", "Request Daily Quest Info Result");
   Request(function, {}, onSuccess, onFailure, [this](const Answer& answer) { ApplyQuestProgress(ProgressIn(answer)); });
 }
 
 void ServerNetworkManager::UpdateDailyQuestProgress(const std::string& questId, int addedValue, Callback<> onSuccess,
                                                     FailureCallback onFailure) {
-  Request("updateDailyQuestProgress", {{"questId", questId}, {"addedValue", addedValue}}, onSuccess, onFailure,
+  Request({"updateDailyQuestProgress", "UpdateDailyQuestProgress", "Update Daily Quest Progress Result"},
+          {{"questId", questId}, {"addedValue", addedValue}}, onSuccess, onFailure,
           [this](const Answer& answer) { ApplyQuestProgress(ProgressIn(answer)); });
 }
 
 void ServerNetworkManager::RequestDailyQuestReward(const std::string& questId,
                                                    Callback<const DailyQuestRewardModel&> onSuccess,
                                                    FailureCallback onFailure) {
-  RequestThen("requestDailyQuestReward", {{"questId", questId}}, onFailure, [=, this](const Answer& answer) {
-    const DailyQuestRewardModel reward{answer.Get<std::string>("itemId"), "", answer.Get("count", 0)};
-    Credit(Inventory, reward);
-    for (DailyQuestModel& quest : DailyQuestList) quest.QuestProgressInfo.IsComplete |= quest.QuestId == questId;
-    onSuccess(reward);
-  });
+  RequestThen({"requestDailyQuestReward", "RequestDailyQuestReward", "Request Daily Quest Reward Result"},
+              {{"questId", questId}}, onFailure, [=, this](const Answer& answer) {
+                const DailyQuestRewardModel reward{answer.Get<std::string>("itemId"), "", answer.Get("count", 0)};
+                Credit(Inventory, reward);
+                for (DailyQuestModel& quest : DailyQuestList)
+                  quest.QuestProgressInfo.IsComplete |= quest.QuestId == questId;
+                onSuccess(reward);
+              });
 }
 
 void ServerNetworkManager::RequestDailyQuestRewardAll(Callback<const std::vector<DailyQuestRewardModel>&> onSuccess,
                                                       FailureCallback onFailure) {
-  RequestThen("requestDailyQuestRewardAll", {}, onFailure, [=, this](const Answer& answer) {
-    const auto rewards = answer.Get<std::vector<DailyQuestRewardModel>>("rewardItemList");
-    for (const DailyQuestRewardModel& reward : rewards) Credit(Inventory, reward);
-    for (DailyQuestModel& quest : DailyQuestList) quest.QuestProgressInfo.IsComplete |= quest.RewardWaits();
-    onSuccess(rewards);
-  });
+  RequestThen({"requestDailyQuestRewardAll", "RequestDailyQuestRewardAll", "Request Daily Quest Reward All Result"}, {},
+              onFailure, [=, this](const Answer& answer) {
+                const auto rewards = answer.Get<std::vector<DailyQuestRewardModel>>("rewardItemList");
+                for (const DailyQuestRewardModel& reward : rewards) Credit(Inventory, reward);
+                for (DailyQuestModel& quest : DailyQuestList) quest.QuestProgressInfo.IsComplete |= quest.RewardWaits();
+                onSuccess(rewards);
+              });
 }
 
 }  // namespace lk

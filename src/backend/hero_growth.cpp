@@ -70,7 +70,8 @@ void ServerNetworkManager::RequestMirrored(ServerFunction function, Json argumen
 
 void ServerNetworkManager::UnlockCharacter(const std::string& targetCharacterId, Callback<> onSuccess,
                                            FailureCallback onFailure) {
-  RequestThen({"unlockCharacter", __func__, "." + targetCharacterId}, {{"characterId", targetCharacterId}}, onFailure,
+  RequestThen({"unlockCharacter", "UnlockCharacter", "Unlock Character Result", "." + targetCharacterId},
+              {{"characterId", targetCharacterId}}, onFailure,
               [=, this](const Answer&) { GetInventory(false, onSuccess, onFailure); });
 }
 
@@ -82,10 +83,10 @@ void ServerNetworkManager::UpgradeGear(const std::string& targetCharacterId, Ite
                        {"itemSlotKey", Format("Slot{0}", slot + 1)},
                        {"itemId", itemId},
                        {"itemNextLevel", itemNextLevel}};
-  RequestMirrored({"upgradeGear", __func__, Format(".{0}.{1}", targetCharacterId, kSlotNames[slot])}, arguments,
-                  onSuccess, onFailure, [=, this] {
-                    return MirrorGear(Inventory, targetCharacterId, itemSlotType, "gear_" + itemId, itemNextLevel);
-                  });
+  RequestMirrored(
+      {"upgradeGear", "UpgradeGear", "Upgrade Gear Result", Format(".{0}.{1}", targetCharacterId, kSlotNames[slot])},
+      arguments, onSuccess, onFailure,
+      [=, this] { return MirrorGear(Inventory, targetCharacterId, itemSlotType, "gear_" + itemId, itemNextLevel); });
 }
 
 void ServerNetworkManager::UpgradeSkill(const std::string& targetCharacterId, int targetSkillNumber, int upgradeCount,
@@ -93,21 +94,27 @@ void ServerNetworkManager::UpgradeSkill(const std::string& targetCharacterId, in
   const Json arguments{{"characterId", targetCharacterId},
                        {"skillSlotId", Format("Skill{0}Level", targetSkillNumber)},
                        {"upgradeCount", upgradeCount}};
-  RequestMirrored({"upgradeSkill", __func__, Format(":{0}, Skill: {1}", targetCharacterId, targetSkillNumber)},
+  RequestMirrored(ServerFunction("upgradeSkill", "UpgradeSkill", "Character's Skill Upgrade Result",
+                                 Format(":{0}, Skill: {1}", targetCharacterId, targetSkillNumber))
+                      .MissingLine("ServerNetworkManager.UpgradeSkill: No json result exits"),
                   arguments, onSuccess, onFailure,
                   [=, this] { return MirrorSkill(Inventory, targetCharacterId, targetSkillNumber, upgradeCount); });
 }
 
 void ServerNetworkManager::AutoUpgradeSkill(const std::string& targetCharacterId, Callback<> onSuccess,
                                             FailureCallback onFailure) {
-  RequestThen({"autoUpgradeSkill", __func__, ":" + targetCharacterId}, {{"characterId", targetCharacterId}}, onFailure,
+  RequestThen(ServerFunction("autoUpgradeSkill", "AutoUpgradeSkill", "Character's Skill Auto Upgrade Result",
+                             ":" + targetCharacterId)
+                  .MissingLine("ServerNetworkManager.AutoUpgradeSkill: No json result exits"),
+              {{"characterId", targetCharacterId}}, onFailure,
               [=, this](const Answer&) { GetInventory(true, onSuccess, onFailure); });
 }
 
 void ServerNetworkManager::UpgradeStar(const std::string& targetCharacterId, Callback<> onSuccess,
                                        FailureCallback onFailure) {
-  RequestMirrored({"upgradeStar", __func__, "." + targetCharacterId}, {{"characterId", targetCharacterId}}, onSuccess,
-                  onFailure, [=, this] { return MirrorStar(Inventory, targetCharacterId); });
+  RequestMirrored({"upgradeStar", "UpgradeStar", "Character's Star Upgrade Result", "." + targetCharacterId},
+                  {{"characterId", targetCharacterId}}, onSuccess, onFailure,
+                  [=, this] { return MirrorStar(Inventory, targetCharacterId); });
 }
 
 void ServerNetworkManager::UsePotion(const std::string& targetCharacterId, ExpPotionType usedPotionType, int count,
@@ -124,14 +131,15 @@ void ServerNetworkManager::UsePotion(const std::string& targetCharacterId, ExpPo
     hero->GrowthInfo.Exp += static_cast<int>(exp);
     done();
   };
-  RequestThen({"usePotion", __func__, Format(".{0}.{1}", targetCharacterId, potionId)},
-              {{"characterId", targetCharacterId}, {"potionId", potionId}, {"usedCount", count}}, onFailure, handle);
+  RequestThen(
+      {"usePotion", "UsePotion", "Character's Level Upgrade Result", Format(".{0}.{1}", targetCharacterId, potionId)},
+      {{"characterId", targetCharacterId}, {"potionId", potionId}, {"usedCount", count}}, onFailure, handle);
 }
 
 void ServerNetworkManager::AutoUsePotion(const std::string& targetCharacterId, Callback<bool> onSuccess,
                                          FailureCallback onFailure) {
-  RequestThen({"autoUsePotion", __func__, "." + targetCharacterId}, {{"characterId", targetCharacterId}}, onFailure,
-              [=, this](const Answer& answer) {
+  RequestThen({"autoUsePotion", "AutoUsePotion", "Character's Level Auto Upgrade Result", "." + targetCharacterId},
+              {{"characterId", targetCharacterId}}, onFailure, [=, this](const Answer& answer) {
                 const auto done = [onSuccess, didGetExp = answer.Get("didGetExp", false)] { onSuccess(didGetExp); };
                 GetInventory(true, done, onFailure);
               });

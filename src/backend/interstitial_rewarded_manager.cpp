@@ -37,7 +37,7 @@ void InterstitialRewardedManager::InitInterstitial() {
 void InterstitialRewardedManager::ShowAds(const std::string& eventType, Callback<AdOutcome> onComplete) {
   if (onAdvertisementComplete) {
     Log("InterstitialRewardedManager: Already trying to show ads!");
-    return onComplete(AdOutcome::Failed);
+    return;
   }
   onAdvertisementComplete = std::move(onComplete);
   Services::Current().analytics->SendEvent("ads_rewarded", {{"type", eventType}});
@@ -53,7 +53,9 @@ void InterstitialRewardedManager::ShowAds(const std::string& eventType, Callback
   second ? ShowSecondNetworkAds() : ShowMobileAds();
 }
 
-void InterstitialRewardedManager::Complete(AdOutcome outcome) { std::exchange(onAdvertisementComplete, {})(outcome); }
+void InterstitialRewardedManager::Complete(AdOutcome outcome) {
+  if (auto pending = std::exchange(onAdvertisementComplete, {})) pending(outcome);
+}
 
 void InterstitialRewardedManager::ShowSecondNetworkAds() {
   Log("InterstitialRewardedManager.ShowSecondNetworkAds");

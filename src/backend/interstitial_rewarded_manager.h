@@ -13,7 +13,7 @@ class InterstitialRewardedManager : public Behaviour, MobileAdsNetwork::Listener
   static InterstitialRewardedManager* Instance() { return Single<InterstitialRewardedManager>(); }
 
   void Init();
-  // Always calls back, once; with Failed while another show is in progress.
+  // Calls back once; never while another show is in progress, which it ignores.
   void ShowAds(const std::string& eventType, Callback<AdOutcome> onComplete);
 
  private:

@@ -86,7 +86,9 @@ void ServerNetworkManager::OnLogin(Callback<> onSuccess, FailureCallback onFailu
 
 void ServerNetworkManager::ApplyDefaultSettings(Callback<> onSuccess, FailureCallback onFailure) {
   loginChainPhaseText = "Applying Default Settings";
-  RequestThen("defaultPlayerSetting", {}, onFailure, [=, this](const Answer& answer) {
+  const auto function = ServerFunction("defaultPlayerSetting", "ApplyDefaultSettings", "")
+                            .MissingLine("ServerNetworkManager.DefaultPlayerSetting: No json result exists");
+  RequestThen(function, {}, onFailure, [=, this](const Answer& answer) {
     answer.Read("nextExp", User.NextExp);
     answer.Read("characterSlotDungeon", User.DungeonSlotInfo);
     answer.Read("characterSlotArena", User.ArenaSlotInfo);
@@ -104,8 +106,7 @@ void ServerNetworkManager::ForgetPlayer() {
 
 void ServerNetworkManager::ReadTitleData(const TextMap& titleData) {
   const Answer data(titleData);
-  hasSetting_ |= data.Read("setting_json", Setting);
-  if (!hasSetting_) throw JsonError("the title data has no settings");
+  data.Read("setting_json", Setting);
   MineFloorList.assign(kMineFloorCount, {});
   for (size_t i = 0; i < MineFloorList.size(); ++i) {
     MineFloorList[i].Floor = static_cast<int>(i) + 1;

@@ -23,7 +23,8 @@ void ServerNetworkManager::GetUserMailList(Callback<> onSuccess, FailureCallback
 
 void ServerNetworkManager::RequestAttachedItem(int mailId, Callback<bool, std::string, int> onSuccess,
                                                FailureCallback onFailure) {
-  const ServerFunction function("requestAttachedItem", __func__, Format(".Mail ID: {0}", mailId));
+  const ServerFunction function("requestAttachedItem", "RequestAttachedItem", "Request Attached Item Result",
+                                Format(".Mail ID: {0}", mailId));
   RequestThen(function, {{"mailId", mailId}}, onFailure, [=, this](const Answer& answer) {
     if (answer.Get("isFeatherLimit", false)) return onSuccess(true, "", 0);
     const PostRewardModel reward{answer.Get<std::string>("itemId"), "", answer.Get("count", 0)};
@@ -34,7 +35,10 @@ void ServerNetworkManager::RequestAttachedItem(int mailId, Callback<bool, std::s
 
 void ServerNetworkManager::RequestAttachedItemAll(Callback<bool, const PostRewardListModel&> onSuccess,
                                                   FailureCallback onFailure) {
-  RequestThen("requestAttachedItemAll", {}, onFailure, [=, this](const Answer& answer) {
+  const auto function =
+      ServerFunction("requestAttachedItemAll", "RequestAttachedItemAll", "Request Attached Item All Result")
+          .MissingLine("ServerNetworkManager.requestAttachedItemAll: No json result exists");
+  RequestThen(function, {}, onFailure, [=, this](const Answer& answer) {
     const bool isFeatherLimit = answer.Get("isFeatherLimit", false);
     const auto received = answer.Get<PostRewardListModel>("receiveItemList");
     TakeMailRewards(
@@ -43,7 +47,8 @@ void ServerNetworkManager::RequestAttachedItemAll(Callback<bool, const PostRewar
 }
 
 void ServerNetworkManager::RequestDeleteMail(int mailId, Callback<> onSuccess, FailureCallback onFailure) {
-  const ServerFunction function("requestDeleteMail", __func__, Format(".Mail ID: {0}", mailId));
+  const ServerFunction function("requestDeleteMail", "RequestDeleteMail", "Request Delete Mail Result",
+                                Format(".Mail ID: {0}", mailId));
   RequestThen(function, {{"mailId", mailId}}, onFailure,
               [=, this](const Answer&) { GetUserMailList(onSuccess, onFailure); });
 }

@@ -136,7 +136,7 @@ void ServerNetworkManager::PublishInventory(InventoryReload& reload) {
 }
 
 void ServerNetworkManager::RequestChargingFeather(Callback<> onSuccess, FailureCallback onFailure) {
-  Request({"featherRecharging", "RequestCharingFeather"}, {}, onSuccess, onFailure,
+  Request({"featherRecharging", "RequestCharingFeather", "Request Charing Feather Result"}, {}, onSuccess, onFailure,
           [this](const Answer& answer) { Inventory.Feather += answer.Get("rechargedFeather", 0); });
 }
 

@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "core/balance/rules_context.h"
+#include "core/ui/button_behaviours.h"
 #include "engine/scene/bind.h"
 #include "platform/service_settings.h"
 #include "platform/services.h"
@@ -11,21 +12,11 @@
 namespace lk {
 namespace {
 
-// "ReportArenaStart" gives "Report Arena Start".
-std::string InWords(std::string_view operation) {
-  std::string words;
-  for (const char c : operation) {
-    if (c >= 'A' && c <= 'Z' && !words.empty()) words += ' ';
-    words += c;
-  }
-  return words;
-}
-
 void LogResult(const ServerFunction& function, const FunctionResult& result) {
   if (function.isAnnounced) Log("ServerNetworkManager." + function.operation + function.detail);
   for (const std::string& line : result.Logs) Log("   >>>>>> " + line);
-  const std::string title = function.title.empty() ? InWords(function.operation) + " Result" : function.title;
-  Log(Format("   >>>>>> {0}: {1}", title, result.Answer.IsObject() ? result.Answer.Dump() : ""));
+  if (function.title.empty()) return;
+  Log(Format("   >>>>>> {0}: {1}", function.title, result.Answer.IsObject() ? result.Answer.Dump() : ""));
 }
 
 template <class Ids>
@@ -62,6 +53,10 @@ ServerNetworkManager::~ServerNetworkManager() {
 }
 
 void ServerNetworkManager::OnCreate() {
+  ButtonRestrictor::player_level = [] {
+    const ServerNetworkManager* gateway = Instance();
+    return gateway && gateway->HasPlayer() ? std::optional(gateway->User.Level) : std::nullopt;
+  };
   if (Services::Exist()) Client().TitleId = ServiceSettings::Current().backendTitleId;
 }
 
@@ -97,8 +92,9 @@ void ServerNetworkManager::RequestThen(ServerFunction function, Json arguments, 
   const auto onResult = [=](const FunctionResult& result) {
     LogResult(function, result);
     if (!result.Answer.IsObject()) {
-      LogWarning(Format("ServerNetworkManager.{0}{1}: No json result exists", function.operation,
-                        function.isAnnounced ? "" : " "));
+      LogWarning(!function.missingLine.empty() ? function.missingLine
+                                               : Format("ServerNetworkManager.{0}{1}: No json result exists",
+                                                        function.operation, function.isAnnounced ? "" : " "));
       return onFailure();
     }
     const Answer answer(result.Answer);

@@ -3,6 +3,7 @@
 #include "backend/answer.h"
 #include "backend/callbacks.h"
 #include "core/balance/mode_tables.h"
+#include "core/records/adventure_group.h"
 #include "core/records/catalog.h"
 #include "core/records/guild.h"
 #include "core/records/mine_trade.h"
@@ -84,26 +85,28 @@ struct PlayerCache {
   std::map<std::string, std::shared_ptr<bool>> selectionTickets;  // Of the newest opponent selection of each kind.
 };
 
-// Names a server function, and the operation that the log files its answer under: by default the calling method.
+// Names a server function and the texts of the log about its answer, which each request states beside it: the answer
+// opens with "ServerNetworkManager." + operation + detail, and then "   >>>>>> " + title + ": " + the answer. An empty
+// title leaves that line out.
 struct ServerFunction {
-  ServerFunction(const char* name, std::string operation = __builtin_FUNCTION(), std::string detail = {})
-      : name(name), operation(std::move(operation)), detail(std::move(detail)) {}
-
-  // Heads the answer in the log, instead of the operation in words.
-  ServerFunction Titled(std::string text) && {
-    title = std::move(text);
-    return std::move(*this);
-  }
+  ServerFunction(const char* name, std::string operation, std::string title, std::string detail = {})
+      : name(name), operation(std::move(operation)), title(std::move(title)), detail(std::move(detail)) {}
 
   // The log then leaves out the line that names the operation.
   ServerFunction Unannounced() && {
     isAnnounced = false;
     return std::move(*this);
   }
+  // Logged for an answer without an object, in place of "ServerNetworkManager." + operation + ": No json result
+  // exists".
+  ServerFunction MissingLine(std::string line) && {
+    missingLine = std::move(line);
+    return std::move(*this);
+  }
 
   std::string name, operation, title;
   bool isAnnounced = true;
-  std::string detail;               // Follows the operation in the first log line.
+  std::string detail, missingLine;
   std::string refusal = "unknown";  // The failure reason of a refusal that names none.
 };
 
@@ -350,9 +353,8 @@ class ServerNetworkManager : public Behaviour, public TitleCache, public PlayerC
   std::vector<LeaderboardParticipantModel> TakeCandidates(const BackendClient::Board& window, size_t count);
   std::string ServerStatistic(const std::string& name) const;
   static LeaderboardParticipantModel ToRankingEntry(const LeaderboardEntry& entry);
-  void ReadRanking(const std::string& statistic, int length, std::vector<LeaderboardParticipantModel>& list,
-                   Callback<> onSuccess, FailureCallback onFailure,
-                   const std::string& operation = __builtin_FUNCTION());
+  void ReadRanking(const std::string& operation, const std::string& statistic, int length,
+                   std::vector<LeaderboardParticipantModel>& list, Callback<> onSuccess, FailureCallback onFailure);
   void ReloadAfterArenaUnlock(Callback<ArenaNews> onSuccess, FailureCallback onFailure);
 
  public:
@@ -448,7 +450,7 @@ class ServerNetworkManager : public Behaviour, public TitleCache, public PlayerC
 
  private:
   // Stamps `lastSent` when the refresh is to go out.
-  static bool SkipRefresh(bool isImportant, float& lastSent, const std::string& operation = __builtin_FUNCTION());
+  static bool SkipRefresh(bool isImportant, float& lastSent, const std::string& operation);
   void ListTradersAway();
 
  protected:
@@ -499,7 +501,6 @@ class ServerNetworkManager : public Behaviour, public TitleCache, public PlayerC
 
   int testingFunctionRevision = -1;
   bool isLoggedIn = false, isFailedBefore = false;
-  bool hasSetting_ = false;
   // Reloads are numbered, so that a late answer never replaces a newer one.
   int reloadsStarted_ = 0, itemsReload_ = 0, playerDataReload_ = 0;
 };

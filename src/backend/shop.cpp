@@ -31,7 +31,8 @@ void ServerNetworkManager::ValidateAndroidPurchase(const std::string& receipt, c
 
 void ServerNetworkManager::ValidateOnestorePurchase(const std::string& purchasedItemId, Callback<> onSuccess,
                                                     FailureCallback onFailure) {
-  ServerFunction function{"validateOnestorePurchase", __func__, "." + purchasedItemId};
+  ServerFunction function{"validateOnestorePurchase", "ValidateOnestorePurchase", "Validate Onestore Purchase Result",
+                          "." + purchasedItemId};
   function.refusal = kReceiptRefused;
   Request(function, {{"purchasedItemId", purchasedItemId}}, onSuccess, onFailure);
 }
@@ -56,7 +57,7 @@ void ServerNetworkManager::PurchaseNonInAppProduct(const std::string& itemId, Go
 
 void ServerNetworkManager::SubtractPurchaseToken(const std::string& purchaseTokenId, int amount, Callback<> onSuccess,
                                                  FailureCallback onFailure) {
-  Request({"subtractPurchaseToken", __func__, "." + purchaseTokenId},
+  Request({"subtractPurchaseToken", "SubtractPurchaseToken", "Subtract Purchase Token Result", "." + purchaseTokenId},
           {{"purchaseTokenId", purchaseTokenId}, {"amount", amount}}, onSuccess, onFailure, [=, this](const Answer&) {
             int& tokens = Inventory.FirstPackagePurchaseToken;
             if (purchaseTokenId == "FP") tokens = std::max(tokens - amount, 0);
@@ -65,8 +66,8 @@ void ServerNetworkManager::SubtractPurchaseToken(const std::string& purchaseToke
 
 void ServerNetworkManager::RequestGemBonus(const std::string& purchasedGemBundleId, Callback<> onSuccess,
                                            FailureCallback onFailure) {
-  Request({"requestGemBonus", __func__, "." + purchasedGemBundleId}, {{"purchasedGemBundleId", purchasedGemBundleId}},
-          onSuccess, onFailure, [this](const Answer& answer) {
+  Request({"requestGemBonus", "RequestGemBonus", "Request Gem Bonus Result", "." + purchasedGemBundleId},
+          {{"purchasedGemBundleId", purchasedGemBundleId}}, onSuccess, onFailure, [this](const Answer& answer) {
             answer.Read("updatedPurchasedGemBundleList", PurchasedGemPackageList);
             // The bonus equals the package, whose own gems the cache has not seen either.
             Inventory.Gem += 2 * answer.Get("bonusGemAmount", 0);
@@ -75,7 +76,8 @@ void ServerNetworkManager::RequestGemBonus(const std::string& purchasedGemBundle
 
 void ServerNetworkManager::RequestSummonStoneReward(const std::string& purchasedPackageId, Callback<> onSuccess,
                                                     FailureCallback onFailure) {
-  Request({"requestSummonStoneReward", __func__, "." + purchasedPackageId},
+  Request({"requestSummonStoneReward", "RequestSummonStoneReward", "Request Summon Stone Reward Result",
+           "." + purchasedPackageId},
           {{"purchasedPackageId", purchasedPackageId}}, onSuccess, onFailure, [this](const Answer& answer) {
             answer.Read("updatedPurchasedSummonStonePackageList", PurchasedSummonStonePackageList);
           });
@@ -99,13 +101,14 @@ void ServerNetworkManager::ReadTokenShop(const std::string& tokenId, const Answe
 
 void ServerNetworkManager::GetTokenShopItemList(const std::string& tokenId, Callback<> onSuccess,
                                                 FailureCallback onFailure) {
-  Request({"tokenShopList", __func__, "." + tokenId}, {{"tokenId", tokenId}}, onSuccess, onFailure,
+  Request({"tokenShopList", "GetTokenShopItemList", "Get Token Shop Item List Result", "." + tokenId},
+          {{"tokenId", tokenId}}, onSuccess, onFailure,
           [=, this](const Answer& answer) { ReadTokenShop(tokenId, answer); });
 }
 
 void ServerNetworkManager::GetGachaTokenShopItemList(Callback<> onSuccess, FailureCallback onFailure) {
-  Request("gachaTokenShopList", {}, onSuccess, onFailure,
-          [this](const Answer& answer) { answer.Read("shopItemList", Catalog.GachaTokenShopInfo); });
+  Request({"gachaTokenShopList", "GetGachaTokenShopItemList", "Get Gacha Token Shop Item List Result"}, {}, onSuccess,
+          onFailure, [this](const Answer& answer) { answer.Read("shopItemList", Catalog.GachaTokenShopInfo); });
 }
 
 void ServerNetworkManager::PurchaseTokenShopItem(const std::string& tokenId, const std::string& itemId, int itemAmount,
@@ -123,14 +126,15 @@ void ServerNetworkManager::PurchaseTokenShopItem(const std::string& tokenId, con
       Inventory.OwnedIngredientInfo.Add(bought, 1);
     }
   };
-  Request({"tokenShopPurchaseItem", __func__, Format(".{0}({1}, Amount: {2})", tokenId, itemId, itemAmount)},
+  Request({"tokenShopPurchaseItem", "PurchaseTokenShopItem", "Purchase Token Shop Item Result",
+           Format(".{0}({1}, Amount: {2})", tokenId, itemId, itemAmount)},
           {{"tokenId", tokenId}, {"itemId", itemId}, {"itemAmount", itemAmount}}, onSuccess, onFailure, apply);
 }
 
 void ServerNetworkManager::RefreshTokenShopItemList(const std::string& tokenId, Callback<> onSuccess,
                                                     FailureCallback onFailure) {
-  Request({"tokenShopRefresh", __func__, "." + tokenId}, {{"tokenId", tokenId}}, onSuccess, onFailure,
-          [=, this](const Answer& answer) {
+  Request({"tokenShopRefresh", "RefreshTokenShopItemList", "Get Token Shop Item List Result", "." + tokenId},
+          {{"tokenId", tokenId}}, onSuccess, onFailure, [=, this](const Answer& answer) {
             ReadTokenShop(tokenId, answer);
             Inventory.Gem -= TokenShopRefreshPrice;
           });

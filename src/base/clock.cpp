@@ -10,10 +10,10 @@ namespace {
 
 std::atomic<bool> simulated = false;
 std::atomic<double> simulatedNow = 0;
-std::atomic<int> simulatedOffset = 0;
+std::atomic<int> simulatedOffset = 0, simulatedSummerTime = 0;
 
 int UtcOffsetAt(double unixSeconds) {
-  if (simulated) return simulatedOffset;
+  if (simulated) return simulatedOffset + (unixSeconds >= 365.0 * kSecondsPerDay ? simulatedSummerTime.load() : 0);
   const auto time = static_cast<std::time_t>(unixSeconds);
   std::tm local{};
   localtime_r(&time, &local);
@@ -38,9 +38,10 @@ int Clock::UtcOffsetSeconds() { return UtcOffsetAt(Now()); }
 
 double Clock::ToDeviceEpoch(double unixSeconds) { return unixSeconds + UtcOffsetAt(unixSeconds) - UtcOffsetAt(0); }
 
-void Clock::Simulate(double unixSeconds, int utcOffsetSeconds) {
+void Clock::Simulate(double unixSeconds, int utcOffsetSeconds, int summerTimeSeconds) {
   simulatedNow = unixSeconds;
   simulatedOffset = utcOffsetSeconds;
+  simulatedSummerTime = summerTimeSeconds;
   simulated = true;
 }
 

@@ -29,9 +29,12 @@ inline DateTime UtcNow() { return DateTime::FromUnix(Now()); }
 double ToDeviceEpoch(double unixSeconds);
 inline double EpochSeconds() { return ToDeviceEpoch(Now()); }
 inline int DayNumber() { return static_cast<int>(EpochSeconds() / kSecondsPerDay); }
+// The day as the backend counts it, from midnight UTC.
+inline int UtcDayNumber() { return static_cast<int>(Now() / kSecondsPerDay); }
 
-// From here on time stands still, except for Advance.
-void Simulate(double unixSeconds, int utcOffsetSeconds = 0);
+// From here on time stands still, except for Advance. The simulated zone is `summerTimeSeconds` further ahead of UTC
+// after 1970 than it was in it.
+void Simulate(double unixSeconds, int utcOffsetSeconds = 0, int summerTimeSeconds = 0);
 // Moves simulated time; does nothing to the system's.
 void Advance(double seconds);
 void UseSystemTime();

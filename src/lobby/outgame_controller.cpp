@@ -2,7 +2,7 @@
 #include "battle/combat/ingame_controller.h"
 #include "core/managers/scene_change_manager.h"
 #include "core/ui/ui_popup_alert.h"
-#include "core/ui/ui_popup_dialogue.h"
+#include "core/ui/ui_popup_generic_info.h"
 #include "core/ui/ui_popup_toast.h"
 #include "core/ui/ui_view_fade.h"
 #include "engine/audio/audio_source.h"
@@ -10,6 +10,7 @@
 #include "lobby/page_open_controller.h"
 #include "lobby/tutorial_manager.h"
 #include "platform/local_game_service.h"
+#include "screens/common/ui_popup_dialogue.h"
 #include "screens/heroes_shop_account/account/ui_popup_game_service.h"
 #include "screens/heroes_shop_account/shop/ui_popup_shop.h"
 #include "screens/modes_guild/arenas/arena_lobbies.h"
@@ -184,10 +185,6 @@ void OutgameController::OnQuit() {
 }
 
 void OutgameController::OpenPrivacyPage() { PageOpenController::Instance()->OpenPrivacy(); }
-
-std::optional<int> OutgameController::PlayerLevel() const {
-  return Gateway().HasPlayer() ? std::optional(Gateway().User.Level) : std::nullopt;
-}
 
 const std::string& OutgameController::LoginPhaseText() const { return Gateway().loginChainPhaseText; }
 

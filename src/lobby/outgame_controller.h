@@ -501,7 +501,6 @@ class OutgameController : public Node, public PopupStack, public LobbyServices {
   void SkipNextRelogin() { refocusLimit = -1; }
 
   void OpenPrivacyPage() override;
-  std::optional<int> PlayerLevel() const override;
   const std::string& LoginPhaseText() const override;
 
   void AskGDPRAgree();

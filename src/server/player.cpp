@@ -1,6 +1,7 @@
 #include "server/player.h"
 
 #include "base/format.h"
+#include "core/records/adventure_group.h"
 #include "core/records/rewards.h"
 #include "server/storage.h"
 #include "server/world.h"

@@ -1,3 +1,4 @@
+#include "core/records/adventure_group.h"
 #include "server/storage.h"
 #include "server/world.h"
 

@@ -1,5 +1,7 @@
 #include "backend/gateway_test.h"
+#include "base/clock.h"
 #include "core/balance/mode_levels.h"
+#include "screens/heroes_shop_account/daily/ui_popup_attendance_event.h"
 
 namespace lk {
 namespace {
@@ -49,6 +51,28 @@ TEST_F(DailyGatewayTest, ClaimedQuestsMatchTheBackendWithoutAReload) {
   EXPECT_EQ(Gateway().Inventory.ArenaToken, 50);
   EXPECT_EQ(Relogin(), "ok");
   EXPECT_EQ(state(), credited);
+}
+
+TEST_F(DailyGatewayTest, TheAttendanceDayTurnsWhenTheBackendsDoesAlsoInSummerTime) {
+  // Half an hour before midnight UTC, where summer time has already turned the device's day.
+  Clock::Simulate((kStart / kSecondsPerDay + 1) * kSecondsPerDay - 1800.0, 0, kSecondsPerHour);
+  LogIn();
+  ASSERT_EQ(Clock::DayNumber(), Clock::UtcDayNumber() + 1);
+  const auto claim = [&] {
+    Gateway().RequestAttendanceEventReward([ok = Success()](bool, const DailyRewardModel&) { ok(); }, Failure());
+    return Outcome();
+  };
+  ASSERT_TRUE(UIPopupAttendanceEvent::IsDue());
+  EXPECT_EQ(claim(), "ok");
+  EXPECT_FALSE(UIPopupAttendanceEvent::IsDue());
+  EXPECT_EQ(Relogin(), "ok");
+  EXPECT_FALSE(UIPopupAttendanceEvent::IsDue()) << "the backend would refuse a second claim today";
+
+  Clock::Advance(kSecondsPerHour);
+  EXPECT_TRUE(UIPopupAttendanceEvent::IsDue()) << "the backend's day has turned";
+  EXPECT_EQ(claim(), "ok");
+  EXPECT_FALSE(UIPopupAttendanceEvent::IsDue());
+  EXPECT_EQ(Gateway().User.AttendanceEventDayCount, 2);
 }
 
 }  // namespace

@@ -41,7 +41,13 @@ GatewayTest::~GatewayTest() {
 }
 
 std::string GatewayTest::Handle(const std::string& request) {
-  const Json body = Json::ParseOrThrow(request)["body"];
+  const Json whole = Json::ParseOrThrow(request);
+  if (const auto edit = edits_.extract(whole["operation"].AsString())) {
+    Json answer = Json::ParseOrThrow(backend.Handle(request));
+    edit.mapped()(answer["data"]);
+    return answer.Dump();
+  }
+  const Json body = whole["body"];
   if (body.Has("FunctionName")) {
     const std::string function = body["FunctionName"].AsString();
     arguments_[function] = body["Arguments"];

@@ -42,6 +42,10 @@ class GatewayTest : public testing::Test {
   void OnBackend(const std::function<void(server::Player&)>& work);
   // The next call of this function is not carried out, but answered so.
   void AnswerNext(const std::string& function, Json answer) { answers_[function] = std::move(answer); }
+  // The next answer of this operation ("login", "getCatalog") is changed so before the gateway reads it.
+  void EditNextAnswer(const std::string& operation, std::function<void(Json& data)> edit) {
+    edits_[operation] = std::move(edit);
+  }
   // The arguments of the function's last call.
   const Json& ArgumentsOf(const std::string& function) { return arguments_[function]; }
   // Of a function or an operation.
@@ -59,6 +63,7 @@ class GatewayTest : public testing::Test {
 
   std::vector<std::string> heard_;
   std::map<std::string, Json> answers_, arguments_;
+  std::map<std::string, std::function<void(Json&)>> edits_;
 };
 
 }  // namespace lk

@@ -34,6 +34,19 @@ TEST_F(LoginTest, FirstLoginSetsThePlayerUpAndFillsTheCache) {
   EXPECT_EQ(gateway.Inventory.PurchasedCharacterList.size(), 4u);
 }
 
+TEST_F(LoginTest, TitleDataWithoutSettingsKeepsTheSettingsItHad) {
+  EditNextAnswer("login", [](Json& data) { data["TitleData"].Erase("setting_json"); });
+  Gateway().AuthKey = "test device";
+  ASSERT_EQ(Relogin(), "ok");
+  EXPECT_EQ(ToJsonText(Gateway().Setting), ToJsonText(SettingModel{}));
+  ASSERT_EQ(Relogin(), "ok");
+  const SettingModel served = Gateway().Setting;
+  EditNextAnswer("login", [](Json& data) { data["TitleData"].Erase("setting_json"); });
+  ASSERT_EQ(Relogin(), "ok");
+  EXPECT_EQ(ToJsonText(Gateway().Setting), ToJsonText(served));
+  EXPECT_NE(ToJsonText(served), ToJsonText(SettingModel{}));
+}
+
 TEST_F(LoginTest, AnyFailedStepEndsTheChainOnceAndLoggedOut) {
   Gateway().AuthKey = "device";
   const std::vector<const char*> failing[] = {

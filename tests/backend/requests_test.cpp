@@ -128,6 +128,35 @@ TEST_F(RequestTest, NewsComeNewestFirst) {
   EXPECT_GT(notices.front().TimeSeconds, notices.back().TimeSeconds);
 }
 
+TEST_F(RequestTest, TheLogNamesEachRequestAsWrittenBesideIt) {
+  LogIn();
+  EXPECT_TRUE(Contains(log, "ServerNetworkManager.ApplyDefaultSettings\n"));
+  EXPECT_FALSE(Contains(log, "Default Settings Result"));
+  const auto reward = [ok = Success()](bool, const PostRewardListModel&) { ok(); };
+  const struct {
+    const char* function;
+    std::function<void()> send;
+    const char* line;
+  } cases[] = {
+      {"registerGemCashback", [&] { Gateway().RegisterGemCashback(Success(), Failure()); },
+       "ServerNetworkManager.GemCashback: No json result exists"},
+      {"requestAttachedItemAll", [&] { Gateway().RequestAttachedItemAll(reward, Failure()); },
+       "ServerNetworkManager.requestAttachedItemAll: No json result exists"},
+      {"guildCreate", [&] { Gateway().GuildCreate("Lanterns", false, Success(), Failure()); },
+       "ServerNetworkManager.guildCreate: No json result exists"},
+      {"upgradeSkill", [&] { Gateway().UpgradeSkill("character_001", 1, 1, Success(), Failure()); },
+       "   >>>>>> Character's Skill Upgrade Result: "},
+      {"mineBattleResetCooldown", [&] { Gateway().ResetMineBattleCooldown(Success(), Failure()); },
+       "   >>>>>> Reset mine battle Cooldown Result: "},
+  };
+  for (const auto& request : cases) {
+    if (std::string_view(request.line).starts_with("Server")) transport->FailNext(request.function, Fault::Empty);
+    request.send();
+    Outcome();
+    EXPECT_TRUE(Contains(log, request.line)) << request.function;
+  }
+}
+
 TEST_F(RequestTest, ThePushTokenWaitsForTheLoginAndIsRetriedOnce) {
   Run(31);
   EXPECT_EQ(TimesSent("registerPush"), 0);

@@ -3,9 +3,9 @@
 #include "battle/setup/inter_scene_manager.h"
 #include "battle/teams.h"
 #include "core/managers/scene_change_manager.h"
-#include "core/ui/ui_popup_dialogue.h"
 #include "engine/device/preferences.h"
 #include "engine/ui/text.h"
+#include "screens/common/ui_popup_dialogue.h"
 
 namespace lk {
 namespace {

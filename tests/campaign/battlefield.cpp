@@ -2,6 +2,7 @@
 
 #include "battle/setup/battle_preferences.h"
 #include "core/balance/tower_enemies.h"
+#include "core/records/adventure_group.h"
 #include "engine/device/preferences.h"
 
 namespace lk::campaign {

@@ -1,6 +1,7 @@
 // What the free player does that costs no feathers.
 
 #include "core/balance/mode_levels.h"
+#include "core/records/adventure_group.h"
 #include "core/records/guild.h"
 #include "free_player.h"
 

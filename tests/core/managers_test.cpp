@@ -59,11 +59,14 @@ TEST_F(ManagersTest, DefaultsFollowTheDeviceUntilThePlayerChooses) {
   Options().SetIsVibrationOn(false);
   Options().IsAutoRetry = true;
   Mixer::Close();
+  Mixer::SetLevel(AudioGroup::Voice, -40);
   StartApp();
   EXPECT_EQ(Preferences::GetString("option_language_type"), "zh_cht");
   EXPECT_TRUE(Options().Language() == Language::zh_cht && Options().VoiceMode() == Voice::ja);
   EXPECT_FALSE(Options().IsVibrationOn() || Options().IsAutoRetry);
   EXPECT_NEAR(Mixer::Level(AudioGroup::Music), -12.73f, 0.01f);
+  EXPECT_NEAR(Mixer::Level(AudioGroup::Voice), -80 + 80 * std::pow(Options().VoiceVolume(), 0.25f), 0.01f)
+      << "a volume never stored is heard as its slider shows it";
   EXPECT_FALSE(Options().ManifestData()->buildNumber.empty());
 }
 

@@ -20,12 +20,12 @@ namespace lk {
 class PopupScene : public Node, public PopupStack {
   OBJECT(PopupScene, Node);
 
-  Ref<UIPopup> first, second;
+  Ref<UIPopup> first, second, aside;
   Ref<UIPopupToast> toast;
   Ref<UIViewFade> fade;
   Ref<Widget> fitted;
 };
-BIND(PopupScene, first, second, toast, fade, fitted);
+BIND(PopupScene, first, second, aside, toast, fade, fitted);
 
 namespace {
 
@@ -34,10 +34,8 @@ struct FakeLobby : LobbyServices {
   void SetGDPRAgree() override { ++consents; }
   void OpenPrivacyPage() override {}
   void OnPurchseShopItem(const std::string&) override {}
-  std::optional<int> PlayerLevel() const override { return level; }
   const std::string& LoginPhaseText() const override { return phase; }
 
-  std::optional<int> level;
   std::string toast, phase;
   int consents = 0;
 };
@@ -53,10 +51,12 @@ class PopupTest : public testing::Test {
         <node><ManagerLoader managersPrefabe="CoreManagers"/><UIManager/></node>
         <canvas name="Popup Canvas" bind="canvasScalers">
           <AspectRatioModifier/>
-          <box name="fitted" bind="heightAdjustedUIList, safeZoneAdjustedUIList" size="fill"/>
-          <UIPopup name="first"/><UIPopup name="second"/><UIPopupToast name="toast"/>
+          <box name="fitted" bind="heightAdjustedUIList, safeZoneAdjustedUIList" size="fill" margin="10 20 30 40"/>
+          <UIPopup name="first"/><UIPopup name="second"><box name="bar" bind="topBarPosition" at="top" x="12"/></UIPopup><UIPopupToast name="toast"/>
         </canvas>
         <UIViewFade bind="fade"/>
+        <canvas name="Popup Canvas Over Fade"/>
+        <canvas name="Side Canvas"><UIPopup name="aside"/></canvas>
       </node>)");
     world.LoadScene("Outgame");
     Run(0.02f);
@@ -110,6 +110,21 @@ TEST_F(PopupTest, TheBackKeySkipsAPopupThatWasClosedUnderAnother) {
   EXPECT_EQ(FindObject<UIPopup>(), nullptr);
 }
 
+TEST_F(PopupTest, APopupOpensInFrontAndAnAlertOverTheFadeDimsThePopupCanvas) {
+  scene->second->Open();
+  scene->first->Open();
+  EXPECT_GT(scene->first->SiblingIndex(), scene->second->SiblingIndex());
+  UIManager::Instance()->ShowAlert("offline", {}, {}, true);
+  const UIPopupAlert& alert = *FindObject<UIPopupAlert>();
+  EXPECT_EQ(alert.parent()->name, "Popup Canvas Over Fade");
+  int dimmers = 0;
+  for (const auto& child : UIManager::Instance()->PopupCanvas()->children()) dimmers += child->name == "Popup Back";
+  EXPECT_EQ(dimmers, 3);
+  EXPECT_EQ(alert.parent()->children().size(), 1u);
+  scene->aside->Open();
+  EXPECT_EQ(scene->aside->parent()->children().size(), 2u) << "its dimmer stays beside it";
+}
+
 TEST_F(PopupTest, AnAlertAnswersOnce) {
   std::string answers;
   UIManager::Instance()->ShowAlert(
@@ -138,21 +153,28 @@ TEST_F(PopupTest, TheConsentIsGivenOnce) {
 
 TEST_F(PopupTest, ALockedButtonWaitsForThePlayerAndOpensWithTheLevel) {
   FakeLobby lobby;
+  std::optional<int> level;
+  ButtonRestrictor::player_level = [&] { return level; };
   Button& button = scene->fitted->Create<Button>();
   ButtonRestrictor& lock = button.Create<ButtonRestrictor>();
+  Button& dark = scene->fitted->Create<Button>();
+  dark.normalColor = kBlack;
+  dark.Create<ButtonRestrictor>().requiredUserLevel = 10;
   int opened = 0;
   lock.requiredUserLevel = 10;
   lock.onClick.Connect([&] { ++opened; });
-  const auto tapAt = [&](std::optional<int> level) {
-    lobby.level = level;
+  const auto tapAt = [&](std::optional<int> now) {
+    level = now;
     lobby.toast.clear();
     Run(0.02f);
     lock.OnClick();
-    return std::tuple(button.normalColor == kWhite, lobby.toast.find("10") != std::string::npos, opened);
+    return std::tuple(button.normalColor == kWhite, dark.normalColor == kBlack,
+                      lobby.toast.find("10") != std::string::npos, opened);
   };
-  EXPECT_EQ(tapAt({}), std::tuple(true, false, 0));
-  EXPECT_EQ(tapAt(9), std::tuple(false, true, 0));
-  EXPECT_EQ(tapAt(10), std::tuple(true, false, 1));
+  EXPECT_EQ(tapAt({}), std::tuple(true, true, false, 0));
+  EXPECT_EQ(tapAt(9), std::tuple(false, false, true, 0));
+  EXPECT_EQ(tapAt(10), std::tuple(true, true, false, 1));
+  ButtonRestrictor::player_level = {};
 }
 
 TEST_F(PopupTest, SettersWithoutALabelAreSkipped) {
@@ -198,14 +220,24 @@ TEST_F(PopupTest, ANewFadeCallsOffTheOld) {
 }
 
 TEST_F(PopupTest, LayoutsFollowTheScreensShape) {
-  const std::pair<Vec2, Insets> cases[] = {{{2340, 1080}, {100, 0, 100, 0}},
-                                           {{2160, 1200}, {}},
-                                           {{1920, 1200}, {0, 60, 0, 60}},
-                                           {{2048, 1536}, {0, 180, 0, 180}}};
+  // The layout's own margins are 10 20 30 40; fitting adds to them and puts them back.
+  const std::pair<Vec2, Insets> cases[] = {{{2340, 1080}, {100, 20, 100, 40}}, {{2160, 1200}, {10, 20, 30, 40}},
+                                           {{1920, 1200}, {10, 80, 30, 100}},  {{2048, 1536}, {10, 200, 30, 220}},
+                                           {{1280, 800}, {10, 80, 30, 100}},   {{1024, 768}, {10, 200, 30, 220}},
+                                           {{1200, 2220}, {100, 20, 100, 40}}, {{1920, 1080}, {10, 20, 30, 40}}};
   for (const auto& [screen, margin] : cases) {
     world.screen_size = screen;
     Run(0.02f);
     EXPECT_EQ(scene->fitted->margin(), margin) << screen.x;
+  }
+
+  for (const auto& [screen, shift] : {std::pair(Vec2{1920, 1080}, Vec2{12, 0}), {{2048, 1536}, {12, -180}}}) {
+    world.screen_size = screen;
+    scene->second->Open();
+    Run(0.2f);
+    EXPECT_EQ(world.Find("bar")->As<Widget>()->shift(), shift) << screen.x;
+    scene->second->Close();
+    Run(0.2f);
   }
 }
 

@@ -76,6 +76,16 @@ TEST_F(SceneTest, ALoadWaitsForTheFramesEndAndCreatesAllBeforeAnyFirstRun) {
   EXPECT_EQ(FindObject<Probe>()->node().name, "B");
 }
 
+TEST_F(SceneTest, ALayoutDefinedAgainIsBuiltFromItsNewTextAlsoInsideAnother) {
+  DefineLayout("Inner", R"(<node name="first"/>)");
+  DefineLayout("Outer", R"(<node><Inner/></node>)");
+  EXPECT_TRUE(world.scene().Add("Outer").Find("first"));
+  DefineLayout("Inner", R"(<node name="second"/>)");
+  Node& again = world.scene().Add("Outer");
+  EXPECT_FALSE(again.Find("first"));
+  EXPECT_TRUE(again.Find("second"));
+}
+
 TEST_F(SceneTest, TheTimeScaleChangesTheNumberOfStepsAndRoutinesKeepTheirOrder) {
   probe.Start(probe.Steps("a"));
   probe.Start(probe.Steps("b"));

@@ -2,14 +2,16 @@
 
 #include <climits>
 
+#include "base/files.h"
 #include "base/strings.h"
 #include "battle/setup/inter_scene_manager.h"
+#include "core/managers/language_manager.h"
 #include "core/ui/ui_popup_alert.h"
-#include "core/ui/ui_popup_dialogue.h"
 #include "engine/device/device.h"
 #include "lobby/lobby_test.h"
 #include "lobby/page_open_controller.h"
 #include "platform/local_game_service.h"
+#include "screens/common/ui_popup_dialogue.h"
 #include "screens/heroes_shop_account/account/ui_popup_opening.h"
 #include "screens/heroes_shop_account/account/ui_popup_server_selection.h"
 
@@ -103,6 +105,23 @@ TEST_F(EntryTest, ADialogueThatIsCutShortLeavesNothingForTheNext) {
   ClosePopups();
   Lobby().ShowDialogue("guild_raid_01");
   EXPECT_FALSE(Lobby().uIPopupDialogue->IsOpen());
+}
+
+TEST_F(EntryTest, AConversationKeepsAnEmptyLineAndEndsAtTheFirstMissingOne) {
+  OpenLobby(Stage::Mid);
+  auto sheet = FromJsonText<LanguageDataModel>(ReadResource("Text Sheets/text_language.json").value_or(""));
+  for (const auto& [id, text] :
+       {std::pair("talk_test_01", "One"), {"talk_test_02", ""}, {"talk_test_03", "Three"}, {"talk_test_05", "Five"}}) {
+    sheet.Narrative.push_back({.Id = id, .Tag = "character_001", .English = text});
+  }
+  LanguageManager::Instance()->UseSheet(std::move(sheet));
+  UIPopupDialogue& dialogue = *Lobby().uIPopupDialogue;
+  dialogue.ShowDialogue("talk_test");
+  std::vector<std::string> shown;
+  for (int tap = 0; tap < 5 && dialogue.IsOpen(); ++tap, dialogue.OnShowNextButtonClicked(), Run(0.3f)) {
+    shown.push_back(TextIn(dialogue, "dialogueText"));
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"One", "", "Three"}));
 }
 
 TEST_F(EntryTest, AnUnknownPickUpHeroLeavesTheBannerAndTheRestIsDrawn) {

@@ -174,7 +174,8 @@ TEST_F(ShopFlowTest, EveryAdShowEndsInOneOutcome) {
     ads.ShowAds("free_gem", [&](AdOutcome outcome) { second.push_back(outcome); });
     Run(1);
     EXPECT_EQ(first, std::vector{show.outcome});
-    EXPECT_EQ(second, std::vector{Failed});
+    // The show without a usable range has ended by then, and the second is a show of its own.
+    EXPECT_EQ(second.empty(), show.range.size() == 2) << "a second show while one is pending is ignored";
   }
 }
 

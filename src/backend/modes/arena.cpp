@@ -21,7 +21,7 @@ void ReadStanding(const Answer& answer, Model& arena) {
 }  // namespace
 
 void ServerNetworkManager::RefreshArena(Callback<ArenaNews> onSuccess, FailureCallback onFailure) {
-  RequestThen("arenaRefresh", {}, onFailure, [=, this](const Answer& answer) {
+  RequestThen({"arenaRefresh", "RefreshArena", "Refresh Arena Result"}, {}, onFailure, [=, this](const Answer& answer) {
     answer.Read("cooldownLeft", Arena.CooldownLeft);
     ReadStanding(answer, Arena);
     if (answer.Has("eloRating")) Preferences::SetString("last_elo_rating", std::to_string(Arena.EloRating));
@@ -35,30 +35,33 @@ void ServerNetworkManager::RefreshArena(Callback<ArenaNews> onSuccess, FailureCa
 }
 
 void ServerNetworkManager::SetArenaDefenceSlotCharacters(Callback<> onSuccess, FailureCallback onFailure) {
-  const auto function = ServerFunction("setArenaDefenceTeam").Titled("Set Arena Slot Characters");
+  const auto function =
+      ServerFunction("setArenaDefenceTeam", "SetArenaDefenceSlotCharacters", "Set Arena Slot Characters");
   Request(function, TeamArguments(User.ArenaDefenceSlotInfo), onSuccess, onFailure);
 }
 
 void ServerNetworkManager::ReportArenaStart(const std::string& opponentId, Callback<> onSuccess,
                                             FailureCallback onFailure) {
   recentMatchList.clear();
-  Request("arenaStart", TeamArguments(User.ArenaSlotInfo, {{"opponentId", opponentId}}), onSuccess, onFailure);
+  Request({"arenaStart", "ReportArenaStart", "Report Arena Start Result"},
+          TeamArguments(User.ArenaSlotInfo, {{"opponentId", opponentId}}), onSuccess, onFailure);
 }
 
 void ServerNetworkManager::ReportArenaEnd(bool isWin, bool isSuspiciousIfWin, Callback<int, int, int> onSuccess,
                                           FailureCallback onFailure) {
   const Json arguments{{"isWin", isWin}, {"isSuspiciousIfWin", isSuspiciousIfWin}};
-  RequestThen("arenaEnd", arguments, onFailure, [=, this](const Answer& answer) {
-    const int gems = answer.Get("rewardGem", 0);
-    Inventory.Gem += gems;
-    onSuccess(answer.Get("myNewElo", kDefaultRating), answer.Get("myOldBestElo", kDefaultRating), gems);
-  });
+  RequestThen({"arenaEnd", "ReportArenaEnd", "Report Arena End Result"}, arguments, onFailure,
+              [=, this](const Answer& answer) {
+                const int gems = answer.Get("rewardGem", 0);
+                Inventory.Gem += gems;
+                onSuccess(answer.Get("myNewElo", kDefaultRating), answer.Get("myOldBestElo", kDefaultRating), gems);
+              });
 }
 
 void ServerNetworkManager::UnlockArenaLimit(bool isDailyLimitUnlock, bool isCooldownUnlock, Callback<> onSuccess,
                                             FailureCallback onFailure) {
-  Request("arenaUnlockLimit", {{"unlockDailyLimit", isDailyLimitUnlock}, {"unlockCooltime", isCooldownUnlock}},
-          onSuccess, onFailure);
+  Request({"arenaUnlockLimit", "UnlockArenaLimit", "Unlock Arena Limit Result"},
+          {{"unlockDailyLimit", isDailyLimitUnlock}, {"unlockCooltime", isCooldownUnlock}}, onSuccess, onFailure);
 }
 
 void ServerNetworkManager::ResetArenaDailyLimit(Callback<ArenaNews> onSuccess, FailureCallback onFailure) {
@@ -80,34 +83,37 @@ void ServerNetworkManager::ReloadAfterArenaUnlock(Callback<ArenaNews> onSuccess,
 }
 
 void ServerNetworkManager::RefreshChampionArena(Callback<ChampionArenaNews> onSuccess, FailureCallback onFailure) {
-  RequestThen("championArenaRefresh", {}, onFailure, [=, this](const Answer& answer) {
-    answer.Read("currentSeason", ChampionArena.CurrentSeason);
-    ReadStanding(answer, ChampionArena);
-    const ChampionArenaNews news{RatingAt(answer, "lastSeasonEloRating", 0), answer.Get("lastSeasonPosition", -1) + 1,
-                                 answer.Get("lastSeasonReceivedGem", 0), answer.Get("recentEloChange", 0)};
-    Inventory.Gem += news.lastSeasonRecievedGems;
-    if (answer["battleRecord"] != Json("")) answer.Read("battleRecord", ChampionArenaBattleRecord);
-    onSuccess(news);
-  });
+  RequestThen({"championArenaRefresh", "RefreshChampionArena", "Refresh Champion Arena Result"}, {}, onFailure,
+              [=, this](const Answer& answer) {
+                answer.Read("currentSeason", ChampionArena.CurrentSeason);
+                ReadStanding(answer, ChampionArena);
+                const ChampionArenaNews news{RatingAt(answer, "lastSeasonEloRating", 0),
+                                             answer.Get("lastSeasonPosition", -1) + 1,
+                                             answer.Get("lastSeasonReceivedGem", 0), answer.Get("recentEloChange", 0)};
+                Inventory.Gem += news.lastSeasonRecievedGems;
+                if (answer["battleRecord"] != Json("")) answer.Read("battleRecord", ChampionArenaBattleRecord);
+                onSuccess(news);
+              });
 }
 
 void ServerNetworkManager::SetChampionArenaDefenceSlotCharacters(Callback<> onSuccess, FailureCallback onFailure) {
-  const auto function = ServerFunction("setChampionArenaDefenceTeam").Titled("Set Champion Arena Slot Characters");
+  const auto function = ServerFunction("setChampionArenaDefenceTeam", "SetChampionArenaDefenceSlotCharacters",
+                                       "Set Champion Arena Slot Characters");
   Request(function, TeamArguments(User.ArenaChampionDefenceSlotInfo), onSuccess, onFailure);
 }
 
 void ServerNetworkManager::ReportChampionArenaStart(const std::string& opponentId, Callback<> onSuccess,
                                                     FailureCallback onFailure) {
   recentMatchList.clear();
-  Request("championArenaStart", TeamArguments(User.ArenaChampionSlotInfo, {{"opponentId", opponentId}}), onSuccess,
-          onFailure);
+  Request({"championArenaStart", "ReportChampionArenaStart", "Report Champion Arena Start Result"},
+          TeamArguments(User.ArenaChampionSlotInfo, {{"opponentId", opponentId}}), onSuccess, onFailure);
 }
 
 void ServerNetworkManager::ReportChampionArenaEnd(bool isWin, bool isSuspiciousIfWin, Callback<int> onSuccess,
                                                   FailureCallback onFailure) {
   const Json arguments{
       {"isWin", isWin}, {"season", ChampionArena.CurrentSeason}, {"isSuspiciousIfWin", isSuspiciousIfWin}};
-  RequestThen("championArenaEnd", arguments, onFailure,
+  RequestThen({"championArenaEnd", "ReportChampionArenaEnd", "Report Champion Arena End Result"}, arguments, onFailure,
               [=](const Answer& answer) { onSuccess(answer.Get("myNewElo", kDefaultRating)); });
 }
 

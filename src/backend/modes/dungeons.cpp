@@ -36,14 +36,15 @@ auto SweepEndHandler(ServerNetworkManager& gateway, ServerNetworkManager::OnSwee
 }  // namespace
 
 void ServerNetworkManager::GetDungeonHardDailyLimit(Callback<> onSuccess, FailureCallback onFailure) {
-  const auto function = ServerFunction("dailyAllowedCountAndUsedCounts").Titled("Refresh Get Dungeon Hard Daily Limit");
+  const auto function = ServerFunction("dailyAllowedCountAndUsedCounts", "GetDungeonHardDailyLimit",
+                                       "Refresh Get Dungeon Hard Daily Limit");
   Request(function, {{"name", "dungeon_hard"}}, onSuccess, onFailure,
           [this](const Answer& answer) { answer.Read("result", DungeonHardDailyLimitAndUseList); });
 }
 
 void ServerNetworkManager::GetDungeonSpecialDailyLimit(Callback<> onSuccess, FailureCallback onFailure) {
-  const auto function =
-      ServerFunction("dailyAllowedCountAndUsedCounts").Titled("Refresh Get Dungeon Special Daily Limit");
+  const auto function = ServerFunction("dailyAllowedCountAndUsedCounts", "GetDungeonSpecialDailyLimit",
+                                       "Refresh Get Dungeon Special Daily Limit");
   Request(function, {{"name", "dungeon_special"}}, onSuccess, onFailure,
           [this](const Answer& answer) { answer.Read("result", DungeonSpecialDailyLimitAndUseList); });
 }
@@ -54,7 +55,8 @@ void ServerNetworkManager::ReportDungeonStart(int dungeonIndex, int floorIndex, 
   arguments["isHard"] = isHard;
   arguments["isNewWingPolicy"] = true;
   recentMatchList.clear();
-  const auto function = ServerFunction("dungeonStart").Unannounced();
+  const auto function =
+      ServerFunction("dungeonStart", "ReportDungeonStart", "Report Dungeon Start Result").Unannounced();
   Request(function, arguments, onSuccess, onFailure, [=, this](const Answer&) {
     // A battle counts for its quest when its scene starts, which a sweep never does.
     if (isSkip) UpdateDailyQuestProgress(isHard ? "quest_002" : "quest_001", playCount, {}, {});
@@ -64,7 +66,9 @@ void ServerNetworkManager::ReportDungeonStart(int dungeonIndex, int floorIndex, 
 void ServerNetworkManager::ReportDungeonSpecialStart(int dungeonIndex, int floorIndex, bool isSkip, int playCount,
                                                      Callback<> onSuccess, FailureCallback onFailure) {
   recentMatchList.clear();
-  const auto function = ServerFunction("dungeonSpecialStart").Unannounced();
+  const auto function =
+      ServerFunction("dungeonSpecialStart", "ReportDungeonSpecialStart", "Report Dungeon Special Start Result")
+          .Unannounced();
   Request(function, StartArguments(User, dungeonIndex, floorIndex, isSkip, playCount), onSuccess, onFailure,
           [=, this](const Answer&) {
             if (!isSkip || (dungeonIndex != 1 && dungeonIndex != 2)) return;
@@ -81,7 +85,7 @@ void ServerNetworkManager::ReportDungeonEnd(int dungeonIndex, int floorIndex, bo
                        {"isClear", isClear},
                        {"isUseBooster", isUseBooster},
                        {"star", star}};
-  const auto function = ServerFunction("dungeonEnd").Unannounced();
+  const auto function = ServerFunction("dungeonEnd", "ReportDungeonEnd", "Report Dungeon End Result").Unannounced();
   RequestThen(function, arguments, onFailure, [=, this](const Answer& answer) {
     if (isClear) {
       answer.Read("dungeonClearNormal", User.DungeonNormalClearInfo);
@@ -99,7 +103,8 @@ void ServerNetworkManager::ReportDungeonSpecialEnd(int dungeonIndex, int floorIn
                                                    OnSpecialDungeonEnd onSuccess, FailureCallback onFailure) {
   const Json arguments{
       {"clearedDungeonIndex", dungeonIndex}, {"clearedFloorIndex", floorIndex}, {"isClear", isClear}, {"star", star}};
-  const auto function = ServerFunction("dungeonSpecialEnd").Unannounced();
+  const auto function =
+      ServerFunction("dungeonSpecialEnd", "ReportDungeonSpecialEnd", "Report Dungeon Special End Result").Unannounced();
   RequestThen(function, arguments, onFailure, [=, this](const Answer& answer) {
     if (isClear) answer.Read("dungeonClearSpecial", User.DungeonSpecialClearInfo);
     ReloadThen(*this,
@@ -117,7 +122,8 @@ void ServerNetworkManager::ReportDungeonEndSkipped(int dungeonIndex, int floorIn
                        {"playCount", playCount},
                        {"isHard", isHard},
                        {"isUseBooster", isUseBooster}};
-  const auto function = ServerFunction("dungeonEndSkipped").Unannounced();
+  const auto function =
+      ServerFunction("dungeonEndSkipped", "ReportDungeonEndSkipped", "Report Dungeon End Skipped Result").Unannounced();
   RequestThen(function, arguments, onFailure, SweepEndHandler(*this, onSuccess, onFailure));
 }
 
@@ -126,7 +132,8 @@ void ServerNetworkManager::ReportDungeonSpecialEndSkipped(int dungeonIndex, int 
   const Json arguments{
       {"selectedDungeonIndex", dungeonIndex}, {"selectedFloorIndex", floorIndex}, {"playCount", playCount}};
   const auto function =
-      ServerFunction("dungeonSpecialEndSkipped").Unannounced().Titled("Report Dungeon End Skipped Result");
+      ServerFunction("dungeonSpecialEndSkipped", "ReportDungeonSpecialEndSkipped", "Report Dungeon End Skipped Result")
+          .Unannounced();
   RequestThen(function, arguments, onFailure, SweepEndHandler(*this, onSuccess, onFailure));
 }
 

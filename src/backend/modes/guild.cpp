@@ -48,24 +48,28 @@ void ForgetGuild(GuildModel& guild) {
 }  // namespace
 
 void ServerNetworkManager::GetGuildRecommendation(Callback<> onSuccess, FailureCallback onFailure) {
-  Request("getGuildRecommendation", {}, onSuccess, onFailure, [this](const Answer& answer) {
-    answer.Read("myGuildId", Guild.GuildId);
-    answer.Read("guildList", Guild.RecommendGuildInfo);
-    answer.Read("applyGuildList", Guild.ApplyGuildInfo);
-  });
+  Request({"getGuildRecommendation", "GetGuildRecommendation", "Get Guild Recommendation Result"}, {}, onSuccess,
+          onFailure, [this](const Answer& answer) {
+            answer.Read("myGuildId", Guild.GuildId);
+            answer.Read("guildList", Guild.RecommendGuildInfo);
+            answer.Read("applyGuildList", Guild.ApplyGuildInfo);
+          });
 }
 
 void ServerNetworkManager::GetGuildWithId(const std::string& guildId, Callback<> onSuccess, FailureCallback onFailure) {
-  Request("getGuildWithId", {{"guildId", guildId}}, onSuccess, onFailure, [this](const Answer& answer) {
-    Guild.RecommendGuildInfo = answer.Require<RecommendationGuildListModel>("guildList");
-    answer.Read("applyGuildList", Guild.ApplyGuildInfo);
-  });
+  Request({"getGuildWithId", "GetGuildWithId", "Get Guild With Id Result"}, {{"guildId", guildId}}, onSuccess,
+          onFailure, [this](const Answer& answer) {
+            Guild.RecommendGuildInfo = answer.Require<RecommendationGuildListModel>("guildList");
+            answer.Read("applyGuildList", Guild.ApplyGuildInfo);
+          });
 }
 
 void ServerNetworkManager::GuildCreate(const std::string& guildName, bool isPrivate, Callback<> onSuccess,
                                        FailureCallback onFailure) {
   const Json arguments{{"guildName", guildName}, {"isPrivate", isPrivate}};
-  Request("guildCreate", arguments, onSuccess, onFailure, [=, this](const Answer& answer) {
+  const auto function = ServerFunction("guildCreate", "GuildCreate", "Guild Create Result")
+                            .MissingLine("ServerNetworkManager.guildCreate: No json result exists");
+  Request(function, arguments, onSuccess, onFailure, [=, this](const Answer& answer) {
     ForgetGuild(Guild);
     Guild.GuildId = answer.Require<std::string>("guildId");
     ReadMembers(answer, Guild);
@@ -78,69 +82,73 @@ void ServerNetworkManager::GuildCreate(const std::string& guildName, bool isPriv
 }
 
 void ServerNetworkManager::GuildJoin(const std::string& guildId, Callback<> onSuccess, FailureCallback onFailure) {
-  Request("guildJoin", {{"guildId", guildId}}, onSuccess, onFailure, [this](const Answer& answer) {
-    ReadIdentity(answer, Guild);
-    ReadDetails(answer, Guild);
-    Guild.IsPrivate = false;
-    // The answer has no standing, but the list that the guild was picked from had.
-    for (const RecommendationGuildModel& offered : Guild.RecommendGuildInfo.GuildList) {
-      if (offered.GuildId != Guild.GuildId) continue;
-      Guild.Position = offered.GuildRanking + 1;
-      Guild.Score = offered.GuildScore;
-    }
-  });
+  Request({"guildJoin", "GuildJoin", "Guild Join Result"}, {{"guildId", guildId}}, onSuccess, onFailure,
+          [this](const Answer& answer) {
+            ReadIdentity(answer, Guild);
+            ReadDetails(answer, Guild);
+            Guild.IsPrivate = false;
+            // The answer has no standing, but the list that the guild was picked from had.
+            for (const RecommendationGuildModel& offered : Guild.RecommendGuildInfo.GuildList) {
+              if (offered.GuildId != Guild.GuildId) continue;
+              Guild.Position = offered.GuildRanking + 1;
+              Guild.Score = offered.GuildScore;
+            }
+          });
 }
 
 void ServerNetworkManager::PrivateGuildJoin(const std::string& guildId, Callback<> onSuccess,
                                             FailureCallback onFailure) {
-  Request("privateGuildJoin", {{"guildId", guildId}}, onSuccess, onFailure, [this](const Answer& answer) {
-    Guild.ApplyGuildInfo = answer.Require<ApplyGuildListModel>("applyGuildList");
-  });
+  Request({"privateGuildJoin", "PrivateGuildJoin", "Private Guild Join Result"}, {{"guildId", guildId}}, onSuccess,
+          onFailure, [this](const Answer& answer) {
+            Guild.ApplyGuildInfo = answer.Require<ApplyGuildListModel>("applyGuildList");
+          });
 }
 
 void ServerNetworkManager::LeaveGuild(Callback<> onSuccess, FailureCallback onFailure) {
-  Request("guildLeave", {}, onSuccess, onFailure, [this](const Answer& answer) {
+  Request({"guildLeave", "LeaveGuild", "Leave Guild Result"}, {}, onSuccess, onFailure, [this](const Answer& answer) {
     answer.Read("lastGuildLeaveTimeStamp", Guild.LastLeaveGuildTimeStamp);
     ForgetGuild(Guild);
   });
 }
 
 void ServerNetworkManager::GetGuildData(GuildWeekCallback onSuccess, FailureCallback onFailure) {
-  RequestThen("getGuildDataAndReward", {}, onFailure, [=, this](const Answer& answer) {
-    ReadIdentity(answer, Guild);
-    Guild.ApplicantData = answer.Require<ApplicantListModel>("applicantList");
-    ReadDetails(answer, Guild);
-    answer.Read("isPrivate", Guild.IsPrivate);
-    const GuildWeek week = GuildWeek::Collect(answer, Inventory);
-    answer.Read("lastGuildLeaveTimeStamp", Guild.LastLeaveGuildTimeStamp);
-    if (Guild.HasGuild()) return week.Report(onSuccess);
-    ForgetGuild(Guild);
-    onFailure();
-  });
+  RequestThen({"getGuildDataAndReward", "GetGuildData", "Get Guild Data Result"}, {}, onFailure,
+              [=, this](const Answer& answer) {
+                ReadIdentity(answer, Guild);
+                Guild.ApplicantData = answer.Require<ApplicantListModel>("applicantList");
+                ReadDetails(answer, Guild);
+                answer.Read("isPrivate", Guild.IsPrivate);
+                const GuildWeek week = GuildWeek::Collect(answer, Inventory);
+                answer.Read("lastGuildLeaveTimeStamp", Guild.LastLeaveGuildTimeStamp);
+                if (Guild.HasGuild()) return week.Report(onSuccess);
+                ForgetGuild(Guild);
+                onFailure();
+              });
 }
 
 void ServerNetworkManager::GuildSendLikeToMember(const std::string& memberId, Callback<> onSuccess,
                                                  FailureCallback onFailure) {
-  Request({"guildSendLikeToMember", "SendLikeGuildMember"}, {{"memberId", memberId}}, onSuccess, onFailure,
-          [this](const Answer& answer) {
+  Request({"guildSendLikeToMember", "SendLikeGuildMember", "Send Like Guild Member Result"}, {{"memberId", memberId}},
+          onSuccess, onFailure, [this](const Answer& answer) {
             Inventory.Feather += answer.Get("addedFeather", 0);
             --Guild.DailyLimitLikeLeft;
           });
 }
 
 void ServerNetworkManager::GuildDonate(int donateAmount, Callback<> onSuccess, FailureCallback onFailure) {
-  Request("guildDonate", {{"donateAmount", donateAmount}}, onSuccess, onFailure, [=, this](const Answer& answer) {
-    Guild.GuildLevel = answer.Require<int>("guildLevel");
-    Guild.GuildExp = answer.Require<int>("guildExp");
-    Guild.GuildNextExp = answer.Require<int>("guildNextExp");
-    Inventory.Gold -= donateAmount;
-    --Guild.DailyLimitDonateLeft;
-    if (GuildMemberModel* me = Guild.FindMember(User.PlayerId)) me->TotalDonate += donateAmount;
-  });
+  Request({"guildDonate", "GuildDonate", "Guild Donate Result"}, {{"donateAmount", donateAmount}}, onSuccess, onFailure,
+          [=, this](const Answer& answer) {
+            Guild.GuildLevel = answer.Require<int>("guildLevel");
+            Guild.GuildExp = answer.Require<int>("guildExp");
+            Guild.GuildNextExp = answer.Require<int>("guildNextExp");
+            Inventory.Gold -= donateAmount;
+            --Guild.DailyLimitDonateLeft;
+            if (GuildMemberModel* me = Guild.FindMember(User.PlayerId)) me->TotalDonate += donateAmount;
+          });
 }
 
 void ServerNetworkManager::RefreshGuildMessage(Callback<> onSuccess, FailureCallback onFailure) {
-  const auto function = ServerFunction("guildMessageRefresh").Titled("Refresh Guild Message");
+  const auto function = ServerFunction("guildMessageRefresh", "RefreshGuildMessage", "Refresh Guild Message");
   Request(function, {}, onSuccess, onFailure, [this](const Answer& answer) {
     answer.Read("messageRecord", Guild.GuildMessageList);
     answer.Read("serverTimeStamp", Guild.CurrentServerTimeStamp);
@@ -149,55 +157,60 @@ void ServerNetworkManager::RefreshGuildMessage(Callback<> onSuccess, FailureCall
 
 void ServerNetworkManager::AddGuildMessage(const std::string& message, Callback<> onSuccess,
                                            FailureCallback onFailure) {
-  const auto function = ServerFunction("guildMessageAdd").Titled("Add Guild Message");
+  const auto function = ServerFunction("guildMessageAdd", "AddGuildMessage", "Add Guild Message");
   Request(function, {{"message", message}}, onSuccess, onFailure,
           [this](const Answer& answer) { answer.Read("messageRecord", Guild.GuildMessageList); });
 }
 
 void ServerNetworkManager::GetGuildApplicantList(Callback<> onSuccess, FailureCallback onFailure) {
-  const auto function = ServerFunction("getGuildApplicantList").Titled("Get Guild ApplicantList Result");
+  const auto function =
+      ServerFunction("getGuildApplicantList", "GetGuildApplicantList", "Get Guild ApplicantList Result");
   Request(function, {}, onSuccess, onFailure, [this](const Answer& answer) { ReadSeenApplicants(answer, Guild); });
 }
 
 void ServerNetworkManager::GuildApplicantAccept(const std::string& applicantId, Callback<> onSuccess,
                                                 FailureCallback onFailure) {
-  Request("guildApplicantAccept", {{"applicantId", applicantId}}, onSuccess, onFailure, [this](const Answer& answer) {
-    ReadSeenApplicants(answer, Guild);
-    ReadMembers(answer, Guild);
-  });
+  Request({"guildApplicantAccept", "GuildApplicantAccept", "Guild Applicant Accept Result"},
+          {{"applicantId", applicantId}}, onSuccess, onFailure, [this](const Answer& answer) {
+            ReadSeenApplicants(answer, Guild);
+            ReadMembers(answer, Guild);
+          });
 }
 
 void ServerNetworkManager::GuildApplicantRefuse(const std::string& applicantId, Callback<> onSuccess,
                                                 FailureCallback onFailure) {
-  Request("guildApplicantRefuse", {{"applicantId", applicantId}}, onSuccess, onFailure,
+  Request({"guildApplicantRefuse", "GuildApplicantRefuse", "Guild Applicant Refuse Result"},
+          {{"applicantId", applicantId}}, onSuccess, onFailure,
           [this](const Answer& answer) { ReadSeenApplicants(answer, Guild); });
 }
 
 void ServerNetworkManager::KickGuildMember(const std::string& memberId, Callback<> onSuccess,
                                            FailureCallback onFailure) {
-  Request("kickGuildMember", {{"memberId", memberId}}, onSuccess, onFailure,
-          [this](const Answer& answer) { ReadMembers(answer, Guild); });
+  Request({"kickGuildMember", "KickGuildMember", "Kick Guild Member Result"}, {{"memberId", memberId}}, onSuccess,
+          onFailure, [this](const Answer& answer) { ReadMembers(answer, Guild); });
 }
 
 void ServerNetworkManager::UpdateGuildNotice(const std::string& content, Callback<> onSuccess,
                                              FailureCallback onFailure) {
-  Request("guildNoticeUpdate", {{"content", content}}, onSuccess, onFailure,
-          [=, this](const Answer&) { Guild.Notice = content; });
+  Request({"guildNoticeUpdate", "UpdateGuildNotice", "Update Guild Notice Result"}, {{"content", content}}, onSuccess,
+          onFailure, [=, this](const Answer&) { Guild.Notice = content; });
 }
 
 void ServerNetworkManager::GuildPrviateSet(bool isPrivate, Callback<> onSuccess, FailureCallback onFailure) {
-  Request("guildPrivateSet", {{"isPrivate", isPrivate}}, onSuccess, onFailure,
-          [=, this](const Answer&) { Guild.IsPrivate = isPrivate; });
+  Request({"guildPrivateSet", "GuildPrviateSet", "Guild Prviate Set Result"}, {{"isPrivate", isPrivate}}, onSuccess,
+          onFailure, [=, this](const Answer&) { Guild.IsPrivate = isPrivate; });
 }
 
 void ServerNetworkManager::GuildMasterTransfer(const std::string& newGuildMasterId, Callback<> onSuccess,
                                                FailureCallback onFailure) {
-  Request("guildMasterTransfer", {{"newGuildMasterId", newGuildMasterId}}, onSuccess, onFailure,
+  Request({"guildMasterTransfer", "GuildMasterTransfer", "Guild Master Transfer Result"},
+          {{"newGuildMasterId", newGuildMasterId}}, onSuccess, onFailure,
           [this](const Answer& answer) { ReadId(answer, Guild); });
 }
 
 void ServerNetworkManager::GuildDelete(Callback<> onSuccess, FailureCallback onFailure) {
-  Request("guildDelete", {}, onSuccess, onFailure, [this](const Answer&) { ForgetGuild(Guild); });
+  Request({"guildDelete", "GuildDelete", "Guild Delete Result"}, {}, onSuccess, onFailure,
+          [this](const Answer&) { ForgetGuild(Guild); });
 }
 
 }  // namespace lk

@@ -79,90 +79,96 @@ int ServerNetworkManager::GuildRaidTraitPower() const {
 }
 
 void ServerNetworkManager::GetGuildRaidData(Callback<> onSuccess, FailureCallback onFailure) {
-  Request("guildRaidRefresh", {}, onSuccess, onFailure, [this](const Answer& answer) {
-    GuildRaidModel raid = ReadRaid(answer);
-    Guild.DailyLimitRaidLeft = answer.Require<int>("dailyLimitLeft");
-    answer.Read("didAskUpgradeBossTier", Guild.DidAskUpgradeBossTier);
-    ReadIntroduction(answer, Guild);
-    Guild.GuildRaidData = std::move(raid);
-  });
+  Request({"guildRaidRefresh", "GetGuildRaidData", "Get Guild Raid Data Result"}, {}, onSuccess, onFailure,
+          [this](const Answer& answer) {
+            GuildRaidModel raid = ReadRaid(answer);
+            Guild.DailyLimitRaidLeft = answer.Require<int>("dailyLimitLeft");
+            answer.Read("didAskUpgradeBossTier", Guild.DidAskUpgradeBossTier);
+            ReadIntroduction(answer, Guild);
+            Guild.GuildRaidData = std::move(raid);
+          });
 }
 
 void ServerNetworkManager::GuildRaidReceiveReward(Callback<int, int, int, int, int, int> onSuccess,
                                                   FailureCallback onFailure) {
-  RequestThen("guildRaidReceiveRewards", Json::Object(), onFailure, [=, this](const Answer& answer) {
-    const auto collect = [&](std::string_view key, int& waiting, int& owned) {
-      const int amount = answer.Get(key, 0);
-      owned += amount;
-      if (amount != 0) waiting = 0;
-      return amount;
-    };
-    GuildRaidModel& raid = Guild.GuildRaidData;
-    onSuccess(collect("lastBossRewardGold", raid.LastBossRewardGold, Inventory.Gold),
-              collect("lastBossRewardToken", raid.LastBossRewardToken, Inventory.GuildToken),
-              collect("lastBossRewardHalfGold", raid.LastBossRewardHalfGold, Inventory.Gold),
-              collect("lastBossRewardHalfToken", raid.LastBossRewardHalfToken, Inventory.GuildToken),
-              collect("lastBossRewardQuarterGold", raid.LastBossRewardQuarterGold, Inventory.Gold),
-              collect("lastBossRewardQuarterToken", raid.LastBossRewardQuarterToken, Inventory.GuildToken));
-  });
+  RequestThen({"guildRaidReceiveRewards", "GuildRaidReceiveReward", "Guild Raid Receive Reward Result"}, Json::Object(),
+              onFailure, [=, this](const Answer& answer) {
+                const auto collect = [&](std::string_view key, int& waiting, int& owned) {
+                  const int amount = answer.Get(key, 0);
+                  owned += amount;
+                  if (amount != 0) waiting = 0;
+                  return amount;
+                };
+                GuildRaidModel& raid = Guild.GuildRaidData;
+                onSuccess(collect("lastBossRewardGold", raid.LastBossRewardGold, Inventory.Gold),
+                          collect("lastBossRewardToken", raid.LastBossRewardToken, Inventory.GuildToken),
+                          collect("lastBossRewardHalfGold", raid.LastBossRewardHalfGold, Inventory.Gold),
+                          collect("lastBossRewardHalfToken", raid.LastBossRewardHalfToken, Inventory.GuildToken),
+                          collect("lastBossRewardQuarterGold", raid.LastBossRewardQuarterGold, Inventory.Gold),
+                          collect("lastBossRewardQuarterToken", raid.LastBossRewardQuarterToken, Inventory.GuildToken));
+              });
 }
 
 void ServerNetworkManager::ReportGuildRaidStart(Callback<> onSuccess, FailureCallback onFailure) {
   recentMatchList.clear();
-  Request("guildRaidStart", {}, onSuccess, onFailure);
+  Request({"guildRaidStart", "ReportGuildRaidStart", "Report Guild Raid Start Result"}, {}, onSuccess, onFailure);
 }
 
 void ServerNetworkManager::ReportGuildRaidEnd(int damage, Callback<> onSuccess, FailureCallback onFailure) {
   const CharacterSlotModel team = User.GuildRaidSlotInfo;
   const Json arguments{
       {"currentCharacterSlotInfo", team.ToJson()}, {"damage", damage}, {"season", Guild.GuildRaidData.CurrentSeason}};
-  Request("guildRaidEnd", arguments, onSuccess, onFailure,
+  Request({"guildRaidEnd", "ReportGuildRaidEnd", "Report Guild Raid End Result"}, arguments, onSuccess, onFailure,
           [=, this](const Answer&) { MarkUsed(Guild.GuildRaidData.UsedCharacterIdList, team); });
 }
 
 void ServerNetworkManager::UpgradeNextBossTier(bool isAgree, Callback<> onSuccess, FailureCallback onFailure) {
-  const auto function = ServerFunction("upgradeNextBossTier").Titled("Report Upgrade Next Boss Tier Result");
+  const auto function =
+      ServerFunction("upgradeNextBossTier", "UpgradeNextBossTier", "Report Upgrade Next Boss Tier Result");
   Request(function, {{"isAgree", isAgree}}, onSuccess, onFailure, [this](const Answer& answer) {
     if (answer.Has("error")) Guild.DidAskUpgradeBossTier = true;
   });
 }
 
 void ServerNetworkManager::RefreshGuildArena(GuildWeekCallback onSuccess, FailureCallback onFailure) {
-  RequestThen("guildArenaRefresh", {}, onFailure, [=, this](const Answer& answer) {
-    ReadStanding(answer, Guild);
-    GuildWeek::Collect(answer, Inventory).Report(onSuccess);
-  });
+  RequestThen({"guildArenaRefresh", "RefreshGuildArena", "Refresh Guild Arena Result"}, {}, onFailure,
+              [=, this](const Answer& answer) {
+                ReadStanding(answer, Guild);
+                GuildWeek::Collect(answer, Inventory).Report(onSuccess);
+              });
 }
 
 void ServerNetworkManager::ReportGuildArenaStart(Callback<> onSuccess, FailureCallback onFailure) {
   recentMatchList.clear();
-  Request("guildArenaStart", TeamArguments(User.ArenaGuildSlotInfo), onSuccess, onFailure);
+  Request({"guildArenaStart", "ReportGuildArenaStart", "Report Guild Arena Start Result"},
+          TeamArguments(User.ArenaGuildSlotInfo), onSuccess, onFailure);
 }
 
 void ServerNetworkManager::ReportGuildArenaEnd(int damage, bool isSuspiciousIfWin, Callback<> onSuccess,
                                                FailureCallback onFailure) {
   const Json arguments{{"damage", damage}, {"season", Guild.CurrentSeason}, {"isSuspiciousIfWin", isSuspiciousIfWin}};
-  Request("guildArenaEnd", arguments, onSuccess, onFailure);
+  Request({"guildArenaEnd", "ReportGuildArenaEnd", "Report Guild Arena End Result"}, arguments, onSuccess, onFailure);
 }
 
 void ServerNetworkManager::RefreshGuildBattle(GuildWeekCallback onSuccess, FailureCallback onFailure) {
-  RequestThen("guildBattleRefresh", {}, onFailure, [=, this](const Answer& answer) {
-    ReadStanding(answer, Guild);
-    Guild.GuildMemberData = answer.Require<GuildMemberListModel>("memberList");
-    const GuildWeek week = GuildWeek::Collect(answer, Inventory);
-    Guild.GuildBattleTraitIndex = answer.Require<int>("battleTraitIndex");
-    IdList protectorIds = answer.Require<IdList>("battleProtectorList");
-    if (protectorIds.size() < kTeamSize) return onFailure();
-    Guild.GuildProtectorIdList = std::move(protectorIds);
-    Guild.GuildProtectorList = BuildProtectors(Setting, TempleData.value_or(TempleListModel()));
-    Guild.GuildBattleUsedCharacterIdList = answer.Require<IdList>("battleUsedCharacterIdList");
-    week.Report(onSuccess);
-  });
+  RequestThen({"guildBattleRefresh", "RefreshGuildBattle", "Refresh Guild Battle Result"}, {}, onFailure,
+              [=, this](const Answer& answer) {
+                ReadStanding(answer, Guild);
+                Guild.GuildMemberData = answer.Require<GuildMemberListModel>("memberList");
+                const GuildWeek week = GuildWeek::Collect(answer, Inventory);
+                Guild.GuildBattleTraitIndex = answer.Require<int>("battleTraitIndex");
+                IdList protectorIds = answer.Require<IdList>("battleProtectorList");
+                if (protectorIds.size() < kTeamSize) return onFailure();
+                Guild.GuildProtectorIdList = std::move(protectorIds);
+                Guild.GuildProtectorList = BuildProtectors(Setting, TempleData.value_or(TempleListModel()));
+                Guild.GuildBattleUsedCharacterIdList = answer.Require<IdList>("battleUsedCharacterIdList");
+                week.Report(onSuccess);
+              });
 }
 
 void ServerNetworkManager::ReportGuildBattleStart(Callback<> onSuccess, FailureCallback onFailure) {
   recentMatchList.clear();
-  Request("guildBattleStart", {}, onSuccess, onFailure);
+  Request({"guildBattleStart", "ReportGuildBattleStart", "Report Guild Battle Start Result"}, {}, onSuccess, onFailure);
 }
 
 void ServerNetworkManager::ReportGuildBattleEnd(int damage, int difficulty, Callback<> onSuccess,
@@ -172,7 +178,7 @@ void ServerNetworkManager::ReportGuildBattleEnd(int damage, int difficulty, Call
                        {"damage", damage},
                        {"difficulty", difficulty},
                        {"season", Guild.CurrentSeason}};
-  Request("guildBattleEnd", arguments, onSuccess, onFailure,
+  Request({"guildBattleEnd", "ReportGuildBattleEnd", "Report Guild Battle End Result"}, arguments, onSuccess, onFailure,
           [=, this](const Answer&) { MarkUsed(Guild.GuildBattleUsedCharacterIdList, team); });
 }
 

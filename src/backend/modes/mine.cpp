@@ -49,28 +49,29 @@ bool ServerNetworkManager::SkipRefresh(bool isImportant, float& lastSent, const 
 }
 
 void ServerNetworkManager::RefreshMine(bool isImportant, Callback<> onSuccess, FailureCallback onFailure) {
-  if (SkipRefresh(isImportant, lastMineRefreshedLocalTime)) return onSuccess();
-  Request("mineRefresh", {}, onSuccess, onFailure, [this](const Answer& answer) {
-    std::vector<MineModel> mines = ReadMines(answer, User.SummonLevel);
-    answer.Read("cooldownLeft", MineCooldownLeft);
-    MineList = std::move(mines);
+  if (SkipRefresh(isImportant, lastMineRefreshedLocalTime, "RefreshMine")) return onSuccess();
+  Request({"mineRefresh", "RefreshMine", "Refresh Mine Result"}, {}, onSuccess, onFailure,
+          [this](const Answer& answer) {
+            std::vector<MineModel> mines = ReadMines(answer, User.SummonLevel);
+            answer.Read("cooldownLeft", MineCooldownLeft);
+            MineList = std::move(mines);
 
-    MineUsedCharacterIdList.clear();
-    for (MineFloorModel& floor : MineFloorList) {
-      floor.CurrentMyTeamList.clear();
-      floor.CompleteInfoList.clear();
-    }
-    for (int teamNumber = 1; teamNumber <= kMineCount; ++teamNumber) {
-      const MineModel& mine = MineList[teamNumber - 1];
-      if (mine.IsDeployed) {
-        for (const std::string& id : MineTeamOf(teamNumber).Ids()) MineUsedCharacterIdList.push_back(id);
-      }
-      if (mine.Floor == 0) continue;
-      MineFloorModel& floor = MineFloorList.at(mine.Floor - 1);
-      floor.CurrentMyTeamList.push_back(teamNumber);
-      floor.CompleteInfoList.push_back(mine.IsCompleted);
-    }
-  });
+            MineUsedCharacterIdList.clear();
+            for (MineFloorModel& floor : MineFloorList) {
+              floor.CurrentMyTeamList.clear();
+              floor.CompleteInfoList.clear();
+            }
+            for (int teamNumber = 1; teamNumber <= kMineCount; ++teamNumber) {
+              const MineModel& mine = MineList[teamNumber - 1];
+              if (mine.IsDeployed) {
+                for (const std::string& id : MineTeamOf(teamNumber).Ids()) MineUsedCharacterIdList.push_back(id);
+              }
+              if (mine.Floor == 0) continue;
+              MineFloorModel& floor = MineFloorList.at(mine.Floor - 1);
+              floor.CurrentMyTeamList.push_back(teamNumber);
+              floor.CompleteInfoList.push_back(mine.IsCompleted);
+            }
+          });
 }
 
 void ServerNetworkManager::RefreshMineFloors(int floor, Callback<> onSuccess) {
@@ -94,17 +95,18 @@ CharacterSlotModel& ServerNetworkManager::MineTeamOf(int teamNumber) {
 }
 
 void ServerNetworkManager::SetMineTeam(int teamNumber, Callback<> onSuccess, FailureCallback onFailure) {
-  Request("setMineTeam", TeamArguments(MineTeamOf(teamNumber), {{"targetTeamNumber", teamNumber}}), onSuccess,
-          onFailure);
+  Request({"setMineTeam", "SetMineTeam", "Set Mine Team Result"},
+          TeamArguments(MineTeamOf(teamNumber), {{"targetTeamNumber", teamNumber}}), onSuccess, onFailure);
 }
 
 void ServerNetworkManager::RetreatMineTeam(int teamNumber, Callback<> onSuccess, FailureCallback onFailure) {
-  Request("mineRetreat", {{"targetTeamNumber", teamNumber}}, onSuccess, onFailure,
-          [this](const Answer& answer) { Inventory.Gem += answer.Get("rewardGem", 0); });
+  Request({"mineRetreat", "RetreatMineTeam", "Retreat Mine Team Result"}, {{"targetTeamNumber", teamNumber}}, onSuccess,
+          onFailure, [this](const Answer& answer) { Inventory.Gem += answer.Get("rewardGem", 0); });
 }
 
 void ServerNetworkManager::AdvanceMineWithNoBattle(int teamNumber, Callback<> onSuccess, FailureCallback onFailure) {
-  Request("mineAdvanceWithNoBattle", {{"targetTeamNumber", teamNumber}}, onSuccess, onFailure);
+  Request({"mineAdvanceWithNoBattle", "AdvanceMineWithNoBattle", "Advance Mine With No Battle Result"},
+          {{"targetTeamNumber", teamNumber}}, onSuccess, onFailure);
 }
 
 void ServerNetworkManager::ReportMineBattleStart(int teamNumber, const std::string& opponentId, int opponentTeamNumber,
@@ -112,19 +114,22 @@ void ServerNetworkManager::ReportMineBattleStart(int teamNumber, const std::stri
   recentMatchList.clear();
   const Json arguments{
       {"myTeamNumber", teamNumber}, {"opponentId", opponentId}, {"opponentTeamNumber", opponentTeamNumber}};
-  Request("mineBattleStart", arguments, onSuccess, onFailure);
+  Request({"mineBattleStart", "ReportMineBattleStart", "Report Mine Battle Start Result"}, arguments, onSuccess,
+          onFailure);
 }
 
 void ServerNetworkManager::ReportMineBattleEnd(bool isWin, bool isSuspiciousIfWin, Callback<> onSuccess,
                                                FailureCallback onFailure) {
-  Request("mineBattleEnd", {{"isWin", isWin}, {"isSuspiciousIfWin", isSuspiciousIfWin}}, onSuccess, onFailure);
+  Request({"mineBattleEnd", "ReportMineBattleEnd", "Report Mine Battle End Result"},
+          {{"isWin", isWin}, {"isSuspiciousIfWin", isSuspiciousIfWin}}, onSuccess, onFailure);
 }
 
 void ServerNetworkManager::ResetMineBattleCooldown(Callback<> onSuccess, FailureCallback onFailure) {
-  Request("mineBattleResetCooldown", {}, onSuccess, onFailure, [this](const Answer& answer) {
-    Inventory.Gem -= answer.Get("usedGem", Arena.ResetPriceCooldown);
-    MineCooldownLeft = 0;
-  });
+  Request({"mineBattleResetCooldown", "ResetMineBattleCooldown", "Reset mine battle Cooldown Result"}, {}, onSuccess,
+          onFailure, [this](const Answer& answer) {
+            Inventory.Gem -= answer.Get("usedGem", Arena.ResetPriceCooldown);
+            MineCooldownLeft = 0;
+          });
 }
 
 }  // namespace lk

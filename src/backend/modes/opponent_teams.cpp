@@ -55,8 +55,7 @@ ServerNetworkManager::Temples ReadTemples(const Answer& answer) {
 void ServerNetworkManager::GetArenaDefenceSlotCharacters(const std::string& playerId, int index,
                                                          Callback<int, HeroList, int, Temples> onSuccess,
                                                          FailureCallback onFailure) {
-  const auto function =
-      ServerFunction("getArenaDefenceTeam", "GetOpponentSlotCharacters").Titled("Get Arena Slot Characters");
+  const auto function = ServerFunction("getArenaDefenceTeam", "GetOpponentSlotCharacters", "Get Arena Slot Characters");
   RequestThen(function, {{"opponentId", playerId}}, onFailure, [=](const Answer& answer) {
     const auto team = ReadTeams(answer, 1);
     if (!team) return onFailure();
@@ -67,8 +66,8 @@ void ServerNetworkManager::GetArenaDefenceSlotCharacters(const std::string& play
 void ServerNetworkManager::GetChampionArenaDefenceSlotCharacters(
     const std::string& playerId, int index, Callback<int, HeroList, int, Temples, std::string> onSuccess,
     FailureCallback onFailure) {
-  const auto function =
-      ServerFunction("getChampionArenaDefenceTeam").Titled("Get Champion Arena Defence Slot Characters");
+  const auto function = ServerFunction("getChampionArenaDefenceTeam", "GetChampionArenaDefenceSlotCharacters",
+                                       "Get Champion Arena Defence Slot Characters");
   RequestThen(function, {{"opponentId", playerId}}, onFailure, [=](const Answer& answer) {
     const auto teams = ReadTeams(answer, kChampionTeamCount);
     if (!teams) return onFailure();
@@ -78,7 +77,8 @@ void ServerNetworkManager::GetChampionArenaDefenceSlotCharacters(
 
 void ServerNetworkManager::GetGuildArenaDefenceSlotCharacters(int index, const std::string& playerId,
                                                               GuildTeamCallback onSuccess, FailureCallback onFailure) {
-  const auto function = ServerFunction("getGuildArenaTeam").Titled("Get Guild Arena Slot Characters");
+  const auto function =
+      ServerFunction("getGuildArenaTeam", "GetGuildArenaDefenceSlotCharacters", "Get Guild Arena Slot Characters");
   RequestThen(function, {{"opponentId", playerId}}, onFailure, [=](const Answer& answer) {
     const auto team = ReadTeams(answer, 1);
     if (!team) return onFailure();
@@ -91,21 +91,23 @@ void ServerNetworkManager::GetGuildArenaDefenceSlotCharacters(int index, const s
 void ServerNetworkManager::GetMineTeam(int index, const std::string& playerId, int floor, const std::string& nickName,
                                        Callback<int, std::vector<MineBattleOpponentModel>> onSuccess,
                                        FailureCallback onFailure) {
-  RequestThen("getMineTeam", {{"opponentId", playerId}, {"targetFloor", floor}}, onFailure, [=](const Answer& answer) {
-    const auto numbers = GetUnlessEmpty<std::vector<int>>(answer, "teamNumbers");
-    auto items = GetUnlessEmpty<std::vector<std::vector<Json>>>(answer, "slotItemsList");
-    auto subStars = GetUnlessEmpty<std::vector<SubStars>>(answer, "subStarsList");
-    items.resize(numbers.size());
-    subStars.resize(numbers.size());
+  RequestThen(
+      {"getMineTeam", "GetMineTeam", "Get Mine Team Result"}, {{"opponentId", playerId}, {"targetFloor", floor}},
+      onFailure, [=](const Answer& answer) {
+        const auto numbers = GetUnlessEmpty<std::vector<int>>(answer, "teamNumbers");
+        auto items = GetUnlessEmpty<std::vector<std::vector<Json>>>(answer, "slotItemsList");
+        auto subStars = GetUnlessEmpty<std::vector<SubStars>>(answer, "subStarsList");
+        items.resize(numbers.size());
+        subStars.resize(numbers.size());
 
-    std::vector<MineBattleOpponentModel> opponents;
-    for (size_t i = 0; i < numbers.size(); ++i) {
-      const auto team = BuildTeams(items[i], subStars[i], 1);
-      if (!team) return onFailure();
-      opponents.push_back({playerId, nickName, floor, numbers[i], GroupLevel(answer), ReadTemples(answer), *team});
-    }
-    onSuccess(index, opponents);
-  });
+        std::vector<MineBattleOpponentModel> opponents;
+        for (size_t i = 0; i < numbers.size(); ++i) {
+          const auto team = BuildTeams(items[i], subStars[i], 1);
+          if (!team) return onFailure();
+          opponents.push_back({playerId, nickName, floor, numbers[i], GroupLevel(answer), ReadTemples(answer), *team});
+        }
+        onSuccess(index, opponents);
+      });
 }
 
 }  // namespace lk

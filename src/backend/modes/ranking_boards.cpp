@@ -20,9 +20,9 @@ LeaderboardParticipantModel ServerNetworkManager::ToRankingEntry(const Leaderboa
   return participant;
 }
 
-void ServerNetworkManager::ReadRanking(const std::string& statistic, int length,
+void ServerNetworkManager::ReadRanking(const std::string& operation, const std::string& statistic, int length,
                                        std::vector<LeaderboardParticipantModel>& list, Callback<> onSuccess,
-                                       FailureCallback onFailure, const std::string& operation) {
+                                       FailureCallback onFailure) {
   list.clear();
   const auto onBoard = [=, &list](const BackendClient::Board& board) {
     Log("ServerNetworkManager." + operation);
@@ -34,16 +34,18 @@ void ServerNetworkManager::ReadRanking(const std::string& statistic, int length,
 }
 
 void ServerNetworkManager::GetArenaRankingLeaderboardList(Callback<> onSuccess, FailureCallback onFailure) {
-  ReadRanking(ServerStatistic("arena_default"), kHallOfFameLength, Leaderboard.ArenaRankingList, onSuccess, onFailure);
+  ReadRanking("GetArenaRankingLeaderboardList", ServerStatistic("arena_default"), kHallOfFameLength,
+              Leaderboard.ArenaRankingList, onSuccess, onFailure);
 }
 
 void ServerNetworkManager::GetPlayerPowerRankingLeaderboardList(Callback<> onSuccess, FailureCallback onFailure) {
-  ReadRanking(ServerStatistic("power_player_total"), kHallOfFameLength, Leaderboard.PlayerPowerRankingList, onSuccess,
-              onFailure);
+  ReadRanking("GetPlayerPowerRankingLeaderboardList", ServerStatistic("power_player_total"), kHallOfFameLength,
+              Leaderboard.PlayerPowerRankingList, onSuccess, onFailure);
 }
 
 void ServerNetworkManager::GetChampionArenaRankingLeaderboardList(Callback<> onSuccess, FailureCallback onFailure) {
-  ReadRanking("arena_champion", kChampionRankingLength, Leaderboard.ChampionArenaRankingList, onSuccess, onFailure);
+  ReadRanking("GetChampionArenaRankingLeaderboardList", "arena_champion", kChampionRankingLength,
+              Leaderboard.ChampionArenaRankingList, onSuccess, onFailure);
 }
 
 void ServerNetworkManager::GetMyChampionArenaRanking(Callback<int, int> onSuccess, FailureCallback onFailure) {
@@ -57,7 +59,8 @@ void ServerNetworkManager::GetMyChampionArenaRanking(Callback<int, int> onSucces
 
 void ServerNetworkManager::GetGuildArenaRankingLeaderboardList(Callback<> onSuccess, FailureCallback onFailure) {
   Leaderboard.GuildArenaRankingList.clear();
-  const auto function = ServerFunction("getGuildArenaRank").Titled("Request Get Guild Arena Ranking Info Result");
+  const auto function = ServerFunction("getGuildArenaRank", "GetGuildArenaRankingLeaderboardList",
+                                       "Request Get Guild Arena Ranking Info Result");
   Request(function, {}, onSuccess, onFailure, [this](const Answer& answer) {
     const auto names = answer.Get<std::vector<std::string>>("guildNameList");
     std::vector<LeaderboardParticipantModel> ranking;
@@ -77,7 +80,7 @@ void ServerNetworkManager::GetGuildArenaRankingLeaderboardList(Callback<> onSucc
 
 void ServerNetworkManager::SetPlayerPowerRankingLeaderboardList(int power, Callback<> onSuccess,
                                                                 FailureCallback onFailure) {
-  Request("updatePlayerPower", {{"power", power}}, onSuccess, onFailure);
+  Request({"updatePlayerPower", "SetPlayerPowerRankingLeaderboardList", ""}, {{"power", power}}, onSuccess, onFailure);
 }
 
 }  // namespace lk

@@ -3,8 +3,8 @@
 namespace lk {
 
 void ServerNetworkManager::ReportTowerStart(int floor, Callback<> onSuccess, FailureCallback onFailure) {
-  Request("towerStart", {{"currentCharacterSlotInfo", User.TowerSlotInfo.ToJson()}, {"floor", floor}}, onSuccess,
-          onFailure);
+  Request({"towerStart", "ReportTowerStart", "Report Tower Start Result"},
+          {{"currentCharacterSlotInfo", User.TowerSlotInfo.ToJson()}, {"floor", floor}}, onSuccess, onFailure);
 }
 
 void ServerNetworkManager::ReportTowerEnd(bool isWin, Callback<int, int> onSuccess, FailureCallback onFailure) {
@@ -14,13 +14,14 @@ void ServerNetworkManager::ReportTowerEnd(bool isWin, Callback<int, int> onSucce
     if (isWin) Client().GetUserReadOnlyData(Handle({}, read), Fail({}));
     onFailure();
   };
-  RequestThen("towerEnd", {{"isWin", isWin}}, catchUp, [=, this](const Answer& answer) {
-    const int gem = answer.Get("rewardGem", 0), gold = answer.Get("rewardGold", 0);
-    Inventory.Gem += gem;
-    Inventory.Gold += gold;
-    if (isWin) ++LastClearTowerFloor;
-    onSuccess(gem, gold);
-  });
+  RequestThen({"towerEnd", "ReportTowerEnd", "Report Tower End Result"}, {{"isWin", isWin}}, catchUp,
+              [=, this](const Answer& answer) {
+                const int gem = answer.Get("rewardGem", 0), gold = answer.Get("rewardGold", 0);
+                Inventory.Gem += gem;
+                Inventory.Gold += gold;
+                if (isWin) ++LastClearTowerFloor;
+                onSuccess(gem, gold);
+              });
 }
 
 }  // namespace lk

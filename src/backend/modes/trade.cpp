@@ -16,12 +16,13 @@ void ServerNetworkManager::ListTradersAway() {
 }
 
 void ServerNetworkManager::RefreshTrade(bool isImportant, Callback<> onSuccess, FailureCallback onFailure) {
-  if (SkipRefresh(isImportant, lastTradeRefreshedLocalTime)) return onSuccess();
-  Request("tradeRefresh", {}, onSuccess, onFailure, [this](const Answer& answer) {
-    answer.Read("tradeDataList", UserTradeInfo);
-    answer.Read("dailyLimitLeft", DailyTradeLimitLeft);
-    ListTradersAway();
-  });
+  if (SkipRefresh(isImportant, lastTradeRefreshedLocalTime, "RefreshTrade")) return onSuccess();
+  Request({"tradeRefresh", "RefreshTrade", "Refresh Trade Result"}, {}, onSuccess, onFailure,
+          [this](const Answer& answer) {
+            answer.Read("tradeDataList", UserTradeInfo);
+            answer.Read("dailyLimitLeft", DailyTradeLimitLeft);
+            ListTradersAway();
+          });
 }
 
 void ServerNetworkManager::ReportTradeStart(const std::string& regionId, int slotNumber, Callback<> onSuccess,
@@ -30,28 +31,30 @@ void ServerNetworkManager::ReportTradeStart(const std::string& regionId, int slo
                        {"targetTeamNumber", slotNumber},
                        {"currentCharacterSlotInfo", TradeTeamOf(slotNumber).ToJson()},
                        {"ingredientList", ToJsonValue(SelectedIngredientList)}};
-  Request("startTrade", arguments, onSuccess, onFailure, [this](const Answer& answer) {
-    answer.Read("tradeDataList", UserTradeInfo);
-    answer.Read("updatedIngredientList", Inventory.OwnedIngredientInfo);
-    ListTradersAway();
-    --DailyTradeLimitLeft;
-  });
+  Request({"startTrade", "ReportTradeStart", "Report Trade Start Result"}, arguments, onSuccess, onFailure,
+          [this](const Answer& answer) {
+            answer.Read("tradeDataList", UserTradeInfo);
+            answer.Read("updatedIngredientList", Inventory.OwnedIngredientInfo);
+            ListTradersAway();
+            --DailyTradeLimitLeft;
+          });
 }
 
 void ServerNetworkManager::ReportTradeFinish(int slotNumber, bool isEndWithGem, Callback<int, int> onSuccess,
                                              FailureCallback onFailure) {
   const Json arguments{{"targetTeamNumber", slotNumber}, {"isEndWithGem", isEndWithGem}};
-  RequestThen("endTrade", arguments, onFailure, [=, this](const Answer& answer) {
-    const int gold = answer.Get("goldReward", 0), tokens = answer.Get("tradeTokenReward", 0);
-    answer.Read("tradeDataList", UserTradeInfo);
-    Inventory.Gem -= answer.Get("usedGem", 0);
-    Inventory.Gold += gold;
-    Inventory.TradeToken += tokens;
-    answer.Read("dailyLimitLeft", DailyTradeLimitLeft);
-    TradeTeamOf(slotNumber) = {};
-    ListTradersAway();
-    onSuccess(gold, tokens);
-  });
+  RequestThen({"endTrade", "ReportTradeFinish", "Report Trade Finish Result"}, arguments, onFailure,
+              [=, this](const Answer& answer) {
+                const int gold = answer.Get("goldReward", 0), tokens = answer.Get("tradeTokenReward", 0);
+                answer.Read("tradeDataList", UserTradeInfo);
+                Inventory.Gem -= answer.Get("usedGem", 0);
+                Inventory.Gold += gold;
+                Inventory.TradeToken += tokens;
+                answer.Read("dailyLimitLeft", DailyTradeLimitLeft);
+                TradeTeamOf(slotNumber) = {};
+                ListTradersAway();
+                onSuccess(gold, tokens);
+              });
 }
 
 }  // namespace lk

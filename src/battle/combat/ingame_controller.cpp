@@ -15,8 +15,9 @@
 #include "battle/setup/inter_scene_manager.h"
 #include "battle/setup/spawn_controller.h"
 #include "core/managers/performance_manager.h"
+#include "core/ui/dialogue_view.h"
 #include "core/ui/ui_manager.h"
-#include "core/ui/ui_popup_dialogue.h"
+#include "core/ui/ui_popup.h"
 #include "core/ui/ui_popup_toast.h"
 #include "engine/audio/audio_source.h"
 #include "engine/device/preferences.h"
@@ -106,7 +107,7 @@ void IngameController::AddEnemyFloatingHUDItems() {
 }
 
 void IngameController::ShowTutorial(int tutorialIndex) {
-  uIPopupDialogue->ShowDialogue(Format("tutorial_{0:D2}", tutorialIndex));
+  dynamic_cast<DialogueView&>(*uIPopupDialogue).ShowDialogue(Format("tutorial_{0:D2}", tutorialIndex));
 }
 
 void IngameController::ShowToast(const std::string& text, bool isImportant) {

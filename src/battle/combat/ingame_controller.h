@@ -10,7 +10,7 @@
 namespace lk {
 
 class AudioSource;
-class UIPopupDialogue;
+class UIPopup;
 class UIPopupToast;
 class UIViewFixedHUD;
 class UIViewFloatingHUD;
@@ -131,7 +131,8 @@ class IngameController : public Behaviour, public PopupStack {
   Ref<UIViewFixedHUD> uiViewFixedHUD;
   Ref<UIViewPopupHUD> uiViewPopupHUD;
   Ref<UIViewLoadingHUD> uiViewLoadingHUD;
-  Ref<UIPopupDialogue> uIPopupDialogue;
+  // A DialogueView, which the screens provide.
+  Ref<UIPopup> uIPopupDialogue;
   Ref<UIPopupToast> uIPopupToast;
   Ref<AudioSource> audioSource;
 

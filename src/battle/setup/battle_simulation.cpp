@@ -3,6 +3,7 @@
 #include "battle/combat/ingame_controller.h"
 #include "battle/setup/battle_preferences.h"
 #include "core/managers/balance_info_manager.h"
+#include "core/managers/manager_loader.h"
 #include "core/managers/scene_change_manager.h"
 #include "engine/device/preferences.h"
 

@@ -1,6 +1,7 @@
 #include "battle/setup/inter_scene_manager.h"
 
 #include "core/balance/rules_context.h"
+#include "core/records/adventure_group.h"
 #include "core/records/guild.h"
 #include "core/records/team.h"
 #include "engine/scene/bind.h"

@@ -2,6 +2,7 @@
 
 #include "core/balance/balance_tables.h"
 #include "core/balance/mode_tables.h"
+#include "core/records/adventure_group.h"
 #include "core/records/guild.h"
 #include "core/records/player.h"
 

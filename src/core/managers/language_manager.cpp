@@ -1,7 +1,6 @@
 #include "core/managers/language_manager.h"
 
 #include "base/files.h"
-#include "base/log.h"
 #include "core/managers/option_manager.h"
 #include "engine/scene/bind.h"
 
@@ -57,17 +56,6 @@ std::string LanguageManager::GetTextData(LanguageDataType dataTpye, std::string_
     case zh_cht: return row->ChineseTraditional.value_or(row->English);
     default: return row->English;
   }
-}
-
-bool HasText(LanguageDataType section, std::string_view key) {
-  LanguageManager* manager = LanguageManager::Instance();
-  return manager && manager->FindRow(section, key);
-}
-
-std::string RequiredText(LanguageDataType section, std::string_view key) {
-  if (HasText(section, key)) return LanguageManager::Instance()->GetTextData(section, key);
-  LogError(Format("The text sheet has no \"{0}\"", key));
-  return "";
 }
 
 }  // namespace lk

@@ -22,7 +22,6 @@ void LogSetting(const std::string& line) { Log("PerformanceManager.ApplySettings
 }  // namespace
 
 BIND(PerformanceManager);
-BIND(FPSCounter);
 
 void PerformanceManager::OnCreate() { frameRateCap = Preferences::GetInt(kFrameRateCapKey, kDefaultFrameRateCap); }
 
@@ -80,24 +79,6 @@ Routine PerformanceManager::CheckFrameCap() {
   const int cap = frames >= kFramesFor120 ? 120 : frames >= kFramesFor60 ? 60 : 30;
   if (cap != frameRateCap) Preferences::SetInt(kFrameRateCapKey, cap);
   Device::Current().target_frame_rate = frameRateCap = cap;
-}
-
-void FPSCounter::OnStart() {
-  if (!Options().IsPerformanceMonitorOn()) return node().SetActive(false);
-  m_LastFrameTime = Time().real;
-  m_FpsNextPeriod = m_LastFrameTime + fpsMeasurePeriod;
-  m_Text = node().Get<Text>();
-}
-
-void FPSCounter::Update() {
-  ++m_FpsAccumulator;
-  const double now = Time().real;
-  if (now <= m_FpsNextPeriod || !m_Text) return;
-  m_CurrentFps = RoundToInt(m_FpsAccumulator / (now - m_LastFrameTime));
-  m_FpsNextPeriod += fpsMeasurePeriod;
-  m_FpsAccumulator = 0;
-  m_LastFrameTime = now;
-  m_Text->SetText(Format(display, m_CurrentFps));
 }
 
 }  // namespace lk

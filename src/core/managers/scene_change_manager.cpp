@@ -9,8 +9,6 @@
 namespace lk {
 
 BIND(SceneChangeManager);
-BIND(ManagerLoader, managersPrefabe);
-BIND(PersistAcrossScenes);
 
 void SceneChangeManager::LoadOutGame(bool forceRestart, bool forceIncrementNumberOfChanges) {
   if (!Load(kLobbyScene, forceRestart, forceIncrementNumberOfChanges)) return;
@@ -38,10 +36,6 @@ void SceneChangeManager::LoadMap(const std::string& mapId, int variationIndex) {
   if (!previousMapName.empty()) World::Current().UnloadScene(previousMapName);
   World::Current().LoadSceneAdditive(map);
   previousMapName = map;
-}
-
-void ManagerLoader::OnCreate() {
-  if (!World::Current().Find("Managers")) World::Current().scene().Add(managersPrefabe).name = "Managers";
 }
 
 }  // namespace lk

@@ -33,21 +33,4 @@ class SceneChangeManager : public Behaviour {
   std::string previousMapName;
 };
 
-// Stands first in every scene, so that the managers exist before anything else is created.
-class ManagerLoader : public Behaviour {
-  OBJECT(ManagerLoader, Behaviour);
-
- private:
-  void OnCreate() override;
-
-  Template<Node> managersPrefabe{{"Managers"}};
-};
-
-class PersistAcrossScenes : public Behaviour {
-  OBJECT(PersistAcrossScenes, Behaviour);
-
- private:
-  void OnCreate() override { World::Current().KeepAcrossLoads(node()); }
-};
-
 }  // namespace lk

@@ -1,7 +1,6 @@
 #include "core/managers/sound_manager.h"
 
 #include "core/managers/option_manager.h"
-#include "core/managers/text_setters.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/bind.h"
 #include "engine/ui/controls.h"
@@ -10,7 +9,6 @@ namespace lk {
 namespace {
 
 constexpr double kReplayGapSeconds = 0.05;
-constexpr const char* kClickSound = "Click";
 
 void SetLevel(AudioGroup group, float volume) {
   Mixer::SetLevel(group, Lerp(Mixer::kSilence, 0.f, std::pow(std::max(volume, 0.f), 0.25f)));
@@ -19,11 +17,10 @@ void SetLevel(AudioGroup group, float volume) {
 }  // namespace
 
 BIND(SoundManager, PlaySound, PlayBGM);
-BIND(ButtonSoundSetter);
 
 void SoundManager::OnCreate() {
   Button::play_sound = PlayEffect;
-  // The groups start where the options' sliders stand, also when no volume was ever stored.
+  // The groups start where the options' sliders stand, also when no volume was ever stored: what is heard matches them.
   if (auto* options = OptionManager::Instance()) {
     SetBGMVolume(options->BGMVolume());
     SetEffectVolume(options->SoundVolume());
@@ -61,14 +58,6 @@ bool SoundManager::CountAudioClipPlay(AudioClip clipToPlay) {
   if (!isFirst && timePassed - record->second < kReplayGapSeconds) return false;
   record->second = timePassed;
   return true;
-}
-
-void ButtonSoundSetter::OnCreate() {
-  if (auto* button = node().Get<Button>()) button->sound = kClickSound;
-}
-
-void ButtonSoundSetter::PreventMultipleSetters() const {
-  ReportIfRepeated(*this, " has multiple button sound setters!");
 }
 
 }  // namespace lk

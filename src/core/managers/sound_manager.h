@@ -12,6 +12,8 @@ class SoundManager : public Behaviour {
   OBJECT(SoundManager, Behaviour);
 
   static SoundManager* Instance() { return Single<SoundManager>(); }
+  // What the interface's buttons play.
+  static constexpr const char* kClickSound = "Click";
 
   void SetBGMVolume(float volume);
   void SetEffectVolume(float volume);
@@ -41,16 +43,6 @@ class SoundManager : public Behaviour {
 
   double timePassed = 0;
   std::map<AudioClip, double> audioClipPlayrecords;
-};
-
-// Gives the button that carries it the click sound, whatever its style says.
-class ButtonSoundSetter : public Behaviour {
-  OBJECT(ButtonSoundSetter, Behaviour);
-
-  void PreventMultipleSetters() const;
-
- protected:
-  void OnCreate() override;
 };
 
 }  // namespace lk

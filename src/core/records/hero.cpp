@@ -24,8 +24,6 @@ const CharacterGrowthInfoModel& GrowthRow(const std::string& characterId) {
 
 }  // namespace
 
-bool TempleModel::IsMaxLevel() const { return Level >= CurrentRules().TempleBalance->TempleMaxLevel; }
-
 int& SlotInfoModel::operator[](ItemSlotType slot) {
   return *std::array{&Slot1, &Slot2, &Slot3, &Slot4, &Slot5, &Slot6}.at(static_cast<int>(slot));
 }
@@ -155,13 +153,6 @@ HeroPtr MakeDefaultHero(std::string_view characterId) {
 HeroPtr FindHero(const HeroList& heroes, std::string_view characterId) {
   for (const HeroPtr& hero : heroes) {
     if (hero->CharacterId == characterId) return hero;
-  }
-  return nullptr;
-}
-
-TempleModel* TempleListModel::Find(std::string_view templeId) {
-  for (TempleModel& temple : TempleList) {
-    if (temple.TempleId == templeId) return &temple;
   }
   return nullptr;
 }

@@ -5,41 +5,11 @@
 
 #include "base/record.h"
 #include "core/records/enums.h"
+#include "core/records/temple.h"
 
 namespace lk {
 
 inline constexpr int kMaxStar = 5, kMaxSubStar = 3;
-
-struct TempleModel {
-  bool IsLocked = false;
-  std::string TempleId;
-  int TempleTypeIndex = 0, Level = 0;
-  int TryCount = 0;  // Failed tries since the last success.
-  RECORD(TempleModel, IsLocked, TempleId, TempleTypeIndex, Level, TryCount);
-
-  TempleType Type() const { return static_cast<TempleType>(TempleTypeIndex); }
-  bool IsMaxLevel() const;
-};
-
-// The position of a temple in the list decides which stat it raises.
-struct TempleListModel {
-  std::vector<TempleModel> TempleList;
-  RECORD(TempleListModel, TempleList);
-
-  // The first with this id, or null.
-  TempleModel* Find(std::string_view templeId);
-};
-
-struct AdventureGroupModel {
-  int Level = 0, Exp = 0, NextExp = 0;
-  bool IsMaxLevel = false;
-  std::vector<std::string> MasterCharacterIdList;
-  RECORD(AdventureGroupModel, Level, Exp, NextExp, IsMaxLevel, MasterCharacterIdList);
-
-  // In percent.
-  static int BuffOfLevel(int level) { return 2 * level; }
-  int Buff() const { return BuffOfLevel(Level); }
-};
 
 // Star and Level count from 1, Rank from 0.
 struct GrowthInfoModel {

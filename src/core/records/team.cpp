@@ -4,6 +4,7 @@
 
 #include "base/lists.h"
 #include "core/balance/rules_context.h"
+#include "core/records/adventure_group.h"
 #include "core/records/player.h"
 
 namespace lk {

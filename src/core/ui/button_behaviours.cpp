@@ -9,8 +9,7 @@ namespace lk {
 namespace {
 
 std::optional<int> PlayerLevel() {
-  const LobbyServices* lobby = LobbyServices::Current();
-  return lobby ? lobby->PlayerLevel() : std::nullopt;
+  return ButtonRestrictor::player_level ? ButtonRestrictor::player_level() : std::nullopt;
 }
 
 }  // namespace
@@ -50,10 +49,11 @@ void ButtonRestrictor::OnStart() {
 
 void ButtonRestrictor::Refresh() {
   const std::optional<int> level = PlayerLevel();
-  if (!level || *level == previousLevel || originalNormaColor == kBlack) return;
+  if (!level || *level == previousLevel) return;
   previousLevel = *level;
   const bool locked = *level < requiredUserLevel;
   const Color color = locked ? originalPressedColor : originalNormaColor;
+  // Our buttons have no highlighted or selected state apart from the normal one, so this colours all three.
   node().As<Button>()->normalColor = color;
   for (const Ref<Widget>& item : additionalItemsToChange) item->tint = color;
   for (const Ref<Node>& mark : whenLocked) mark->SetActive(locked);

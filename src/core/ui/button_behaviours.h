@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "engine/scene/event.h"
 #include "engine/ui/widget.h"
 
@@ -23,6 +26,9 @@ class BlinkPulse : public Behaviour {
 // Locks its button below a player level. The button's tap is "OnClick", and `onClick` names the real handler.
 class ButtonRestrictor : public Behaviour {
   OBJECT(ButtonRestrictor, Behaviour);
+
+  // The signed-in player's level; nothing before the sign-in. The gateway provides it.
+  static inline std::function<std::optional<int>()> player_level;
 
   void Refresh();
   void OnClick();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 namespace lk {
@@ -16,8 +15,6 @@ class LobbyServices {
   virtual void OpenPrivacyPage() = 0;
   // The backend has granted a purchase.
   virtual void OnPurchseShopItem(const std::string& itemId) = 0;
-  // Nothing before the sign-in.
-  virtual std::optional<int> PlayerLevel() const = 0;
   virtual const std::string& LoginPhaseText() const = 0;
 
  protected:

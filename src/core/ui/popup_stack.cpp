@@ -9,6 +9,7 @@ PopupStack::~PopupStack() {
   if (current_ == this) current_ = nullptr;
 }
 
+// One entry a popup: opened again, it moves to the top, so that one back key closes it and a later one goes on.
 void PopupStack::PushPopupInStack(UIPopup* popup) {
   std::erase_if(opendPopupStack, [&](const Ref<UIPopup>& entry) { return !entry || entry == popup; });
   opendPopupStack.emplace_back(popup);
@@ -18,6 +19,7 @@ void PopupStack::PopPopupInStack(UIPopup* popup) {
   if (!opendPopupStack.empty() && opendPopupStack.back() == popup) opendPopupStack.pop_back();
 }
 
+// A popup closed under another leaves its entry below; it is skipped, so that the back key never lands on it.
 UIPopup* PopupStack::TopPopup() {
   for (; !opendPopupStack.empty(); opendPopupStack.pop_back()) {
     if (UIPopup* top = opendPopupStack.back(); top && top->IsOpen()) return top;

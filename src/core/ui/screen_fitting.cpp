@@ -1,16 +1,13 @@
 #include "core/ui/screen_fitting.h"
 
+#include <map>
+
 #include "engine/ui/ui.h"
 
 namespace lk {
 namespace {
 
 constexpr float kWideRatio = 1.7f, kLongRatio = 1.85f;
-
-void SetSideMargins(const std::vector<Ref<Widget>>& widgets, float units) {
-  for (const Ref<Widget>& widget : widgets)
-    widget->SetMargin({units, widget->margin().top, units, widget->margin().bottom});
-}
 
 }  // namespace
 
@@ -19,7 +16,7 @@ float ScreenRatio() {
   return std::max(screen.x, screen.y) / std::min(screen.x, screen.y);
 }
 
-float SpareHeight() { return std::floor((kReferenceSize.x / ScreenRatio() - kReferenceSize.y) * 0.5f + 0.001f); }
+float SpareHeight() { return std::floor((kReferenceSize.x / ScreenRatio() - kReferenceSize.y) * 0.5f); }
 
 BIND(ScreenFitter, canvasScalers);
 
@@ -36,13 +33,30 @@ BIND(AspectRatioModifier, heightAdjustedUIList, safeZoneAdjustedUIList, safeZone
      safezoneWidth);
 
 void AspectRatioModifier::Fit(float ratio) {
-  const float inset = ratio >= kLongRatio ? safezoneWidth : 0;
-  SetSideMargins(safeZoneAdjustedUIList, inset);
-  SetSideMargins(safeZoneReverseAdjustedUIList, -inset);
+  // Every fit starts from the margins that the layout gave, so that a resized window adds nothing up.
+  const auto lists = {&safeZoneAdjustedUIList, &safeZoneReverseAdjustedUIList, &heightAdjustedUIList};
+  if (layoutMargins_.empty()) {
+    for (const auto* list : lists) {
+      for (const Ref<Widget>& widget : *list) layoutMargins_.try_emplace(&*widget, widget->margin());
+    }
+  }
+  std::map<Widget*, Insets> fitted;
+  for (const auto* list : lists) {
+    for (const Ref<Widget>& widget : *list) fitted.try_emplace(&*widget, layoutMargins_.at(&*widget));
+  }
+  if (ratio >= kLongRatio) {
+    for (const Ref<Widget>& widget : safeZoneAdjustedUIList)
+      fitted[&*widget].left = fitted[&*widget].right = safezoneWidth;
+    for (const Ref<Widget>& widget : safeZoneReverseAdjustedUIList) {
+      fitted[&*widget].left = fitted[&*widget].right = -safezoneWidth;
+    }
+  }
   const float offset = ratio >= kWideRatio ? 0 : SpareHeight() * (useDoubleOffset ? 2.f : 1.f);
   for (const Ref<Widget>& widget : heightAdjustedUIList) {
-    widget->SetMargin({widget->margin().left, offset, widget->margin().right, offset});
+    fitted[&*widget].top += offset;
+    fitted[&*widget].bottom += offset;
   }
+  for (const auto& [widget, margin] : fitted) widget->SetMargin(margin);
 }
 
 BIND(ImageAutoScale, image);

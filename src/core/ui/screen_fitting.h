@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/ui/widget.h"
 
 namespace lk {
@@ -37,6 +39,7 @@ class AspectRatioModifier : public ScreenFitter {
   std::vector<Ref<Widget>> heightAdjustedUIList, safeZoneAdjustedUIList, safeZoneReverseAdjustedUIList;
   bool useDoubleOffset = false;
   float safezoneWidth = 100;
+  std::map<const Widget*, Insets> layoutMargins_;
 };
 
 // Lets a full-screen picture reach past the edges instead of being squeezed.

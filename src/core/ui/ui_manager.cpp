@@ -38,7 +38,7 @@ Node* UIManager::PopupCanvas() const {
 }
 
 void UIManager::ShowAlert(const std::string& text, Action OnSucces, Action OnCancel, bool isOverFade, bool showYesNo) {
-  Node* parent = isOverFade ? FindCanvas("Popup Canvas Over Fade") : PopupCanvas();
+  Node* parent = isOverFade ? FindCanvas(kPopupCanvasOverFade) : PopupCanvas();
   if (!parent) return;
   UIPopupAlert& alert = parent->Add(OnCancel ? alertPopup2 : alertPopup1);
   alert.OpenWithValues(text, showYesNo, std::move(OnSucces), std::move(OnCancel));

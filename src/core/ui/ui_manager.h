@@ -7,6 +7,7 @@ namespace lk {
 class UIPopupAlert;
 
 inline constexpr std::string_view kLoadingCanvas = "Loading Canvas", kFadeCanvas = "Fade Canvas";
+inline constexpr std::string_view kPopupCanvasOverFade = "Popup Canvas Over Fade";
 
 // The interface service of the loaded scene.
 class UIManager : public Behaviour {

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "core/ui/popup_stack.h"
 #include "core/ui/screen_fitting.h"
+#include "core/ui/ui_manager.h"
 #include "engine/ui/ui.h"
 
 namespace lk {
@@ -15,6 +16,7 @@ void UIPopup::Open() {
   const bool was_shown = IsActive();
   if (!IsOpen()) {
     Log(ClassName() + " opens");
+    // In front of its siblings, so that a popup opened from another is never drawn beneath it.
     SetSiblingIndex(static_cast<int>(parent()->children().size()));
     if (PopupStack* stack = PopupStack::Current()) stack->PushPopupInStack(this);
   }
@@ -41,13 +43,21 @@ void UIPopup::AddBackground() {
     background->SetActive(false);
     background->Destroy();
   }
-  background = &parent()->Add<Image>("Popup Back");
+  background = &OverlayParent().Add<Image>("Popup Back");
   background->SetSiblingIndex(SiblingIndex());
 }
 
 void UIPopup::AddWhitecard() {
-  whitecard = &parent()->Add("Whitecard");
+  whitecard = &OverlayParent().Add("Whitecard");
   whitecard->SetSiblingIndex(SiblingIndex() + 1);
+}
+
+// The scene's popup canvas, also for a popup over the fade. A popup on a canvas of its own, as the stand-ins for a
+// store's sheets are, keeps its dimmer beside it, where it darkens what lies below.
+Node& UIPopup::OverlayParent() {
+  const UIManager* manager = UIManager::Instance();
+  Node* canvas = manager ? manager->PopupCanvas() : nullptr;
+  return canvas && (parent() == canvas || parent()->name == kPopupCanvasOverFade) ? *canvas : *parent();
 }
 
 void UIPopup::WarnNeedsValues() const { LogWarning(ClassName() + " shouldn't be open without parameters"); }
@@ -74,28 +84,6 @@ Routine UIPopup::AnimateClose() {
   SetActive(false);
   isClosing = false;
   OnPopupCloseCompleted();
-}
-
-BIND(Whitecard, imageToUse);
-
-Routine Whitecard::Flash() {
-  co_await Seconds(0.25f);
-  TweenTo(*this, imageToUse->alpha, 0, 1, Ease::Out, Timing::Unscaled);
-  co_await Seconds(1);
-  node().Destroy();
-}
-
-BIND(KeepAboveScreens);
-
-void KeepAboveScreens::LateUpdate() {
-  int wanted = 0, others = 0;
-  for (const auto& sibling : node().parent()->children()) {
-    if (sibling.get() == &node()) continue;
-    ++others;
-    const auto* popup = sibling->IsActive() ? sibling->As<UIPopup>() : nullptr;
-    if (popup && popup->IsFullScreen()) wanted = others;
-  }
-  if (node().SiblingIndex() != wanted) node().SetSiblingIndex(wanted);
 }
 
 }  // namespace lk

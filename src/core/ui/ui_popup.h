@@ -45,31 +45,13 @@ class UIPopup : public Widget {
   Routine AnimateClose();
   float AnimationTime() const { return skipAnimation ? 0 : onOffTime; }
   Object& Animator();
+  Node& OverlayParent();
 
   bool fullScreen = false;
   Ref<Image> background;
   Ref<Node> whitecard;
   OptionalRef<Widget> topBarPosition;
   Ref<Object> animator_;
-};
-
-// A white flash that fades and removes itself.
-class Whitecard : public Behaviour {
-  OBJECT(Whitecard, Behaviour);
-
- private:
-  void OnStart() override { Start(Flash()); }
-  Routine Flash();
-
-  Ref<Image> imageToUse;
-};
-
-// Keeps its node, a sibling of the popups, just above the topmost full-screen one and so below any dialog on that.
-class KeepAboveScreens : public Behaviour {
-  OBJECT(KeepAboveScreens, Behaviour);
-
- private:
-  void LateUpdate() override;
 };
 
 }  // namespace lk

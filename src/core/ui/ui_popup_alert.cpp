@@ -17,17 +17,9 @@ void UIPopupAlert::OpenWithValues(const std::string& textToUse, bool showYesNo, 
   OnCancelAction = std::move(OnCancel);
 }
 
+// A press that the close refuses, as during the opening, runs nothing: an alert answers once, and not once a press.
 void UIPopupAlert::Answer(const Action& action) {
   if (TryClose() && action) action();
-}
-
-BIND(UIPopupGenericInfo, titleText, contentText);
-
-void UIPopupGenericInfo::OpenWithValues(const std::string& textToUse) {
-  Base::Open();
-  titleText->SetText(UiText("title_alert"));
-  contentText->SetText(textToUse);
-  if (auto* scroll = contentText->Above<Scroll>()) scroll->ScrollToStart();
 }
 
 }  // namespace lk

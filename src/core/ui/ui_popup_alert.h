@@ -26,15 +26,4 @@ class UIPopupAlert : public UIPopup {
   Action OnAcceptAction, OnCancelAction;
 };
 
-// A sheet with one longer text.
-class UIPopupGenericInfo : public UIPopup {
-  OBJECT(UIPopupGenericInfo, UIPopup);
-
-  void OpenWithValues(const std::string& textToUse);
-  void Open() override { WarnNeedsValues(); }
-
- private:
-  Ref<Text> titleText, contentText;
-};
-
 }  // namespace lk

@@ -38,12 +38,4 @@ Routine UIViewFade::FadeOutInCoroutine(bool isWhite, float duration, float fadeI
   FadeIn(isWhite, fadeInDuration);
 }
 
-BIND(SlowReveal);
-
-void SlowReveal::LateUpdate() {
-  constexpr float kDelay = 0.25f, kSeconds = 0.2f;
-  shown_for_ = node().Above<Canvas>()->enabled ? shown_for_ + Time().unscaled_delta : 0;
-  node().As<Widget>()->alpha = Lerp(0.f, 1.f, (shown_for_ - kDelay) / kSeconds);
-}
-
 }  // namespace lk

@@ -1,5 +1,6 @@
 #include "engine/scene/layout.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/scene/bind.h"
@@ -187,11 +188,32 @@ class Compiler {
   std::set<std::pair<int, const Member*>> linked_;
 };
 
-const Blueprint& BlueprintOf(std::string_view name) {
+std::map<std::string, Blueprint, std::less<>>& Blueprints() {
   static std::map<std::string, Blueprint, std::less<>> blueprints;
+  return blueprints;
+}
+
+const Blueprint& BlueprintOf(std::string_view name) {
+  auto& blueprints = Blueprints();
   auto found = blueprints.find(name);
   if (found == blueprints.end()) found = blueprints.emplace(name, Compiler().Compile(name)).first;
   return found->second;
+}
+
+// Drops the blueprint of that layout and of every layout that copies it.
+void ForgetBlueprint(std::string_view name) {
+  auto& blueprints = Blueprints();
+  std::set<const Blueprint*> gone;
+  if (const auto found = blueprints.find(name); found != blueprints.end()) gone.insert(&found->second);
+  for (bool grew = !gone.empty(); grew;) {
+    grew = false;
+    for (const auto& [_, blueprint] : blueprints) {
+      const auto copies = [&](const Blueprint::Part& part) { return part.nested && gone.contains(part.nested); };
+      if (!gone.contains(&blueprint) && std::ranges::any_of(blueprint.parts, copies))
+        grew = gone.insert(&blueprint).second;
+    }
+  }
+  std::erase_if(blueprints, [&](const auto& entry) { return gone.contains(&entry.second); });
 }
 
 std::unique_ptr<Object> Build(const Blueprint& blueprint) {
@@ -220,6 +242,11 @@ std::unique_ptr<Object> Build(const Blueprint& blueprint) {
 }
 
 }  // namespace
+
+void DefineLayout(std::string_view name, std::string xml) {
+  // A layout defined again is built from its new text, also where another layout holds it.
+  if (DefineLayoutSource(name, std::move(xml))) ForgetBlueprint(name);
+}
 
 std::unique_ptr<Node> BuildLayout(std::string_view name) {
   return std::unique_ptr<Node>(static_cast<Node*>(Build(BlueprintOf(name)).release()));

@@ -223,7 +223,12 @@ void LayoutElement::Fail(const std::string& problem) const { throw LayoutError(p
 
 bool HasLayout(std::string_view name) { return ReadSource(name).has_value(); }
 
-void DefineLayout(std::string_view name, std::string xml) { DefinedInCode()[std::string(name)] = std::move(xml); }
+bool DefineLayoutSource(std::string_view name, std::string xml) {
+  std::string& text = DefinedInCode()[std::string(name)];
+  if (text == xml) return false;
+  text = std::move(xml);
+  return true;
+}
 
 LayoutElement ReadLayout(std::string_view name) {
   SharedFile("styles");  // Its colours serve layouts that use no style, too.

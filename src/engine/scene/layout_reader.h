@@ -25,5 +25,7 @@ struct LayoutElement {
 };
 
 LayoutElement ReadLayout(std::string_view name);
+// The text of a layout that is not part of the content; false when it had that text already.
+bool DefineLayoutSource(std::string_view name, std::string xml);
 
 }  // namespace lk

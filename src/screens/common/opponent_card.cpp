@@ -1,5 +1,6 @@
 #include "screens/common/opponent_card.h"
 
+#include "core/records/adventure_group.h"
 #include "core/records/team.h"
 #include "engine/animation/figure.h"
 #include "engine/ui/ui.h"

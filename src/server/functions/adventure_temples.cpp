@@ -1,5 +1,6 @@
 #include "core/balance/hero_growth.h"
 #include "core/balance/mode_levels.h"
+#include "core/records/adventure_group.h"
 #include "server/call.h"
 
 namespace lk::server {

@@ -18,7 +18,8 @@ BIND(UIPopupAttendanceEvent, titleText, resetTimeText, listParentTransform, priz
 
 bool UIPopupAttendanceEvent::IsDue() {
   const UserModel& user = Gateway().User;
-  return user.AttendanceEventDayCount < kAttendanceDays && user.LastAttendanceEventTimeStamp < Clock::DayNumber();
+  // The last day taken is the backend's day number, so it is compared with the backend's day.
+  return user.AttendanceEventDayCount < kAttendanceDays && user.LastAttendanceEventTimeStamp < Clock::UtcDayNumber();
 }
 
 void UIPopupAttendanceEvent::Open() {

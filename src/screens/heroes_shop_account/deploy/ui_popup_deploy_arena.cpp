@@ -1,5 +1,6 @@
 #include "screens/heroes_shop_account/deploy/ui_popup_deploy_arena.h"
 
+#include "core/records/adventure_group.h"
 #include "lobby/flow.h"
 #include "screens/common/list_item_slot.h"
 

@@ -1,6 +1,7 @@
 #include "screens/modes_guild/mine_trade/ui_popup_mine_detail.h"
 
 #include "base/random.h"
+#include "core/records/adventure_group.h"
 #include "engine/animation/figure.h"
 #include "lobby/flow.h"
 #include "screens/common/hero_portrait.h"

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "core/ui/dialogue_view.h"
 #include "core/ui/ui_popup.h"
 
 namespace lk {
@@ -9,13 +10,13 @@ namespace lk {
 class Text;
 
 // Plays a conversation of the story or the tutorial, one line for each tap.
-class UIPopupDialogue : public UIPopup {
+class UIPopupDialogue : public UIPopup, public DialogueView {
   OBJECT(UIPopupDialogue, UIPopup);
 
   // Only the first time on this device.
   void ShowDialogueWithChecking(const std::string& dialogueMainKey);
   // The lines are the narrative texts <key>_01, <key>_02 and so on.
-  void ShowDialogue(const std::string& dialogueMainKey);
+  void ShowDialogue(const std::string& dialogueMainKey) override;
   void ShowNextDialogue();
   void OnShowNextButtonClicked() { ShowNextDialogue(); }
   // "overlay_Skill" switches on the overlays with that word in their names.
