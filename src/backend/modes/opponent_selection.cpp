@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "backend/server_network_manager.h"
 #include "base/format.h"
@@ -103,9 +104,13 @@ ServerNetworkManager::Ticket ServerNetworkManager::BeginSelection(const std::str
 }
 
 std::vector<Opponent> ServerNetworkManager::TakeCandidates(const BackendClient::Board& window, size_t count) {
-  const auto offers = [&](const LeaderboardEntry& entry) { return Holds(recentMatchList, entry.PlayerId); };
+  // Those offered least often since the last battle come first; the counts are taken before this walk adds to them.
   BackendClient::Board order = ListExtensions::Shuffle(window);
-  std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) { return offers(a) < offers(b); });
+  std::map<std::string, std::ptrdiff_t> offers;
+  for (const LeaderboardEntry& entry : order) {
+    offers.try_emplace(entry.PlayerId, std::ranges::count(recentMatchList, entry.PlayerId));
+  }
+  std::ranges::stable_sort(order, {}, [&](const LeaderboardEntry& entry) { return offers.at(entry.PlayerId); });
 
   std::vector<Opponent> candidates;
   for (const LeaderboardEntry& entry : order) {
