@@ -2,7 +2,6 @@
 
 #include "backend/server_network_manager.h"
 #include "base/format.h"
-#include "base/log.h"
 #include "core/balance/mine_trade_rules.h"
 
 namespace lk {
@@ -36,17 +35,6 @@ std::vector<MineModel> ReadMines(const Answer& answer, int summonLevel) {
 }
 
 }  // namespace
-
-bool ServerNetworkManager::SkipRefresh(bool isImportant, float& lastSent, const std::string& operation) {
-  constexpr float kPauseSeconds = 15;
-  const float now = static_cast<float>(Time().real);
-  if (isImportant || lastSent < 0 || now > lastSent + kPauseSeconds) {
-    lastSent = now;
-    return false;
-  }
-  Log("ServerNetworkManager." + operation + ": Skipped execution in order to prevent server-side limit");
-  return true;
-}
 
 void ServerNetworkManager::RefreshMine(bool isImportant, Callback<> onSuccess, FailureCallback onFailure) {
   if (SkipRefresh(isImportant, lastMineRefreshedLocalTime)) return onSuccess();
