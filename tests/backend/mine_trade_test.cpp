@@ -79,5 +79,18 @@ TEST_F(MineTradeGatewayTest, TradersAreAwayUntilTheirTradeEnds) {
   });
 }
 
+TEST_F(MineTradeGatewayTest, ARefusedTradeIsNamedByItsReasonOrItsOwnKey) {
+  LogIn(Stage::Mid);
+  const std::pair<Json, const char*> cases[] = {
+      {{{"error", true}, {"reasonOfError", "exceeded_daily_limit"}, {"trade_over_limit", "x"}}, "exceeded_daily_limit"},
+      {{{"error", true}, {"trade_over_limit", "trade_over_limit"}}, "trade_over_limit"},
+      {{{"error", true}}, "unknown"}};
+  for (const auto& [answer, reason] : cases) {
+    AnswerNext("startTrade", answer);
+    Gateway().ReportTradeStart("trade_01", 1, Success(), Failure());
+    EXPECT_EQ(Outcome(), reason) << answer.Dump();
+  }
+}
+
 }  // namespace
 }  // namespace lk

@@ -30,12 +30,13 @@ void ServerNetworkManager::ReportTradeStart(const std::string& regionId, int slo
                        {"targetTeamNumber", slotNumber},
                        {"currentCharacterSlotInfo", TradeTeamOf(slotNumber).ToJson()},
                        {"ingredientList", ToJsonValue(SelectedIngredientList)}};
-  Request("startTrade", arguments, onSuccess, onFailure, [this](const Answer& answer) {
-    answer.Read("tradeDataList", UserTradeInfo);
-    answer.Read("updatedIngredientList", Inventory.OwnedIngredientInfo);
-    ListTradersAway();
-    --DailyTradeLimitLeft;
-  });
+  Request(ServerFunction("startTrade").RefusalNamedBy("trade_over_limit"), arguments, onSuccess, onFailure,
+          [this](const Answer& answer) {
+            answer.Read("tradeDataList", UserTradeInfo);
+            answer.Read("updatedIngredientList", Inventory.OwnedIngredientInfo);
+            ListTradersAway();
+            --DailyTradeLimitLeft;
+          });
 }
 
 void ServerNetworkManager::ReportTradeFinish(int slotNumber, bool isEndWithGem, Callback<int, int> onSuccess,
