@@ -9,6 +9,7 @@
 #include "platform/local_store.h"
 #include "screens/heroes_shop_account/shop/package_rules.h"
 #include "screens/heroes_shop_account/shop/promotions.h"
+#include "screens/heroes_shop_account/shop/ui_popup_shop.h"
 #include "screens/modes_guild/arenas/rankings.h"
 
 namespace lk {
@@ -236,6 +237,36 @@ TEST_F(ShopFlowTest, PromotionsShowOnlyWhatCanBeBoughtAndHideForADay) {
   Clock::Advance(1);
   Lobby().CheckPromotionPopup();
   EXPECT_TRUE(Lobby().TopPopup());
+}
+
+TEST_F(ShopFlowTest, TheSummonStoneShopRenewsFreeWhenDueAndOtherwiseForGemsWithoutAWait) {
+  EnterLobby();
+  UIPopupShop& shop = *Lobby().uiPopupShop;
+  shop.OpenWithValues(0, false);
+  shop.OnTokenTabButtonClicked(3);
+  Run(1);
+  double& left = Gateway().Catalog.GachaTokenShopNextRefreshTime;
+  ASSERT_GT(left, 0) << "the list brings its time";
+  EXPECT_EQ(TimesSent("gachaTokenShopList"), 1);
+
+  left = 0;
+  shop.OnTokenShopRefreshButtonClicked();
+  Run(1);
+  EXPECT_EQ(FindObject<UIPopupAlert>(), nullptr) << "a due renewal asks nothing";
+  EXPECT_EQ(TimesSent("gachaTokenShopList"), 2);
+  EXPECT_GT(left, 0);
+
+  const int gems = Gateway().Inventory.Gem;
+  shop.OnTokenShopRefreshButtonClicked();
+  Run(0.3f);
+  UIPopupAlert* alert = FindObject<UIPopupAlert>();
+  ASSERT_NE(alert, nullptr) << "no two-second wait";
+  EXPECT_NE(TextIn(*alert, "contentText").find("summon stone shop"), std::string::npos);
+  alert->OnAcceptButton();
+  Run(1);
+  EXPECT_EQ(TimesSent("tokenShopRefresh"), 1);
+  EXPECT_EQ(Gateway().Inventory.Gem, gems - Gateway().TokenShopRefreshPrice);
+  EXPECT_EQ(GemsGained(), -Gateway().TokenShopRefreshPrice);
 }
 
 }  // namespace
