@@ -80,6 +80,22 @@ TEST_F(ModeFlowsTest, OnlyAClearEarnsTheAchievement) {
   EXPECT_EQ(LocalGameService::Progress("achievement_first_dungeon_clear"), 100);
 }
 
+TEST_F(ModeFlowsTest, ASweepLeadsOnOnlyWithTheFreshLimits) {
+  // A normal dungeon has no limits to fetch.
+  for (const auto& [isHard, limitsFail] : {std::pair{false, false}, {true, false}, {true, true}}) {
+    AnswerNext("dungeonStart", Json::Object());
+    AnswerNext("dungeonEndSkipped", {{"rewardTotalGold", 10}, {"rewardItemsList", "{}"}});
+    if (limitsFail) transport->FailNext("dailyAllowedCountAndUsedCounts", Fault::Error);
+    bool ledOn = false;
+    Lobby().DungeonSkip(1, 1, isHard, false, 1, [&] { ledOn = true; });
+    Run(2);
+    EXPECT_EQ(ledOn, !limitsFail) << isHard;
+    EXPECT_EQ(TimesSent("dailyAllowedCountAndUsedCounts") > 0, isHard);
+    EXPECT_FALSE(IsCovered());
+    ClosePopups();
+  }
+}
+
 TEST_F(ModeFlowsTest, AResultThatIsClosedTwiceLeadsOnOnce) {
   for (const bool isClear : {false, true}) {
     const int plays = FinishedPlays();
