@@ -135,10 +135,9 @@ void OutgameController::ShowGuildPopupBattle() {
 void OutgameController::ShowGuildPopupBattleSelect() { uiPopupGuildBattleSelect->Open(); }
 
 void OutgameController::InitForGuildArena(Callback<> onSuccess, Callback<> onFailure) {
-  const auto selectionFailed = Guard([this, onFailure] {
+  const auto selectionFailed = Guard([onFailure] {
     Gateway().Guild.ArenaOpponentList.clear();
-    // The selection runs without the cover, so the player may have moved on.
-    if (uiPopupGuild->IsOpen() && uiPopupGuild->CurrentTabId() == UIPopupGuild::kWarTab) onFailure();
+    if (onFailure) onFailure();
   });
   const auto refreshed = [=, this] {
     onSuccess();

@@ -1,3 +1,4 @@
+#include "base/clock.h"
 #include "base/strings.h"
 #include "core/ui/ui_popup_alert.h"
 #include "lobby/lobby_test.h"
@@ -47,6 +48,23 @@ TEST_F(GuildFlowTest, ATeamWhoseReportWasAnsweredInVainDoesNotFightAgain) {
   Lobby().uiPopupGuild->OnGuildRaidPlayButtonClicked();
   Run(1);
   EXPECT_EQ(team, CharacterSlotModel());
+}
+
+TEST_F(GuildFlowTest, OpponentsThatCannotBeFoundAreReportedWhicheverTabShows) {
+  Gateway().Setting.guildBattleStartDayTimestamp = Clock::DayNumber() + 1;
+  UIPopupGuild& screen = *Lobby().uiPopupGuild;
+  screen.OpenWithValues(UIPopupGuild::kHomeTab);
+  Run(1);
+  // Without rivals there is nobody to take; or the board cannot be read.
+  for (const bool boardFails : {false, true}) {
+    if (boardFails) transport->FailNext("getLeaderboardAroundPlayer", Fault::Error);
+    bool failed = false;
+    Lobby().InitForGuildArena([] {}, [&] { failed = true; });
+    Run(1);
+    EXPECT_TRUE(failed) << boardFails;
+    EXPECT_EQ(screen.CurrentTabId(), UIPopupGuild::kHomeTab);
+    EXPECT_FALSE(IsCovered());
+  }
 }
 
 TEST_F(GuildFlowTest, AStartWithoutAnOpponentSpendsNoTry) {
