@@ -68,9 +68,11 @@ void OutgameController::CheckReviewPopup() {
 void OutgameController::CheckSpecialOffer(int playCount) {
   const bool lost = !InterSceneManager::Instance()->BattleResult.didWin;
   if (playCount != 10 && playCount != 50 && playCount % 100 != 0 && !(playCount % 31 == 0 && lost)) return;
+  const auto& bought = Gateway().Inventory.PurchasedNormalPackageList;
   for (const NormalPackageModel& package : NormalPackagesById()) {
-    if (package.IsSpecial && package.IsAvailable && CanBuy(package))
+    if (package.IsSpecial && package.IsAvailable && !Holds(bought, package.Id)) {
       return uiPopupSpecialOffer->OpenWithValues(package.Id);
+    }
   }
 }
 

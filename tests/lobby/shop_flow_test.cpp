@@ -185,6 +185,28 @@ TEST_F(ShopFlowTest, PromptsComeAtTheirPlayCounts) {
   }
 }
 
+// Whatever the shop asks of a package of its kind, the special offer asks only whether it was bought.
+TEST_F(ShopFlowTest, TheSpecialOfferAsksOnlyWhetherThePackageWasBought) {
+  EnterLobby();
+  NormalPackageModel package;
+  package.IsSpecial = package.IsAvailable = true;
+  package.Name = "Stones";
+  Gateway().PurchasedSummonStonePackageList = {"Stones"};
+  Gateway().Inventory.FirstPackagePurchaseToken = 0;
+  Gateway().Inventory.PurchasedNormalPackageList = {"bundle_package_special_1"};
+  for (const auto& [id, offered] : {std::pair{"bundle_package_summon_stone_1", true},
+                                    {"bundle_package_first_purchase", true},
+                                    {"bundle_package_special_1", false}}) {
+    package.Id = id;
+    Gateway().Catalog.NormalPackageList = {package};
+    Preferences::SetInt("stat_play_count", 9);
+    Lobby().OnLogicAfterBattleComplete();
+    Run(0.5f);
+    EXPECT_EQ(Lobby().uiPopupSpecialOffer->IsOpen(), offered) << id;
+    ClosePopups();
+  }
+}
+
 TEST_F(ShopFlowTest, ARefundOfferRunsOutAndCoolsDown) {
   EnterLobby();
   SettingModel& setting = Gateway().Setting;
