@@ -171,8 +171,7 @@ void OutgameController::RefreshGuildArenaOpponent() {
 
 void OutgameController::GuildArenaStart(int opponentIndex) {
   const auto& opponents = Gateway().Guild.ArenaOpponentList;
-  if (!HasIndex(opponents, opponentIndex) || !opponents[opponentIndex].CharacterInstanceList)
-    return Alert("message_etc");
+  if (!HasTeam(opponents, opponentIndex)) return Alert("message_etc");
   const auto build = [opponent = opponents[opponentIndex]] {
     InterSceneManager::Instance()->BuildGuildBattle(GuildTeam(), *opponent.CharacterInstanceList, 0,
                                                     opponent.GuildLevel, opponent.AdventureGroupLevel,

@@ -324,6 +324,8 @@ class OutgameController : public Node, public PopupStack, public LobbyServices {
   void OnArenaInitFailure(const UIPopup& arena);
   void ShowArenaNews(const struct ArenaNews& news);
   void SelectOpponents(OpponentSelection select, class ArenaLobby& screen);
+  // Whether the listed opponent at `index` has its team, the one thing a battle needs of it.
+  static bool HasTeam(const std::vector<LeaderboardParticipantModel>& opponents, int index);
   void OnArenaStartFailure(const std::string& reason);
   void ResetArenaDailyLimit();
   void ResetArenaCooldown();

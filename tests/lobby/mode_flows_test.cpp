@@ -123,18 +123,22 @@ TEST_F(ModeFlowsTest, AHeroAtTheEndOfTheLevelTableHasAFullBar) {
   EXPECT_EQ(FindObject<ListItemResultCharacter>()->Find("expSlider")->As<Slider>()->value(), 1);
 }
 
-TEST_F(ModeFlowsTest, AStartWithNobodyToFightSendsNothing) {
+TEST_F(ModeFlowsTest, AStartWithNobodyToFightSpendsNoTry) {
   Gateway().TowerBalanceInfo.MonsterTable.clear();
   const std::pair<const char*, Action> starts[] = {{"towerStart", [] { Lobby().TowerStart(1); }},
                                                    {"arenaStart", [] { Lobby().ArenaStart(0); }},
                                                    {"championArenaStart", [] { Lobby().ChampionArenaStart(0); }}};
-  for (const auto& [function, start] : starts) {
-    start();
-    Run(1);
-    EXPECT_EQ(TimesSent(function), 0) << function;
-    EXPECT_TRUE(IsAlertOnTop()) << function;
-    EXPECT_FALSE(IsCovered()) << function;
-    ClosePopups();
+  // No opponent at that place, and then one whose team has not come.
+  for (const bool listed : {false, true}) {
+    if (listed) Gateway().Arena.ArenaOpponentList = Gateway().ChampionArena.ArenaOpponentList = {{}};
+    for (const auto& [function, start] : starts) {
+      start();
+      Run(1);
+      EXPECT_EQ(TimesSent(function), 0) << function;
+      EXPECT_TRUE(IsAlertOnTop()) << function;
+      EXPECT_FALSE(IsCovered()) << function;
+      ClosePopups();
+    }
   }
 }
 
