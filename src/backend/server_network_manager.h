@@ -101,17 +101,11 @@ struct ServerFunction {
     return std::move(*this);
   }
 
-  // A refusal without "reasonOfError" is then named by this key's value, where the answer has it.
-  ServerFunction RefusalNamedBy(std::string key) && {
-    refusalKey = std::move(key);
-    return std::move(*this);
-  }
-
   std::string name, operation, title;
   bool isAnnounced = true;
   std::string detail;               // Follows the operation in the first log line.
   std::string refusal = "unknown";  // The failure reason of a refusal that names none.
-  std::string refusalKey;
+  std::string refusalKey;           // Names a refusal without "reasonOfError", where the answer has it.
 };
 
 // The gateway: the only road to the backend, and the cache of all it has told us. Every request returns at once and

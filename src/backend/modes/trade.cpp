@@ -30,13 +30,14 @@ void ServerNetworkManager::ReportTradeStart(const std::string& regionId, int slo
                        {"targetTeamNumber", slotNumber},
                        {"currentCharacterSlotInfo", TradeTeamOf(slotNumber).ToJson()},
                        {"ingredientList", ToJsonValue(SelectedIngredientList)}};
-  Request(ServerFunction("startTrade").RefusalNamedBy("trade_over_limit"), arguments, onSuccess, onFailure,
-          [this](const Answer& answer) {
-            answer.Read("tradeDataList", UserTradeInfo);
-            answer.Read("updatedIngredientList", Inventory.OwnedIngredientInfo);
-            ListTradersAway();
-            --DailyTradeLimitLeft;
-          });
+  ServerFunction function("startTrade");
+  function.refusalKey = "trade_over_limit";
+  Request(function, arguments, onSuccess, onFailure, [this](const Answer& answer) {
+    answer.Read("tradeDataList", UserTradeInfo);
+    answer.Read("updatedIngredientList", Inventory.OwnedIngredientInfo);
+    ListTradersAway();
+    --DailyTradeLimitLeft;
+  });
 }
 
 void ServerNetworkManager::ReportTradeFinish(int slotNumber, bool isEndWithGem, Callback<int, int> onSuccess,
