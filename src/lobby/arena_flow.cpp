@@ -57,6 +57,7 @@ void OutgameController::RefreshArena() {
   Gateway().RefreshArena(Covered([this](const ArenaNews& news) { ShowArenaNews(news); }), Failed(""));
 }
 
+// The deployment has closed by then, so a defence that was not saved says so rather than look saved.
 void OutgameController::SetDefenceTeam() {
   Gateway().SetArenaDefenceSlotCharacters(Covered([this] { uiPopupArena->RefreshArenaInformation(); }), Failed());
 }

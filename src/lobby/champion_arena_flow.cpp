@@ -55,6 +55,7 @@ void OutgameController::RefreshChampionArena() {
   Gateway().RefreshChampionArena(Covered(onRefreshed), Failed(""));
 }
 
+// As the arena's: a defence that was not saved says so.
 void OutgameController::SetChampionDefenceTeam() {
   Gateway().SetChampionArenaDefenceSlotCharacters(
       Covered([this] { uiPopupChampionArena->RefreshChampionArenaInformation(); }), Failed());

@@ -156,6 +156,7 @@ void OutgameController::DungeonEnd(int dungeonIndex, int floorIndex, bool isHard
     FadeIn();
     ShowDungeonResult(outcome);
     RefreshMainView();
+    // The achievement is the first clear, so a lost battle does not earn it.
     if (isClear && !isSpecial)
       SocialPlatformManager::Instance()->CompleteAchievement(Achievement::FIRST_DUNGEON_CLEAR, 100);
     if (isSpecial && outcome.isUserLevelUp) ShowLevelUpRewardPopup(outcome.maxFeatherIncrease);

@@ -18,7 +18,8 @@ void OutgameController::ShowHallOfFamePopup() { uiPopupHallOfFame->Open(); }
 
 void OutgameController::ShowHallOfFamePopup2() { uiPopupHallOfFame2->Open(); }
 
-// The halls load without the cover and show no alert: a board that cannot be fetched just has no rows.
+// The halls load without the cover and show no alert. A board that cannot be fetched ends the loading mark too,
+// which would otherwise spin for as long as the hall is open, and shows no rows.
 void OutgameController::RefreshHallOfFame() {
   const Action show = Guard([this] { ShowLoaded(*uiPopupHallOfFame); });
   Gateway().GetArenaRankingLeaderboardList([=] { Gateway().GetPlayerPowerRankingLeaderboardList(show, show); }, show);

@@ -80,7 +80,8 @@ void OutgameController::CheckRefundOffer() {
   UserModel& user = Gateway().User;
   const SettingModel& setting = Gateway().Setting;
   const int now = static_cast<int>(Clock::EpochSeconds());
-  // The stamps belong to the device, so the offer that they tell of may have been made to another account.
+  // A running offer comes back only while its cash-back can still pay: the stamps belong to the device, and the offer
+  // that they tell of may have been made to another account.
   const bool mayTakeIt = user.Level >= setting.RefundlOfferMinLevel && !user.RegisteredGemCashback;
   if (mayTakeIt && Preferences::HasKey(kRefundFinish)) {
     user.RefundOfferLeftTime = Preferences::GetInt(kRefundFinish) - now;

@@ -92,5 +92,19 @@ TEST_F(MineTradeGatewayTest, ARefusedTradeIsNamedByItsReasonOrItsOwnKey) {
   }
 }
 
+TEST_F(MineTradeGatewayTest, ACooldownResetCostsWhatTheBackendTook) {
+  LogIn(Stage::Mid);
+  Gateway().Arena.ResetPriceCooldown = 40;
+  for (const auto& [answer, cost] : {std::pair{Json{{"usedGem", 25}}, 25}, {Json::Object(), 40}}) {
+    const int gems = Gateway().Inventory.Gem;
+    Gateway().MineCooldownLeft = 90;
+    AnswerNext("mineBattleResetCooldown", answer);
+    Gateway().ResetMineBattleCooldown(Success(), Failure());
+    EXPECT_EQ(Outcome(), "ok");
+    EXPECT_EQ(gems - Gateway().Inventory.Gem, cost) << answer.Dump();
+    EXPECT_EQ(Gateway().MineCooldownLeft, 0);
+  }
+}
+
 }  // namespace
 }  // namespace lk

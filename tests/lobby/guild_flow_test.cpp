@@ -2,6 +2,7 @@
 #include "base/strings.h"
 #include "core/ui/ui_popup_alert.h"
 #include "lobby/lobby_test.h"
+#include "screens/modes_guild/guild/guild_rewards.h"
 #include "screens/modes_guild/guild/ui_popup_guild.h"
 
 namespace lk {
@@ -65,6 +66,16 @@ TEST_F(GuildFlowTest, OpponentsThatCannotBeFoundAreReportedWhicheverTabShows) {
     EXPECT_EQ(screen.CurrentTabId(), UIPopupGuild::kHomeTab);
     EXPECT_FALSE(IsCovered());
   }
+}
+
+TEST_F(GuildFlowTest, LastWeeksRewardLiesAboveTheScreenThatOpensWithIt) {
+  Gateway().Setting.guildBattleStartDayTimestamp = Clock::DayNumber() + 1;
+  Gateway().Guild.ArenaOpponentList = {{}};
+  AnswerNext("guildArenaRefresh", {{"lastWeekRewardGem", 20}, {"lastWeekScore", 900}});
+  Lobby().ShowGuildPopupBattle();
+  Run(1);
+  EXPECT_TRUE(Lobby().uiPopupGuild->IsOpen());
+  EXPECT_TRUE(Lobby().TopPopup() && Lobby().TopPopup()->As<UIPopupGuildReward>());
 }
 
 TEST_F(GuildFlowTest, AStartWithoutAnOpponentSpendsNoTry) {

@@ -142,6 +142,22 @@ TEST_F(ModeFlowsTest, AStartWithNobodyToFightSpendsNoTry) {
   }
 }
 
+// The deployment has closed by then, so a defence that was not saved must say so.
+TEST_F(ModeFlowsTest, AFailedDefenceSaveAlerts) {
+  const std::pair<const char*, Action> saves[] = {
+      {"setArenaDefenceTeam", [] { Lobby().SetDefenceTeam(); }},
+      {"setChampionArenaDefenceTeam", [] { Lobby().SetChampionDefenceTeam(); }}};
+  for (const auto& [function, save] : saves) {
+    transport->FailNext(function, Fault::Error);
+    save();
+    Run(1);
+    EXPECT_EQ(TimesSent(function), 1) << function;
+    EXPECT_TRUE(IsAlertOnTop()) << function;
+    EXPECT_FALSE(IsCovered()) << function;
+    ClosePopups();
+  }
+}
+
 TEST_F(ModeFlowsTest, TheResetClockIsMidnightUtcInLocalTime) {
   for (const auto& [minutes, text] : {std::pair{0, "00:00:00"}, {330, "05:30:00"}, {-210, "20:30:00"}}) {
     Clock::Simulate(kStart, minutes * 60);

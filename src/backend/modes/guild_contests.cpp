@@ -98,6 +98,7 @@ void ServerNetworkManager::GuildRaidReceiveReward(Callback<int, int, int, int, i
       return amount;
     };
     GuildRaidModel& raid = Guild.GuildRaidData;
+    // The backend has granted the shares, so the cache takes them even when no caller listens.
     onSuccess(collect("lastBossRewardGold", raid.LastBossRewardGold, Inventory.Gold),
               collect("lastBossRewardToken", raid.LastBossRewardToken, Inventory.GuildToken),
               collect("lastBossRewardHalfGold", raid.LastBossRewardHalfGold, Inventory.Gold),

@@ -110,8 +110,9 @@ void ServerNetworkManager::ReportMineBattleEnd(bool isWin, bool isSuspiciousIfWi
 
 void ServerNetworkManager::ResetMineBattleCooldown(Callback<> onSuccess, FailureCallback onFailure) {
   Request("mineBattleResetCooldown", {}, onSuccess, onFailure, [this](const Answer& answer) {
+    // The arena's price is only what the lobby quotes; the backend says what it took, where it does.
     Inventory.Gem -= answer.Get("usedGem", Arena.ResetPriceCooldown);
-    MineCooldownLeft = 0;
+    MineCooldownLeft = 0;  // What was reset, so that the detail screen does not count down a cooldown now gone.
   });
 }
 

@@ -99,6 +99,7 @@ class ServerNetworkManager::Selection {
   std::shared_ptr<Progress> progress_ = std::make_shared<Progress>();
 };
 
+// A newer selection of a kind silences the older one, whose opponents would otherwise mix into the new list.
 ServerNetworkManager::Ticket ServerNetworkManager::BeginSelection(const std::string& kind) {
   return selectionTickets[kind] = std::make_shared<bool>();
 }
