@@ -1,4 +1,4 @@
-#include "backend/modes/guild_week.h"
+#include "backend/modes/guild_answers.h"
 #include "engine/device/preferences.h"
 
 namespace lk {

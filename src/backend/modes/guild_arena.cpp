@@ -1,0 +1,24 @@
+#include "backend/modes/guild_answers.h"
+
+namespace lk {
+
+void ServerNetworkManager::RefreshGuildArena(GuildWeekCallback onSuccess, FailureCallback onFailure) {
+  RequestThen("guildArenaRefresh", {}, onFailure, [=, this](const Answer& answer) {
+    ReadGuildIdentity(answer, Guild);
+    ReadContestStanding(answer, Guild);
+    GuildWeek::Collect(answer, Inventory).Report(onSuccess);
+  });
+}
+
+void ServerNetworkManager::ReportGuildArenaStart(Callback<> onSuccess, FailureCallback onFailure) {
+  recentMatchList.clear();
+  Request("guildArenaStart", TeamArguments(User.ArenaGuildSlotInfo), onSuccess, onFailure);
+}
+
+void ServerNetworkManager::ReportGuildArenaEnd(int damage, bool isSuspiciousIfWin, Callback<> onSuccess,
+                                               FailureCallback onFailure) {
+  const Json arguments{{"damage", damage}, {"season", Guild.CurrentSeason}, {"isSuspiciousIfWin", isSuspiciousIfWin}};
+  Request("guildArenaEnd", arguments, onSuccess, onFailure);
+}
+
+}  // namespace lk
