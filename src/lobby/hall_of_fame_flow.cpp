@@ -30,12 +30,4 @@ void OutgameController::RefreshHallOfFame2() {
   Gateway().GetGuildArenaRankingLeaderboardList(show, show);
 }
 
-void OutgameController::ReportTotalPower() {
-  ServerNetworkManager& gateway = Gateway();
-  const int total = TotalPowerWithBuffs(gateway.Inventory.PurchasedCharacterList, gateway.AdventureGroup.Buff(), 0,
-                                        gateway.TempleData);
-  const auto remember = [total] { Preferences::SetString("last_total_power", std::to_string(total)); };
-  gateway.SetPlayerPowerRankingLeaderboardList(total, remember, {});
-}
-
 }  // namespace lk
