@@ -15,7 +15,6 @@ namespace lk {
 namespace {
 
 using enum OptionManager::LoginModeType;
-using Language = OptionManager::LanguageModeType;
 
 constexpr float kSignInWaitSeconds = 10;
 
@@ -111,7 +110,7 @@ void OutgameController::OnLogInFailure(const std::string& reason) {
   };
   if (reason == "below_min_version") {
     ui.ShowAlertLocalized("message_" + reason, openAndQuit(&PageOpenController::OpenMarketPage), {}, true);
-  } else if (reason == "in_maintenance" && Options().Language() == Language::ko) {
+  } else if (reason == "in_maintenance" && Options().Language() == OptionManager::LanguageModeType::ko) {
     ui.ShowAlertLocalized("message_maintenance_forum", openAndQuit(&PageOpenController::OpenCafe), quit, true);
   } else {
     ui.ShowAlertLocalized(reason == "in_maintenance" ? "message_" + reason : "message_etc", quit, {}, true);
