@@ -64,13 +64,14 @@ TEST_F(GuildGatewayTest, EachOperationTouchesOnlyItsOwnFields) {
   kept("delete", true, true, false, true);
 
   mark();
-  AnswerNext("guildCreate", {{"guildId", "mine"}, {"memberList", members}});
+  AnswerNext("guildCreate", {{"guildId", "mine"}, {"memberList", members}, {"dailyLimitDonateLeft", 3}});
   Gateway().GuildCreate("New Light", false, Success(), Failure());
   EXPECT_EQ(Outcome(), "ok");
   EXPECT_TRUE(guild.GuildId == "mine" && guild.GuildName == "New Light" && Gateway().IsGuildMaster());
   EXPECT_EQ(guild.GuildMemberData.GuildMemberList.size(), 1u);
   kept("create", false, false, true, false);
   EXPECT_EQ(guild.GuildNextExp, 100000) << "a new guild is drawn at its first level, without an earlier guild's rank";
+  EXPECT_EQ(guild.DailyLimitDonateLeft, 3);
 
   mark();
   AnswerNext("guildJoin", {{"guildName", "Joined"}, {"guildId", "theirs"}, {"memberList", members}});

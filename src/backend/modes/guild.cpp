@@ -70,11 +70,12 @@ void ServerNetworkManager::GuildCreate(const std::string& guildName, bool isPriv
     answer.Read("currentGemCount", Inventory.Gem);
     Guild.GuildName = guildName;
     Guild.GuildMasterId = User.PlayerId;
-    // The lobby draws the new guild from the cache at once, so it must not show what an earlier guild left there: the
-    // privacy just chosen, the first level, and no standing yet.
+    // The lobby draws the new guild from the cache at once, so it takes what the guild is now rather than what an
+    // earlier guild, or none, left there: the privacy just chosen, its level, no standing, today's likes and gifts.
     Guild.IsPrivate = isPrivate;
     ReadLevel(answer, Guild);
     Guild.Score = 0;
+    ReadNoticeAndAllowances(answer, Guild);
   });
 }
 
