@@ -44,6 +44,7 @@ void OutgameController::ShowGuildPopupBattle() {
 
 void OutgameController::ShowGuildPopupBattleSelect() { uiPopupGuildBattleSelect->Open(); }
 
+// After a battle the menu is hidden, and without the guild screen nothing else would bring it back.
 void OutgameController::RefreshGuildBattle(Callback<> onComplete) {
   Gateway().RefreshGuildBattle(CoveredGuildRefresh(onComplete), Failed("", [this] {
                                  if (!uiPopupGuild->IsOpen()) uiViewOutgameMain->ShowMainMenu();
