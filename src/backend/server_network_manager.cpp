@@ -99,7 +99,9 @@ void ServerNetworkManager::RequestThen(ServerFunction function, Json arguments, 
     }
     const Answer answer(result.Answer);
     if (!answer.Get("error", false)) return handle(answer);
-    onFailure(answer.Get("reasonOfError", answer.Get<std::string>("trade_over_limit", function.refusal)));
+    const std::string fallback =
+        function.refusalKey.empty() ? function.refusal : answer.Get(function.refusalKey, function.refusal);
+    onFailure(answer.Get("reasonOfError", fallback));
   };
   Client().ExecuteFunction(request, Handle(onFailure, onResult), Fail(onFailure));
 }

@@ -80,7 +80,7 @@ struct PlayerCache {
   int64_t nextAvailableWeeklyPackageTimeSeconds = 0, nextAvailableWeeklyBoosterPackageTimeSeconds = 0;
   int64_t nextAvailableMonthlyPackageTimeSeconds = 0;
   int lastSupplyBoxTimeStamp = 0;
-  float lastMineRefreshedLocalTime = -1, lastTradeRefreshedLocalTime = -1;  // In engine time; -1 for never.
+  float lastMineRefreshedLocalTime = -1, lastTradeRefreshedLocalTime = -1;  // In scene time; -1 for never.
   std::vector<std::string> recentMatchList;
   std::map<std::string, std::shared_ptr<bool>> selectionTickets;  // Of the newest opponent selection of each kind.
 };
@@ -108,6 +108,7 @@ struct ServerFunction {
   bool isAnnounced = true;
   std::string detail, missingLine;
   std::string refusal = "unknown";  // The failure reason of a refusal that names none.
+  std::string refusalKey;           // Names a refusal without "reasonOfError", where the answer has it.
 };
 
 // The gateway: the only road to the backend, and the cache of all it has told us. Every request returns at once and
@@ -449,7 +450,7 @@ class ServerNetworkManager : public Behaviour, public TitleCache, public PlayerC
   void ReportTradeFinish(int slotNumber, bool isEndWithGem, Callback<int, int> onSuccess, FailureCallback onFailure);
 
  private:
-  // Stamps `lastSent` when the refresh is to go out.
+  // For the mine and the trade. Stamps `lastSent` when the refresh is to go out.
   static bool SkipRefresh(bool isImportant, float& lastSent, const std::string& operation);
   void ListTradersAway();
 

@@ -107,8 +107,9 @@ void ServerNetworkManager::GetTokenShopItemList(const std::string& tokenId, Call
 }
 
 void ServerNetworkManager::GetGachaTokenShopItemList(Callback<> onSuccess, FailureCallback onFailure) {
+  // Its renewal needs the time to the next one, which the answer carries like the other shops' lists.
   Request({"gachaTokenShopList", "GetGachaTokenShopItemList", "Get Gacha Token Shop Item List Result"}, {}, onSuccess,
-          onFailure, [this](const Answer& answer) { answer.Read("shopItemList", Catalog.GachaTokenShopInfo); });
+          onFailure, [this](const Answer& answer) { ReadTokenShop("Gacha", answer); });
 }
 
 void ServerNetworkManager::PurchaseTokenShopItem(const std::string& tokenId, const std::string& itemId, int itemAmount,

@@ -54,14 +54,10 @@ void OutgameController::ShowArenaNews(const ArenaNews& news) {
 }
 
 void OutgameController::RefreshArena() {
-  const auto onRefreshed = [this](const ArenaNews& news) {
-    ShowArenaNews(news);
-    // With the deployment open, the refresh was for an unfinished battle and not for tokens.
-    if (news.receivedTokens == 0 && !uiPopupDeploy->IsOpen()) ShowToast(UiText("message_no_arena_tokens_yet"), true);
-  };
-  Gateway().RefreshArena(Covered(onRefreshed), Failed(""));
+  Gateway().RefreshArena(Covered([this](const ArenaNews& news) { ShowArenaNews(news); }), Failed(""));
 }
 
+// The deployment has closed by then, so a defence that was not saved says so rather than look saved.
 void OutgameController::SetDefenceTeam() {
   Gateway().SetArenaDefenceSlotCharacters(Covered([this] { uiPopupArena->RefreshArenaInformation(); }), Failed());
 }
@@ -79,9 +75,14 @@ void OutgameController::SelectOpponents(OpponentSelection select, ArenaLobby& sc
   (Gateway().*select)(Guard(onListed), Failed("", [&screen] { screen.RefreshOpponentList(); }));
 }
 
+bool OutgameController::HasTeam(const std::vector<LeaderboardParticipantModel>& opponents, int index) {
+  return index >= 0 && index < std::ssize(opponents) && opponents[index].CharacterInstanceList;
+}
+
 void OutgameController::ArenaStart(int opponentIndex) {
   const auto& opponents = Gateway().Arena.ArenaOpponentList;
-  if (opponentIndex < 0 || opponentIndex >= std::ssize(opponents)) return Alert("message_etc");
+  // An opponent whose team has not come cannot be fought, so no try is spent on it.
+  if (!HasTeam(opponents, opponentIndex)) return Alert("message_etc");
   const LeaderboardParticipantModel opponent = opponents[opponentIndex];
 
   const auto onAccepted = [this, opponent] {

@@ -55,6 +55,7 @@ void OutgameController::RefreshChampionArena() {
   Gateway().RefreshChampionArena(Covered(onRefreshed), Failed(""));
 }
 
+// As the arena's: a defence that was not saved says so.
 void OutgameController::SetChampionDefenceTeam() {
   Gateway().SetChampionArenaDefenceSlotCharacters(
       Covered([this] { uiPopupChampionArena->RefreshChampionArenaInformation(); }), Failed());
@@ -70,7 +71,8 @@ void OutgameController::ShowCharacterDeployForArena(int opponentIndex, const Lea
 
 void OutgameController::ChampionArenaStart(int opponentIndex) {
   const auto& opponents = Gateway().ChampionArena.ArenaOpponentList;
-  if (opponentIndex < 0 || opponentIndex >= std::ssize(opponents)) return Alert("message_etc");
+  // An opponent whose teams have not come cannot be fought, so no try is spent on it.
+  if (!HasTeam(opponents, opponentIndex)) return Alert("message_etc");
   const LeaderboardParticipantModel opponent = opponents[opponentIndex];
 
   const auto onAccepted = [this, opponent] {

@@ -124,8 +124,7 @@ void OutgameController::DungeonSkip(int selectedDungeonId, int selectedFloorInde
     SocialPlatformManager::Instance()->CompleteAchievement(Achievement::SKIP_DUNGEON, 100);
     ShowDungeonSkipResult({usedSkipTicket, exp, gold, gem, big, normal, small, plays});
     RememberDungeon(floor);
-    // The sweep has been paid, so the caller redraws even without fresh limits.
-    RefreshDungeon(isHard, isSpecial, onSuccess, onSuccess);
+    RefreshDungeon(isHard, isSpecial, onSuccess, {});
     if (uiPopupCharacterInfo->IsOpen()) uiPopupCharacterInfo->Refresh();
     if (uiPopupItemUpgradeInfo->IsOpen()) uiPopupItemUpgradeInfo->Refresh();
     if (watch.DidLevelUp()) ShowLevelUpRewardPopup(watch.MaxFeatherIncrease());
@@ -157,6 +156,7 @@ void OutgameController::DungeonEnd(int dungeonIndex, int floorIndex, bool isHard
     FadeIn();
     ShowDungeonResult(outcome);
     RefreshMainView();
+    // The achievement is the first clear, so a lost battle does not earn it.
     if (isClear && !isSpecial)
       SocialPlatformManager::Instance()->CompleteAchievement(Achievement::FIRST_DUNGEON_CLEAR, 100);
     if (isSpecial && outcome.isUserLevelUp) ShowLevelUpRewardPopup(outcome.maxFeatherIncrease);

@@ -1,4 +1,4 @@
-// Finding, joining and running a guild.
+// Finding, joining and running a guild, and the steps that its contests share.
 
 #include "lobby/flow.h"
 #include "screens/modes_guild/guild/guild_donations.h"
@@ -47,6 +47,28 @@ Callback<int, int, int, int> OutgameController::CoveredGuildRefresh(Callback<> t
 
 Callback<> OutgameController::CoveredGuildReload(int tabId) {
   return Covered([this, tabId] { uiPopupGuild->OnTabButtonClicked(tabId); });
+}
+
+Callback<> OutgameController::CoveredGuildStart(Action buildBattle) {
+  return Covered([this, buildBattle] {
+    buildBattle();
+    Start(LeaveForBattle());
+  });
+}
+
+FailureCallback OutgameController::OnGuildStartFailure() {
+  return Guard([this](const std::string& reason) {
+    Failed((reason == "exceeded_daily_limit" ? "message_dungeon_start_fail_" : "message_arena_start_fail_") + reason)();
+  });
+}
+
+Callback<> OutgameController::CoveredGuildEnd(CharacterSlotModel* teamToEmpty, void (OutgameController::*reopen)()) {
+  ShowLoading();
+  uiViewOutgameMain->HideMainMenu(true);
+  return Guard([=, this] {
+    if (teamToEmpty) *teamToEmpty = {};
+    Start(CompleteBattleEnd([=, this] { (this->*reopen)(); }));
+  });
 }
 
 void OutgameController::ShowGuildPopupRanking() {

@@ -18,7 +18,8 @@ void OutgameController::ShowHallOfFamePopup() { uiPopupHallOfFame->Open(); }
 
 void OutgameController::ShowHallOfFamePopup2() { uiPopupHallOfFame2->Open(); }
 
-// The halls load without the cover and show no alert: a board that cannot be fetched just has no rows.
+// The halls load without the cover and show no alert. A board that cannot be fetched ends the loading mark too,
+// which would otherwise spin for as long as the hall is open, and shows no rows.
 void OutgameController::RefreshHallOfFame() {
   const Action show = Guard([this] { ShowLoaded(*uiPopupHallOfFame); });
   Gateway().GetArenaRankingLeaderboardList([=] { Gateway().GetPlayerPowerRankingLeaderboardList(show, show); }, show);
@@ -27,14 +28,6 @@ void OutgameController::RefreshHallOfFame() {
 void OutgameController::RefreshHallOfFame2() {
   const Action show = Guard([this] { ShowLoaded(*uiPopupHallOfFame2); });
   Gateway().GetGuildArenaRankingLeaderboardList(show, show);
-}
-
-void OutgameController::ReportTotalPower() {
-  ServerNetworkManager& gateway = Gateway();
-  const int total = TotalPowerWithBuffs(gateway.Inventory.PurchasedCharacterList, gateway.AdventureGroup.Buff(), 0,
-                                        gateway.TempleData);
-  const auto remember = [total] { Preferences::SetString("last_total_power", std::to_string(total)); };
-  gateway.SetPlayerPowerRankingLeaderboardList(total, remember, {});
 }
 
 }  // namespace lk

@@ -97,4 +97,12 @@ void OutgameController::ReportBattleResult() {
   DungeonEnd(battle.DungeonIndex, battle.FloorIndex, battle.IsHard, battle.IsSpecial, result.didWin, result.Stars());
 }
 
+void OutgameController::ReportTotalPower() {
+  ServerNetworkManager& gateway = Gateway();
+  const int total = TotalPowerWithBuffs(gateway.Inventory.PurchasedCharacterList, gateway.AdventureGroup.Buff(), 0,
+                                        gateway.TempleData);
+  const auto remember = [total] { Preferences::SetString("last_total_power", std::to_string(total)); };
+  gateway.SetPlayerPowerRankingLeaderboardList(total, remember, {});
+}
+
 }  // namespace lk

@@ -68,9 +68,11 @@ void OutgameController::CheckReviewPopup() {
 void OutgameController::CheckSpecialOffer(int playCount) {
   const bool lost = !InterSceneManager::Instance()->BattleResult.didWin;
   if (playCount != 10 && playCount != 50 && playCount % 100 != 0 && !(playCount % 31 == 0 && lost)) return;
+  const auto& bought = Gateway().Inventory.PurchasedNormalPackageList;
   for (const NormalPackageModel& package : NormalPackagesById()) {
-    if (package.IsSpecial && package.IsAvailable && CanBuy(package))
+    if (package.IsSpecial && package.IsAvailable && !Holds(bought, package.Id)) {
       return uiPopupSpecialOffer->OpenWithValues(package.Id);
+    }
   }
 }
 
@@ -78,7 +80,8 @@ void OutgameController::CheckRefundOffer() {
   UserModel& user = Gateway().User;
   const SettingModel& setting = Gateway().Setting;
   const int now = static_cast<int>(Clock::EpochSeconds());
-  // The stamps belong to the device, so the offer that they tell of may have been made to another account.
+  // A running offer comes back only while its cash-back can still pay: the stamps belong to the device, and the offer
+  // that they tell of may have been made to another account.
   const bool mayTakeIt = user.Level >= setting.RefundlOfferMinLevel && !user.RegisteredGemCashback;
   if (mayTakeIt && Preferences::HasKey(kRefundFinish)) {
     user.RefundOfferLeftTime = Preferences::GetInt(kRefundFinish) - now;

@@ -73,6 +73,8 @@ class OutgameController : public Node, public PopupStack, public LobbyServices {
   void ShowOpeningPopup();
   void ShowNicknamePopup();
   void ShowServerSelectionPopup();
+  void ShowOptionPopup();
+  void ShowCouponPopup();
   void ShowReloginPopup();
   void SetGDPRAgree() override;
   void SetOpeningSeen();
@@ -92,6 +94,8 @@ class OutgameController : public Node, public PopupStack, public LobbyServices {
   Ref<class UIPopupSelectAuthMethod> uiAuthMethodSelect, uiPopupRelogin;
   Ref<class UIPopupServerSelection> uiPopupServerSelection;
   Ref<class UIPopupNickname> uiPopupNickname;
+  Ref<class UIPopupOption> uiPopupOption;
+  Ref<class UIPopupCoupon> uiPopupCoupon;
   Ref<class UIPopupGameService> uiPopupGameService;
 
   // --- Teams and deployment
@@ -179,13 +183,12 @@ class OutgameController : public Node, public PopupStack, public LobbyServices {
   Ref<class UIPopupItemUpgradeInfo> uiPopupItemUpgradeInfo;
   Ref<class UIPopupIngredientGuide> uiPopupIngredientGuide;
 
-  // --- Summons and coupons
+  // --- Summons
 
   void ShowNormalGachaPopup();
   void ShowSpecialGachaPopup();
   void ShowSummonLevelInfoPopup();
   void ShowSummonRatesPopup(bool isPickUp);
-  void ShowCouponPopup();
   // `onComplete` runs when the player leaves the result.
   void Gacha(const std::string& gachaId, Action onComplete);
   void ClaimPickupCharacter(Action onSuccess);
@@ -196,7 +199,6 @@ class OutgameController : public Node, public PopupStack, public LobbyServices {
   Ref<class UIPopupGachaResult> uiPopupGachaResult;
   Ref<class UIPopupSummonLevelInfo> uiPopupSummonLevelInfo;
   Ref<class UIPopupSummonRates> uiPopupSummonRates;
-  Ref<class UIPopupCoupon> uiPopupCoupon;
 
   // --- Adventure group and temples
 
@@ -269,7 +271,7 @@ class OutgameController : public Node, public PopupStack, public LobbyServices {
   Ref<class UIPopupPromotion> uiPopupPromotion;
   Ref<class UIPopupPickupPromotion> uiPopupPickupPromotion;
 
-  // --- Mail, daily rewards, quests, notices and options
+  // --- Mail, daily rewards, quests and notices
 
   void ShowInboxPopup();
   void UpdateMailList(Callback<> onSuccess, FailureCallback onFailure);
@@ -287,7 +289,6 @@ class OutgameController : public Node, public PopupStack, public LobbyServices {
   void UpdateDailyQuestProgress(const std::string& questId, int count);
   void ShowNoticePopup();
   void RefreshNoticeBackground();
-  void ShowOptionPopup();
 
   Ref<class UIPopupInbox> uiPopupInbox;
   Ref<class UIPopupReceivedItem> uiPopupReceivedItem;
@@ -295,7 +296,6 @@ class OutgameController : public Node, public PopupStack, public LobbyServices {
   Ref<class UIPopupAttendanceEvent> uiPopupAttendanceEvent;
   Ref<class UIPopupDailyQuest> uiPopupDailyQuest;
   Ref<class UIPopupNotice> uiPopupNotice;
-  Ref<class UIPopupOption> uiPopupOption;
 
   // --- Arena and halls of fame
 
@@ -324,12 +324,13 @@ class OutgameController : public Node, public PopupStack, public LobbyServices {
   void OnArenaInitFailure(const UIPopup& arena);
   void ShowArenaNews(const struct ArenaNews& news);
   void SelectOpponents(OpponentSelection select, class ArenaLobby& screen);
+  // Whether the listed opponent at `index` has its team, the one thing a battle needs of it.
+  static bool HasTeam(const std::vector<LeaderboardParticipantModel>& opponents, int index);
   void OnArenaStartFailure(const std::string& reason);
   void ResetArenaDailyLimit();
   void ResetArenaCooldown();
   void OnArenaUnlocked(const ArenaNews& news);
   void ArenaEnd(bool isClear, bool isSuspiciousIfWin);
-  void ReportTotalPower();
 
  public:
   // --- Champion arena
@@ -503,6 +504,9 @@ class OutgameController : public Node, public PopupStack, public LobbyServices {
   void OpenPrivacyPage() override;
   const std::string& LoginPhaseText() const override;
 
+  static SocialPlatformManager& Social();
+  // Until the platform's user signs in, or the time is up.
+  static Routine WaitForSignIn(float limit);
   void AskGDPRAgree();
   void RetrieveAuthKey();
   void OnRetrieveAuthkey();
@@ -526,6 +530,7 @@ class OutgameController : public Node, public PopupStack, public LobbyServices {
 
   void OnLogInComplete();
   void RefreshInBackground();
+  void ReportTotalPower();
   void ShowEntryPopups();
   void ReportBattleResult();
 

@@ -1,6 +1,5 @@
 #include "backend/social_platform_manager.h"
 #include "lobby/flow.h"
-#include "screens/heroes_shop_account/account/ui_popup_coupon.h"
 #include "screens/heroes_shop_account/summons/summon_info.h"
 #include "screens/heroes_shop_account/summons/ui_popup_gacha.h"
 #include "screens/heroes_shop_account/summons/ui_popup_gacha_result.h"
@@ -22,7 +21,7 @@ int GemsNeededFor(std::string_view gachaId) {
 }  // namespace
 
 BIND(OutgameController, uiPopupNormalGacha, uiPopupSpecialGacha, uiPopupGachaResult, uiPopupSummonLevelInfo,
-     uiPopupSummonRates, uiPopupCoupon);
+     uiPopupSummonRates);
 
 void OutgameController::ShowNormalGachaPopup() { uiPopupNormalGacha->Open(); }
 
@@ -33,8 +32,6 @@ void OutgameController::ShowSummonLevelInfoPopup() { uiPopupSummonLevelInfo->Ope
 void OutgameController::ShowSummonRatesPopup(bool isPickUp) {
   uiPopupSummonRates->OpenWithValues(isPickUp ? Gateway().SummonRates.Special : Gateway().SummonRates.Normal);
 }
-
-void OutgameController::ShowCouponPopup() { uiPopupCoupon->Open(); }
 
 void OutgameController::Gacha(const std::string& gachaId, Action onComplete) {
   if (!CanPay(Gateway().Inventory.Gem, GemsNeededFor(gachaId), "message_not_enough_gem")) return;

@@ -61,5 +61,17 @@ TEST_F(DungeonRequestsTest, TheTowerAddsWhatIsAnsweredAndRisesOnlyAfterAWin) {
   EXPECT_EQ(Gateway().Inventory.Gem, before.Gem + 50);
 }
 
+// A win whose answer was lost has moved the tower on already.
+TEST_F(DungeonRequestsTest, ARefusedTowerWinReadsTheProgressAgain) {
+  LogIn();
+  OnBackend([](server::Player& player) { player.data.Set("tower_floor_progress", 3); });
+  for (const bool isWin : {false, true}) {
+    AnswerNext("towerEnd", {{"error", true}});
+    Gateway().ReportTowerEnd(isWin, {}, Failure());
+    EXPECT_EQ(Outcome(), "unknown");
+    EXPECT_EQ(Gateway().LastClearTowerFloor, isWin ? 3 : 0) << isWin;
+  }
+}
+
 }  // namespace
 }  // namespace lk

@@ -19,21 +19,76 @@ class GuildGatewayTest : public GatewayTest {
   }
 };
 
-TEST_F(GuildGatewayTest, ANewGuildKeepsNothingOfTheOld) {
+// Each guild operation writes what its answer is about, and leaves the rest of the cached guild as it was.
+TEST_F(GuildGatewayTest, EachOperationTouchesOnlyItsOwnFields) {
   GuildModel& guild = Gateway().Guild;
+  const std::string members = R"({"GuildMemberList":[{"Id":"m1","Name":"Mira1234"}]})";
+  const auto mark = [&] {
+    guild.GuildId = guild.GuildMasterId = "old";
+    guild.GuildName = "Old Light";
+    guild.Notice = "hello";
+    guild.GuildLevel = 7;
+    guild.IsPrivate = true;
+    guild.Score = 900;
+    guild.LastLeaveGuildTimeStamp = 55;
+    guild.GuildMemberData.GuildMemberList.assign(2, {});
+    guild.ApplicantData.ApplicantList.assign(1, {});
+    guild.GuildMessageList.assign(1, {});
+    guild.GuildRaidData.BossId = "boss_002";
+  };
+  // Which of the marks are still there.
+  const auto kept = [&](const std::string& operation, bool level, bool privacy, bool applicants, bool score) {
+    EXPECT_EQ(guild.GuildLevel == 7, level) << operation;
+    EXPECT_EQ(guild.IsPrivate, privacy) << operation;
+    EXPECT_EQ(guild.ApplicantData.ApplicantList.size() == 1, applicants) << operation;
+    EXPECT_EQ(guild.Score == 900, score) << operation;
+    EXPECT_EQ(guild.LastLeaveGuildTimeStamp, 55) << operation;
+    EXPECT_EQ(guild.GuildMessageList.size(), 1u) << operation;
+    EXPECT_EQ(guild.GuildRaidData.BossId, "boss_002") << operation;
+  };
+
+  mark();
+  AnswerNext("guildLeave", Json::Object());
+  Gateway().LeaveGuild(Success(), Failure());
+  EXPECT_EQ(Outcome(), "ok");
+  EXPECT_TRUE(guild.GuildId.empty() && guild.GuildName.empty() && guild.GuildMasterId.empty() && guild.Notice.empty());
+  EXPECT_TRUE(guild.GuildMemberData.GuildMemberList.empty());
+  kept("leave", true, true, true, false);
+
+  mark();
+  AnswerNext("guildDelete", Json::Object());
   Gateway().GuildDelete(Success(), Failure());
   EXPECT_EQ(Outcome(), "ok");
-  guild.GuildLevel = 7;
-  guild.Score = 900;
-  guild.GuildMessageList.emplace_back();
+  EXPECT_TRUE(guild.GuildId.empty() && guild.GuildName.empty() && guild.GuildMasterId.empty() && guild.Notice.empty());
+  EXPECT_TRUE(guild.GuildMemberData.GuildMemberList.empty());
+  kept("delete", true, true, false, true);
 
-  Gateway().GuildCreate("New Light", true, Success(), Failure());
+  mark();
+  AnswerNext("guildCreate", {{"guildId", "mine"}, {"memberList", members}, {"dailyLimitDonateLeft", 3}});
+  Gateway().GuildCreate("New Light", false, Success(), Failure());
   EXPECT_EQ(Outcome(), "ok");
-  EXPECT_TRUE(Gateway().IsGuildMaster());
-  EXPECT_TRUE(guild.IsPrivate);
-  EXPECT_EQ(guild.GuildLevel, 1);
-  EXPECT_EQ(guild.Score, 0);
-  EXPECT_TRUE(guild.GuildMessageList.empty());
+  EXPECT_TRUE(guild.GuildId == "mine" && guild.GuildName == "New Light" && Gateway().IsGuildMaster());
+  EXPECT_EQ(guild.GuildMemberData.GuildMemberList.size(), 1u);
+  kept("create", false, false, true, false);
+  EXPECT_EQ(guild.GuildNextExp, 100000) << "a new guild is drawn at its first level, without an earlier guild's rank";
+  EXPECT_EQ(guild.DailyLimitDonateLeft, 3);
+
+  mark();
+  AnswerNext("guildJoin", {{"guildName", "Joined"}, {"guildId", "theirs"}, {"memberList", members}});
+  Gateway().GuildJoin("theirs", Success(), Failure());
+  EXPECT_EQ(Outcome(), "ok");
+  EXPECT_TRUE(guild.GuildId == "theirs" && guild.GuildMasterId == "theirs" && guild.GuildName == "Joined");
+  EXPECT_EQ(guild.GuildNextExp, 100000);
+  kept("join", false, true, true, true);
+
+  mark();
+  AnswerNext("getGuildDataAndReward",
+             {{"guildName", "Faded"}, {"guildId", ""}, {"memberList", members}, {"applicantList", "{}"}});
+  Gateway().GetGuildData(WeekSuccess(), Failure());
+  EXPECT_EQ(Outcome(), "unknown") << "an answer without a guild is a failure";
+  EXPECT_EQ(guild.GuildName, "Faded");
+  EXPECT_EQ(guild.GuildMemberData.GuildMemberList.size(), 1u);
+  kept("guild data", false, true, false, true);
 }
 
 TEST_F(GuildGatewayTest, RewardsReachTheCacheWhateverFollows) {

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "backend/gateway_test.h"
 
 namespace lk {
@@ -26,18 +28,29 @@ TEST_F(MineTradeGatewayTest, ARefreshTakesOnlyWhatFits) {
   EXPECT_EQ(Gateway().MineCooldownLeft, 7);
 }
 
-TEST_F(MineTradeGatewayTest, UnimportantRefreshesAreHeldBack) {
+TEST_F(MineTradeGatewayTest, UnimportantRefreshesKeepToTheScenesClock) {
   LogIn(Stage::Mid);
-  const auto sentAfter = [&](float seconds, bool isImportant) {
-    Run(seconds);
-    Gateway().RefreshMine(isImportant, Success(), Failure());
-    EXPECT_EQ(Outcome(), "ok");
-    return TimesSent("mineRefresh");
-  };
-  EXPECT_EQ(sentAfter(0, false), 1);
-  EXPECT_EQ(sentAfter(10, false), 1);
-  EXPECT_EQ(sentAfter(6, false), 2);
-  EXPECT_EQ(sentAfter(0, true), 3);
+  using Refresh = void (ServerNetworkManager::*)(bool, Callback<>, FailureCallback);
+  for (const auto& [refresh, function, operation] :
+       {std::tuple<Refresh, std::string, std::string>{&ServerNetworkManager::RefreshMine, "mineRefresh", "RefreshMine"},
+        {&ServerNetworkManager::RefreshTrade, "tradeRefresh", "RefreshTrade"}}) {
+    const auto sentAt = [&](double sceneSeconds, bool isImportant) {
+      Time().scene = sceneSeconds;
+      (Gateway().*refresh)(isImportant, Success(), Failure());
+      EXPECT_EQ(Outcome(), "ok");
+      return TimesSent(function);
+    };
+    EXPECT_EQ(sentAt(14, false), 0) << "a new gateway holds back its first too";
+    EXPECT_NE(log.find("ServerNetworkManager." + operation + ": Skipped execution"), std::string::npos);
+    EXPECT_EQ(sentAt(14.5, false), 1);
+    EXPECT_EQ(sentAt(24.5, false), 1);
+    EXPECT_EQ(sentAt(30, false), 2);
+    // Another scene: its clock starts again, the stamp stays.
+    EXPECT_EQ(sentAt(3, false), 2);
+    EXPECT_EQ(sentAt(45.5, false), 3);
+    EXPECT_EQ(sentAt(2, true), 4);
+    EXPECT_EQ(sentAt(17.5, false), 5);
+  }
 }
 
 TEST_F(MineTradeGatewayTest, TradersAreAwayUntilTheirTradeEnds) {
@@ -64,6 +77,33 @@ TEST_F(MineTradeGatewayTest, TradersAreAwayUntilTheirTradeEnds) {
     EXPECT_EQ(cache.Inventory.Gold, player.Amount(server::kGold));
     EXPECT_EQ(cache.Inventory.TradeToken, player.Amount(server::kTradeToken));
   });
+}
+
+TEST_F(MineTradeGatewayTest, ARefusedTradeIsNamedByItsReasonOrItsOwnKey) {
+  LogIn(Stage::Mid);
+  const std::pair<Json, const char*> cases[] = {
+      {{{"error", true}, {"reasonOfError", "exceeded_daily_limit"}, {"trade_over_limit", "x"}}, "exceeded_daily_limit"},
+      {{{"error", true}, {"trade_over_limit", "trade_over_limit"}}, "trade_over_limit"},
+      {{{"error", true}}, "unknown"}};
+  for (const auto& [answer, reason] : cases) {
+    AnswerNext("startTrade", answer);
+    Gateway().ReportTradeStart("trade_01", 1, Success(), Failure());
+    EXPECT_EQ(Outcome(), reason) << answer.Dump();
+  }
+}
+
+TEST_F(MineTradeGatewayTest, ACooldownResetCostsWhatTheBackendTook) {
+  LogIn(Stage::Mid);
+  Gateway().Arena.ResetPriceCooldown = 40;
+  for (const auto& [answer, cost] : {std::pair{Json{{"usedGem", 25}}, 25}, {Json::Object(), 40}}) {
+    const int gems = Gateway().Inventory.Gem;
+    Gateway().MineCooldownLeft = 90;
+    AnswerNext("mineBattleResetCooldown", answer);
+    Gateway().ResetMineBattleCooldown(Success(), Failure());
+    EXPECT_EQ(Outcome(), "ok");
+    EXPECT_EQ(gems - Gateway().Inventory.Gem, cost) << answer.Dump();
+    EXPECT_EQ(Gateway().MineCooldownLeft, 0);
+  }
 }
 
 }  // namespace

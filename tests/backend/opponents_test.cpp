@@ -1,3 +1,5 @@
+#include <limits>
+#include <map>
 #include <set>
 
 #include "backend/gateway_test.h"
@@ -53,6 +55,36 @@ TEST_F(RivalsTest, FreshFacesComeFirstAndOnlyTheTopAreSparedTheStrongestOfFive) 
   OnBackend([](server::Player& me) { me.ServerBoard("arena_default").Set(me.Id(), 9000); });
   EXPECT_FALSE(Select().contains(Gateway().User.PlayerId));
   EXPECT_EQ(TimesSent("getArenaDefenceTeam"), 23);
+}
+
+TEST_F(RivalsTest, EachRefreshOffersThoseOfferedLeastOften) {
+  // A top player, who is offered three, among four rivals: the pool runs dry after the second refresh.
+  std::map<std::string, int> offers;
+  OnBackend([&](server::Player& me) {
+    server::Board board = me.ServerBoard("arena_default");
+    const auto entries = board.Top();
+    board.Clear();
+    board.Set(me.Id(), 9000);
+    for (size_t i = 0; i < 4; ++i) {
+      board.Set(entries.at(i).PlayerId, entries.at(i).StatValue);
+      offers[entries.at(i).PlayerId] = 0;
+    }
+  });
+  for (int round = 0; round < 8; ++round) {
+    const std::set<std::string> offered = Select();
+    ASSERT_EQ(offered.size(), 3u);
+    int mostOffered = 0, leastPassedOver = std::numeric_limits<int>::max();
+    for (const auto& [id, count] : offers) {
+      if (offered.contains(id)) {
+        mostOffered = std::max(mostOffered, count);
+      } else {
+        leastPassedOver = std::min(leastPassedOver, count);
+      }
+    }
+    EXPECT_LE(mostOffered, leastPassedOver) << "round " << round;
+    for (const std::string& id : offered) ++offers.at(id);
+  }
+  for (const auto& [id, count] : offers) EXPECT_EQ(count, 6) << id;
 }
 
 TEST_F(RivalsTest, AWeakTeamIsLeftOutAndALostOneCostsAnOpponent) {

@@ -24,7 +24,7 @@ TEST_F(RequestTest, EveryAnswerEndsInExactlyOneCallback) {
                {Json::Object(), "ok", 0},
                {{{"error", "True"}, {"rechargedFeather", 3}}, "unknown", 0},
                {{{"error", 1}, {"reasonOfError", "closed"}, {"trade_over_limit", "limit"}}, "closed", 0},
-               {{{"error", true}, {"trade_over_limit", "limit"}}, "limit", 0},
+               {{{"error", true}, {"trade_over_limit", "limit"}}, "unknown", 0},
                {Json(), "unknown", 0},
                {{{"rechargedFeather", "many"}}, "unknown", 0}};
   for (const auto& c : cases) {

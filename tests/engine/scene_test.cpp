@@ -68,8 +68,11 @@ TEST_F(SceneTest, ALoadWaitsForTheFramesEndAndCreatesAllBeforeAnyFirstRun) {
   EXPECT_FALSE(old);
   EXPECT_TRUE(kept);
   EXPECT_THROW(old->node(), std::logic_error);
+  EXPECT_EQ(Time().scene, 0) << "the scene's clock restarts";
   world.Tick(kFixedStep);
   EXPECT_EQ(Trace(), "cAcBsAsBfAfBuAuBlAlB");
+  EXPECT_DOUBLE_EQ(Time().scene, kFixedStep);
+  EXPECT_DOUBLE_EQ(Time().now, 2 * kFixedStep);
 
   world.Find("A")->SetActive(false);
   EXPECT_EQ(world.Find("A"), nullptr);

@@ -1,7 +1,9 @@
+#include "base/clock.h"
 #include "base/strings.h"
 #include "core/ui/ui_popup_alert.h"
 #include "lobby/lobby_test.h"
 #include "screens/modes_guild/guild/guild_raid_tab.h"
+#include "screens/modes_guild/guild/guild_rewards.h"
 #include "screens/modes_guild/guild/ui_popup_guild.h"
 
 namespace lk {
@@ -48,6 +50,33 @@ TEST_F(GuildFlowTest, ATeamWhoseReportWasAnsweredInVainDoesNotFightAgain) {
   FindObject<GuildRaidTab>()->OnGuildRaidPlayButtonClicked();
   Run(1);
   EXPECT_EQ(team, CharacterSlotModel());
+}
+
+TEST_F(GuildFlowTest, OpponentsThatCannotBeFoundAreReportedWhicheverTabShows) {
+  Gateway().Setting.guildBattleStartDayTimestamp = Clock::DayNumber() + 1;
+  UIPopupGuild& screen = *Lobby().uiPopupGuild;
+  screen.OpenWithValues(UIPopupGuild::kHomeTab);
+  Run(1);
+  // Without rivals there is nobody to take; or the board cannot be read.
+  for (const bool boardFails : {false, true}) {
+    if (boardFails) transport->FailNext("getLeaderboardAroundPlayer", Fault::Error);
+    bool failed = false;
+    Lobby().InitForGuildArena([] {}, [&] { failed = true; });
+    Run(1);
+    EXPECT_TRUE(failed) << boardFails;
+    EXPECT_EQ(screen.CurrentTabId(), UIPopupGuild::kHomeTab);
+    EXPECT_FALSE(IsCovered());
+  }
+}
+
+TEST_F(GuildFlowTest, LastWeeksRewardLiesAboveTheScreenThatOpensWithIt) {
+  Gateway().Setting.guildBattleStartDayTimestamp = Clock::DayNumber() + 1;
+  Gateway().Guild.ArenaOpponentList = {{}};
+  AnswerNext("guildArenaRefresh", {{"lastWeekRewardGem", 20}, {"lastWeekScore", 900}});
+  Lobby().ShowGuildPopupBattle();
+  Run(1);
+  EXPECT_TRUE(Lobby().uiPopupGuild->IsOpen());
+  EXPECT_TRUE(Lobby().TopPopup() && Lobby().TopPopup()->As<UIPopupGuildReward>());
 }
 
 TEST_F(GuildFlowTest, AStartWithoutAnOpponentSpendsNoTry) {

@@ -80,6 +80,22 @@ TEST_F(ModeFlowsTest, OnlyAClearEarnsTheAchievement) {
   EXPECT_EQ(LocalGameService::Progress("achievement_first_dungeon_clear"), 100);
 }
 
+TEST_F(ModeFlowsTest, ASweepLeadsOnOnlyWithTheFreshLimits) {
+  // A normal dungeon has no limits to fetch.
+  for (const auto& [isHard, limitsFail] : {std::pair{false, false}, {true, false}, {true, true}}) {
+    AnswerNext("dungeonStart", Json::Object());
+    AnswerNext("dungeonEndSkipped", {{"rewardTotalGold", 10}, {"rewardItemsList", "{}"}});
+    if (limitsFail) transport->FailNext("dailyAllowedCountAndUsedCounts", Fault::Error);
+    bool ledOn = false;
+    Lobby().DungeonSkip(1, 1, isHard, false, 1, [&] { ledOn = true; });
+    Run(2);
+    EXPECT_EQ(ledOn, !limitsFail) << isHard;
+    EXPECT_EQ(TimesSent("dailyAllowedCountAndUsedCounts") > 0, isHard);
+    EXPECT_FALSE(IsCovered());
+    ClosePopups();
+  }
+}
+
 TEST_F(ModeFlowsTest, AResultThatIsClosedTwiceLeadsOnOnce) {
   for (const bool isClear : {false, true}) {
     const int plays = FinishedPlays();
@@ -107,15 +123,35 @@ TEST_F(ModeFlowsTest, AHeroAtTheEndOfTheLevelTableHasAFullBar) {
   EXPECT_EQ(FindObject<ListItemResultCharacter>()->Find("expSlider")->As<Slider>()->value(), 1);
 }
 
-TEST_F(ModeFlowsTest, AStartWithNobodyToFightSendsNothing) {
+TEST_F(ModeFlowsTest, AStartWithNobodyToFightSpendsNoTry) {
   Gateway().TowerBalanceInfo.MonsterTable.clear();
   const std::pair<const char*, Action> starts[] = {{"towerStart", [] { Lobby().TowerStart(1); }},
                                                    {"arenaStart", [] { Lobby().ArenaStart(0); }},
                                                    {"championArenaStart", [] { Lobby().ChampionArenaStart(0); }}};
-  for (const auto& [function, start] : starts) {
-    start();
+  // No opponent at that place, and then one whose team has not come.
+  for (const bool listed : {false, true}) {
+    if (listed) Gateway().Arena.ArenaOpponentList = Gateway().ChampionArena.ArenaOpponentList = {{}};
+    for (const auto& [function, start] : starts) {
+      start();
+      Run(1);
+      EXPECT_EQ(TimesSent(function), 0) << function;
+      EXPECT_TRUE(IsAlertOnTop()) << function;
+      EXPECT_FALSE(IsCovered()) << function;
+      ClosePopups();
+    }
+  }
+}
+
+// The deployment has closed by then, so a defence that was not saved must say so.
+TEST_F(ModeFlowsTest, AFailedDefenceSaveAlerts) {
+  const std::pair<const char*, Action> saves[] = {
+      {"setArenaDefenceTeam", [] { Lobby().SetDefenceTeam(); }},
+      {"setChampionArenaDefenceTeam", [] { Lobby().SetChampionDefenceTeam(); }}};
+  for (const auto& [function, save] : saves) {
+    transport->FailNext(function, Fault::Error);
+    save();
     Run(1);
-    EXPECT_EQ(TimesSent(function), 0) << function;
+    EXPECT_EQ(TimesSent(function), 1) << function;
     EXPECT_TRUE(IsAlertOnTop()) << function;
     EXPECT_FALSE(IsCovered()) << function;
     ClosePopups();

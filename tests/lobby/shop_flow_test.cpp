@@ -9,6 +9,7 @@
 #include "platform/local_store.h"
 #include "screens/heroes_shop_account/shop/package_rules.h"
 #include "screens/heroes_shop_account/shop/promotions.h"
+#include "screens/heroes_shop_account/shop/ui_popup_shop.h"
 #include "screens/modes_guild/arenas/rankings.h"
 
 namespace lk {
@@ -201,6 +202,28 @@ TEST_F(ShopFlowTest, PromptsComeAtTheirPlayCounts) {
   }
 }
 
+// Whatever the shop asks of a package of its kind, the special offer asks only whether it was bought.
+TEST_F(ShopFlowTest, TheSpecialOfferAsksOnlyWhetherThePackageWasBought) {
+  EnterLobby();
+  NormalPackageModel package;
+  package.IsSpecial = package.IsAvailable = true;
+  package.Name = "Stones";
+  Gateway().PurchasedSummonStonePackageList = {"Stones"};
+  Gateway().Inventory.FirstPackagePurchaseToken = 0;
+  Gateway().Inventory.PurchasedNormalPackageList = {"bundle_package_special_1"};
+  for (const auto& [id, offered] : {std::pair{"bundle_package_summon_stone_1", true},
+                                    {"bundle_package_first_purchase", true},
+                                    {"bundle_package_special_1", false}}) {
+    package.Id = id;
+    Gateway().Catalog.NormalPackageList = {package};
+    Preferences::SetInt("stat_play_count", 9);
+    Lobby().OnLogicAfterBattleComplete();
+    Run(0.5f);
+    EXPECT_EQ(Lobby().uiPopupSpecialOffer->IsOpen(), offered) << id;
+    ClosePopups();
+  }
+}
+
 TEST_F(ShopFlowTest, ARefundOfferRunsOutAndCoolsDown) {
   EnterLobby();
   SettingModel& setting = Gateway().Setting;
@@ -253,6 +276,36 @@ TEST_F(ShopFlowTest, PromotionsShowOnlyWhatCanBeBoughtAndHideForADay) {
   Clock::Advance(1);
   Lobby().CheckPromotionPopup();
   EXPECT_TRUE(Lobby().TopPopup());
+}
+
+TEST_F(ShopFlowTest, TheSummonStoneShopRenewsFreeWhenDueAndOtherwiseForGemsWithoutAWait) {
+  EnterLobby();
+  UIPopupShop& shop = *Lobby().uiPopupShop;
+  shop.OpenWithValues(0, false);
+  shop.OnTokenTabButtonClicked(3);
+  Run(1);
+  double& left = Gateway().Catalog.GachaTokenShopNextRefreshTime;
+  ASSERT_GT(left, 0) << "the list brings its time";
+  EXPECT_EQ(TimesSent("gachaTokenShopList"), 1);
+
+  left = 0;
+  shop.OnTokenShopRefreshButtonClicked();
+  Run(1);
+  EXPECT_EQ(FindObject<UIPopupAlert>(), nullptr) << "a due renewal asks nothing";
+  EXPECT_EQ(TimesSent("gachaTokenShopList"), 2);
+  EXPECT_GT(left, 0);
+
+  const int gems = Gateway().Inventory.Gem;
+  shop.OnTokenShopRefreshButtonClicked();
+  Run(0.3f);
+  UIPopupAlert* alert = FindObject<UIPopupAlert>();
+  ASSERT_NE(alert, nullptr) << "no two-second wait";
+  EXPECT_NE(TextIn(*alert, "contentText").find("summon stone shop"), std::string::npos);
+  alert->OnAcceptButton();
+  Run(1);
+  EXPECT_EQ(TimesSent("tokenShopRefresh"), 1);
+  EXPECT_EQ(Gateway().Inventory.Gem, gems - Gateway().TokenShopRefreshPrice);
+  EXPECT_EQ(GemsGained(), -Gateway().TokenShopRefreshPrice);
 }
 
 }  // namespace

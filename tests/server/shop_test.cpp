@@ -1,3 +1,5 @@
+#include <set>
+
 #include "base/stand_in_receipt.h"
 #include "core/balance/memory_pieces.h"
 #include "core/records/catalog.h"
@@ -131,14 +133,46 @@ TEST_F(ShopTest, AnOfferSellsOnceUntilTheShopIsRenewed) {
 }
 
 TEST_F(ShopTest, SummonStonesBuyNoFewerThanOneAndNoMoreThanAHeroCanUse) {
-  const std::string hero = "character_001";
-  const int useful = PiecesToLastStar(1) - me.Amount(Pieces(hero));
+  const TokenShopItemModel offer = Offers("Gacha").front();
+  const std::string& hero = offer.Id;
+  if (!me.OwnsHero(hero)) ASSERT_TRUE(me.GrantHero(hero));
+  const int useful = PiecesToLastStar(me.Hero(hero).GrowthInfo.Star) - me.Amount(Pieces(hero));
   me.Grant(kGachaToken, 100'000);
   for (const int amount : {-1, 0, useful + 1}) {
     EXPECT_TRUE(me.Refused("tokenShopPurchaseItem", Order("Gacha", hero, amount))) << amount;
   }
   me.Ok("tokenShopPurchaseItem", Order("Gacha", hero, useful));
-  EXPECT_EQ(me.Amount(kGachaToken), 100'000 - 2 * useful);
+  EXPECT_EQ(me.Amount(kGachaToken), 100'000 - offer.Price * useful);
+}
+
+TEST_F(ShopTest, TheSummonStoneShopIsRenewedInTimeOrForGemsAndNeverSellsOut) {
+  const auto ids = [](const Json& answer) {
+    std::set<std::string> shown;
+    for (const auto& item : FromJsonValue<TokenShopInfoModel>(answer["shopItemList"]).ItemList) shown.insert(item.Id);
+    return shown;
+  };
+  const Json first = me.Ok("gachaTokenShopList");
+  const std::set<std::string> shown = ids(first);
+  EXPECT_EQ(shown.size(), 12u) << "half of the heroes at a time";
+  EXPECT_EQ(ids(me.Ok("tokenShopList", {{"tokenId", "Gacha"}})), shown) << "both lists are the one stock";
+
+  me.Grant(kGachaToken, 1000);
+  for (int i = 0; i < 2; ++i) me.Ok("tokenShopPurchaseItem", Order("Gacha", *shown.begin()));
+  EXPECT_FALSE(Offers("Gacha").front().Used);
+
+  Wait(first["leftSeconds"].AsInt() - 1);
+  EXPECT_EQ(ids(me.Ok("gachaTokenShopList")), shown);
+  Wait(1);
+  const Json renewed = me.Ok("gachaTokenShopList");
+  EXPECT_NE(ids(renewed), shown) << "its time has come";
+  EXPECT_EQ(renewed["leftSeconds"], first["leftSeconds"]);
+
+  me.Spend(kGem, me.Amount(kGem) - 30);
+  const Json bought = me.Ok("tokenShopRefresh", {{"tokenId", "Gacha"}});
+  EXPECT_NE(ids(bought), ids(renewed));
+  EXPECT_EQ(me.Amount(kGem), 0);
+  EXPECT_EQ(ids(me.Ok("gachaTokenShopList")), ids(bought));
+  EXPECT_TRUE(me.Refused("tokenShopRefresh", {{"tokenId", "Gacha"}}));
 }
 
 }  // namespace

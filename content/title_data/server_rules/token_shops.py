@@ -31,5 +31,5 @@ RULES = {
     "Arena": [pieces(4, roster.HEROES[0::2]), ingredients(4)],
     "Guild": [pieces(4, roster.HEROES[1::2]), ingredients(4)],
     "Trade": [pieces(2, roster.HEROES), ingredients(6)],
-    "Gacha": [pieces(len(roster.HEROES), reversed(roster.HEROES), STONES_PER_PIECE)],
+    "Gacha": [pieces(len(roster.HEROES) // 2, reversed(roster.HEROES), STONES_PER_PIECE)],
 }

@@ -1,4 +1,4 @@
-#include "backend/modes/guild_week.h"
+#include "backend/modes/guild_answers.h"
 #include "engine/device/preferences.h"
 
 namespace lk {
@@ -20,29 +20,28 @@ void ReadIdentity(const Answer& answer, GuildModel& guild) {
   ReadMembers(answer, guild);
 }
 
-void ReadDetails(const Answer& answer, GuildModel& guild) {
+void ReadLevel(const Answer& answer, GuildModel& guild) {
   guild.GuildLevel = answer.Get("guildLevel", 1);
   guild.GuildExp = answer.Get("guildExp", 0);
   guild.GuildNextExp = answer.Get("guildNextExp", kFirstNextExp);
+}
+
+void ReadNoticeAndAllowances(const Answer& answer, GuildModel& guild) {
   answer.Read("notice", guild.Notice);
   answer.Read("dailyLimitLikeLeft", guild.DailyLimitLikeLeft);
   answer.Read("dailyLimitDonateLeft", guild.DailyLimitDonateLeft);
-  answer.Read("serverTimeStamp", guild.CurrentServerTimeStamp);
+}
+
+// Leaving and deleting clear the membership. The rest stays until the next guild answer overwrites it.
+void ClearMembership(GuildModel& guild) {
+  guild.GuildId = guild.GuildName = guild.GuildMasterId = guild.Notice = "";
+  guild.GuildMemberData = {};
 }
 
 // The stored count is that of the applicants whom the master has seen.
 void ReadSeenApplicants(const Answer& answer, GuildModel& guild) {
   guild.ApplicantData = answer.Require<ApplicantListModel>("applicantList");
   Preferences::SetInt("applicant_list_count", static_cast<int>(guild.ApplicantData.ApplicantList.size()));
-}
-
-void ForgetGuild(GuildModel& guild) {
-  guild.GuildId = guild.GuildName = guild.GuildMasterId = guild.Notice = "";
-  guild.Score = 0;
-  guild.GuildMemberData = {};
-  guild.ApplicantData = {};
-  guild.GuildMessageList.clear();
-  guild.GuildRaidData = {};
 }
 
 }  // namespace
@@ -70,14 +69,17 @@ void ServerNetworkManager::GuildCreate(const std::string& guildName, bool isPriv
   const auto function = ServerFunction("guildCreate", "GuildCreate", "Guild Create Result")
                             .MissingLine("ServerNetworkManager.guildCreate: No json result exists");
   Request(function, arguments, onSuccess, onFailure, [=, this](const Answer& answer) {
-    ForgetGuild(Guild);
     Guild.GuildId = answer.Require<std::string>("guildId");
     ReadMembers(answer, Guild);
     answer.Read("currentGemCount", Inventory.Gem);
     Guild.GuildName = guildName;
     Guild.GuildMasterId = User.PlayerId;
+    // The lobby draws the new guild from the cache at once, so it takes what the guild is now rather than what an
+    // earlier guild, or none, left there: the privacy just chosen, its level, no standing, today's likes and gifts.
     Guild.IsPrivate = isPrivate;
-    ReadDetails(answer, Guild);
+    ReadLevel(answer, Guild);
+    Guild.Score = 0;
+    ReadNoticeAndAllowances(answer, Guild);
   });
 }
 
@@ -85,14 +87,8 @@ void ServerNetworkManager::GuildJoin(const std::string& guildId, Callback<> onSu
   Request({"guildJoin", "GuildJoin", "Guild Join Result"}, {{"guildId", guildId}}, onSuccess, onFailure,
           [this](const Answer& answer) {
             ReadIdentity(answer, Guild);
-            ReadDetails(answer, Guild);
-            Guild.IsPrivate = false;
-            // The answer has no standing, but the list that the guild was picked from had.
-            for (const RecommendationGuildModel& offered : Guild.RecommendGuildInfo.GuildList) {
-              if (offered.GuildId != Guild.GuildId) continue;
-              Guild.Position = offered.GuildRanking + 1;
-              Guild.Score = offered.GuildScore;
-            }
+            ReadLevel(answer, Guild);
+            ReadNoticeAndAllowances(answer, Guild);
           });
 }
 
@@ -107,7 +103,8 @@ void ServerNetworkManager::PrivateGuildJoin(const std::string& guildId, Callback
 void ServerNetworkManager::LeaveGuild(Callback<> onSuccess, FailureCallback onFailure) {
   Request({"guildLeave", "LeaveGuild", "Leave Guild Result"}, {}, onSuccess, onFailure, [this](const Answer& answer) {
     answer.Read("lastGuildLeaveTimeStamp", Guild.LastLeaveGuildTimeStamp);
-    ForgetGuild(Guild);
+    ClearMembership(Guild);
+    Guild.Score = 0;
   });
 }
 
@@ -116,12 +113,14 @@ void ServerNetworkManager::GetGuildData(GuildWeekCallback onSuccess, FailureCall
               [=, this](const Answer& answer) {
                 ReadIdentity(answer, Guild);
                 Guild.ApplicantData = answer.Require<ApplicantListModel>("applicantList");
-                ReadDetails(answer, Guild);
+                ReadLevel(answer, Guild);
                 answer.Read("isPrivate", Guild.IsPrivate);
+                ReadNoticeAndAllowances(answer, Guild);
                 const GuildWeek week = GuildWeek::Collect(answer, Inventory);
+                answer.Read("serverTimeStamp", Guild.CurrentServerTimeStamp);
                 answer.Read("lastGuildLeaveTimeStamp", Guild.LastLeaveGuildTimeStamp);
+                // Without a guild it is a failure, but what the answer brought stays, the reward too.
                 if (Guild.HasGuild()) return week.Report(onSuccess);
-                ForgetGuild(Guild);
                 onFailure();
               });
 }
@@ -209,8 +208,10 @@ void ServerNetworkManager::GuildMasterTransfer(const std::string& newGuildMaster
 }
 
 void ServerNetworkManager::GuildDelete(Callback<> onSuccess, FailureCallback onFailure) {
-  Request({"guildDelete", "GuildDelete", "Guild Delete Result"}, {}, onSuccess, onFailure,
-          [this](const Answer&) { ForgetGuild(Guild); });
+  Request({"guildDelete", "GuildDelete", "Guild Delete Result"}, {}, onSuccess, onFailure, [this](const Answer&) {
+    ClearMembership(Guild);
+    Guild.ApplicantData = {};
+  });
 }
 
 }  // namespace lk

@@ -2,7 +2,6 @@
 
 #include "backend/server_network_manager.h"
 #include "base/format.h"
-#include "base/log.h"
 #include "core/balance/mine_trade_rules.h"
 
 namespace lk {
@@ -36,17 +35,6 @@ std::vector<MineModel> ReadMines(const Answer& answer, int summonLevel) {
 }
 
 }  // namespace
-
-bool ServerNetworkManager::SkipRefresh(bool isImportant, float& lastSent, const std::string& operation) {
-  constexpr float kPauseSeconds = 15;
-  const float now = static_cast<float>(Time().real);
-  if (isImportant || lastSent < 0 || now > lastSent + kPauseSeconds) {
-    lastSent = now;
-    return false;
-  }
-  Log("ServerNetworkManager." + operation + ": Skipped execution in order to prevent server-side limit");
-  return true;
-}
 
 void ServerNetworkManager::RefreshMine(bool isImportant, Callback<> onSuccess, FailureCallback onFailure) {
   if (SkipRefresh(isImportant, lastMineRefreshedLocalTime, "RefreshMine")) return onSuccess();
@@ -127,8 +115,9 @@ void ServerNetworkManager::ReportMineBattleEnd(bool isWin, bool isSuspiciousIfWi
 void ServerNetworkManager::ResetMineBattleCooldown(Callback<> onSuccess, FailureCallback onFailure) {
   Request({"mineBattleResetCooldown", "ResetMineBattleCooldown", "Reset mine battle Cooldown Result"}, {}, onSuccess,
           onFailure, [this](const Answer& answer) {
+            // The arena's price is only what the lobby quotes; the backend says what it took, where it does.
             Inventory.Gem -= answer.Get("usedGem", Arena.ResetPriceCooldown);
-            MineCooldownLeft = 0;
+            MineCooldownLeft = 0;  // What was reset, so that the detail screen does not count down a cooldown now gone.
           });
 }
 

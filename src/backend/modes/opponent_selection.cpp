@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "backend/server_network_manager.h"
 #include "base/format.h"
@@ -98,14 +99,19 @@ class ServerNetworkManager::Selection {
   std::shared_ptr<Progress> progress_ = std::make_shared<Progress>();
 };
 
+// A newer selection of a kind silences the older one, whose opponents would otherwise mix into the new list.
 ServerNetworkManager::Ticket ServerNetworkManager::BeginSelection(const std::string& kind) {
   return selectionTickets[kind] = std::make_shared<bool>();
 }
 
 std::vector<Opponent> ServerNetworkManager::TakeCandidates(const BackendClient::Board& window, size_t count) {
-  const auto offers = [&](const LeaderboardEntry& entry) { return Holds(recentMatchList, entry.PlayerId); };
+  // Those offered least often since the last battle come first; the counts are taken before this walk adds to them.
   BackendClient::Board order = ListExtensions::Shuffle(window);
-  std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) { return offers(a) < offers(b); });
+  std::map<std::string, std::ptrdiff_t> offers;
+  for (const LeaderboardEntry& entry : order) {
+    offers.try_emplace(entry.PlayerId, std::ranges::count(recentMatchList, entry.PlayerId));
+  }
+  std::ranges::stable_sort(order, {}, [&](const LeaderboardEntry& entry) { return offers.at(entry.PlayerId); });
 
   std::vector<Opponent> candidates;
   for (const LeaderboardEntry& entry : order) {

@@ -26,7 +26,8 @@ void ServerNetworkManager::ReadRanking(const std::string& operation, const std::
   list.clear();
   const auto onBoard = [=, &list](const BackendClient::Board& board) {
     Log("ServerNetworkManager." + operation);
-    list.clear();  // Another read of this board may have answered in the meantime.
+    // Another read of this board may have answered in the meantime: the last answer stands alone.
+    list.clear();
     for (const LeaderboardEntry& entry : board) list.push_back(ToRankingEntry(entry));
     onSuccess();
   };

@@ -31,13 +31,14 @@ void ServerNetworkManager::ReportTradeStart(const std::string& regionId, int slo
                        {"targetTeamNumber", slotNumber},
                        {"currentCharacterSlotInfo", TradeTeamOf(slotNumber).ToJson()},
                        {"ingredientList", ToJsonValue(SelectedIngredientList)}};
-  Request({"startTrade", "ReportTradeStart", "Report Trade Start Result"}, arguments, onSuccess, onFailure,
-          [this](const Answer& answer) {
-            answer.Read("tradeDataList", UserTradeInfo);
-            answer.Read("updatedIngredientList", Inventory.OwnedIngredientInfo);
-            ListTradersAway();
-            --DailyTradeLimitLeft;
-          });
+  ServerFunction function("startTrade", "ReportTradeStart", "Report Trade Start Result");
+  function.refusalKey = "trade_over_limit";
+  Request(function, arguments, onSuccess, onFailure, [this](const Answer& answer) {
+    answer.Read("tradeDataList", UserTradeInfo);
+    answer.Read("updatedIngredientList", Inventory.OwnedIngredientInfo);
+    ListTradersAway();
+    --DailyTradeLimitLeft;
+  });
 }
 
 void ServerNetworkManager::ReportTradeFinish(int slotNumber, bool isEndWithGem, Callback<int, int> onSuccess,

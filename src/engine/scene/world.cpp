@@ -62,6 +62,7 @@ void World::Tick(float seconds) {
   time.delta = delta;
   time.real += seconds;
   time.now += delta;
+  time.scene += delta;
 
   for (const Action& service : frame_services) Contain(service);
   RunStarts();
@@ -102,6 +103,7 @@ void World::LoadScene(std::string name) {
     scene_name_ = name;
     scene_ = scene.get();
     unstepped_ = 0;
+    frame_time.scene = 0;
     root_->Adopt(std::move(scene), name);
   });
 }

@@ -16,8 +16,9 @@ struct FrameTime {
   float scale = 1;  // Changes how many fixed steps there are, never their length.
   float delta = 0;  // Scaled seconds of this frame; kFixedStep during a fixed step.
   float unscaled_delta = 0;
-  double now = 0;   // Scaled seconds since the start.
-  double real = 0;  // Unscaled seconds since the start.
+  double now = 0;    // Scaled seconds since the start.
+  double real = 0;   // Unscaled seconds since the start.
+  double scene = 0;  // Scaled seconds since the current scene was loaded.
   int frame = 0;
 };
 

@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::string_view kStoneShop = "Gacha";
 constexpr int kMaxPiecesAtOnce = 9999;
-const std::vector<std::string> kRotatingShops = {"Arena", "Guild", "Trade"};
 const std::vector<std::string> kAllShops = {"Arena", "Guild", "Trade", "Gacha"};
 
 struct Offer {
@@ -62,14 +61,17 @@ Stock Renew(Call& call, const std::string& token_id) {
   return stock;
 }
 
-// What the player was last shown. The summon-stone shop is always the same and never sells out.
-Stock ShownStock(Call& call, const std::string& token_id) {
-  if (token_id == kStoneShop) return {FillShelves(call, token_id), call.Now()};
-  return call.player.notes.Get<Stock>(StockKey(token_id));
-}
-
 Json Describe(const Call& call, const Stock& stock) {
   return {{"shopItemList", stock.Shop.ToJson()}, {"leftSeconds", stock.RenewsAt - call.Now()}};
+}
+
+// What the player was last shown. The summon-stone shop never sells out.
+Stock ShownStock(Call& call, const std::string& token_id) { return call.player.notes.Get<Stock>(StockKey(token_id)); }
+
+// A list whose time has come is renewed as it is shown.
+Json ShowStock(Call& call, const std::string& token_id) {
+  const Stock stock = ShownStock(call, token_id);
+  return Describe(call, call.Now() >= stock.RenewsAt ? Renew(call, token_id) : stock);
 }
 
 void GrantPieces(Player& player, const std::string& hero_id, int amount) {
@@ -81,16 +83,12 @@ void GrantPieces(Player& player, const std::string& hero_id, int amount) {
 
 }  // namespace
 
-SERVER_FUNCTION(tokenShopList) {
-  const std::string token_id = call.OneOf("tokenId", kAllShops);
-  const Stock stock = ShownStock(call, token_id);
-  return Describe(call, token_id != kStoneShop && call.Now() >= stock.RenewsAt ? Renew(call, token_id) : stock);
-}
+SERVER_FUNCTION(tokenShopList) { return ShowStock(call, call.OneOf("tokenId", kAllShops)); }
 
-SERVER_FUNCTION(gachaTokenShopList) { return {{"shopItemList", FillShelves(call, std::string(kStoneShop)).ToJson()}}; }
+SERVER_FUNCTION(gachaTokenShopList) { return ShowStock(call, std::string(kStoneShop)); }
 
 SERVER_FUNCTION(tokenShopRefresh) {
-  const std::string token_id = call.OneOf("tokenId", kRotatingShops);
+  const std::string token_id = call.OneOf("tokenId", kAllShops);
   call.player.Spend(kGem, call.rules.Title<int>("price_refresh_token_shop"));
   return Describe(call, Renew(call, token_id));
 }

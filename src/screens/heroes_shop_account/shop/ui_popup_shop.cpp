@@ -124,11 +124,11 @@ void UIPopupShop::RefreshTokenShop() {
   }
 }
 
+// The summon-stone shop is renewed like the others, so it shows its countdown and button too.
 void UIPopupShop::RefreshTokenCooldownInformation() {
-  const bool renews = currentTokenTabId != kSummonStoneTab;
-  const double left = Gateway().FindTokenShop(kTokenIds[currentTokenTabId])->NextRefreshTime;
-  remainTokenShopRefreshButton->SetActive(renews);
-  remainTokenShopRefreshTimeText->SetText(renews ? ClockText(static_cast<int64_t>(std::max(left, 0.0))) : "");
+  const auto shop = Gateway().FindTokenShop(kTokenIds.at(currentTokenTabId));
+  remainTokenShopRefreshButton->SetActive(true);
+  remainTokenShopRefreshTimeText->SetText(ClockText(static_cast<int64_t>(std::max(shop->NextRefreshTime, 0.0))));
 }
 
 void UIPopupShop::OnPurchaseTokenItem(const std::string& id, int itemAmount, int tokenPrice) {
@@ -138,7 +138,8 @@ void UIPopupShop::OnPurchaseTokenItem(const std::string& id, int itemAmount, int
 
 void UIPopupShop::OnTokenShopRefreshButtonClicked() {
   const std::string& tokenId = kTokenIds[currentTokenTabId];
-  if (const int* stamp = Lobby().TokenShopStamp(tokenId); !stamp || !CheckButtonCoolTime(*stamp)) return;
+  // The summon-stone shop keeps no stamp, and so has no throttle.
+  if (const int* stamp = Lobby().TokenShopStamp(tokenId); stamp && !CheckButtonCoolTime(*stamp)) return;
   const Action redraw = [this] { RefreshTokenShop(); };
   if (Gateway().FindTokenShop(tokenId)->NextRefreshTime <= 0) return Lobby().GetTokenShopInfo(tokenId, redraw);
   UIManager::Instance()->ShowAlert(
