@@ -239,6 +239,7 @@ TEST_F(CombatTest, PointsGrowAndAFullGaugeHastensCooldowns) {
   EXPECT_NEAR(action.GetCooldownLeft(1), 1, 1e-3);
 }
 
+// The flight counts the step it leaves in: twelve steps of 0.02 s, not thirteen.
 TEST_F(CombatTest, ARangedSkillLandsAQuarterSecondAfterItFires) {
   CharacterAction& action = Teach(Ally(), Skill("AttackMust"));
   action.UseSkill(Enemy(), 1);
@@ -246,7 +247,7 @@ TEST_F(CombatTest, ARangedSkillLandsAQuarterSecondAfterItFires) {
   EXPECT_TRUE(action.IsUsingSkill);
   Steps(1);
   EXPECT_FALSE(action.IsUsingSkill);
-  Steps(12);
+  Steps(11);
   EXPECT_TRUE(ActionOf(Enemy()).IsDefending());
   EXPECT_EQ(Enemy().HP, 10000);
   Steps(1);

@@ -18,9 +18,12 @@ constexpr float kCooldownRateWhenFull = 1.5f;
 constexpr float kFlightSeconds = 0.25f;
 constexpr int64_t kMiss = -1;
 
-// Takes values, since the user may be gone before its skill lands.
+// Takes values, since the user may be gone before its skill lands. A shot's flight counts the step in which it
+// leaves, so it waits one step fewer than a quarter second would take from nothing.
 Routine Landing(bool melee, float applyDelay) {
-  if (!melee) co_await CountFixedSteps(kFlightSeconds);
+  if (!melee) {
+    for (float flown = kFixedStep; flown < kFlightSeconds; flown += kFixedStep) co_await FixedStep();
+  }
   co_await CountFixedSteps(applyDelay);
 }
 

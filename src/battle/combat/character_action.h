@@ -70,7 +70,8 @@ class CharacterAction : public SkillTarget {
   void UseSkill(Prop& receiver, int slot);
   // On a whole side: the user's own, or the other with its props.
   void UseSkill(int slot, bool isAllySkill);
-  // Applies the user's skill to this fighter once it lands. `asMelee` says which counters the use raised.
+  // Applies the user's skill to this fighter once it lands. `asMelee` says which counters the use raised, and so
+  // which it takes back: a melee skill on a whole side never raised the melee counter.
   void ReceiveSkill(CharacterIdentity& user, int slot, bool asMelee);
   void EndUseSkill(float endDelay);
   // Passes the fixed steps between a skill's firing and its landing.

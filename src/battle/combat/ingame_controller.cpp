@@ -118,6 +118,7 @@ void IngameController::ShowLoadingPage() { uiViewLoadingHUD->ShowLoadingPageImme
 
 void IngameController::HideLoadingPage() {
   After(1, [this] {
+    // Once the way out has begun, its cover stays: a wave's late reveal would otherwise stop it.
     if (!isQuiting) uiViewLoadingHUD->HideLoadingPage();
   });
 }
