@@ -5,6 +5,7 @@
 #include "screens/modes_guild/arenas/arena_lobbies.h"
 #include "screens/modes_guild/dungeons/dungeon_cells.h"
 #include "screens/modes_guild/dungeons/dungeon_outcome.h"
+#include "screens/modes_guild/dungeons/floor_facts.h"
 #include "screens/modes_guild/dungeons/list_item_dungeon_floor.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_info.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_reward_result.h"
@@ -53,6 +54,32 @@ TEST_F(ModeScreensTest, AHardFloorsRetryIsOffUntilItsSurchargeIsPaid) {
     Gateway().Inventory.Feather = feathers;
     result.Refresh();
     EXPECT_EQ(result.Find("retryButton")->As<Button>()->interactable, feathers >= cost) << feathers;
+  }
+}
+
+TEST_F(ModeScreensTest, TodaysTriesComeFromTheFloorsRecordOrTheDefaultAllowance) {
+  using Limits = std::vector<DailyLimitAndUseCountModel>;
+  const DungeonFloor hard{.Dungeon = 3, .Floor = 2, .IsHard = true}, special{.Dungeon = 2, .IsSpecial = true};
+  const struct {
+    const char* what;
+    DungeonFloor floor;
+    Limits limits;
+    DailyTries tries;
+  } kCases[] = {
+      {"a hard floor's own record", hard, {{"03_01", 5, 0}, {"03_02", 3, 1}}, {3, 2, true}},
+      {"more used than allowed", hard, {{"03_02", 2, 3}}, {2, 0, true}},
+      {"an unlisted hard floor takes the first allowance", hard, {{"01_01", 4, 4}}, {4, 4}},
+      {"no hard record at all", hard, {}, {3, 3}},
+      {"a special dungeon's floors share one record", special, {{"1", 2, 0}, {"2", 2, 1}}, {2, 1, true}},
+      {"no special record at all", special, {}, {2, 2}},
+  };
+  for (const auto& [what, floor, limits, expected] : kCases) {
+    Gateway().DungeonHardDailyLimitAndUseList.DailyLimitAndUseCountList = floor.IsHard ? limits : Limits{};
+    Gateway().DungeonSpecialDailyLimitAndUseList.DailyLimitAndUseCountList = floor.IsSpecial ? limits : Limits{};
+    const DailyTries got = TriesOf(floor);
+    EXPECT_EQ(std::tuple(got.allowed, got.left, got.isListed),
+              std::tuple(expected.allowed, expected.left, expected.isListed))
+        << what;
   }
 }
 
