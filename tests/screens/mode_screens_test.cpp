@@ -3,6 +3,7 @@
 #include "lobby/lobby_test.h"
 #include "screens/modes_guild/adventure_temples/ui_popup_temple.h"
 #include "screens/modes_guild/arenas/arena_lobbies.h"
+#include "screens/modes_guild/arenas/ui_popup_select_arena.h"
 #include "screens/modes_guild/dungeons/dungeon_cells.h"
 #include "screens/modes_guild/dungeons/dungeon_outcome.h"
 #include "screens/modes_guild/dungeons/floor_facts.h"
@@ -162,6 +163,33 @@ TEST_F(ModeScreensTest, TheChatDotWaitsForAMessage) {
   guild.OnTabButtonClicked(1);
   Run(1);
   EXPECT_FALSE(dot.IsActive());
+}
+
+TEST_F(ModeScreensTest, TheChampionArenaWaitsForTheBackendAndTheFortiethLevel) {
+  const struct {
+    bool isOpen;
+    int level;
+    bool isLocked;
+    std::string reason;
+  } kCases[] = {
+      {false, 60, true, UiText("message_coming_soon")},
+      {true, 39, true, UiText("message_avail_after_level", 40)},
+      {true, 40, false, ""},
+  };
+  UIPopupSelectArena& choice = *Lobby().uiPopupSelectArena;
+  for (const auto& [isOpen, level, isLocked, reason] : kCases) {
+    Gateway().Setting.IsChampionArenaOpen = isOpen;
+    Gateway().User.Level = level;
+    Lobby().ShowSelectArenaPopup();
+    Run(0.5f);
+    EXPECT_EQ(IsShown(choice, "championArenaLockPanel"), isLocked) << level;
+    EXPECT_EQ(choice.Find("championArenaButton")->As<Button>()->interactable, !isLocked) << level;
+    if (isLocked) {
+      EXPECT_EQ(TextIn(choice, "lockText"), reason) << level;
+    }
+    choice.Close();
+    Run(0.5f);
+  }
 }
 
 TEST_F(ModeScreensTest, ACoveredOpponentCardKeepsItsTextsBelowTheCover) {
