@@ -10,6 +10,7 @@
 #include "screens/modes_guild/dungeons/list_item_dungeon_floor.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_info.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_reward_result.h"
+#include "screens/modes_guild/dungeons/ui_popup_dungeon_skip_result.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_world_map.h"
 #include "screens/modes_guild/dungeons/ui_popup_tower.h"
 #include "screens/modes_guild/guild/guild_raid_tab.h"
@@ -82,6 +83,37 @@ TEST_F(ModeScreensTest, TodaysTriesComeFromTheFloorsRecordOrTheDefaultAllowance)
               std::tuple(expected.allowed, expected.left, expected.isListed))
         << what;
   }
+}
+
+TEST_F(ModeScreensTest, ASweepWithoutItsPlaysShowsEachPlaysShareOfTheTotals) {
+  const auto rowsOf = [this](const SweepOutcome& outcome) {
+    Lobby().ShowDungeonSkipResult(outcome);
+    Run(1);
+    std::vector<std::tuple<std::string, std::string, size_t>> rows;
+    for (ListItemDungeonSkipResult* row : All<ListItemDungeonSkipResult>(*Lobby().uiPopupDungeonSkipResult)) {
+      rows.emplace_back(TextIn(*row, "roundText"), TextIn(*row, "expRewardText"),
+                        All<ListItemDungeonSkipReward>(*row).size());
+    }
+    Lobby().uiPopupDungeonSkipResult->Close();
+    Run(0.5f);
+    return rows;
+  };
+  // A third of a big potion is none, so each play shows its gold alone.
+  const auto shares = rowsOf({.usedSkipTicket = 3, .rewardTotalExp = 100, .rewardTotalGold = 1000,
+                              .rewardTotalBigPotion = 1});
+  ASSERT_EQ(shares.size(), 3u);
+  for (int play = 1; play <= 3; ++play) {
+    EXPECT_EQ(shares[play - 1], std::tuple(UiText("skip_round", play), "33", size_t{1})) << play;
+  }
+
+  // The backend's own plays come as they are, and a play without gems has no gem.
+  const DungeonSkipRewardModel withGems{.ExpReward = 40, .GoldReward = 300, .GemReward = 2},
+      withoutGems{.ExpReward = 41, .GoldReward = 310};
+  const auto plays = rowsOf({.usedSkipTicket = 2, .rewardTotalExp = 81, .rewardTotalGold = 610,
+                             .rewardTotalGem = 2, .dungeonClearRewardInfo = {{withGems, withoutGems}}});
+  ASSERT_EQ(plays.size(), 2u);
+  EXPECT_EQ(plays[0], std::tuple(UiText("skip_round", 1), "40", size_t{2}));
+  EXPECT_EQ(plays[1], std::tuple(UiText("skip_round", 2), "41", size_t{1}));
 }
 
 TEST_F(ModeScreensTest, WithoutABuffATowerEnemyHasItsOwnPower) {
