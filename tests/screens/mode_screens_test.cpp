@@ -44,18 +44,22 @@ class ModeScreensTest : public LobbyTest {
   static bool IsShown(Node& root, std::string_view name) { return root.Find(name) != nullptr; }
 };
 
-TEST_F(ModeScreensTest, AHardFloorsRetryIsOffUntilItsSurchargeIsPaid) {
-  const DungeonFloor hard{.Dungeon = 1, .Floor = 1, .IsHard = true};
-  const int cost = hard.FeatherCost(1);
-  ASSERT_GT(cost, hard.FeathersPerPlay());
-  Lobby().ShowDungeonRewardResult({.floor = hard, .isCleard = true});
-  Run(0.5f);
-  UIPopupDungeonRewardResult& result = *Lobby().uiPopupDungeonRewardResult;
-  EXPECT_EQ(TextIn(result, "retryCostText"), std::to_string(cost));
-  for (const int feathers : {cost - 1, cost}) {
-    Gateway().Inventory.Feather = feathers;
-    result.Refresh();
-    EXPECT_EQ(result.Find("retryButton")->As<Button>()->interactable, feathers >= cost) << feathers;
+// A hard floor's surcharge, and a special floor's own row, both above the price of a normal floor of that dungeon.
+TEST_F(ModeScreensTest, ARetryIsOffUntilTheFloorsOwnPriceIsPaid) {
+  const DungeonFloor normal{.Dungeon = 1, .Floor = 1};
+  for (const DungeonFloor& floor : {DungeonFloor{.Dungeon = 1, .Floor = 1, .IsHard = true},
+                                    DungeonFloor{.Dungeon = 1, .Floor = 1, .IsSpecial = true}}) {
+    const int cost = floor.FeatherCost(1);
+    ASSERT_GT(cost, normal.FeatherCost(1)) << floor.IsHard;
+    Lobby().ShowDungeonRewardResult({.floor = floor, .isCleard = true});
+    Run(0.5f);
+    UIPopupDungeonRewardResult& result = *Lobby().uiPopupDungeonRewardResult;
+    EXPECT_EQ(TextIn(result, "retryCostText"), std::to_string(cost));
+    for (const int feathers : {cost - 1, cost}) {
+      Gateway().Inventory.Feather = feathers;
+      result.Refresh();
+      EXPECT_EQ(result.Find("retryButton")->As<Button>()->interactable, feathers >= cost) << feathers;
+    }
   }
 }
 
