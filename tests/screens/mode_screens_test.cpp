@@ -13,6 +13,7 @@
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_skip_result.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_world_map.h"
 #include "screens/modes_guild/dungeons/ui_popup_tower.h"
+#include "screens/modes_guild/guild/guild_cells.h"
 #include "screens/modes_guild/guild/guild_raid_tab.h"
 #include "screens/modes_guild/guild/ui_popup_guild.h"
 #include "screens/modes_guild/mine_trade/ui_popup_mine_detail.h"
@@ -225,6 +226,43 @@ TEST_F(ModeScreensTest, TheChampionArenaWaitsForTheBackendAndTheFortiethLevel) {
     }
     choice.Close();
     Run(0.5f);
+  }
+}
+
+TEST_F(ModeScreensTest, AMembersLastVisitIsCountedFromThePlayersOwn) {
+  constexpr int kNow = 500000;
+  const std::string me = Gateway().User.PlayerId;
+  const auto visitOf = [&](std::optional<int> hoursAgo, bool amListed = true) {
+    auto& members = Gateway().Guild.GuildMemberData.GuildMemberList;
+    members = {{.Id = "someone-else", .Name = "Wren1a2b", .LastTimeStamp = hoursAgo ? kNow - *hoursAgo : -1}};
+    if (amListed) members.push_back({.Id = me, .Name = "Self1a2b", .LastTimeStamp = kNow});
+    auto& row = Lobby().uiPopupGuild->Add<ListItemGuildMember>("ListItemGuildMember");
+    row.UpdateEntity(members.front());
+    const Text& text = *row.Find("lastLoginInfoText")->As<Text>();
+    return std::pair(text.text(), text.color);
+  };
+  // Each case with the entry of the colour list that it takes.
+  const struct {
+    std::optional<int> hoursAgo;
+    bool amListed;
+    std::string text;
+    int colour;
+  } kCases[] = {
+      {0, true, UiText("active_time_recent"), 1},     {23, true, UiText("active_time_hours", 23), 1},
+      {24, true, UiText("active_time_days", 1), 1},   {95, true, UiText("active_time_days", 3), 1},
+      {96, true, UiText("active_time_days", 4), 2},   {191, true, UiText("active_time_days", 7), 2},
+      {192, true, UiText("active_time_days", 8), 3},  {-30, true, UiText("active_time_days", 1), 1},
+      {{}, true, UiText("active_time_unknown"), 0},   {5, false, UiText("active_time_unknown"), 0},
+  };
+  std::map<int, Color> colours;
+  for (const auto& [hoursAgo, amListed, text, colour] : kCases) {
+    const auto [shown, color] = visitOf(hoursAgo, amListed);
+    EXPECT_EQ(shown, text) << hoursAgo.value_or(-1);
+    EXPECT_EQ(colours.try_emplace(colour, color).first->second, color) << hoursAgo.value_or(-1);
+  }
+  ASSERT_EQ(colours.size(), 4u);
+  for (int a = 0; a < 4; ++a) {
+    for (int b = a + 1; b < 4; ++b) EXPECT_NE(colours[a], colours[b]) << a << " and " << b;
   }
 }
 
