@@ -104,8 +104,8 @@ TEST_F(ModeScreensTest, ASweepWithoutItsPlaysShowsEachPlaysShareOfTheTotals) {
     return rows;
   };
   // A third of a big potion is none, so each play shows its gold alone.
-  const auto shares = rowsOf({.usedSkipTicket = 3, .rewardTotalExp = 100, .rewardTotalGold = 1000,
-                              .rewardTotalBigPotion = 1});
+  const auto shares =
+      rowsOf({.usedSkipTicket = 3, .rewardTotalExp = 100, .rewardTotalGold = 1000, .rewardTotalBigPotion = 1});
   ASSERT_EQ(shares.size(), 3u);
   for (int play = 1; play <= 3; ++play) {
     EXPECT_EQ(shares[play - 1], std::tuple(UiText("skip_round", play), "33", size_t{1})) << play;
@@ -114,8 +114,11 @@ TEST_F(ModeScreensTest, ASweepWithoutItsPlaysShowsEachPlaysShareOfTheTotals) {
   // The backend's own plays come as they are, and a play without gems has no gem.
   const DungeonSkipRewardModel withGems{.ExpReward = 40, .GoldReward = 300, .GemReward = 2},
       withoutGems{.ExpReward = 41, .GoldReward = 310};
-  const auto plays = rowsOf({.usedSkipTicket = 2, .rewardTotalExp = 81, .rewardTotalGold = 610,
-                             .rewardTotalGem = 2, .dungeonClearRewardInfo = {{withGems, withoutGems}}});
+  const auto plays = rowsOf({.usedSkipTicket = 2,
+                             .rewardTotalExp = 81,
+                             .rewardTotalGold = 610,
+                             .rewardTotalGem = 2,
+                             .dungeonClearRewardInfo = {{withGems, withoutGems}}});
   ASSERT_EQ(plays.size(), 2u);
   EXPECT_EQ(plays[0], std::tuple(UiText("skip_round", 1), "40", size_t{2}));
   EXPECT_EQ(plays[1], std::tuple(UiText("skip_round", 2), "41", size_t{1}));
@@ -248,11 +251,11 @@ TEST_F(ModeScreensTest, AMembersLastVisitIsCountedFromThePlayersOwn) {
     std::string text;
     int colour;
   } kCases[] = {
-      {0, true, UiText("active_time_recent"), 1},     {23, true, UiText("active_time_hours", 23), 1},
-      {24, true, UiText("active_time_days", 1), 1},   {95, true, UiText("active_time_days", 3), 1},
-      {96, true, UiText("active_time_days", 4), 2},   {191, true, UiText("active_time_days", 7), 2},
-      {192, true, UiText("active_time_days", 8), 3},  {-30, true, UiText("active_time_days", 1), 1},
-      {{}, true, UiText("active_time_unknown"), 0},   {5, false, UiText("active_time_unknown"), 0},
+      {0, true, UiText("active_time_recent"), 1},    {23, true, UiText("active_time_hours", 23), 1},
+      {24, true, UiText("active_time_days", 1), 1},  {95, true, UiText("active_time_days", 3), 1},
+      {96, true, UiText("active_time_days", 4), 2},  {191, true, UiText("active_time_days", 7), 2},
+      {192, true, UiText("active_time_days", 8), 3}, {-30, true, UiText("active_time_days", 1), 1},
+      {{}, true, UiText("active_time_unknown"), 0},  {5, false, UiText("active_time_unknown"), 0},
   };
   std::map<int, Color> colours;
   for (const auto& [hoursAgo, amListed, text, colour] : kCases) {
