@@ -1,4 +1,5 @@
 #include "core/balance/hero_growth.h"
+#include "core/ui/ui_popup_toast.h"
 #include "engine/ui/image.h"
 #include "lobby/lobby_test.h"
 #include "screens/modes_guild/adventure_temples/ui_popup_temple.h"
@@ -122,6 +123,34 @@ TEST_F(ModeScreensTest, ASweepWithoutItsPlaysShowsEachPlaysShareOfTheTotals) {
   ASSERT_EQ(plays.size(), 2u);
   EXPECT_EQ(plays[0], std::tuple(UiText("skip_round", 1), "40", size_t{2}));
   EXPECT_EQ(plays[1], std::tuple(UiText("skip_round", 2), "41", size_t{1}));
+}
+
+TEST_F(ModeScreensTest, ThePlusButtonStopsAtTwentyFiveSweepsAndAtTheBoostersPlays) {
+  InventoryModel& inventory = Gateway().Inventory;
+  inventory.Feather = 100000;
+  inventory.SkipTicket.Count = 100;
+  const DungeonFloor floor{.Dungeon = 1, .Floor = 1};
+  ASSERT_EQ(floor.Stars(Gateway().User), kMaxFloorStars);
+  UIPopupDungeonInfo& info = *Lobby().uiPopupDungeonInfo;
+  const auto pressPlus = [&](int times) {
+    for (int i = 0; i < times; ++i) info.OnUseSkipTicketPlusClicked();
+    Run(0.3f);
+    return std::pair(TextIn(info, "skipTicketUseCount"), TextIn(*Lobby().uIPopupToast, "toastText"));
+  };
+
+  inventory.BoosterTicket.Count = 0;
+  Lobby().ShowDungeonInfo(floor.Dungeon, floor.Floor, false, false);
+  Run(0.5f);
+  EXPECT_EQ(pressPlus(30), std::pair(std::string("25"), UiText("message_info_limit_feather_using", 25)));
+
+  // One ticket is ten plays, of which seven are spent: with the booster on, three plays are the most.
+  inventory.BoosterTicket.Count = 1;
+  Gateway().UsedSubRewardBoosterTicket = 7;
+  Lobby().SetRewardBooster(true);
+  Lobby().ShowDungeonInfo(floor.Dungeon, floor.Floor, false, false);
+  Run(0.5f);
+  ASSERT_TRUE(info.Find("rewardBoosterUseToggle")->As<Toggle>()->IsOn());
+  EXPECT_EQ(pressPlus(5), std::pair(std::string("3"), UiText("message_not_enough_reward_booster")));
 }
 
 TEST_F(ModeScreensTest, WithoutABuffATowerEnemyHasItsOwnPower) {
