@@ -126,6 +126,14 @@ TEST(TradeRules, AnOverdueExpeditionIsDueNow) {
   }
 }
 
+TEST(GuildRules, AGuildIsNamedInThreeOrMoreLettersDigitsAndSpaces) {
+  const std::pair<const char*, bool> kCases[] = {
+      {"ab", false},  {"ab c", true},   {"Wick and Wax", true}, {"a-b", false}, {"", false},
+      {"   ", false}, {"한글길", true}, {"勇者9", true},        {"ab!", false},
+  };
+  for (const auto& [name, isValid] : kCases) EXPECT_EQ(IsValidGuildName(name), isValid) << name;
+}
+
 TEST(GuildRules, TheLastLevelTakesOnlyTheGoldItStillNeeds) {
   const SettingModel setting{.GuildMaxLevel = 10, .MaxGuildDonateValue = 1000};
   const struct {

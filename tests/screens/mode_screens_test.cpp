@@ -1,15 +1,20 @@
 #include "core/balance/hero_growth.h"
+#include "core/ui/ui_popup_toast.h"
 #include "engine/ui/image.h"
 #include "lobby/lobby_test.h"
 #include "screens/modes_guild/adventure_temples/ui_popup_temple.h"
 #include "screens/modes_guild/arenas/arena_lobbies.h"
+#include "screens/modes_guild/arenas/ui_popup_select_arena.h"
 #include "screens/modes_guild/dungeons/dungeon_cells.h"
 #include "screens/modes_guild/dungeons/dungeon_outcome.h"
+#include "screens/modes_guild/dungeons/floor_facts.h"
 #include "screens/modes_guild/dungeons/list_item_dungeon_floor.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_info.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_reward_result.h"
+#include "screens/modes_guild/dungeons/ui_popup_dungeon_skip_result.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_world_map.h"
 #include "screens/modes_guild/dungeons/ui_popup_tower.h"
+#include "screens/modes_guild/guild/guild_cells.h"
 #include "screens/modes_guild/guild/guild_raid_tab.h"
 #include "screens/modes_guild/guild/ui_popup_guild.h"
 #include "screens/modes_guild/mine_trade/ui_popup_mine_detail.h"
@@ -41,19 +46,111 @@ class ModeScreensTest : public LobbyTest {
   static bool IsShown(Node& root, std::string_view name) { return root.Find(name) != nullptr; }
 };
 
-TEST_F(ModeScreensTest, AHardFloorsRetryIsOffUntilItsSurchargeIsPaid) {
-  const DungeonFloor hard{.Dungeon = 1, .Floor = 1, .IsHard = true};
-  const int cost = hard.FeatherCost(1);
-  ASSERT_GT(cost, hard.FeathersPerPlay());
-  Lobby().ShowDungeonRewardResult({.floor = hard, .isCleard = true});
-  Run(0.5f);
-  UIPopupDungeonRewardResult& result = *Lobby().uiPopupDungeonRewardResult;
-  EXPECT_EQ(TextIn(result, "retryCostText"), std::to_string(cost));
-  for (const int feathers : {cost - 1, cost}) {
-    Gateway().Inventory.Feather = feathers;
-    result.Refresh();
-    EXPECT_EQ(result.Find("retryButton")->As<Button>()->interactable, feathers >= cost) << feathers;
+// A hard floor's surcharge, and a special floor's own row, both above the price of a normal floor of that dungeon.
+TEST_F(ModeScreensTest, ARetryIsOffUntilTheFloorsOwnPriceIsPaid) {
+  const DungeonFloor normal{.Dungeon = 1, .Floor = 1};
+  for (const DungeonFloor& floor : {DungeonFloor{.Dungeon = 1, .Floor = 1, .IsHard = true},
+                                    DungeonFloor{.Dungeon = 1, .Floor = 1, .IsSpecial = true}}) {
+    const int cost = floor.FeatherCost(1);
+    ASSERT_GT(cost, normal.FeatherCost(1)) << floor.IsHard;
+    Lobby().ShowDungeonRewardResult({.floor = floor, .isCleard = true});
+    Run(0.5f);
+    UIPopupDungeonRewardResult& result = *Lobby().uiPopupDungeonRewardResult;
+    EXPECT_EQ(TextIn(result, "retryCostText"), std::to_string(cost));
+    for (const int feathers : {cost - 1, cost}) {
+      Gateway().Inventory.Feather = feathers;
+      result.Refresh();
+      EXPECT_EQ(result.Find("retryButton")->As<Button>()->interactable, feathers >= cost) << feathers;
+    }
   }
+}
+
+TEST_F(ModeScreensTest, TodaysTriesComeFromTheFloorsRecordOrTheDefaultAllowance) {
+  using Limits = std::vector<DailyLimitAndUseCountModel>;
+  const DungeonFloor hard{.Dungeon = 3, .Floor = 2, .IsHard = true}, special{.Dungeon = 2, .IsSpecial = true};
+  const struct {
+    const char* what;
+    DungeonFloor floor;
+    Limits limits;
+    DailyTries tries;
+  } kCases[] = {
+      {"a hard floor's own record", hard, {{"03_01", 5, 0}, {"03_02", 3, 1}}, {3, 2, true}},
+      {"more used than allowed", hard, {{"03_02", 2, 3}}, {2, 0, true}},
+      {"an unlisted hard floor takes the first allowance", hard, {{"01_01", 4, 4}}, {4, 4}},
+      {"no hard record at all", hard, {}, {3, 3}},
+      {"a special dungeon's floors share one record", special, {{"1", 2, 0}, {"2", 2, 1}}, {2, 1, true}},
+      {"no special record at all", special, {}, {2, 2}},
+  };
+  for (const auto& [what, floor, limits, expected] : kCases) {
+    Gateway().DungeonHardDailyLimitAndUseList.DailyLimitAndUseCountList = floor.IsHard ? limits : Limits{};
+    Gateway().DungeonSpecialDailyLimitAndUseList.DailyLimitAndUseCountList = floor.IsSpecial ? limits : Limits{};
+    const DailyTries got = TriesOf(floor);
+    EXPECT_EQ(std::tuple(got.allowed, got.left, got.isListed),
+              std::tuple(expected.allowed, expected.left, expected.isListed))
+        << what;
+  }
+}
+
+TEST_F(ModeScreensTest, ASweepWithoutItsPlaysShowsEachPlaysShareOfTheTotals) {
+  const auto rowsOf = [this](const SweepOutcome& outcome) {
+    Lobby().ShowDungeonSkipResult(outcome);
+    Run(1);
+    std::vector<std::tuple<std::string, std::string, size_t>> rows;
+    for (ListItemDungeonSkipResult* row : All<ListItemDungeonSkipResult>(*Lobby().uiPopupDungeonSkipResult)) {
+      rows.emplace_back(TextIn(*row, "roundText"), TextIn(*row, "expRewardText"),
+                        All<ListItemDungeonSkipReward>(*row).size());
+    }
+    Lobby().uiPopupDungeonSkipResult->Close();
+    Run(0.5f);
+    return rows;
+  };
+  // A third of a big potion is none, so each play shows its gold alone.
+  const auto shares =
+      rowsOf({.usedSkipTicket = 3, .rewardTotalExp = 100, .rewardTotalGold = 1000, .rewardTotalBigPotion = 1});
+  ASSERT_EQ(shares.size(), 3u);
+  for (int play = 1; play <= 3; ++play) {
+    EXPECT_EQ(shares[play - 1], std::tuple(UiText("skip_round", play), "33", size_t{1})) << play;
+  }
+
+  // The backend's own plays come as they are, and a play without gems has no gem.
+  const DungeonSkipRewardModel withGems{.ExpReward = 40, .GoldReward = 300, .GemReward = 2},
+      withoutGems{.ExpReward = 41, .GoldReward = 310};
+  const auto plays = rowsOf({.usedSkipTicket = 2,
+                             .rewardTotalExp = 81,
+                             .rewardTotalGold = 610,
+                             .rewardTotalGem = 2,
+                             .dungeonClearRewardInfo = {{withGems, withoutGems}}});
+  ASSERT_EQ(plays.size(), 2u);
+  EXPECT_EQ(plays[0], std::tuple(UiText("skip_round", 1), "40", size_t{2}));
+  EXPECT_EQ(plays[1], std::tuple(UiText("skip_round", 2), "41", size_t{1}));
+}
+
+TEST_F(ModeScreensTest, ThePlusButtonStopsAtTwentyFiveSweepsAndAtTheBoostersPlays) {
+  InventoryModel& inventory = Gateway().Inventory;
+  inventory.Feather = 100000;
+  inventory.SkipTicket.Count = 100;
+  const DungeonFloor floor{.Dungeon = 1, .Floor = 1};
+  ASSERT_EQ(floor.Stars(Gateway().User), kMaxFloorStars);
+  UIPopupDungeonInfo& info = *Lobby().uiPopupDungeonInfo;
+  const auto pressPlus = [&](int times) {
+    for (int i = 0; i < times; ++i) info.OnUseSkipTicketPlusClicked();
+    Run(0.3f);
+    return std::pair(TextIn(info, "skipTicketUseCount"), TextIn(*Lobby().uIPopupToast, "toastText"));
+  };
+
+  inventory.BoosterTicket.Count = 0;
+  Lobby().ShowDungeonInfo(floor.Dungeon, floor.Floor, false, false);
+  Run(0.5f);
+  EXPECT_EQ(pressPlus(30), std::pair(std::string("25"), UiText("message_info_limit_feather_using", 25)));
+
+  // One ticket is ten plays, of which seven are spent: with the booster on, three plays are the most.
+  inventory.BoosterTicket.Count = 1;
+  Gateway().UsedSubRewardBoosterTicket = 7;
+  Lobby().SetRewardBooster(true);
+  Lobby().ShowDungeonInfo(floor.Dungeon, floor.Floor, false, false);
+  Run(0.5f);
+  ASSERT_TRUE(info.Find("rewardBoosterUseToggle")->As<Toggle>()->IsOn());
+  EXPECT_EQ(pressPlus(5), std::pair(std::string("3"), UiText("message_not_enough_reward_booster")));
 }
 
 TEST_F(ModeScreensTest, WithoutABuffATowerEnemyHasItsOwnPower) {
@@ -135,6 +232,70 @@ TEST_F(ModeScreensTest, TheChatDotWaitsForAMessage) {
   guild.OnTabButtonClicked(1);
   Run(1);
   EXPECT_FALSE(dot.IsActive());
+}
+
+TEST_F(ModeScreensTest, TheChampionArenaWaitsForTheBackendAndTheFortiethLevel) {
+  const struct {
+    bool isOpen;
+    int level;
+    bool isLocked;
+    std::string reason;
+  } kCases[] = {
+      {false, 60, true, UiText("message_coming_soon")},
+      {true, 39, true, UiText("message_avail_after_level", 40)},
+      {true, 40, false, ""},
+  };
+  UIPopupSelectArena& choice = *Lobby().uiPopupSelectArena;
+  for (const auto& [isOpen, level, isLocked, reason] : kCases) {
+    Gateway().Setting.IsChampionArenaOpen = isOpen;
+    Gateway().User.Level = level;
+    Lobby().ShowSelectArenaPopup();
+    Run(0.5f);
+    EXPECT_EQ(IsShown(choice, "championArenaLockPanel"), isLocked) << level;
+    EXPECT_EQ(choice.Find("championArenaButton")->As<Button>()->interactable, !isLocked) << level;
+    if (isLocked) {
+      EXPECT_EQ(TextIn(choice, "lockText"), reason) << level;
+    }
+    choice.Close();
+    Run(0.5f);
+  }
+}
+
+TEST_F(ModeScreensTest, AMembersLastVisitIsCountedFromThePlayersOwn) {
+  constexpr int kNow = 500000;
+  const std::string me = Gateway().User.PlayerId;
+  const auto visitOf = [&](std::optional<int> hoursAgo, bool amListed = true) {
+    auto& members = Gateway().Guild.GuildMemberData.GuildMemberList;
+    members = {{.Id = "someone-else", .Name = "Wren1a2b", .LastTimeStamp = hoursAgo ? kNow - *hoursAgo : -1}};
+    if (amListed) members.push_back({.Id = me, .Name = "Self1a2b", .LastTimeStamp = kNow});
+    auto& row = Lobby().uiPopupGuild->Add<ListItemGuildMember>("ListItemGuildMember");
+    row.UpdateEntity(members.front());
+    const Text& text = *row.Find("lastLoginInfoText")->As<Text>();
+    return std::pair(text.text(), text.color);
+  };
+  // Each case with the entry of the colour list that it takes.
+  const struct {
+    std::optional<int> hoursAgo;
+    bool amListed;
+    std::string text;
+    int colour;
+  } kCases[] = {
+      {0, true, UiText("active_time_recent"), 1},    {23, true, UiText("active_time_hours", 23), 1},
+      {24, true, UiText("active_time_days", 1), 1},  {95, true, UiText("active_time_days", 3), 1},
+      {96, true, UiText("active_time_days", 4), 2},  {191, true, UiText("active_time_days", 7), 2},
+      {192, true, UiText("active_time_days", 8), 3}, {-30, true, UiText("active_time_days", 1), 1},
+      {{}, true, UiText("active_time_unknown"), 0},  {5, false, UiText("active_time_unknown"), 0},
+  };
+  std::map<int, Color> colours;
+  for (const auto& [hoursAgo, amListed, text, colour] : kCases) {
+    const auto [shown, color] = visitOf(hoursAgo, amListed);
+    EXPECT_EQ(shown, text) << hoursAgo.value_or(-1);
+    EXPECT_EQ(colours.try_emplace(colour, color).first->second, color) << hoursAgo.value_or(-1);
+  }
+  ASSERT_EQ(colours.size(), 4u);
+  for (int a = 0; a < 4; ++a) {
+    for (int b = a + 1; b < 4; ++b) EXPECT_NE(colours[a], colours[b]) << a << " and " << b;
+  }
 }
 
 TEST_F(ModeScreensTest, ACoveredOpponentCardKeepsItsTextsBelowTheCover) {

@@ -8,6 +8,7 @@
 namespace lk {
 
 bool IsValidGuildName(std::string_view name) {
+  // Spaces alone would make a guild that nobody can see the name of.
   return Utf8::Length16(name) >= 3 && !Trim(name).empty() && Utf8::HasOnlyLettersDigitsAndSpaces(name);
 }
 

@@ -29,6 +29,7 @@ DailyTries TriesOf(const DungeonFloor& floor) {
           .DailyLimitAndUseCountList;
   const std::string id = floor.ProgressId();
   for (const DailyLimitAndUseCountModel& limit : limits) {
+    // An allowance lowered during the day leaves more used than allowed: none are left, not fewer than none.
     if (limit.ProgressId == id) return {limit.AllowedCount, std::max(limit.AllowedCount - limit.UsedCount, 0), true};
   }
   const int allowed = !limits.empty()   ? limits.front().AllowedCount

@@ -47,7 +47,7 @@ void UIPopupDungeonRewardResult::OpenWithValues(const DungeonOutcome& outcome) {
 }
 
 void UIPopupDungeonRewardResult::Refresh() {
-  // What the backend charges for this floor's mode, hard surcharge included, so that a retry it would refuse is off.
+  // What the backend charges: a special floor's own row, a hard floor's surcharge, so that a retry it refuses is off.
   requiredFeathers = outcome_.floor.FeatherCost(1);
   retryCostText->SetNumber(requiredFeathers);
   featherText->SetText(Format("{0}/{1}", Gateway().Inventory.Feather, Gateway().Inventory.MaxFeather));
