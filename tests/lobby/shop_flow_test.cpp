@@ -256,10 +256,9 @@ TEST_F(ShopFlowTest, PromotionsShowOnlyWhatCanBeBoughtAndHideForADay) {
 
 TEST_F(ShopFlowTest, AnOfferOpenedWithoutItsGoodsShowsNothingAndSaysSo) {
   EnterLobby();
-  const std::pair<UIPopup*, const char*> offers[] = {
-      {Lobby().uiPopupPromotion.get(), "UIPopupPromotion"},
-      {Lobby().uiPopupPickupPromotion.get(), "UIPopupPickUpPromotion"},
-      {Lobby().uiPopupSpecialOffer.get(), "UIPopupSpecialOffer"}};
+  const std::pair<UIPopup*, const char*> offers[] = {{Lobby().uiPopupPromotion.get(), "UIPopupPromotion"},
+                                                     {Lobby().uiPopupPickupPromotion.get(), "UIPopupPickUpPromotion"},
+                                                     {Lobby().uiPopupSpecialOffer.get(), "UIPopupSpecialOffer"}};
   for (const auto& [offer, name] : offers) {
     log.clear();
     offer->Open();
