@@ -308,5 +308,19 @@ TEST_F(ShopFlowTest, TheSummonStoneShopRenewsFreeWhenDueAndOtherwiseForGemsWitho
   EXPECT_EQ(GemsGained(), -Gateway().TokenShopRefreshPrice);
 }
 
+TEST_F(ShopFlowTest, AnOfferOpenedWithoutItsGoodsShowsNothingAndSaysSo) {
+  EnterLobby();
+  const std::pair<UIPopup*, const char*> offers[] = {{Lobby().uiPopupPromotion.get(), "UIPopupPromotion"},
+                                                     {Lobby().uiPopupPickupPromotion.get(), "UIPopupPickUpPromotion"},
+                                                     {Lobby().uiPopupSpecialOffer.get(), "UIPopupSpecialOffer"}};
+  for (const auto& [offer, name] : offers) {
+    log.clear();
+    offer->Open();
+    Run(0.3f);
+    EXPECT_FALSE(offer->IsOpen()) << name;
+    EXPECT_NE(log.find(std::string(name) + " shouldn't be open without parameters"), std::string::npos) << log;
+  }
+}
+
 }  // namespace
 }  // namespace lk

@@ -1,5 +1,6 @@
 #include "screens/heroes_shop_account/shop/promotions.h"
 
+#include "base/log.h"
 #include "engine/animation/figure.h"
 #include "lobby/flow.h"
 #include "screens/common/hero_portrait.h"
@@ -41,6 +42,8 @@ void UIPopupPromotion::OnPurchaseButton() {
 void UIPopupPromotion::HideFor24Hours() { Lobby().SetTimeForHidePromotionPackage(); }
 
 BIND(UIPopupPickupPromotion, pickupPreview, nameText, titleText, infoText, OnGachaButtonClicked);
+
+void UIPopupPickupPromotion::Open() { LogWarning("UIPopupPickUpPromotion shouldn't be open without parameters"); }
 
 void UIPopupPickupPromotion::OpenWithValues(const std::string& id) {
   Enter();

@@ -39,6 +39,8 @@ class UIPopupPromotion : public HideablePromotion {
 class UIPopupPickupPromotion : public HideablePromotion {
   OBJECT(UIPopupPickupPromotion, HideablePromotion);
 
+  // Its warning says "PickUp", as that log line has always read.
+  void Open() override;
   void OpenWithValues(const std::string& id);
   void OnGachaButtonClicked();
 
