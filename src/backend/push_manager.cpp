@@ -25,6 +25,7 @@ void PushManager::OnStart() {
 }
 
 void PushManager::OnTokenReceived(const std::string& token) {
+  // Without the token itself: it is all that anyone needs to send this device notices.
   Log("PushManager.OnTokenReceived: Received Registration Token");
   Gateway().PushToken = token;
   if (Preferences::GetInt(kRegisteredKey) == 0) Gateway().RegisterForPush();
