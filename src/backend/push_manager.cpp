@@ -25,7 +25,7 @@ void PushManager::OnStart() {
 }
 
 void PushManager::OnTokenReceived(const std::string& token) {
-  // Without the token itself: it is all that anyone needs to send this device notices.
+  // The token is left out: whoever reads it can address notices to this device.
   Log("PushManager.OnTokenReceived: Received Registration Token");
   Gateway().PushToken = token;
   if (Preferences::GetInt(kRegisteredKey) == 0) Gateway().RegisterForPush();
