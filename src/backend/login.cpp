@@ -58,6 +58,7 @@ void ServerNetworkManager::OnLogin(Callback<> onSuccess, FailureCallback onFailu
   // Both halves of the inventory reload may fail, but the chain ends only once.
   const auto refuse = [this, onFailure, ended = std::make_shared<bool>()](const char* reason) {
     if (std::exchange(*ended, true)) return;
+    // Signed out again: staying in would let the next try skip the gate and come in on a cache half filled.
     isLoggedIn = false;
     onFailure(reason);
   };
@@ -92,6 +93,7 @@ void ServerNetworkManager::ApplyDefaultSettings(Callback<> onSuccess, FailureCal
     answer.Read("nextExp", User.NextExp);
     answer.Read("characterSlotDungeon", User.DungeonSlotInfo);
     answer.Read("characterSlotArena", User.ArenaSlotInfo);
+    // The defaults bring the welcome mail, which the sign-in answer, read before them, could not hold.
     answer.Read("inbox", Post);
     GetCatalog(onSuccess, onFailure);
   });

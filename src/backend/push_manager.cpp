@@ -25,6 +25,7 @@ void PushManager::OnStart() {
 }
 
 void PushManager::OnTokenReceived(const std::string& token) {
+  // The token is left out: whoever reads it can address notices to this device.
   Log("PushManager.OnTokenReceived: Received Registration Token");
   Gateway().PushToken = token;
   if (Preferences::GetInt(kRegisteredKey) == 0) Gateway().RegisterForPush();

@@ -30,6 +30,7 @@ void SocialPlatformManager::LoginSocialService(Callback<> onSuccess, Callback<> 
     Log("SocialPlatformManager.LoginSocialService");
     Log(Format("sucesss => {0}", success));
     Log(Format("authenticated => {0}", IsSignedIn()));
+    // The user's id is the login key in the platform mode, and that key is never logged.
     Log("id => (withheld)");
     success ? onSuccess() : onFailure();
   }));

@@ -20,6 +20,7 @@ TEST_F(LoginTest, FirstLoginSetsThePlayerUpAndFillsTheCache) {
   EXPECT_EQ(gateway.DungeonRewardList.size(), 182u);
   EXPECT_EQ(gateway.MineFloorList.at(4).MaxAllowedTeamNumber, gateway.Setting.MineSize.at(4));
   EXPECT_EQ(gateway.TempleData->TempleList.size(), 5u);
+  EXPECT_FALSE(gateway.Post.MailList.empty()) << "the welcome mail comes with the defaults";
   EXPECT_EQ(gateway.loginChainPhaseText, "Retrieving Inventory Data");
   EXPECT_EQ(Json::ParseOrThrow(gateway.StateAsJson())["Inventory"]["Gold"].AsInt(), gateway.Inventory.Gold);
   EXPECT_FALSE(Contains(log, "a secret device"));

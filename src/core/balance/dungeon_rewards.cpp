@@ -67,6 +67,7 @@ std::vector<DungeonRewardCacheModel> AllFloorRewards() {
         try {
           rewards.push_back(rewardOf(dungeon, floor));
         } catch (const std::out_of_range&) {
+          // A floor without its rows only goes without a preview: it must not keep the player from logging in.
           ++missing;
         }
       }

@@ -24,6 +24,7 @@ void UIPopupGDPR::OnCheckBoxClicked() { okButton->interactable = isAgree = !isAg
 void UIPopupGDPR::OnLinkButtonClicked() { LobbyServices::Current()->OpenPrivacyPage(); }
 
 void UIPopupGDPR::OnOkButtonClicked() {
+  // Only the press that closes it agrees: a second one would start the sign-in twice.
   if (TryClose()) LobbyServices::Current()->SetGDPRAgree();
 }
 
