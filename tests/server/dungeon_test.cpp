@@ -178,6 +178,8 @@ TEST_F(DungeonTest, TheTowerIsClimbedFloorByFloorWithSeasonedHeroes) {
   EXPECT_EQ(player.Amount(kGem), gems);
 
   player.Ok("towerStart", start(next));
+  EXPECT_TRUE(player.Refused("towerEnd", {{"isWin", true}})) << "won at once";
+  Fight();
   const int reward = player.Ok("towerEnd", {{"isWin", true}})["rewardGem"].AsInt();
   EXPECT_GT(reward, 0);
   EXPECT_EQ(player.Amount(kGem), gems + reward);

@@ -2,6 +2,7 @@
 #include "core/balance/hero_growth.h"
 #include "core/balance/mode_levels.h"
 #include "core/records/rewards.h"
+#include "server/daily_rules.h"
 #include "server/teams.h"
 
 namespace lk::server {
@@ -45,6 +46,12 @@ struct Loot {
 const DungeonRules& RulesOf(const Call& call) { return call.rules.Server<DungeonRules>("dungeons"); }
 std::string ModeOf(const DungeonFloor& floor) { return floor.IsSpecial ? "dungeon_special" : "dungeon"; }
 std::string TriesCounter(const DungeonFloor& floor) { return "dungeon_tries/" + floor.ProgressId(); }
+
+// The daily quest that a play of the floor counts for, if any.
+const char* QuestOf(const DungeonFloor& floor) {
+  if (!floor.IsSpecial) return floor.IsHard ? "quest_002" : "quest_001";
+  return floor.Dungeon == 1 ? "quest_003" : floor.Dungeon == 2 ? "quest_004" : nullptr;
+}
 
 int TriesPerDay(const Call& call, const DungeonFloor& floor) {
   return floor.IsSpecial ? RulesOf(call).SpecialTries : RulesOf(call).HardTries;
@@ -107,6 +114,7 @@ Json Start(Call& call, bool is_special) {
 
   StoreTeam(call.player, kTeamKey, run.Heroes);
   call.player.OpenBattle(ModeOf(run.Floor), run);
+  if (const char* quest = QuestOf(run.Floor)) SeeQuestProgress(call.player, quest, run.Plays);
   return {};
 }
 

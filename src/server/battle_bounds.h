@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/balance/battle_ceiling.h"
+#include "server/teams.h"
+
+namespace lk::server {
+
+// What the backend holds a reported battle against: the team that it checked, that team's stats, the battle's time
+// limit and the time since its start. The bounds are in docs/backend.md.
+class BattleBounds {
+ public:
+  // `guild_buff` is the guild's level in the guild's own battles, and 0 elsewhere.
+  BattleBounds(const Player& player, const Team& team, std::string_view mode, int seconds_a_wave, int waves = 1,
+               int guild_buff = 0);
+
+  // The longest that the team can have fought: the battle's clock runs at most twice as fast as the wall clock, and
+  // the first wave is staged before anyone fights.
+  double FoughtSeconds() const { return fought_; }
+
+  // Refuses damage to a boss or a crystal that the team could not have dealt.
+  void RequirePropDamage(int64_t damage, int taken_percent = 100) const;
+  // Refuses a win over fighters with this much health that the team could not have brought down.
+  void RequireWinOver(int64_t health) const;
+
+ private:
+  BattleCeiling ceiling_;
+  bool staged_;
+  double fought_;
+};
+
+}  // namespace lk::server
