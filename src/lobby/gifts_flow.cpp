@@ -38,7 +38,7 @@ void OutgameController::RequestSupplyBoxReward(bool isAds, bool isGold, bool isF
   const auto claim = [=, this] { Gateway().RequestSupplyBox(isAds, isGold, isFeather, Covered(claimed), Failed()); };
   if (!isAds) return claim();
   // Each ad that pays takes one of the day's ad tickets; without one, a video would earn nothing.
-  if (Gateway().Inventory.AdTicket <= 0) return Alert("message_no_ad_avail");
+  if (Gateway().Inventory.AdTicket <= 0) return Alert("message_no_ad_today");
   ShowRewardedAd("ads_supply_box", claim);
 }
 

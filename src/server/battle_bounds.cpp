@@ -23,7 +23,7 @@ BattleBounds::BattleBounds(const Player& player, const Team& team, std::string_v
     : ceiling_(HeroesOf(player, team), AdventureGroupModel::BuffOfLevel(player.AdventureGroupLevel()), guild_buff,
                player.Temples()) {
   const double battle_seconds = BattleCeiling::kFastestSpeed * player.SecondsSinceBattleStart(std::string(mode));
-  staged_ = battle_seconds >= kStagingSeconds;
+  staged_ = battle_seconds >= kStagingSeconds * waves;
   fought_ = std::clamp(battle_seconds - kStagingSeconds, 0.0, static_cast<double>(seconds_a_wave) * waves);
 }
 

@@ -14,7 +14,7 @@ class BattleBounds {
                int guild_buff = 0);
 
   // The longest that the team can have fought: the battle's clock runs at most twice as fast as the wall clock, and
-  // the first wave is staged before anyone fights.
+  // the first wave is staged before anyone fights. A win needs every wave staged.
   double FoughtSeconds() const { return fought_; }
 
   // Refuses damage to a boss or a crystal that the team could not have dealt.

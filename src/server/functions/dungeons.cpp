@@ -2,6 +2,7 @@
 #include "core/balance/hero_growth.h"
 #include "core/balance/mode_levels.h"
 #include "core/records/rewards.h"
+#include "server/battle_bounds.h"
 #include "server/daily_rules.h"
 #include "server/teams.h"
 
@@ -9,6 +10,7 @@ namespace lk::server {
 namespace {
 
 constexpr std::string_view kTeamKey = "character_slot_dungeon", kBoosterPlaysKey = "booster_used_count";
+constexpr int kDungeonWaves = 3;
 
 struct Drop {
   int Min = 0, Max = 0;
@@ -214,6 +216,8 @@ Json End(Call& call, bool is_special) {
   const int stars = call.Int("star", 1, kMaxFloorStars);
   const Run run = CloseRun(call, floor, false);
   if (!call.Bool("isClear")) return {};
+  // The backend cannot make a floor's monsters, which the battle does, so a clear is held only to its waves' staging.
+  BattleBounds(call.player, run.Heroes, ModeOf(floor), kBattleSeconds, kDungeonWaves).RequireWinOver(0);
 
   const Loot loot = Pay(call, run, !is_special && call.Bool("isUseBooster"));
   const int gems = RecordClear(call.player, floor, stars);
