@@ -18,6 +18,11 @@ std::vector<CharacterInstanceModel> HeroesOf(const Player& player, const Team& t
 
 }  // namespace
 
+int64_t HealthOf(const Player& owner, const Team& team) {
+  return BattleCeiling::Health(HeroesOf(owner, team), AdventureGroupModel::BuffOfLevel(owner.AdventureGroupLevel()), 0,
+                               owner.Temples());
+}
+
 BattleBounds::BattleBounds(const Player& player, const Team& team, std::string_view mode, int seconds_a_wave, int waves,
                            int guild_buff)
     : ceiling_(HeroesOf(player, team), AdventureGroupModel::BuffOfLevel(player.AdventureGroupLevel()), guild_buff,

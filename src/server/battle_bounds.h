@@ -28,4 +28,7 @@ class BattleBounds {
   double fought_;
 };
 
+// The health that the owner's team brings into a battle, with the owner's buffs. Empty places count for nothing.
+int64_t HealthOf(const Player& owner, const Team& team);
+
 }  // namespace lk::server

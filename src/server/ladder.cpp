@@ -54,14 +54,9 @@ void Ladder::Start(Call& call, const LadderBattle& battle) const {
 void Ladder::RequirePossibleWin(const Player& player, const LadderBattle& battle) const {
   const Player opponent = player.GetWorld().GetPlayer(battle.OpponentId);
   const Team defenders = Defenders(opponent);
-  const int buff = AdventureGroupModel::BuffOfLevel(opponent.AdventureGroupLevel());
   std::vector<int64_t> healths;
-  for (size_t first = 0; first < defenders.size(); first += kTeamSize) {
-    std::vector<CharacterInstanceModel> team;
-    for (size_t place = first; place < std::min(first + kTeamSize, defenders.size()); ++place) {
-      if (!defenders[place].empty()) team.push_back(opponent.Hero(defenders[place]));
-    }
-    healths.push_back(BattleCeiling::Health(team, buff, 0, opponent.Temples()));
+  for (auto first = defenders.begin(); first < defenders.end(); first += kTeamSize) {
+    healths.push_back(HealthOf(opponent, Team(first, std::min(first + kTeamSize, defenders.end()))));
   }
   std::ranges::sort(healths);
   const size_t battles = healths.size(), wins = battles / 2 + 1;

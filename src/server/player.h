@@ -99,6 +99,11 @@ class Player {
     notes.Set("battle/" + mode, battle);
     NoteBattleStart(mode);
   }
+  // Puts back a battle that was taken, as it was started.
+  template <class Battle>
+  void PutBackBattle(const std::string& mode, const Battle& battle) {
+    notes.Set("battle/" + mode, battle);
+  }
   template <class Battle>
   std::optional<Battle> TakeOpenBattle(const std::string& mode) {
     return notes.Take<Battle>("battle/" + mode);
