@@ -9,13 +9,11 @@ namespace lk::server {
 // limit and the time since its start. The bounds are in docs/backend.md.
 class BattleBounds {
  public:
-  // `guild_buff` is the guild's level in the guild's own battles, and 0 elsewhere.
+  // The team has fought at most as long as the battle's clock has run since the mode's last start, at most twice as
+  // fast as the wall clock, less the staging of the first wave, and within `seconds_a_wave` for each wave. A win needs
+  // every wave staged. `guild_buff` is the guild's level in the guild's own battles, and 0 elsewhere.
   BattleBounds(const Player& player, const Team& team, std::string_view mode, int seconds_a_wave, int waves = 1,
                int guild_buff = 0);
-
-  // The longest that the team can have fought: the battle's clock runs at most twice as fast as the wall clock, and
-  // the first wave is staged before anyone fights. A win needs every wave staged.
-  double FoughtSeconds() const { return fought_; }
 
   // Refuses damage to a boss or a crystal that the team could not have dealt.
   void RequirePropDamage(int64_t damage, int taken_percent = 100) const;
