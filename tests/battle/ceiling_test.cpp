@@ -27,14 +27,16 @@ std::vector<HeroList> StrongTeams() {
           Grown({18, 10, 3, 11}),  Grown({10, 8, 20, 22})};
 }
 
-// A boss that never falls is struck for the whole of the time. Teams that stack attack buffs come nearest, at 40%.
+// A boss that never falls, and a crystal that weak guards leave open, are struck for the whole of the time. Teams that
+// stack attack buffs come nearest, at 40%.
 TEST_F(BattleTest, HonestDamageStaysFarBelowTheCeiling) {
+  constexpr int kTrait = 1, kTraitPower = 30;
   for (const HeroList& team : StrongTeams()) {
-    HandOff().BuildGuildRaid(team, "boss_002", INT_MAX, INT_MAX, 0, 0);
-    const BattleResultModel result = sim.Play();
     const BattleCeiling ceiling(Values(team), 0, 0, {});
-    const int64_t most = ceiling.PropDamage(RaidBattleSeconds(1, 0));
-    EXPECT_LT(result.propDamage, most / 2);
+    HandOff().BuildGuildRaid(team, "boss_002", INT_MAX, INT_MAX, 0, 0);
+    EXPECT_LT(sim.Play().propDamage, ceiling.PropDamage(RaidBattleSeconds(1, 0)) / 2);
+    HandOff().BuildGuildBattle(team, Starters(1), 0, 0, 0, {}, kTrait, kTraitPower);
+    EXPECT_LT(sim.Play().propDamage, ceiling.PropDamage(kGuildArenaBattleSeconds, 100 + kTraitPower) / 2);
   }
 }
 
