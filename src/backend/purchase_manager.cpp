@@ -2,6 +2,7 @@
 
 #include "backend/server_network_manager.h"
 #include "base/log.h"
+#include "base/stand_in_receipt.h"
 #include "core/managers/scene_change_manager.h"
 #include "core/managers/texts.h"
 #include "core/ui/lobby_services.h"
@@ -118,7 +119,10 @@ void PurchaseManager::OnValidated(const StoreProduct& product) {
 
 void PurchaseManager::OnNotValidated(const StoreProduct& product, const std::string& reason) {
   SetCover(false);
-  if (reason == ServerNetworkManager::kReceiptRefused) storeController->ConfirmPendingPurchase(product);
+  // Only a receipt that can never be good is forgotten. A purchase whose grant failed is still owed: it stays with
+  // the store, which hands it over again at the next start.
+  if (reason != kReceiptRefused) return Alert(UiText("message_purchase_held"));
+  storeController->ConfirmPendingPurchase(product);
   Alert(UiText("message_etc"));
 }
 

@@ -232,8 +232,6 @@ class ServerNetworkManager : public Behaviour, public TitleCache, public PlayerC
 
   // --- Store purchases
 
-  // The failure reason when the backend has judged a receipt and said no. After any other it may still be good.
-  static constexpr const char* kReceiptRefused = "receipt_refused";
   void ValidateiOSPurchase(const std::string& receipt, const std::string& currencyCode, int purchasePrice,
                            Callback<> onSuccess, FailureCallback onFailure);
   void ValidateAndroidPurchase(const std::string& receipt, const std::string& signature, Callback<> onSuccess,

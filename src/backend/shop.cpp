@@ -3,6 +3,7 @@
 #include "backend/server_network_manager.h"
 #include "base/format.h"
 #include "base/log.h"
+#include "base/stand_in_receipt.h"
 #include "base/strings.h"
 
 namespace lk {
@@ -11,7 +12,7 @@ namespace {
 BackendClient::OnError NotValidated(FailureCallback onFailure) {
   return [=](const BackendError& error) {
     LogWarning(error.ErrorMessage);
-    error.IsRefusal ? onFailure(ServerNetworkManager::kReceiptRefused) : onFailure();
+    error.IsRefusal&& error.Reason == kReceiptRefused ? onFailure(kReceiptRefused) : onFailure();
   };
 }
 
@@ -31,10 +32,9 @@ void ServerNetworkManager::ValidateAndroidPurchase(const std::string& receipt, c
 
 void ServerNetworkManager::ValidateOnestorePurchase(const std::string& purchasedItemId, Callback<> onSuccess,
                                                     FailureCallback onFailure) {
-  ServerFunction function{"validateOnestorePurchase", "ValidateOnestorePurchase", "Validate Onestore Purchase Result",
-                          "." + purchasedItemId};
-  function.refusal = kReceiptRefused;
-  Request(function, {{"purchasedItemId", purchasedItemId}}, onSuccess, onFailure);
+  Request({"validateOnestorePurchase", "ValidateOnestorePurchase", "Validate Onestore Purchase Result",
+           "." + purchasedItemId},
+          {{"purchasedItemId", purchasedItemId}}, onSuccess, onFailure);
 }
 
 void ServerNetworkManager::ReceiveFreeGem(Callback<> onSuccess, FailureCallback onFailure) {
@@ -55,13 +55,23 @@ void ServerNetworkManager::PurchaseNonInAppProduct(const std::string& itemId, Go
   Client().PurchaseItem(itemId, currency, price, Handle(onFailure, done), Fail(onFailure));
 }
 
+// Whatever becomes of the answer, short of a refusal, the package is no longer offered: it has been paid for, and a
+// second payment would find the backend's token gone.
 void ServerNetworkManager::SubtractPurchaseToken(const std::string& purchaseTokenId, int amount, Callback<> onSuccess,
                                                  FailureCallback onFailure) {
-  Request({"subtractPurchaseToken", "SubtractPurchaseToken", "Subtract Purchase Token Result", "." + purchaseTokenId},
-          {{"purchaseTokenId", purchaseTokenId}, {"amount", amount}}, onSuccess, onFailure, [=, this](const Answer&) {
-            int& tokens = Inventory.FirstPackagePurchaseToken;
-            if (purchaseTokenId == "FP") tokens = std::max(tokens - amount, 0);
-          });
+  static constexpr const char* kRefused = "refused";
+  const auto lower = [=, this] {
+    if (purchaseTokenId == "FP") Inventory.FirstPackagePurchaseToken = -amount;
+  };
+  ServerFunction function{"subtractPurchaseToken", "SubtractPurchaseToken", "Subtract Purchase Token Result",
+                          "." + purchaseTokenId};
+  function.refusal = kRefused;
+  const FailureCallback failed = [=](const std::string& reason) {
+    if (reason != kRefused) lower();
+    onFailure();
+  };
+  Request(function, {{"purchaseTokenId", purchaseTokenId}, {"amount", amount}}, onSuccess, failed,
+          [=](const Answer&) { lower(); });
 }
 
 void ServerNetworkManager::RequestGemBonus(const std::string& purchasedGemBundleId, Callback<> onSuccess,

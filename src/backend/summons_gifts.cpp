@@ -85,6 +85,8 @@ void ServerNetworkManager::RequestSupplyBox(bool isAds, bool isGold, bool isFeat
                 const int gold = answer.Get("rewardGoldAmount", 0), feathers = answer.Get("rewardFeatherAmount", 0);
                 Inventory.Gold += gold;
                 Inventory.Feather += feathers;
+                // The backend pays the ad rate with one of the day's ad tickets, as it does the free gems.
+                if (isAds) Inventory.AdTicket = std::max(Inventory.AdTicket - 1, 0);
                 answer.Read("lastSupplyBoxTimeStamp", lastSupplyBoxTimeStamp);
                 onSuccess(gold + feathers);
               });

@@ -85,7 +85,8 @@ void OutgameController::OnPurchseShopItem(const std::string& itemId) {
   ShowLoading();
   const Callback<> reload = Guard([this, itemId] { RefreshInventoryAfterPurchasShopItem(itemId); });
   if (itemId == kDailyPackage) {
-    Gateway().SubtractPurchaseToken("FP", 1, reload, Failed());
+    // A lost answer still takes the package off the shelf, which the shop must show.
+    Gateway().SubtractPurchaseToken("FP", 1, reload, Failed("message_etc", [this] { uiPopupShop->Refresh(); }));
   } else if (Contains(itemId, "bundle_gem_") && HasGemBonus(itemId)) {
     Gateway().RequestGemBonus(itemId, reload, Failed());
   } else if (Contains(itemId, kSummonStonePackages)) {

@@ -18,7 +18,10 @@ void OutgameController::RequestSupplyBoxReward(bool isAds, bool isGold, bool isF
         UiText("message_daily_quest_complete_success", UiText(isGold ? "item_gold" : "item_feather"), amount));
   };
   const auto claim = [=, this] { Gateway().RequestSupplyBox(isAds, isGold, isFeather, Covered(claimed), Failed()); };
-  isAds ? ShowRewardedAd("ads_supply_box", claim) : claim();
+  if (!isAds) return claim();
+  // Each ad that pays takes one of the day's ad tickets; without one, a video would earn nothing.
+  if (Gateway().Inventory.AdTicket <= 0) return Alert("message_no_ad_today");
+  ShowRewardedAd("ads_supply_box", claim);
 }
 
 }  // namespace lk

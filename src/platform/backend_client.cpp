@@ -89,15 +89,18 @@ void BackendClient::Send(const std::string& operation, Json body, Reader read, O
   request["body"] = std::move(body);
 
   auto reply = [name, read = std::move(read), on_error = std::move(on_error)](const std::optional<std::string>& text) {
-    const auto fail = [&](const std::string& message, bool is_refusal) -> OnDone {
+    const auto fail = [&](const std::string& message, bool is_refusal, std::string reason = {}) -> OnDone {
       if (!on_error) return nullptr;
-      return std::bind(on_error, BackendError{name + ": " + message, is_refusal});
+      return std::bind(on_error, BackendError{name + ": " + message, is_refusal, std::move(reason)});
     };
     const auto choose_callback = [&]() -> OnDone {
       if (!text) return fail("the backend cannot be reached", false);
       try {
         const Json answer = Json::ParseOrThrow(*text);
-        if (answer.Has("error")) return fail(answer["error"].AsString(), Optional<bool>(answer, "refused"));
+        if (answer.Has("error")) {
+          return fail(answer["error"].AsString(), Optional<bool>(answer, "refused"),
+                      Optional<std::string>(answer, "reasonOfError"));
+        }
         if (!answer["data"].IsObject()) return fail("the answer is empty", false);
         return read(answer["data"]);
       } catch (const JsonError& error) {

@@ -18,6 +18,8 @@ struct BackendError {
   // The backend looked at the request and said no. Otherwise no answer came, and the request may or may not have
   // been carried out.
   bool IsRefusal = false;
+  // The "reasonOfError" of a refusal that gives one.
+  std::string Reason;
 };
 
 using TextMap = std::map<std::string, std::string>;

@@ -87,8 +87,9 @@ void LocalStore::Deliver(StoreProduct product) {
   if (apple || Device::Current().app_identifier != kSecondStorePackage) return hand_over();
   // The second store tells the backend itself, since the game sends only a product id there.
   Services::Current().backend.ReportStoreTransaction(data, hand_over, [this, product](const BackendError& error) {
-    if (error.IsRefusal) ConfirmPendingPurchase(product);
-    listener_->OnPurchaseFailed(product, error.IsRefusal ? "PaymentDeclined" : "Unknown");
+    const bool rejected = error.IsRefusal && error.Reason == kReceiptRefused;
+    if (rejected) ConfirmPendingPurchase(product);
+    listener_->OnPurchaseFailed(product, rejected ? "PaymentDeclined" : "Unknown");
   });
 }
 

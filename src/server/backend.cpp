@@ -23,7 +23,12 @@ Json ObjectOrEmpty(Json json) { return json.IsNull() ? Json::Object() : std::mov
 
 // A refusal, whichever way it is answered, has been rolled back by the time it gets here.
 Json AnswerRefusal(const Refusal& refusal, bool is_function) {
-  if (!is_function) return Failure(refusal.what(), true);
+  if (!is_function) {
+    Json failure = Failure(refusal.what(), true);
+    const Json keys = ObjectOrEmpty(refusal.keys);
+    for (const auto& [key, value] : keys.Members()) failure[key] = value;
+    return failure;
+  }
   Json answer = ObjectOrEmpty(refusal.keys);
   answer["error"] = true;
   return {{"data", {{"Answer", answer}, {"Logs", Json::Array({refusal.what()})}}}};
@@ -109,7 +114,7 @@ void Backend::Transact(const std::function<void(World&)>& work) { Transact(work,
 void Backend::Transact(const std::function<void(World&)>& work, bool keep) {
   const std::lock_guard lock(state_->mutex);
   const ScopedRules formulas = state_->rules.ForFormulas();
-  state_->world.SetNow(Clock::NowSeconds());
+  state_->world.SetNow(Clock::Now());
   if (!state_->is_open) state_->OpenWorld();
   Transaction transaction(state_->storage);
   work(state_->world);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "core/records/rewards.h"
 #include "server/world.h"
 
@@ -19,6 +21,12 @@ struct DailyRules {
 
   static const DailyRules& Of(const Player& player) { return player.GetWorld().rules.Server<DailyRules>("daily"); }
 };
+
+// The daily quests count battles that the backend itself has seen started today, by quest id.
+inline std::string QuestSeenCounter(std::string_view quest_id) { return "quest_seen/" + std::string(quest_id); }
+inline void SeeQuestProgress(Player& player, std::string_view quest_id, int count = 1) {
+  player.UseToday(QuestSeenCounter(quest_id), std::numeric_limits<int>::max(), count);
+}
 
 // A gift that would pass the limit is not given, and waits until the player has room.
 inline bool PassesFeatherLimit(const Player& player, std::string_view item_id, int count) {

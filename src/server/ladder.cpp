@@ -1,8 +1,10 @@
 #include "server/ladder.h"
 
 #include <cmath>
+#include <numeric>
 
 #include "core/records/rivals.h"
+#include "server/battle_bounds.h"
 
 namespace lk::server {
 namespace {
@@ -47,6 +49,20 @@ void Ladder::Start(Call& call, const LadderBattle& battle) const {
   StoreTeam(player, attack_key, team);
   StoreTeam(player, defence_key, Defenders(player));
   player.OpenBattle(mode, battle);
+}
+
+void Ladder::RequirePossibleWin(const Player& player, const LadderBattle& battle) const {
+  const Player opponent = player.GetWorld().GetPlayer(battle.OpponentId);
+  const Team defenders = Defenders(opponent);
+  std::vector<int64_t> healths;
+  for (auto first = defenders.begin(); first < defenders.end(); first += kTeamSize) {
+    healths.push_back(HealthOf(opponent, Team(first, std::min(first + kTeamSize, defenders.end()))));
+  }
+  std::ranges::sort(healths);
+  const size_t battles = healths.size(), wins = battles / 2 + 1;
+  const int64_t needed = std::accumulate(healths.begin(), healths.begin() + static_cast<long>(wins), int64_t{0});
+  BattleBounds(player, LoadTeam(player, attack_key, places), mode, kBattleSeconds, static_cast<int>(battles))
+      .RequireWinOver(needed);
 }
 
 int RatingOf(const Board& board, const Player& player) { return board.Value(player.Id()).value_or(kDefaultRating); }

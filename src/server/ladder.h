@@ -44,6 +44,9 @@ struct Ladder {
   int TriesLeft(const Player& player) const;
   // Spends a try, stores the attack team and opens the battle, or refuses with a reason.
   void Start(Call& call, const LadderBattle& battle) const;
+  // Refuses a win that the stored attack team could not have won over the opponent's defenders in the time since the
+  // start. A series is won by winning most of its battles.
+  void RequirePossibleWin(const Player& player, const LadderBattle& battle) const;
 };
 
 // The default rating for a player without an entry.

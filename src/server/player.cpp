@@ -1,5 +1,7 @@
 #include "server/player.h"
 
+#include <limits>
+
 #include "base/format.h"
 #include "core/records/adventure_group.h"
 #include "core/records/rewards.h"
@@ -113,6 +115,13 @@ void Player::UseToday(std::string_view counter, int limit, int count) {
 }
 
 void Player::ResetToday(std::string_view counter) { notes.Erase(DailyKey(counter)); }
+
+void Player::NoteBattleStart(const std::string& mode) { notes.Set("battle_started/" + mode, world_->Moment()); }
+
+double Player::SecondsSinceBattleStart(const std::string& mode) const {
+  const auto started = notes.Find<double>("battle_started/" + mode);
+  return started ? world_->Moment() - *started : std::numeric_limits<double>::infinity();
+}
 
 bool Player::FirstTime(std::string_view key) {
   const std::string note = std::string("once/").append(key);

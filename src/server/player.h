@@ -97,6 +97,12 @@ class Player {
   template <class Battle>
   void OpenBattle(const std::string& mode, const Battle& battle) {
     notes.Set("battle/" + mode, battle);
+    NoteBattleStart(mode);
+  }
+  // Puts back a battle that was taken, as it was started.
+  template <class Battle>
+  void PutBackBattle(const std::string& mode, const Battle& battle) {
+    notes.Set("battle/" + mode, battle);
   }
   template <class Battle>
   std::optional<Battle> TakeOpenBattle(const std::string& mode) {
@@ -110,11 +116,15 @@ class Player {
     return *battle;
   }
   bool HasOpenBattle(const std::string& mode) const { return notes.Has("battle/" + mode); }
+  // Since the last start of a battle of the mode, in seconds of the wall clock. Infinite for a battle that was started
+  // before starts were timed.
+  double SecondsSinceBattleStart(const std::string& mode) const;
 
   // Puts a mail into the inbox, with a reward that GrantReward understands.
   void SendMail(std::string_view message, std::string_view item_id, int count, int days = 30);
 
  private:
+  void NoteBattleStart(const std::string& mode);
   void SetAmount(std::string_view goods, int amount);
   int Balance(const std::string& currency) const;
   int RechargePeriod(const std::string& currency) const;

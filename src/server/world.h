@@ -16,6 +16,8 @@ class World {
 
   // Epoch seconds. The time stands still for the length of a request.
   int64_t Now() const { return now_; }
+  // The same to a fraction of a second, for what is timed more finely than the calendar.
+  double Moment() const { return moment_; }
   int Hour() const { return static_cast<int>(now_ / kSecondsPerHour); }
   // Days turn at 00:00 UTC.
   int Day() const { return static_cast<int>(now_ / kSecondsPerDay); }
@@ -26,7 +28,10 @@ class World {
   int64_t WeekStart(int week) const;
   // The day on which this world was made.
   int FirstDay() const;
-  void SetNow(int64_t now) { now_ = now; }
+  void SetNow(double moment) {
+    moment_ = moment;
+    now_ = static_cast<int64_t>(moment);
+  }
 
   std::optional<Player> FindPlayer(std::string_view id);
   // Refuses the request when there is no such player.
@@ -51,6 +56,7 @@ class World {
   int WeekOffset() const;
 
   int64_t now_ = 0;
+  double moment_ = 0;
 };
 
 }  // namespace lk::server

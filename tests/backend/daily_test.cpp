@@ -2,6 +2,7 @@
 #include "base/clock.h"
 #include "core/balance/mode_levels.h"
 #include "screens/heroes_shop_account/daily/ui_popup_attendance_event.h"
+#include "server/daily_rules.h"
 
 namespace lk {
 namespace {
@@ -34,10 +35,12 @@ TEST_F(DailyGatewayTest, MailIsCreditedAtOnceAndOtherKindsComeByAReload) {
 
 TEST_F(DailyGatewayTest, ClaimedQuestsMatchTheBackendWithoutAReload) {
   LogIn();
-  OnBackend([](server::Player& player) { player.SetLevel(ModeLevel::kGuild); });
-  for (const char* quest : {"quest_001", "quest_002", "quest_005", "quest_006"}) {
-    Gateway().UpdateDailyQuestProgress(quest, 4, {}, {});
-  }
+  const std::array quests{"quest_001", "quest_002", "quest_005", "quest_006"};
+  OnBackend([&](server::Player& player) {
+    player.SetLevel(ModeLevel::kGuild);
+    for (const char* quest : quests) server::SeeQuestProgress(player, quest, 4);
+  });
+  for (const char* quest : quests) Gateway().UpdateDailyQuestProgress(quest, 4, {}, {});
   Outcome();
   Gateway().RequestDailyQuestReward("quest_005", {}, Failure());
   Gateway().RequestDailyQuestRewardAll({}, Failure());

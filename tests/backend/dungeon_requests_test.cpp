@@ -1,4 +1,6 @@
 #include "backend/gateway_test.h"
+#include "base/clock.h"
+#include "core/balance/battle_ceiling.h"
 
 namespace lk {
 namespace {
@@ -25,6 +27,8 @@ TEST_F(DungeonRequestsTest, AnEndSucceedsOnceAfterBothReloadsAndFailsOnceWithout
   LogIn();
   const auto play = [&](auto onEnd) {
     Gateway().ReportDungeonStart(1, 1, false, false, 1, {}, Failure());
+    Outcome();
+    Clock::Advance(kBattleSeconds);
     Gateway().ReportDungeonEnd(1, 1, false, true, false, 2, onEnd, Failure());
     return Outcome();
   };

@@ -119,6 +119,17 @@ TEST_F(RequestTest, AReloadTurnsWaitingRechargesIntoFeathers) {
   OnBackend([](server::Player& player) { EXPECT_EQ(Gateway().Inventory.Feather, player.Amount("FE")); });
 }
 
+// The backend pays the box's ad rate with an ad ticket; the cache follows at once, so that the free gems hide in time.
+TEST_F(RequestTest, TheSupplyBoxAtTheAdRateTakesAnAdTicket) {
+  LogIn(Stage::Mid);
+  const int tickets = Gateway().Inventory.AdTicket;
+  Gateway().RequestSupplyBox(
+      true, true, false, [](int) {}, Failure());
+  EXPECT_EQ(Outcome(), "");
+  EXPECT_EQ(Gateway().Inventory.AdTicket, tickets - 1);
+  OnBackend([&](server::Player& player) { EXPECT_EQ(player.Amount("AD"), tickets - 1); });
+}
+
 TEST_F(RequestTest, NewsComeNewestFirst) {
   LogIn();
   Gateway().GetTitleNews(Success(), Failure());

@@ -39,8 +39,9 @@ std::optional<Outcome> FreePlayer::Fight(const DungeonFloor& floor, const Team& 
   const Outcome outcome = battlefield_.Dungeon(account_.Player(), team, floor);
   arguments["isClear"] = outcome.didWin;
   arguments["star"] = outcome.Stars();
+  Spend(outcome.seconds);  // The backend holds a result against the time since the start.
   account_.Do(Function(floor, "End"), arguments);
-  Spend(outcome.seconds + kMenuSeconds);
+  Spend(kMenuSeconds);
   if (outcome.didWin) CountClear(floor);
   return outcome;
 }

@@ -22,8 +22,9 @@ void FreePlayer::ClimbTower() {
       return;
     }
     const Outcome outcome = battlefield_.Tower(account_.Player(), team_, floor);
+    Spend(outcome.seconds);
     account_.Do("towerEnd", {{"isWin", outcome.didWin}});
-    Spend(outcome.seconds + kMenuSeconds);
+    Spend(kMenuSeconds);
     if (!outcome.didWin) return;
   }
 }
@@ -70,9 +71,10 @@ void FreePlayer::ServeGuild() {
   const Outcome outcome = battlefield_.Raid(account_.Player(), team_, raid["bossId"].AsString(),
                                             raid["bossMaxHP"].AsInt(), raid["bossTraitIndex"].AsInt());
   raid_damage_ = static_cast<int>(outcome.propDamage);
-  account_.Try("guildRaidEnd",
-               {{"season", raid["currentSeason"]}, {"damage", raid_damage_}, {"currentCharacterSlotInfo", Slots()}});
-  Spend(outcome.seconds + kMenuSeconds);
+  Spend(outcome.seconds);
+  account_.Do("guildRaidEnd",
+              {{"season", raid["currentSeason"]}, {"damage", raid_damage_}, {"currentCharacterSlotInfo", Slots()}});
+  Spend(kMenuSeconds);
   CountQuest("quest_007");
 }
 

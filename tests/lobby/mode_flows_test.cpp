@@ -1,4 +1,5 @@
 #include "backend/social_platform_manager.h"
+#include "base/clock.h"
 #include "core/ui/ui_popup_alert.h"
 #include "lobby/lobby_test.h"
 #include "platform/local_game_service.h"
@@ -16,11 +17,13 @@ class ModeFlowsTest : public LobbyTest {
   ModeFlowsTest() { OpenLobby(Stage::Mid); }
 
   // Up to its result.
+  static constexpr double kSecondsOfAPlay = 4;
   void PlayFirstFloor(bool isClear) {
     Lobby().ShowDungeonInfo(1, 1, false, false);
     ClosePopups();
     Gateway().ReportDungeonStart(1, 1, false, false, 1, Success(), Failure());
     ASSERT_EQ(Outcome(), "ok");
+    Clock::Advance(kSecondsOfAPlay);
     Lobby().DungeonEnd(1, 1, false, false, isClear, 1);
     Run(2);
   }

@@ -11,6 +11,7 @@
 #include "screens/heroes_shop_account/shop/promotions.h"
 #include "screens/heroes_shop_account/shop/ui_popup_shop.h"
 #include "screens/modes_guild/arenas/rankings.h"
+#include "server/world.h"
 
 namespace lk {
 namespace {
@@ -84,12 +85,22 @@ TEST_P(StoreRoadTest, APurchaseWaitsForItsVerdictAndIsGrantedOnce) {
   EXPECT_EQ(Contains(log, "af_level_achieved"), std::string(GetParam().build) != "android-second");
 }
 
-TEST_P(StoreRoadTest, ARefusedReceiptIsNotDeliveredAgain) {
+TEST_P(StoreRoadTest, OnlyAReceiptThatCanNeverBeGoodIsForgotten) {
+  // A refusal that does not name the receipt leaves the purchase owed.
   transport->FailNext(GetParam().validation, Fault::Error);
+  Buy();
+  EXPECT_TRUE(LocalStore::IsPending(kProduct));
+  EXPECT_FALSE(IsCovered());
+  EXPECT_EQ(GemsGained(), 0);
+  Redeliver();
+  EXPECT_FALSE(LocalStore::IsPending(kProduct));
+  EXPECT_EQ(GemsGained(), 200);
+
+  OnBackend([](server::Player& player) { player.GetWorld().accepts_stand_in_receipts = false; });
   Buy();
   EXPECT_FALSE(LocalStore::IsPending(kProduct));
   EXPECT_FALSE(IsCovered());
-  EXPECT_EQ(GemsGained(), 0);
+  EXPECT_EQ(GemsGained(), 200);
 }
 
 TEST_F(ShopFlowTest, TheCoverComesDownWhateverTheStoreSays) {
@@ -143,14 +154,39 @@ TEST_F(ShopFlowTest, AStepAfterAPurchaseThatFailsSaysSo) {
   }
 }
 
-TEST_F(ShopFlowTest, ThePurchaseTokenFallsOnlyOnSuccess) {
+TEST_F(ShopFlowTest, ThePurchaseTokenFallsUnlessTheBackendRefuses) {
   LogIn(Stage::Mid);
-  transport->FailNext("subtractPurchaseToken", Fault::Network);
-  for (const int left : {1, 0}) {
+  for (const auto& [fault, left] : {std::pair{Fault::Error, 1}, {Fault::Network, -1}, {Fault::Empty, -1}}) {
+    Gateway().Inventory.FirstPackagePurchaseToken = 1;
+    transport->FailNext("subtractPurchaseToken", fault);
     Gateway().SubtractPurchaseToken("FP", 1, Success(), Failure());
-    Outcome();
+    EXPECT_EQ(Outcome(), "unknown");
     EXPECT_EQ(Gateway().Inventory.FirstPackagePurchaseToken, left);
   }
+  Gateway().SubtractPurchaseToken("FP", 1, Success(), Failure());
+  EXPECT_EQ(Outcome(), "ok");
+  EXPECT_EQ(Gateway().Inventory.FirstPackagePurchaseToken, -1);
+}
+
+// The store charged twice for the daily package, which the backend grants once a day: the second waits for the next.
+TEST_F(ShopFlowTest, ASecondPaymentForTheDailyPackageIsHeldUntilItCanBeGranted) {
+  EnterLobby();
+  const std::string package(kDailyPackage);
+  const auto buy = [&] {
+    Lobby().PurchaseNormalPackage(package);
+    Run(1);
+  };
+  buy();
+  EXPECT_EQ(GemsGained(), 150);
+  buy();
+  EXPECT_TRUE(LocalStore::IsPending(package));
+  EXPECT_EQ(GemsGained(), 150);
+  Clock::Advance(kSecondsPerDay);
+  Store().Initialize(*PurchaseManager::Instance(), {package});
+  Run(1);
+  EXPECT_FALSE(LocalStore::IsPending(package));
+  EXPECT_EQ(GemsGained(), 300);
+  EXPECT_FALSE(IsCovered());
 }
 
 TEST_F(ShopFlowTest, EveryAdShowEndsInOneOutcome) {

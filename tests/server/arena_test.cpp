@@ -23,6 +23,7 @@ class ArenaTest : public ServerTest {
   Json Fight(bool won) {
     Wait(kLongerThanCooldown);
     me.Ok("arenaStart", Challenge());
+    ServerTest::Fight();
     return me.Ok("arenaEnd", Outcome(won));
   }
 
@@ -45,6 +46,13 @@ TEST_F(ArenaTest, TheDefenderSeesTheAttacksOnce) {
   EXPECT_EQ(again["recentWin"].AsInt() + again["recentLose"].AsInt() + again["receivedGem"].AsInt(), 0);
   EXPECT_EQ(again["win"].AsInt() + again["lose"].AsInt(), 2);
   EXPECT_EQ(other.Amount(kGem), gems + news["receivedGem"].AsInt());
+}
+
+TEST_F(ArenaTest, AWinNeedsTheTimeToWinIt) {
+  me.Ok("arenaStart", Challenge());
+  EXPECT_TRUE(me.Refused("arenaEnd", Outcome(true)));
+  me.Ok("arenaEnd", Outcome(false));
+  Fight(true);
 }
 
 TEST_F(ArenaTest, ARecordPaysOnlyForGroundNotCoveredBefore) {
@@ -130,19 +138,20 @@ TEST_F(ChampionArenaTest, BothSidesGetTheRecordOldestFirst) {
   EXPECT_EQ(me.Reason("championArenaStart", Challenge()), "level_too_low");
   for (const bool won : {true, false}) {
     hero.Ok("championArenaStart", Challenge());
-    hero.Ok("championArenaEnd", Outcome(won));
     Wait(10);
+    hero.Ok("championArenaEnd", Outcome(won));
   }
   const auto attacks = RecordOf(hero), defences = RecordOf(other);
   ASSERT_EQ(attacks.size(), 2u);
   ASSERT_EQ(defences.size(), 2u);
-  EXPECT_EQ(attacks[0].ToJson(), (ChampionArenaLogModel{other.Name(), true, false, 16, kStart, 2}.ToJson()));
-  EXPECT_EQ(defences[1].ToJson(), (ChampionArenaLogModel{hero.Name(), true, true, 17, kStart + 10, 2}.ToJson()));
+  EXPECT_EQ(attacks[0].ToJson(), (ChampionArenaLogModel{other.Name(), true, false, 16, kStart + 10, 2}.ToJson()));
+  EXPECT_EQ(defences[1].ToJson(), (ChampionArenaLogModel{hero.Name(), true, true, 17, kStart + 20, 2}.ToJson()));
 }
 
 TEST_F(ChampionArenaTest, ASeasonPaysByRankOnceAndStartsAfresh) {
   const int season = hero.Ok("championArenaRefresh")["currentSeason"].AsInt();
   hero.Ok("championArenaStart", Challenge());
+  Fight();
   hero.Ok("championArenaEnd", Outcome(true));
   hero.Ok("championArenaStart", Challenge());
   Wait(7 * kSecondsPerDay);

@@ -112,20 +112,31 @@ TEST_F(DailyTest, AttendanceLastsSevenDaysAndPaysPiecesForAnOwnedHero) {
   EXPECT_EQ(me.Amount(Pieces("character_017")), me.Hero("character_017").GrowthInfo.Star == 3 ? 15 : 5);
 }
 
-TEST_F(DailyTest, QuestsStopAtTheirGoalPayOnceAndStartAgainAtMidnight) {
+TEST_F(DailyTest, QuestsCountWhatTheBackendSawStopAtTheirGoalPayOnceAndStartAgainAtMidnight) {
   EXPECT_TRUE(me.Refused("updateDailyQuestProgress", {{"questId", "quest_002"}, {"addedValue", 1}}));
   me.SetLevel(ModeLevel::kGuild);
   const Json first{{"questId", "quest_001"}};
   const int gold = me.Amount(kGold);
-  Count("quest_001", 4);
+  EXPECT_EQ(Count("quest_001", 5)[0].CurrentValue, 0) << "no battle was started";
+  for (int battle = 0; battle < 4; ++battle) {
+    me.Ok("dungeonStart", {{"currentCharacterSlotInfo", Starters()},
+                           {"selectedDungeonIndex", 1},
+                           {"selectedFloorIndex", 1},
+                           {"isHard", false},
+                           {"isSkip", false},
+                           {"playCount", 1}});
+  }
+  EXPECT_EQ(Count("quest_001", INT32_MAX)[0].CurrentValue, 4);
   EXPECT_TRUE(me.Refused("requestDailyQuestReward", first));
+  SeeQuestProgress(me, "quest_001");
   EXPECT_EQ(Count("quest_001", INT32_MAX)[0].CurrentValue, 5);
   me.Ok("requestDailyQuestReward", first);
   EXPECT_TRUE(me.Refused("requestDailyQuestReward", first));
 
-  Count("quest_002", 2);
-  Count("quest_005", 2);
-  Count("quest_007", 1);
+  for (const auto& [quest, battles] : {std::pair{"quest_002", 2}, {"quest_005", 2}, {"quest_007", 1}}) {
+    SeeQuestProgress(me, quest, battles);
+    Count(quest, battles);
+  }
   const Json all = me.Ok("requestDailyQuestRewardAll");
   EXPECT_EQ(FromJsonValue<std::vector<DailyRewardModel>>(all["rewardItemList"]).size(), 2u);
   EXPECT_TRUE(me.Refused("requestDailyQuestRewardAll"));
@@ -135,6 +146,8 @@ TEST_F(DailyTest, QuestsStopAtTheirGoalPayOnceAndStartAgainAtMidnight) {
   Wait(kSecondsPerDay / 2 - 1);
   EXPECT_TRUE(Count("quest_001", 1)[0].IsComplete);
   Wait(1);
+  EXPECT_EQ(Count("quest_001", 1)[0].CurrentValue, 0) << "yesterday's battles";
+  SeeQuestProgress(me, "quest_001");
   const auto progress = Count("quest_001", 1);
   EXPECT_FALSE(progress[0].IsComplete);
   EXPECT_EQ(progress[0].CurrentValue, 1);

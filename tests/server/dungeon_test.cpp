@@ -9,6 +9,8 @@ constexpr DungeonFloor kFirst{1, 1}, kHard{1, 2, true}, kVault{1, 2, false, true
 
 class DungeonTest : public ServerTest {
  protected:
+  static constexpr int kSecondsOfAPlay = 10;
+
   static std::string Function(const DungeonFloor& floor, const char* step) {
     return std::string(floor.IsSpecial ? "dungeonSpecial" : "dungeon") + step;
   }
@@ -28,8 +30,9 @@ class DungeonTest : public ServerTest {
             {"isUseBooster", use_booster}};
   }
 
-  Json Play(Client& player, const DungeonFloor& floor, int star = 3, bool is_clear = true) const {
+  Json Play(Client& player, const DungeonFloor& floor, int star = 3, bool is_clear = true) {
     player.Ok(Function(floor, "Start"), Arguments(floor));
+    Wait(kSecondsOfAPlay);
     return player.Ok(Function(floor, "End"), Arguments(floor, 0, star, is_clear));
   }
 
@@ -58,6 +61,9 @@ class DungeonTest : public ServerTest {
 TEST_F(DungeonTest, AClearPaysWhatItAnswersAndThreeStarsPayGemsOnce) {
   const int gold = me.Amount(kGold), gems = me.Amount(kGem);
   EXPECT_EQ(WhyNot(me, {1, 2}), "locked");
+  me.Ok("dungeonStart", Arguments(kFirst));
+  Wait(2);
+  EXPECT_TRUE(me.Refused("dungeonEnd", Arguments(kFirst))) << "three waves are not staged in two seconds";
   const Json answer = Play(me, kFirst, 2);
   EXPECT_EQ(me.Amount(kGold), gold + kFirst.Reward().Gold);
   EXPECT_EQ(answer["rewardExp"].AsInt(), kFirst.Exp());
@@ -178,6 +184,8 @@ TEST_F(DungeonTest, TheTowerIsClimbedFloorByFloorWithSeasonedHeroes) {
   EXPECT_EQ(player.Amount(kGem), gems);
 
   player.Ok("towerStart", start(next));
+  EXPECT_TRUE(player.Refused("towerEnd", {{"isWin", true}})) << "won at once";
+  Fight();
   const int reward = player.Ok("towerEnd", {{"isWin", true}})["rewardGem"].AsInt();
   EXPECT_GT(reward, 0);
   EXPECT_EQ(player.Amount(kGem), gems + reward);

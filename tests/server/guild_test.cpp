@@ -1,6 +1,9 @@
 #include "core/records/guild.h"
 
+#include <ranges>
+
 #include "core/balance/mode_levels.h"
+#include "server/guilds/guild.h"
 #include "server/server_test.h"
 
 namespace lk::server {
@@ -50,14 +53,32 @@ class GuildTest : public ServerTest {
             {"difficulty", 2}};
   }
 
-  void Raid(const Client& player, int damage) const {
+  void Raid(const Client& player, int damage) {
     player.Ok("guildRaidStart");
+    Fight();
     player.Ok("guildRaidEnd", Report(player.Ok("guildRaidRefresh"), damage));
   }
 
-  void FightInArena(const Client& player, int damage) const {
+  void FightInArena(const Client& player, int damage) {
     player.Ok("guildArenaStart", {{"currentCharacterSlotInfo", Starters()}});
+    Fight();
     player.Ok("guildArenaEnd", Report(player.Ok("guildArenaRefresh"), damage));
+  }
+
+  // Leaves the boss of my guild with this much health.
+  void WearDown(int hp) {
+    Guilds guilds(world, me.ServerId());
+    Guild guild = *guilds.Of(me);
+    guild.Boss.Hp = hp;
+    guilds.Save(guild);
+  }
+
+  // The starting heroes at the top of their growth.
+  void Season(Client player) const {
+    for (const std::string& id : FromJsonText<TextMap>(Starters()) | std::views::values) {
+      player.SaveHero(*MakeHero(id, {.Star = kMaxStar, .Rank = 9, .Level = 70}, SlotInfoModel::AllAt(9),
+                                SkillGrowthInfoModel::AllAt(70)));
+    }
   }
 };
 
@@ -96,7 +117,8 @@ TEST_F(GuildTest, OnlyItsOwnMasterRunsAGuild) {
   Found(stranger, "Snuffers");
   me.Ok("guildPrivateSet", {{"isPrivate", true}});
   for (const Client& player : {first, second}) player.Ok("privateGuildJoin", {{"guildId", me.Id()}});
-  Raid(member, INT_MAX);
+  WearDown(1);
+  Raid(member, 1);
 
   const struct {
     const char* function;
@@ -172,12 +194,15 @@ TEST_F(GuildTest, ABossPaysEachShareOnceAndGrowsByVote) {
   EXPECT_TRUE(me.Refused("guildRaidEnd", Report(boss, 1)));
   EXPECT_TRUE(me.Refused("upgradeNextBossTier", {{"isAgree", true}}));
 
+  Season(me);
+  Season(member);
   Raid(me, boss["bossMaxHP"].AsInt() / 4);
   EXPECT_EQ(member.Ok("guildRaidReceiveRewards")["lastBossRewardQuarterToken"].AsInt(), tokens / 10);
   me.Ok("guildRaidStart");
   EXPECT_TRUE(me.Refused("guildRaidEnd", Report(boss, 1))) << "these heroes have fought";
 
-  Raid(member, INT_MAX);
+  WearDown(boss["bossMaxHP"].AsInt() / 2 + 1);
+  Raid(member, boss["bossMaxHP"].AsInt() / 2 + 1);
   EXPECT_EQ(me.Reason("guildRaidStart"), "raid_over");
   for (Client* player : {&me, &member, &me}) {
     player->Ok("guildRaidReceiveRewards");
@@ -215,14 +240,33 @@ TEST_F(GuildTest, AWeekPaysThoseWhoScoredOnce) {
 
 TEST_F(GuildTest, TheGuildBattleTakesOverAndCapsEasyScores) {
   EXPECT_EQ(me.Reason("guildBattleStart"), "war_changed");
+  Season(me);
   Wait(kWeek - kSecondsPerDay);
   me.Ok("guildArenaStart", {{"currentCharacterSlotInfo", Starters()}});
   Wait(kSecondsPerDay);
-  me.Ok("guildBattleEnd", Report(me.Ok("guildBattleRefresh"), 9'000'000));
+  me.Ok("guildBattleEnd", Report(me.Ok("guildBattleRefresh"), 900'000));
   const Json after = me.Ok("guildBattleRefresh");
   EXPECT_EQ(after["guildScore"].AsInt(), 500);
   EXPECT_EQ(FromJsonValue<Team>(after["battleUsedCharacterIdList"]).size(), 4u);
   EXPECT_EQ(FromJsonValue<Team>(after["battleProtectorList"]).size(), 4u);
+}
+
+TEST_F(GuildTest, DamageBeyondTheTeamAndTheTimeIsRefused) {
+  Season(me);
+  const Json boss = me.Ok("guildRaidRefresh");
+  me.Ok("guildRaidStart");
+  Wait(2);
+  EXPECT_TRUE(me.Refused("guildRaidEnd", Report(boss, 200'000))) << "no team deals that in two seconds";
+  Fight();
+  EXPECT_TRUE(me.Refused("guildRaidEnd", Report(boss, INT_MAX)));
+  me.Ok("guildRaidEnd", Report(boss, 200'000));
+  EXPECT_EQ(me.Ok("guildRaidRefresh")["bossHP"].AsInt(), boss["bossHP"].AsInt() - 200'000);
+
+  me.Ok("guildArenaStart", {{"currentCharacterSlotInfo", Starters()}});
+  Fight();
+  EXPECT_TRUE(me.Refused("guildArenaEnd", Report(me.Ok("guildArenaRefresh"), INT_MAX)));
+  me.Ok("guildArenaEnd", Report(me.Ok("guildArenaRefresh"), 400'000));
+  EXPECT_EQ(me.Ok("guildArenaRefresh")["guildScore"].AsInt(), 400);
 }
 
 TEST_F(WorldTest, RivalsKeepGuildsAlive) {

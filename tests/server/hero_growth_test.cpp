@@ -220,11 +220,16 @@ TEST_F(HeroGrowthTest, TheSupplyBoxOpensOnceAPeriod) {
   EXPECT_TRUE(me.Refused("requestSupplyBox", gold));
   me.SetLevel(ModeLevel::kSupplyBox);
   EXPECT_TRUE(me.Refused("requestSupplyBox", {{"isAds", false}, {"isGold", true}, {"isFeather", true}}));
+  const int ads = me.Amount("AD");
   EXPECT_EQ(me.Ok("requestSupplyBox", gold)["rewardGoldAmount"].AsInt(), 3000);
+  EXPECT_EQ(me.Amount("AD"), ads - 1) << "the ad rate takes an ad ticket";
   Wait(world.rules.Setting().SupplyBoxPeriod - 1);
   EXPECT_TRUE(me.Refused("requestSupplyBox", gold));
   Wait(1);
-  me.Ok("requestSupplyBox", gold);
+  me.Spend("AD", me.Amount("AD"));
+  EXPECT_TRUE(me.Refused("requestSupplyBox", gold)) << "no ad left today";
+  EXPECT_EQ(me.Ok("requestSupplyBox", {{"isAds", false}, {"isGold", true}, {"isFeather", false}})["rewardGoldAmount"],
+            Json(world.rules.Setting().SupplyBoxGoldRewardAmount));
 }
 
 TEST_F(HeroGrowthTest, GrowthSupportNeedsThePackageAndTheLevelAndPaysOnce) {

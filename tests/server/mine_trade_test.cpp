@@ -25,9 +25,11 @@ class MineTradeTest : public WorldTest {
   static Json Against(const MineTeam& team) {
     return {{"myTeamNumber", 1}, {"opponentId", team.owner.Id()}, {"opponentTeamNumber", team.number}};
   }
+  static constexpr int kSecondsOfABattle = 10;
   static Json Outcome(bool won) { return {{"isWin", won}, {"isSuspiciousIfWin", false}}; }
-  static void Fight(const Client& player, const MineTeam& opponent, bool won) {
+  void Fight(const Client& player, const MineTeam& opponent, bool won) {
     player.Ok("mineBattleStart", Against(opponent));
+    Wait(kSecondsOfABattle);
     player.Ok("mineBattleEnd", Outcome(won));
   }
   template <class T>
@@ -90,6 +92,9 @@ TEST_F(MineTradeTest, TheDisplacedPlayerSeesTheLog) {
   Client late = PreparedPlayer(Stage::Late);
   ToSecondFloor(mid);
   ToSecondFloor(late);
+  mid.Ok("mineBattleStart", Against(TeamsOn(mid, 3)[0]));
+  EXPECT_TRUE(mid.Refused("mineBattleEnd", Outcome(true))) << "won at once";
+  mid.Ok("mineBattleResetCooldown");
   Fight(mid, TeamsOn(mid, 3)[0], true);
   EXPECT_EQ(late.Ok("getMineTeam", {{"opponentId", mid.Id()}, {"targetFloor", 3}})["teamNumbers"], Json("[1]"));
 

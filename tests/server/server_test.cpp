@@ -78,7 +78,7 @@ Client ServerTest::PreparedPlayer(Stage stage) {
 
 void ServerTest::Wait(int64_t seconds) {
   Clock::Advance(static_cast<double>(seconds));
-  world.SetNow(Clock::NowSeconds());
+  world.SetNow(Clock::Now());
 }
 
 std::string ServerTest::Slots(const Team& team) { return ToSlots(team).Dump(); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/balance/battle_ceiling.h"
 #include "server/backend.h"
 #include "server/teams.h"
 
@@ -40,6 +41,8 @@ class ServerTest : public testing::Test {
   Client NewPlayer();
   Client PreparedPlayer(Stage stage);
   void Wait(int64_t seconds);
+  // Lets a battle that was just started run to the end of its time.
+  void Fight() { Wait(kBattleSeconds); }
 
   // The text of "currentCharacterSlotInfo".
   static std::string Slots(const Team& team);

@@ -46,6 +46,31 @@ TEST_F(ShopTest, AReceiptGrantsOnceAndOnlyWhatTheStoreSells) {
   EXPECT_EQ(me.Amount(kGem), gems + 100);
 }
 
+// The store forgets a purchase only when told that its receipt can never be good. One that cannot be granted yet is
+// kept for later.
+TEST_F(ShopTest, OnlyAReceiptThatCanNeverBeGoodIsRejected) {
+  const auto verdict = [](const Client& buyer, const std::string& product, const std::string& transaction,
+                          std::string signature = {}) {
+    const std::string receipt = StandInReceipt{product, transaction}.ToJson();
+    if (signature.empty()) signature = StandInReceipt::Signature(receipt);
+    const Json answer =
+        buyer.Operation("validateGooglePlayPurchase", {{"ReceiptJson", receipt}, {"Signature", signature}});
+    if (answer.Has("data")) return std::string("granted");
+    return answer.Has("reasonOfError") ? answer["reasonOfError"].AsString() : std::string("kept");
+  };
+  const std::string daily = "bundle_package_first_purchase";
+  EXPECT_EQ(verdict(me, daily, "a"), "granted");
+  EXPECT_EQ(verdict(me, daily, "a"), "granted") << "its answer was lost";
+  EXPECT_EQ(verdict(me, daily, "b"), "kept") << "today's package is taken";
+  EXPECT_EQ(verdict(NewPlayer(), daily, "a"), kReceiptRefused);
+  EXPECT_EQ(verdict(me, "bundle_gold_01", "c"), kReceiptRefused);
+  EXPECT_EQ(verdict(me, "bundle_gem_01", "d", "1"), kReceiptRefused);
+  EXPECT_EQ(me.Send("validateOnestorePurchase", {{"purchasedItemId", "bundle_gem_01"}})["reasonOfError"],
+            Json(kReceiptRefused));
+  Wait(kSecondsPerDay);
+  EXPECT_EQ(verdict(me, daily, "b"), "granted");
+}
+
 TEST_F(ShopTest, TheSecondStoreGrantsOnlyAgainstAReportedSale) {
   const int gems = me.Amount(kGem);
   const Json product{{"purchasedItemId", "bundle_gem_01"}};

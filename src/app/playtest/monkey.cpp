@@ -33,6 +33,8 @@ std::optional<std::string> NegativeBalance() {
   if (!ServerNetworkManager::Instance()) return std::nullopt;
   InventoryModel held = Gateway().Inventory;
   held.PurchasedCharacterList.clear();
+  // Not a balance: below 0, it marks a daily package paid for whose answer went astray.
+  held.FirstPackagePurchaseToken = std::max(held.FirstPackagePurchaseToken, 0);
   const std::string text = ToJsonText(held);
   const size_t minus = text.find("\":-");
   if (minus == text.npos) return std::nullopt;

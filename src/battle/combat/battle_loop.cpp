@@ -2,7 +2,6 @@
 
 #include "backend/server_network_manager.h"
 #include "base/format.h"
-#include "base/rounding.h"
 #include "battle/combat/character_action.h"
 #include "battle/combat/ingame_controller.h"
 #include "battle/effects/bgm_controller.h"
@@ -15,6 +14,7 @@
 #include "battle/setup/inter_scene_manager.h"
 #include "battle/setup/spawn_controller.h"
 #include "battle/views/character_animation.h"
+#include "core/balance/battle_ceiling.h"
 #include "core/managers/option_manager.h"
 #include "core/managers/scene_change_manager.h"
 #include "engine/audio/audio_source.h"
@@ -44,16 +44,13 @@ void SetFormation(const FighterList& fighters, FormationType formation) {
   }
 }
 
-int RaidTimeLimit() {
-  const ServerNetworkManager& gateway = Gateway();
-  const int tier = gateway.Guild.GuildRaidData.BossTier;
-  const double decrements = tier <= 10 ? 0 : tier <= 15 ? 1 : tier <= 20 ? 2 : 2.5;
-  return 60 - RoundToInt(decrements * gateway.Setting.GuildRaidTimeDecrement);
-}
-
 int TimeLimit(const BattleModel& battle) {
-  if (battle.IsGuildRaid) return RaidTimeLimit();
-  return battle.IsGuildArena || battle.IsTowerBattle ? 60 : 90;
+  const ServerNetworkManager& gateway = Gateway();
+  if (battle.IsGuildRaid) {
+    return RaidBattleSeconds(gateway.Guild.GuildRaidData.BossTier, gateway.Setting.GuildRaidTimeDecrement);
+  }
+  if (battle.IsGuildArena) return kGuildArenaBattleSeconds;
+  return battle.IsTowerBattle ? kTowerBattleSeconds : kBattleSeconds;
 }
 
 void LoadMap(const BattleModel& battle, int wave) {

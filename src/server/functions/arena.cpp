@@ -1,6 +1,7 @@
 #include "core/balance/mode_levels.h"
 #include "core/records/rewards.h"
 #include "core/records/rivals.h"
+#include "server/daily_rules.h"
 #include "server/ladder.h"
 
 namespace lk::server {
@@ -118,13 +119,16 @@ SERVER_FUNCTION(arenaStart) {
   RequireOrTell(call.player.SecondsUntil(kReadyAt) == 0, "left_cooldown");
   Enter(board, call.player);
   StartCooldown(call.player);
+  SeeQuestProgress(call.player, "quest_005");
   return {};
 }
 
 SERVER_FUNCTION(arenaEnd) {
   Player& player = call.player;
   const bool won = ReadOutcome(call);
-  Settle(player, player.CloseBattle<LadderBattle>(kArena.mode), won);
+  const LadderBattle battle = player.CloseBattle<LadderBattle>(kArena.mode);
+  if (won) kArena.RequirePossibleWin(player, battle);
+  Settle(player, battle, won);
   StartCooldown(player);
 
   // Only a win claims a record, even where defences have lifted the rating above the old one.

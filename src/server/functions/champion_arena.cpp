@@ -128,7 +128,9 @@ SERVER_FUNCTION(championArenaStart) {
 // The season that the game names may be stale; the one in which the series began is what counts.
 SERVER_FUNCTION(championArenaEnd) {
   const bool won = ReadOutcome(call);
-  SettleSeries(call.player, call.player.CloseBattle<LadderBattle>(kChampionArena.mode), won);
+  const LadderBattle battle = call.player.CloseBattle<LadderBattle>(kChampionArena.mode);
+  if (won) kChampionArena.RequirePossibleWin(call.player, battle);
+  SettleSeries(call.player, battle, won);
   return {{"myNewElo", RatingOf(ChampionBoard(call.world), call.player)}};
 }
 

@@ -1,6 +1,8 @@
 #include "core/balance/mode_levels.h"
 #include "core/records/rewards.h"
 #include "server/call.h"
+#include "server/daily_rules.h"
+#include "server/guilds/guild.h"
 
 namespace lk::server {
 namespace {
@@ -46,6 +48,14 @@ DailyQuestModel& NamedQuest(const Call& call, Quests& quests) {
   return *quest;
 }
 
+// What the backend has seen of the quest today. Nobody can fight a boss that has fallen, so its fall does the raid's.
+int SeenProgress(Player& player, std::string_view quest_id) {
+  const int seen = player.UsedToday(QuestSeenCounter(quest_id));
+  if (quest_id != "quest_007" || seen > 0) return seen;
+  const auto guild = Guilds(player).Of(player);
+  return guild && guild->Boss.Hp == 0 ? 1 : 0;
+}
+
 void Pay(Player& player, DailyQuestModel& quest) {
   quest.QuestProgressInfo.IsComplete = true;
   player.GrantReward(quest.Reward.ItemId, quest.Reward.ItemCode, quest.Reward.ItemCount);
@@ -63,7 +73,9 @@ SERVER_FUNCTION(updateDailyQuestProgress) {
   DailyQuestModel& quest = NamedQuest(call, quests);
   Require(call.player.Level() >= ModeLevel::OfQuest(quest.QuestId), "the quest's mode is not open yet");
   int& value = quest.QuestProgressInfo.CurrentValue;
-  value += std::min(call.Int("addedValue", 1), quest.GoalValue - value);
+  // The game's word counts only as far as the battles that the backend saw.
+  const int most = std::min(quest.GoalValue, SeenProgress(call.player, quest.QuestId));
+  value += std::clamp(call.Int("addedValue", 1), 0, std::max(most - value, 0));
   SaveQuests(call.player, quests);
   return ProgressAnswer(quests);
 }

@@ -2,12 +2,15 @@
 #include "core/balance/hero_growth.h"
 #include "core/balance/mode_levels.h"
 #include "core/records/rewards.h"
+#include "server/battle_bounds.h"
+#include "server/daily_rules.h"
 #include "server/teams.h"
 
 namespace lk::server {
 namespace {
 
 constexpr std::string_view kTeamKey = "character_slot_dungeon", kBoosterPlaysKey = "booster_used_count";
+constexpr int kDungeonWaves = 3;
 
 struct Drop {
   int Min = 0, Max = 0;
@@ -45,6 +48,12 @@ struct Loot {
 const DungeonRules& RulesOf(const Call& call) { return call.rules.Server<DungeonRules>("dungeons"); }
 std::string ModeOf(const DungeonFloor& floor) { return floor.IsSpecial ? "dungeon_special" : "dungeon"; }
 std::string TriesCounter(const DungeonFloor& floor) { return "dungeon_tries/" + floor.ProgressId(); }
+
+// The daily quest that a play of the floor counts for, if any.
+const char* QuestOf(const DungeonFloor& floor) {
+  if (!floor.IsSpecial) return floor.IsHard ? "quest_002" : "quest_001";
+  return floor.Dungeon == 1 ? "quest_003" : floor.Dungeon == 2 ? "quest_004" : nullptr;
+}
 
 int TriesPerDay(const Call& call, const DungeonFloor& floor) {
   return floor.IsSpecial ? RulesOf(call).SpecialTries : RulesOf(call).HardTries;
@@ -107,6 +116,7 @@ Json Start(Call& call, bool is_special) {
 
   StoreTeam(call.player, kTeamKey, run.Heroes);
   call.player.OpenBattle(ModeOf(run.Floor), run);
+  if (const char* quest = QuestOf(run.Floor)) SeeQuestProgress(call.player, quest, run.Plays);
   return {};
 }
 
@@ -206,6 +216,8 @@ Json End(Call& call, bool is_special) {
   const int stars = call.Int("star", 1, kMaxFloorStars);
   const Run run = CloseRun(call, floor, false);
   if (!call.Bool("isClear")) return {};
+  // The backend cannot make a floor's monsters, which the battle does, so a clear is held only to its waves' staging.
+  BattleBounds(call.player, run.Heroes, ModeOf(floor), kBattleSeconds, kDungeonWaves).RequireWinOver(0);
 
   const Loot loot = Pay(call, run, !is_special && call.Bool("isUseBooster"));
   const int gems = RecordClear(call.player, floor, stars);

@@ -1,3 +1,5 @@
+#include "server/battle_bounds.h"
+#include "server/daily_rules.h"
 #include "server/guilds/raid.h"
 
 namespace lk::server {
@@ -59,6 +61,7 @@ SERVER_FUNCTION(guildRaidStart) {
   RequireOrTell(call.player.LeftToday(kRaidMode, kGuildBattlesPerDay) > 0, "exceeded_daily_limit");
   call.player.UseToday(kRaidMode, kGuildBattlesPerDay);
   call.player.OpenBattle(kRaidMode, RaidBattle{guild.Name, guild.Boss.Season});
+  SeeQuestProgress(call.player, "quest_007");
   return {};
 }
 
@@ -67,8 +70,12 @@ SERVER_FUNCTION(guildRaidEnd) {
   Membership my(call);
   Require(battle.GuildName == my.guild.Name, "the battle was fought for another guild");
   Require(call.Int("season") == battle.Season && battle.Season == my.guild.Boss.Season, "that boss has gone");
-  TireHeroes(call.player, kRaidMode, ReadTeam(call, {.allow_gaps = true}));
-  StrikeBoss(call.world, my.guild, my.Me(), call.Int("damage"), call.Now());
+  const Team team = ReadTeam(call, {.allow_gaps = true});
+  const int damage = call.Int("damage");
+  const int seconds = RaidBattleSeconds(my.guild.Boss.Tier, call.rules.Setting().GuildRaidTimeDecrement);
+  BattleBounds(call.player, team, kRaidMode, seconds, 1, my.guild.Level).RequirePropDamage(damage);
+  TireHeroes(call.player, kRaidMode, team);
+  StrikeBoss(call.world, my.guild, my.Me(), damage, call.Now());
   my.Save();
   return {};
 }

@@ -1,5 +1,7 @@
 // The weekly contest of the guilds: the guild arena, and later the guild battle.
 
+#include "server/battle_bounds.h"
+#include "server/daily_rules.h"
 #include "server/guilds/calendar.h"
 #include "server/guilds/rival_guilds.h"
 #include "server/veterans.h"
@@ -32,13 +34,20 @@ void StartBattle(Call& call, bool is_guild_battle) {
   RequireOrTell(call.player.LeftToday(kWarMode, kGuildBattlesPerDay) > 0, "exceeded_daily_limit");
   call.player.UseToday(kWarMode, kGuildBattlesPerDay);
   call.player.OpenBattle(kWarMode, WarBattle{call.world.Week()});
+  SeeQuestProgress(call.player, "quest_006");
 }
 
-void EndBattle(Call& call, int score_limit) {
+// The crystal of either contest takes at most this share of a blow that it is weak to.
+int CrystalTakenPercent(const Call& call) { return 100 + call.rules.Title<int>("guild_battle_trait_power"); }
+
+void EndBattle(Call& call, const Team& team, int score_limit) {
   const auto battle = call.player.CloseBattle<WarBattle>(kWarMode);
   Require(call.Int("season") == battle.Season && battle.Season == call.world.Week(), "that season is over");
   Membership my(call);
-  my.guild.AddScore(my.Me(), std::min(call.Int("damage") / kDamagePerGuildScore, score_limit), call.Day());
+  const int damage = call.Int("damage");
+  BattleBounds(call.player, team, kWarMode, kGuildArenaBattleSeconds, 1, my.guild.Level)
+      .RequirePropDamage(damage, CrystalTakenPercent(call));
+  my.guild.AddScore(my.Me(), std::min(damage / kDamagePerGuildScore, score_limit), call.Day());
   my.Save();
 }
 
@@ -85,7 +94,7 @@ SERVER_FUNCTION(guildArenaStart) {
 }
 
 SERVER_FUNCTION(guildArenaEnd) {
-  EndBattle(call, call.Bool("isSuspiciousIfWin") ? 0 : kProtectorScoreMax[0]);
+  EndBattle(call, LoadTeam(call.player, kGuildTeamKey), call.Bool("isSuspiciousIfWin") ? 0 : kProtectorScoreMax[0]);
   return {};
 }
 
@@ -107,8 +116,9 @@ SERVER_FUNCTION(guildBattleStart) {
 }
 
 SERVER_FUNCTION(guildBattleEnd) {
-  EndBattle(call, kProtectorScoreMax[call.Int("difficulty", 0, std::size(kProtectorScoreMax) - 1)]);
-  TireHeroes(call.player, kWarMode, ReadTeam(call, {.allow_gaps = true}));
+  const Team team = ReadTeam(call, {.allow_gaps = true});
+  EndBattle(call, team, kProtectorScoreMax[call.Int("difficulty", 0, std::size(kProtectorScoreMax) - 1)]);
+  TireHeroes(call.player, kWarMode, team);
   return {};
 }
 

@@ -3,6 +3,7 @@
 #include "core/balance/mine_trade_rules.h"
 #include "core/balance/mode_levels.h"
 #include "core/records/rewards.h"
+#include "server/battle_bounds.h"
 #include "server/ladder.h"
 #include "server/veterans.h"
 
@@ -82,7 +83,7 @@ SERVER_FUNCTION(mineRetreat) {
   Require(team.Floor() != 0, "the team is not in the mine");
   // A battle that was walked away from must not be won by the team's next shift.
   const auto battle = call.player.TakeOpenBattle<MineBattle>(kMineMode);
-  if (battle && battle->TeamNumber != team.number) call.player.OpenBattle(kMineMode, *battle);
+  if (battle && battle->TeamNumber != team.number) call.player.PutBackBattle(kMineMode, *battle);
   const int gems = team.Retreat();
   call.player.Grant(kGem, gems);
   return {{"rewardGem", gems}};
@@ -138,6 +139,10 @@ SERVER_FUNCTION(mineBattleEnd) {
   StartCooldown(call);
   MineTeam team(call.player, battle.TeamNumber);
   MineTeam opponent(call.world.GetPlayer(battle.OpponentId), battle.OpponentTeamNumber);
+  if (won) {
+    BattleBounds(call.player, team.Heroes(), kMineMode, kBattleSeconds)
+        .RequireWinOver(HealthOf(opponent.owner, opponent.Heroes()));
+  }
   if (team.Floor() + 1 != battle.Floor) return {};
   if (opponent.Floor() == battle.Floor) {
     team.Attack(opponent, won, call.Now());

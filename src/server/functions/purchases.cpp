@@ -62,13 +62,22 @@ void UseUpLimit(Call& call, const CatalogEntry& product) {
   }
 }
 
-StandInReceipt ReadReceipt(const Call& call, std::string_view key) {
+// Tells the store that it may forget the purchase, which no later try would grant.
+[[noreturn]] void RejectReceipt(std::string_view why) { Refuse(why, {{"reasonOfError", kReceiptRefused}}); }
+
+void RequireOfReceipt(bool condition, std::string_view why) {
+  if (!condition) RejectReceipt(why);
+}
+
+StandInReceipt ReadReceipt(const Call& call, std::string_view key) try {
   Require(call.world.accepts_stand_in_receipts, "this server takes no stand-in receipts");
   call.Text(key, kMaxReceiptLength);
   auto receipt = call.Record<StandInReceipt>(key);
   Require(!receipt.TransactionId.empty(), "the receipt names no transaction");
   Require(call.rules.Item(receipt.ProductId).VirtualCurrencyPrices.contains("RM"), "the store does not sell this");
   return receipt;
+} catch (const Refusal& refusal) {
+  RejectReceipt(refusal.what());
 }
 
 // A receipt comes again when the answer to it was lost. Its owner is then told yes, and given nothing more.
@@ -76,7 +85,7 @@ void Redeem(Call& call, const StandInReceipt& receipt) {
   Collection redeemed = call.world.Shared("receipts");
   const std::string use = call.player.Id() + " " + receipt.ProductId;
   if (const auto earlier = redeemed.Find<std::string>(receipt.TransactionId)) {
-    return Require(*earlier == use, "the receipt has been used");
+    return RequireOfReceipt(*earlier == use, "the receipt has been used");
   }
   redeemed.Set(receipt.TransactionId, use);
 
@@ -103,8 +112,8 @@ SERVER_OPERATION(validateIosReceipt) {
 }
 
 SERVER_OPERATION(validateGooglePlayPurchase) {
-  Require(call.Text("Signature") == StandInReceipt::Signature(call.Text("ReceiptJson", kMaxReceiptLength)),
-          "the signature does not match");
+  RequireOfReceipt(call.Text("Signature") == StandInReceipt::Signature(call.Text("ReceiptJson", kMaxReceiptLength)),
+                   "the signature does not match");
   Redeem(call, ReadReceipt(call, "ReceiptJson"));
   return {};
 }
@@ -118,7 +127,7 @@ SERVER_OPERATION(reportStoreTransaction) {
 
 SERVER_FUNCTION(validateOnestorePurchase) {
   const auto receipt = call.player.notes.Take<StandInReceipt>("sale/" + call.Text("purchasedItemId"));
-  Require(receipt.has_value(), "the store has reported no such sale");
+  RequireOfReceipt(receipt.has_value(), "the store has reported no such sale");
   Redeem(call, *receipt);
   return {};
 }

@@ -8,6 +8,8 @@ namespace lk::server {
 namespace {
 
 constexpr std::string_view kSupplyBoxStamp = "last_supply_box_timestamp";
+// The day's rewarded ads. The backend sees no video, so an ad's pay takes one, as the free gems do.
+constexpr std::string_view kAdTicket = "AD";
 constexpr int kLevelsPerGrowthReward = 5;
 
 std::vector<std::string> ReachedRewardIds(const Call& call, int package) {
@@ -52,6 +54,7 @@ SERVER_FUNCTION(requestSupplyBox) {
   Require(call.Now() >= call.player.data.Get<int64_t>(kSupplyBoxStamp) + setting.SupplyBoxPeriod,
           "the box is not ready");
   call.player.data.Set(kSupplyBoxStamp, call.Now());
+  if (is_ads) call.player.Spend(kAdTicket, 1);
 
   const int gold = is_ads ? setting.SupplyBoxGoldAdsRewardAmount : setting.SupplyBoxGoldRewardAmount;
   const int feathers = is_ads ? setting.SupplyBoxFeatherAdsRewardAmount : setting.SupplyBoxFeatherRewardAmount;

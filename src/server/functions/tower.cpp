@@ -1,5 +1,6 @@
 #include "core/balance/dungeon_floor.h"
-#include "server/teams.h"
+#include "core/balance/tower_enemies.h"
+#include "server/battle_bounds.h"
 
 namespace lk::server {
 namespace {
@@ -8,6 +9,14 @@ constexpr std::string_view kTopFloorKey = "tower_floor_progress";
 constexpr const char* kTowerMode = "tower";
 
 const TowerInfoModel& Tower(const Call& call) { return call.rules.Title<TowerInfoModel>("balance_tower_json"); }
+
+int64_t HealthOfFloor(const Call& call, int floor) {
+  const TowerMobInfoModel* row = RowOfFloor(Tower(call).MonsterTable, floor);
+  Require(row, "the floor has no rows");
+  std::vector<CharacterInstanceModel> holders;
+  for (const HeroPtr& enemy : TowerEnemies(*row)) holders.push_back(*enemy);
+  return BattleCeiling::Health(holders, row->Buff, 0, {});
+}
 
 }  // namespace
 
@@ -24,6 +33,8 @@ SERVER_FUNCTION(towerStart) {
 SERVER_FUNCTION(towerEnd) {
   const int floor = call.player.CloseBattle<int>(kTowerMode);
   if (!call.Bool("isWin")) return {};
+  BattleBounds(call.player, LoadTeam(call.player, "character_slot_tower"), kTowerMode, kTowerBattleSeconds)
+      .RequireWinOver(HealthOfFloor(call, floor));
   const TowerRewardInfoModel* reward = RowOfFloor(Tower(call).RewardTable, floor);
   Require(reward, "the floor has no reward");
   call.player.data.Set(kTopFloorKey, floor);

@@ -88,7 +88,9 @@ void ListItemNormalPackage::ShowLimit(const NormalPackageModel& package) {
   const bool open = CanBuy(package);
   purchaseInfo->SetActive(true);
   if (id == kDailyPackage) {
-    show(0, open, UiText("daily_limited_package_info", 1, 1, Gateway().Inventory.FirstPackagePurchaseToken, 1));
+    // The token stands below 0 after a purchase whose answer went astray, until the next inventory reload.
+    const int left = std::max(Gateway().Inventory.FirstPackagePurchaseToken, 0);
+    show(0, open, UiText("daily_limited_package_info", 1, 1, left, 1));
   } else if (id == "bundle_package_first_purchase_2" || id == "bundle_package_first_purchase_3") {
     show(1, open, UiText("weekly_limited_package_info", int{open}, 1));
   } else if (id == "bundle_package_first_purchase_4") {
