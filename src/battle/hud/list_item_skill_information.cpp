@@ -1,6 +1,7 @@
 #include "battle/hud/list_item_skill_information.h"
 
 #include "battle/combat/character_action.h"
+#include "core/balance/rows.h"
 #include "core/managers/texts.h"
 #include "engine/ui/ui.h"
 

@@ -2,6 +2,7 @@
 
 #include "base/rounding.h"
 #include "battle/combat/character_action.h"
+#include "core/balance/rows.h"
 #include "battle/combat/ingame_controller.h"
 #include "battle/hud/applied_buff_tag.h"
 #include "battle/hud/list_item_skill.h"

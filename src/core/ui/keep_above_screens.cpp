@@ -1,6 +1,7 @@
 #include "core/ui/keep_above_screens.h"
 
 #include "core/ui/ui_popup.h"
+#include "engine/scene/bind.h"
 
 namespace lk {
 
