@@ -100,6 +100,33 @@ TEST_F(RivalsTest, AWeakTeamIsLeftOutAndALostOneCostsAnOpponent) {
   EXPECT_EQ(Outcome(), "unknown");
 }
 
+TEST_F(RivalsTest, TheGuildArenaOffersNoGuildMate) {
+  // Three strangers and three guild-mates beside the player: only the strangers are offered, refresh after refresh.
+  std::set<std::string> strangers;
+  OnBackend([&](server::Player& me) {
+    server::Board board = me.ServerBoard("arena_guild_player");
+    const auto entries = board.Top(6);
+    board.Clear();
+    board.Set(me.Id(), 900);
+    for (size_t i = 0; i < entries.size(); ++i) {
+      board.Set(entries[i].PlayerId, 1000 + i);
+      if (i < 3) {
+        strangers.insert(entries[i].PlayerId);
+      } else {
+        Gateway().Guild.GuildMemberData.GuildMemberList.push_back({.Id = entries[i].PlayerId});
+      }
+    }
+  });
+  ASSERT_EQ(strangers.size(), 3u);
+  for (int round = 0; round < 3; ++round) {
+    Gateway().GetGuildArenaOpponentList(Listed(), Failure());
+    EXPECT_EQ(Outcome(), "");
+    std::set<std::string> offered;
+    for (const auto& opponent : Gateway().Guild.ArenaOpponentList) offered.insert(opponent.PlayerId);
+    EXPECT_EQ(offered, strangers) << "round " << round;
+  }
+}
+
 TEST_F(RivalsTest, ANewSelectionSupersedesOneWhoseTeamsAreUnderWay) {
   Gateway().GetArenaOppponentList([](int) { FAIL(); }, Failure());
   services.backend.Poll();

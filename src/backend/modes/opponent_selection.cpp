@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "backend/server_network_manager.h"
 #include "base/format.h"
@@ -104,7 +105,8 @@ ServerNetworkManager::Ticket ServerNetworkManager::BeginSelection(const std::str
   return selectionTickets[kind] = std::make_shared<bool>();
 }
 
-std::vector<Opponent> ServerNetworkManager::TakeCandidates(const BackendClient::Board& window, size_t count) {
+std::vector<Opponent> ServerNetworkManager::TakeCandidates(const BackendClient::Board& window, size_t count,
+                                                           const std::set<std::string>& passOver) {
   // Those offered least often since the last battle come first; the counts are taken before this walk adds to them.
   BackendClient::Board order = ListExtensions::Shuffle(window);
   std::map<std::string, std::ptrdiff_t> offers;
@@ -116,7 +118,7 @@ std::vector<Opponent> ServerNetworkManager::TakeCandidates(const BackendClient::
   std::vector<Opponent> candidates;
   for (const LeaderboardEntry& entry : order) {
     if (candidates.size() == count) break;
-    if (entry.PlayerId == User.PlayerId || entry.StatValue == 0) continue;
+    if (entry.PlayerId == User.PlayerId || entry.StatValue == 0 || passOver.contains(entry.PlayerId)) continue;
     candidates.emplace_back(ToRankingEntry(entry)).PlayerId = entry.PlayerId;
     recentMatchList.push_back(entry.PlayerId);
   }
@@ -187,7 +189,10 @@ void ServerNetworkManager::GetGuildArenaOpponentList(Callback<int> onSuccess, Fa
       candidate.GuildLevel = level;
       selection.Arrive(index, std::move(team), groupLevel, std::move(temples));
     };
-    selection.LoadTeams(TakeCandidates(window, kListed),
+    // The board ranks every guild's members, but a guild arena opponent comes from another guild.
+    std::set<std::string> guildMates;
+    for (const GuildMemberModel& member : Guild.GuildMemberData.GuildMemberList) guildMates.insert(member.Id);
+    selection.LoadTeams(TakeCandidates(window, kListed, guildMates),
                         [&](const std::string& playerId, int index, FailureCallback onLost) {
                           GetGuildArenaDefenceSlotCharacters(index, playerId, onTeam, onLost);
                         });
