@@ -30,14 +30,14 @@ int TeamPower(const Opponent& opponent) {
 // One selection of one of the three arenas. Copies share their progress.
 class ServerNetworkManager::Selection {
  public:
-  // `homeGuild` wins ties, where it is given.
+  // A candidate of `ownGuild`, where it is given, is never listed.
   Selection(std::vector<Opponent>& list, Ticket ticket, Callback<int> onSuccess, FailureCallback onFailure,
-            std::optional<std::string> homeGuild = {})
+            std::string ownGuild = {})
       : list_(&list),
         ticket_(std::move(ticket)),
         onSuccess_(onSuccess),
         onFailure_(onFailure),
-        homeGuild_(std::move(homeGuild)) {
+        ownGuild_(std::move(ownGuild)) {
     list.clear();
   }
 
@@ -62,6 +62,8 @@ class ServerNetworkManager::Selection {
 
   void Arrive(int index, HeroList team, int groupLevel, Temples temples) const {
     Opponent& candidate = Candidate(index);
+    // The guild arena is fought against other guilds; a guild-mate that the board offered counts as a lost load.
+    if (!ownGuild_.empty() && candidate.GuildId == ownGuild_) return CountAnswer();
     candidate.CharacterInstanceList = std::move(team);
     candidate.AdventureGroupLevel = groupLevel;
     candidate.TempleData = std::move(temples);
@@ -77,11 +79,10 @@ class ServerNetworkManager::Selection {
   };
 
   void ListStrongest() const {
-    const auto merit = [&](const Opponent& one) { return std::pair(TeamPower(one), one.GuildId == homeGuild_); };
     Opponent* best = nullptr;
     for (Opponent& candidate : progress_->candidates) {
       if (!candidate.CharacterInstanceList || candidate.isListed) continue;
-      if (!best || merit(candidate) > merit(*best)) best = &candidate;
+      if (!best || TeamPower(candidate) > TeamPower(*best)) best = &candidate;
     }
     best->isListed = progress_->anyListed = true;
     list_->push_back(*best);
@@ -96,7 +97,7 @@ class ServerNetworkManager::Selection {
   Ticket ticket_;
   Callback<int> onSuccess_;
   FailureCallback onFailure_;
-  std::optional<std::string> homeGuild_;
+  std::string ownGuild_;
   std::shared_ptr<Progress> progress_ = std::make_shared<Progress>();
 };
 
@@ -189,7 +190,8 @@ void ServerNetworkManager::GetGuildArenaOpponentList(Callback<int> onSuccess, Fa
       candidate.GuildLevel = level;
       selection.Arrive(index, std::move(team), groupLevel, std::move(temples));
     };
-    // The board ranks every guild's members, but a guild arena opponent comes from another guild.
+    // The board ranks every guild's members, but a guild arena opponent comes from another guild. The guild-mates
+    // known here are passed over at once; the team loads tell of the others.
     std::set<std::string> guildMates;
     for (const GuildMemberModel& member : Guild.GuildMemberData.GuildMemberList) guildMates.insert(member.Id);
     selection.LoadTeams(TakeCandidates(window, kListed, guildMates),
