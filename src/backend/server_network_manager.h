@@ -85,6 +85,8 @@ struct PlayerCache {
   float lastMineRefreshedLocalTime = -1, lastTradeRefreshedLocalTime = -1;  // In scene time; -1 for never.
   std::vector<std::string> recentMatchList;
   std::map<std::string, std::shared_ptr<bool>> selectionTickets;  // Of the newest opponent selection of each kind.
+  // By guild: the members whom the guild arena's team loads have shown, before the guild's member list has come.
+  std::map<std::string, std::set<std::string>> guildMatesMet;
 };
 
 // Names a server function and the texts of the log about its answer, which each request states beside it: the answer

@@ -133,8 +133,9 @@ TEST_F(RivalsTest, TheGuildArenaOffersNoGuildMate) {
       for (const auto& opponent : Gateway().Guild.ArenaOpponentList) offered.insert(opponent.PlayerId);
       EXPECT_FALSE(offered.contains(mate.Id)) << known << " " << round;
       EXPECT_TRUE(std::ranges::includes(strangers, offered)) << known << " " << round;
-      // Unknown, the guild-mate, offered least often, takes a place and is left out once its team tells of its guild.
-      EXPECT_EQ(offered.size(), known ? 3u : 2u) << known << " " << round;
+      // Unknown, the guild-mate, offered least often, takes a place once: its team tells of its guild, and it is
+      // passed over from then on.
+      EXPECT_EQ(offered.size(), known || round > 0 ? 3u : 2u) << known << " " << round;
     }
   }
 }

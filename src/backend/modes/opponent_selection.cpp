@@ -180,9 +180,10 @@ void ServerNetworkManager::GetGuildArenaOpponentList(Callback<int> onSuccess, Fa
   const auto onBoard = [=, this](const BackendClient::Board& window) {
     Log("ServerNetworkManager.GetGuildArenaOpponentList");
     if (!selection.IsCurrent()) return;
-    const auto onTeam = [=](int index, std::string guildId, std::string guildName, int position, int score, int level,
-                            int groupLevel, Temples temples, HeroList team) {
+    const auto onTeam = [=, this](int index, std::string guildId, std::string guildName, int position, int score,
+                                  int level, int groupLevel, Temples temples, HeroList team) {
       Opponent& candidate = selection.Candidate(index);
+      if (!guildId.empty() && guildId == Guild.GuildId) guildMatesMet[guildId].insert(candidate.PlayerId);
       candidate.GuildId = std::move(guildId);
       candidate.GuildName = std::move(guildName);
       candidate.GuildPosition = position;
@@ -192,7 +193,7 @@ void ServerNetworkManager::GetGuildArenaOpponentList(Callback<int> onSuccess, Fa
     };
     // The board ranks every guild's members, but a guild arena opponent comes from another guild. The guild-mates
     // known here are passed over at once; the team loads tell of the others.
-    std::set<std::string> guildMates;
+    std::set<std::string> guildMates = guildMatesMet[Guild.GuildId];
     for (const GuildMemberModel& member : Guild.GuildMemberData.GuildMemberList) guildMates.insert(member.Id);
     selection.LoadTeams(TakeCandidates(window, kListed, guildMates),
                         [&](const std::string& playerId, int index, FailureCallback onLost) {
