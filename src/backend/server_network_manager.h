@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "backend/answer.h"
 #include "backend/callbacks.h"
 #include "core/balance/mode_tables.h"
@@ -83,6 +85,8 @@ struct PlayerCache {
   float lastMineRefreshedLocalTime = -1, lastTradeRefreshedLocalTime = -1;  // In scene time; -1 for never.
   std::vector<std::string> recentMatchList;
   std::map<std::string, std::shared_ptr<bool>> selectionTickets;  // Of the newest opponent selection of each kind.
+  // By guild: the members whom the guild arena's team loads have shown, before the guild's member list has come.
+  std::map<std::string, std::set<std::string>> guildMatesMet;
 };
 
 // Names a server function and the texts of the log about its answer, which each request states beside it: the answer
@@ -349,7 +353,9 @@ class ServerNetworkManager : public Behaviour, public TitleCache, public PlayerC
   using Ticket = std::weak_ptr<bool>;  // Expires when its selection is superseded.
   Ticket BeginSelection(const std::string& kind);
   // At random, but those offered least often since the last battle first.
-  std::vector<LeaderboardParticipantModel> TakeCandidates(const BackendClient::Board& window, size_t count);
+  // Skips the player, those who score 0 and the ids in `passOver`.
+  std::vector<LeaderboardParticipantModel> TakeCandidates(const BackendClient::Board& window, size_t count,
+                                                          const std::set<std::string>& passOver = {});
   std::string ServerStatistic(const std::string& name) const;
   static LeaderboardParticipantModel ToRankingEntry(const LeaderboardEntry& entry);
   void ReadRanking(const std::string& operation, const std::string& statistic, int length,

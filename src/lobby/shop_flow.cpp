@@ -103,6 +103,7 @@ void OutgameController::RefreshInventoryAfterPurchasShopItem(const std::string& 
     SoundManager::PlayEffect("Reward");
     UIManager::Instance()->ShowAlert(UiText("message_purchase_success", EntityText(itemId)));
   };
+  // Paid for but not yet shown: the player is told, rather than left to wonder whether the purchase went through.
   Gateway().GetInventory(false, Covered(thank), Failed());
 }
 

@@ -4,6 +4,7 @@
 
 #include "backend/gateway_test.h"
 #include "core/records/placeholder_player.h"
+#include "server/guilds/guild.h"
 #include "server/world.h"
 
 namespace lk {
@@ -98,6 +99,45 @@ TEST_F(RivalsTest, AWeakTeamIsLeftOutAndALostOneCostsAnOpponent) {
   for (int i = 0; i < 3; ++i) transport->FailNext("getArenaDefenceTeam", Fault::Error);
   Gateway().GetArenaOppponentList(Listed(), Failure());
   EXPECT_EQ(Outcome(), "unknown");
+}
+
+TEST_F(RivalsTest, TheGuildArenaOffersNoGuildMate) {
+  // Beside the player, a guild-mate and three strangers on the board: only strangers are offered, refresh after
+  // refresh, whether or not the lobby has loaded the guild's members.
+  std::set<std::string> strangers;
+  GuildMemberModel mate;
+  OnBackend([&](server::Player& me) {
+    const auto guild = server::Guilds(me).Of(me);
+    ASSERT_TRUE(guild);
+    server::Board board = me.ServerBoard("arena_guild_player");
+    const auto entries = board.Top();
+    board.Clear();
+    board.Set(me.Id(), 900);
+    for (const auto& entry : entries) {
+      if (entry.PlayerId == me.Id()) continue;
+      const bool isMate = std::ranges::any_of(guild->Members, [&](const auto& m) { return m.Id == entry.PlayerId; });
+      if (isMate ? !mate.Id.empty() : strangers.size() == 3) continue;
+      board.Set(entry.PlayerId, entry.StatValue);
+      isMate ? void(mate.Id = entry.PlayerId) : void(strangers.insert(entry.PlayerId));
+    }
+  });
+  ASSERT_EQ(strangers.size(), 3u);
+  ASSERT_FALSE(mate.Id.empty());
+
+  for (const bool known : {true, false}) {
+    Gateway().Guild.GuildMemberData.GuildMemberList.assign(known ? 1 : 0, mate);
+    for (int round = 0; round < 3; ++round) {
+      Gateway().GetGuildArenaOpponentList(Listed(), Failure());
+      EXPECT_EQ(Outcome(), "");
+      std::set<std::string> offered;
+      for (const auto& opponent : Gateway().Guild.ArenaOpponentList) offered.insert(opponent.PlayerId);
+      EXPECT_FALSE(offered.contains(mate.Id)) << known << " " << round;
+      EXPECT_TRUE(std::ranges::includes(strangers, offered)) << known << " " << round;
+      // Unknown, the guild-mate, offered least often, takes a place once: its team tells of its guild, and it is
+      // passed over from then on.
+      EXPECT_EQ(offered.size(), known || round > 0 ? 3u : 2u) << known << " " << round;
+    }
+  }
 }
 
 TEST_F(RivalsTest, ANewSelectionSupersedesOneWhoseTeamsAreUnderWay) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "backend/server_network_manager.h"
 #include "base/format.h"
@@ -29,14 +30,14 @@ int TeamPower(const Opponent& opponent) {
 // One selection of one of the three arenas. Copies share their progress.
 class ServerNetworkManager::Selection {
  public:
-  // `homeGuild` wins ties, where it is given.
+  // A candidate of `ownGuild`, where it is given, is never listed.
   Selection(std::vector<Opponent>& list, Ticket ticket, Callback<int> onSuccess, FailureCallback onFailure,
-            std::optional<std::string> homeGuild = {})
+            std::string ownGuild = {})
       : list_(&list),
         ticket_(std::move(ticket)),
         onSuccess_(onSuccess),
         onFailure_(onFailure),
-        homeGuild_(std::move(homeGuild)) {
+        ownGuild_(std::move(ownGuild)) {
     list.clear();
   }
 
@@ -61,6 +62,8 @@ class ServerNetworkManager::Selection {
 
   void Arrive(int index, HeroList team, int groupLevel, Temples temples) const {
     Opponent& candidate = Candidate(index);
+    // The guild arena is fought against other guilds; a guild-mate that the board offered counts as a lost load.
+    if (!ownGuild_.empty() && candidate.GuildId == ownGuild_) return CountAnswer();
     candidate.CharacterInstanceList = std::move(team);
     candidate.AdventureGroupLevel = groupLevel;
     candidate.TempleData = std::move(temples);
@@ -76,11 +79,10 @@ class ServerNetworkManager::Selection {
   };
 
   void ListStrongest() const {
-    const auto merit = [&](const Opponent& one) { return std::pair(TeamPower(one), one.GuildId == homeGuild_); };
     Opponent* best = nullptr;
     for (Opponent& candidate : progress_->candidates) {
       if (!candidate.CharacterInstanceList || candidate.isListed) continue;
-      if (!best || merit(candidate) > merit(*best)) best = &candidate;
+      if (!best || TeamPower(candidate) > TeamPower(*best)) best = &candidate;
     }
     best->isListed = progress_->anyListed = true;
     list_->push_back(*best);
@@ -95,7 +97,7 @@ class ServerNetworkManager::Selection {
   Ticket ticket_;
   Callback<int> onSuccess_;
   FailureCallback onFailure_;
-  std::optional<std::string> homeGuild_;
+  std::string ownGuild_;
   std::shared_ptr<Progress> progress_ = std::make_shared<Progress>();
 };
 
@@ -104,7 +106,8 @@ ServerNetworkManager::Ticket ServerNetworkManager::BeginSelection(const std::str
   return selectionTickets[kind] = std::make_shared<bool>();
 }
 
-std::vector<Opponent> ServerNetworkManager::TakeCandidates(const BackendClient::Board& window, size_t count) {
+std::vector<Opponent> ServerNetworkManager::TakeCandidates(const BackendClient::Board& window, size_t count,
+                                                           const std::set<std::string>& passOver) {
   // Those offered least often since the last battle come first; the counts are taken before this walk adds to them.
   BackendClient::Board order = ListExtensions::Shuffle(window);
   std::map<std::string, std::ptrdiff_t> offers;
@@ -116,7 +119,7 @@ std::vector<Opponent> ServerNetworkManager::TakeCandidates(const BackendClient::
   std::vector<Opponent> candidates;
   for (const LeaderboardEntry& entry : order) {
     if (candidates.size() == count) break;
-    if (entry.PlayerId == User.PlayerId || entry.StatValue == 0) continue;
+    if (entry.PlayerId == User.PlayerId || entry.StatValue == 0 || passOver.contains(entry.PlayerId)) continue;
     candidates.emplace_back(ToRankingEntry(entry)).PlayerId = entry.PlayerId;
     recentMatchList.push_back(entry.PlayerId);
   }
@@ -177,9 +180,10 @@ void ServerNetworkManager::GetGuildArenaOpponentList(Callback<int> onSuccess, Fa
   const auto onBoard = [=, this](const BackendClient::Board& window) {
     Log("ServerNetworkManager.GetGuildArenaOpponentList");
     if (!selection.IsCurrent()) return;
-    const auto onTeam = [=](int index, std::string guildId, std::string guildName, int position, int score, int level,
-                            int groupLevel, Temples temples, HeroList team) {
+    const auto onTeam = [=, this](int index, std::string guildId, std::string guildName, int position, int score,
+                                  int level, int groupLevel, Temples temples, HeroList team) {
       Opponent& candidate = selection.Candidate(index);
+      if (!guildId.empty() && guildId == Guild.GuildId) guildMatesMet[guildId].insert(candidate.PlayerId);
       candidate.GuildId = std::move(guildId);
       candidate.GuildName = std::move(guildName);
       candidate.GuildPosition = position;
@@ -187,7 +191,11 @@ void ServerNetworkManager::GetGuildArenaOpponentList(Callback<int> onSuccess, Fa
       candidate.GuildLevel = level;
       selection.Arrive(index, std::move(team), groupLevel, std::move(temples));
     };
-    selection.LoadTeams(TakeCandidates(window, kListed),
+    // The board ranks every guild's members, but a guild arena opponent comes from another guild. The guild-mates
+    // known here are passed over at once; the team loads tell of the others.
+    std::set<std::string> guildMates = guildMatesMet[Guild.GuildId];
+    for (const GuildMemberModel& member : Guild.GuildMemberData.GuildMemberList) guildMates.insert(member.Id);
+    selection.LoadTeams(TakeCandidates(window, kListed, guildMates),
                         [&](const std::string& playerId, int index, FailureCallback onLost) {
                           GetGuildArenaDefenceSlotCharacters(index, playerId, onTeam, onLost);
                         });
