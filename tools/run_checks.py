@@ -40,6 +40,7 @@ def fault_checks(build, sanitized, long):
     yield script("kills", build, 200 if long else 6)
     yield script("hosted", build)
     yield script("bad_input", build)
+    yield script("stalls", build)
     yield script("request_names")
     if long:
         yield Check("faults hostile", [sanitized / "server_tests", "--gtest_brief=1", "--gtest_filter=Hostile*"],
