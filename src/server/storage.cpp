@@ -9,11 +9,12 @@
 #include <unordered_map>
 
 #include "base/log.h"
+#include "server/board.h"
 
 namespace lk::server {
 namespace {
 
-constexpr const char* kSchema = R"sql(
+constexpr const char* kFirstVersion = R"sql(
 CREATE TABLE accounts(
   id TEXT PRIMARY KEY, name TEXT NOT NULL DEFAULT '', server TEXT NOT NULL DEFAULT '',
   rival INTEGER NOT NULL, created INTEGER NOT NULL, last_seen INTEGER NOT NULL) WITHOUT ROWID;
@@ -33,6 +34,13 @@ CREATE TABLE scores(
 CREATE INDEX scores_in_order ON scores(board, value DESC, entrant);
 CREATE TABLE documents(
   collection TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY(collection, key)) WITHOUT ROWID;
+)sql";
+
+// Added in the second version: how many scores each board has under each prefix of their rank keys.
+constexpr const char* kSecondVersion = R"sql(
+CREATE TABLE score_counts(
+  board TEXT NOT NULL, level INTEGER NOT NULL, prefix INTEGER NOT NULL, count INTEGER NOT NULL,
+  PRIMARY KEY(board, level, prefix)) WITHOUT ROWID;
 )sql";
 
 // The system drops the lock when the process ends, however it ends.
@@ -117,9 +125,14 @@ Storage::Storage(const std::string& folder, bool durable) : state_(std::make_uni
     }
     auto& database = state_->database.emplace(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     database.exec(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
-    if (SchemaVersion(database) == 0) {
+    // A large world would otherwise read most pages through a system call each.
+    database.exec("PRAGMA cache_size = -65536");
+    database.exec("PRAGMA mmap_size = 1073741824");
+    if (const int version = SchemaVersion(database); version < kSchemaVersion) {
       Transaction transaction(*this);
-      database.exec(kSchema);
+      if (version == 0) database.exec(kFirstVersion);
+      database.exec(kSecondVersion);
+      if (version == 1) Board::Recount(*this);
       database.exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
       transaction.Commit();
     }

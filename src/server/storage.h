@@ -40,7 +40,7 @@ class Storage {
  public:
   using Parameters = std::initializer_list<std::variant<int64_t, std::string_view>>;
 
-  static constexpr int kSchemaVersion = 1;
+  static constexpr int kSchemaVersion = 2;
   static constexpr std::string_view kFileName = "world.db";
 
   // An empty folder name keeps the world in memory. A damaged, newer or locked file is left untouched, and

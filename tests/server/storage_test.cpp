@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "base/files.h"
+#include "server/board.h"
 #include "server/server_test.h"
 
 namespace lk::server {
@@ -50,6 +51,20 @@ TEST_F(StorageTest, RejectsASecondProgram) {
 TEST_F(StorageTest, RejectsANewerFile) {
   Storage(folder, true).Run("PRAGMA user_version = 99");
   ExpectRejected("newer version");
+}
+
+TEST_F(StorageTest, AWorldOfTheFirstVersionCountsItsBoards) {
+  {
+    Storage storage(folder, true);
+    for (const auto& [id, value] : {std::pair("A", 3), {"B", 9}, {"C", 3}}) Board(storage, "old").Set(id, value);
+    storage.Run("DROP TABLE score_counts");
+    storage.Run("PRAGMA user_version = 1");
+  }
+  Storage storage(folder, true);
+  const Board board(storage, "old");
+  EXPECT_EQ(board.Size(), 3);
+  EXPECT_EQ(board.Position("C"), 2);
+  EXPECT_EQ(board.Top(1, 1).at(0).PlayerId, "A");
 }
 
 TEST_F(StorageTest, RejectsADamagedFile) {
