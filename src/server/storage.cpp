@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -71,6 +72,9 @@ void CheckExistingFile(const std::string& path) {
   const std::string damaged = "The saved game " + path +
                               " is damaged and was left untouched. Restore it from a backup, or move it away to start "
                               "anew.";
+  // Every file that this program makes has a header, so an empty one has lost its contents.
+  std::error_code error;
+  if (std::filesystem::file_size(path, error) == 0 && !error) throw StorageError(damaged);
   try {
     SQLite::Database database(path, SQLite::OPEN_READONLY);
     const int version = SchemaVersion(database);
@@ -124,6 +128,11 @@ Storage::Storage(const std::string& folder, bool durable) : state_(std::make_uni
       std::filesystem::exists(path) ? CheckExistingFile(path) : CreateFile(path);
     }
     auto& database = state_->database.emplace(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    // SQLite would open it for reading alone, and every request would then fail.
+    if (sqlite3_db_readonly(database.getHandle(), "main") > 0) {
+      throw StorageError("The saved game " + path +
+                         " cannot be written to. Let this program write to it, or copy it to a folder where it can.");
+    }
     database.exec(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
     // A large world would otherwise read most pages through a system call each.
     database.exec("PRAGMA cache_size = -65536");

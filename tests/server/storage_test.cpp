@@ -72,7 +72,8 @@ TEST_F(StorageTest, RejectsADamagedFile) {
   const std::string sound = *ReadFile(file);
   const size_t half = sound.size() / 2;
   for (const std::string& damaged :
-       {std::string(5000, 'x'), sound.substr(0, half), sound.substr(0, half) + std::string(half, '\xff')}) {
+       {std::string(5000, 'x'), sound.substr(0, half), sound.substr(0, half) + std::string(half, '\xff'),
+        std::string()}) {
     WriteFileAtomically(file, damaged);
     ExpectRejected("damaged");
   }

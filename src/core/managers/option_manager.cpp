@@ -117,6 +117,10 @@ void OptionManager::LoadData() {
   ApplyPerformanceSettings();
 }
 
+OptionManager::LoginModeType OptionManager::StoredLoginMode() {
+  return static_cast<LoginModeType>(Preferences::GetInt(kLoginMode));
+}
+
 bool OptionManager::IsLanguageSelected() const { return Preferences::HasKey(kLanguage); }
 
 void OptionManager::SetLoginMode(LoginModeType mode) {

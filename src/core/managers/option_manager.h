@@ -22,6 +22,8 @@ class OptionManager : public Behaviour {
 
   static OptionManager* Instance() { return Single<OptionManager>(); }
   static const char* LanguageName(LanguageModeType mode);
+  // The sign-in chosen on this device, read from the preferences alone.
+  static LoginModeType StoredLoginMode();
   static std::optional<LanguageModeType> LanguageNamed(std::string_view name);
 
   // Each of these loads the settings if another manager asks before this one's creation step has run.
