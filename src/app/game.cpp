@@ -26,9 +26,8 @@ Game::Game(const GameOptions& options) {
   }
   // Pictures come and go by the megabyte; this hands their memory back to the system.
   mallopt(M_MMAP_THRESHOLD, 512 << 10);
-  Device::Current().UseDataFolder(options.data_folder, [] {
-    return OptionManager::StoredLoginMode() == OptionManager::LoginModeType::GUEST;
-  });
+  Device::Current().UseDataFolder(
+      options.data_folder, [] { return OptionManager::StoredLoginMode() == OptionManager::LoginModeType::GUEST; });
   GlobalRandom() = Random(options.seed);
   ConnectBackend(options);
 

@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 #include "app/command_line.h"
@@ -96,9 +97,16 @@ int main(int argc, char** argv) {
     if (options.data_folder.empty()) options.data_folder = DefaultDataFolder();
     Window window(
         {"Lantern x Keeps", "Faces/face_character_001", ParseScreenSize(size), fullscreen, ParseRenderer(renderer)});
-    Game game(options);
+    // A damaged world or a lost guest stops the start; the player may not be looking at a terminal.
+    std::optional<Game> game;
+    try {
+      game.emplace(options);
+    } catch (const std::exception& error) {
+      window.ShowFailure(error.what());
+      throw;
+    }
     Mixer::Open();
-    RunFrames(game, window);
+    RunFrames(*game, window);
     return 0;
   });
 }

@@ -37,11 +37,13 @@ CREATE TABLE documents(
   collection TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY(collection, key)) WITHOUT ROWID;
 )sql";
 
-// Added in the second version: how many scores each board has under each prefix of their rank keys.
+// Added in the second version: how many scores each board has under each prefix of their rank keys, and when each
+// session was last used.
 constexpr const char* kSecondVersion = R"sql(
 CREATE TABLE score_counts(
   board TEXT NOT NULL, level INTEGER NOT NULL, prefix INTEGER NOT NULL, count INTEGER NOT NULL,
   PRIMARY KEY(board, level, prefix)) WITHOUT ROWID;
+ALTER TABLE sessions ADD COLUMN used INTEGER NOT NULL DEFAULT 0;
 )sql";
 
 // The system drops the lock when the process ends, however it ends.
@@ -141,7 +143,11 @@ Storage::Storage(const std::string& folder, bool durable) : state_(std::make_uni
       Transaction transaction(*this);
       if (version == 0) database.exec(kFirstVersion);
       database.exec(kSecondVersion);
-      if (version == 1) Board::Recount(*this);
+      if (version == 1) {
+        Board::Recount(*this);
+        // Sessions of the first version count as used now, so that nobody is signed out by the upgrade.
+        Run("UPDATE sessions SET used = strftime('%s', 'now')");
+      }
       database.exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
       transaction.Commit();
     }

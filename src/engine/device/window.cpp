@@ -108,6 +108,12 @@ void Window::HandleEvents(double seconds) {
   }
 }
 
+void Window::ShowFailure(const std::string& message) {
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window_), message.c_str(), window_) != 0) {
+    LogWarning(std::string("Window: cannot show a message: ") + SDL_GetError());
+  }
+}
+
 Vec2 Window::RenderSize() const { return Device::Current().RenderSize(presenter_->Size()); }
 
 void Window::Show(const DrawList& list, Vec2 size) {

@@ -34,6 +34,9 @@ class Window final : Device::Shell {
   // Draws nothing while the picture stays the same.
   void Show(const DrawList& list, Vec2 size);
 
+  // A message that the program cannot go on, in a box of its own over the window, until the player closes it.
+  void ShowFailure(const std::string& message);
+
   bool IsMinimised() const { return minimised_; }
   bool WasClosed() const { return closed_; }
 

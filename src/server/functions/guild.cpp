@@ -205,7 +205,10 @@ SERVER_FUNCTION(guildApplicantRefuse) {
 
 SERVER_FUNCTION(kickGuildMember) {
   Membership my = Membership::OfMaster(call);
-  my.guilds.Dismiss(my.guild, OtherMember(call, my.guild, "memberId"));
+  Player removed = OtherMember(call, my.guild, "memberId");
+  my.guilds.Dismiss(my.guild, removed);
+  // Being removed counts as leaving: the cool time keeps a removed member from applying again at once.
+  removed.data.Set(kLeftKey, call.Now());
   my.Save();
   return {{"memberList", MemberList(call.world, my.guild)}};
 }
