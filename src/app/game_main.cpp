@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/game.h"
+#include "app/start_failure.h"
 #include "base/log.h"
 #include "base/random.h"
 #include "engine/audio/mixer.h"
@@ -102,7 +103,7 @@ int main(int argc, char** argv) {
     try {
       game.emplace(options);
     } catch (const std::exception& error) {
-      window.ShowFailure(error.what());
+      window.ShowFailure(DescribeStartFailure(error));
       throw;
     }
     Mixer::Open();

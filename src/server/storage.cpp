@@ -53,10 +53,14 @@ class FolderLock {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     file_ = open((folder / "world.lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
-    if (file_ < 0) throw StorageError("The data folder " + folder.string() + " cannot be written to.");
+    if (file_ < 0) {
+      throw StorageError("The data folder " + folder.string() + " cannot be written to.",
+                         "message_start_folder_unwritable", folder.string());
+    }
     if (flock(file_, LOCK_EX | LOCK_NB) != 0) {
       close(file_);
-      throw StorageError("Another game or server is already using the data folder " + folder.string() + ".");
+      throw StorageError("Another game or server is already using the data folder " + folder.string() + ".",
+                         "message_start_world_in_use", folder.string());
     }
   }
   ~FolderLock() { close(file_); }
@@ -69,6 +73,8 @@ class FolderLock {
 
 int SchemaVersion(SQLite::Database& database) { return database.execAndGet("PRAGMA user_version").getInt(); }
 
+constexpr const char* kDamaged = "message_start_world_damaged";
+
 // Looks through a read-only connection, which cannot make matters worse.
 void CheckExistingFile(const std::string& path) {
   const std::string damaged = "The saved game " + path +
@@ -76,17 +82,20 @@ void CheckExistingFile(const std::string& path) {
                               "anew.";
   // Every file that this program makes has a header, so an empty one has lost its contents.
   std::error_code error;
-  if (std::filesystem::file_size(path, error) == 0 && !error) throw StorageError(damaged);
+  if (std::filesystem::file_size(path, error) == 0 && !error) throw StorageError(damaged, kDamaged, path);
   try {
     SQLite::Database database(path, SQLite::OPEN_READONLY);
     const int version = SchemaVersion(database);
     if (version > Storage::kSchemaVersion) {
-      throw StorageError("The saved game " + path + " comes from a newer version of the game. Please update the game.");
+      throw StorageError("The saved game " + path + " comes from a newer version of the game. Please update the game.",
+                         "message_start_world_newer", path);
     }
     const bool foreign = version < 1 && database.execAndGet("SELECT count(*) FROM sqlite_master").getInt() > 0;
-    if (foreign || database.execAndGet("PRAGMA quick_check(1)").getString() != "ok") throw StorageError(damaged);
+    if (foreign || database.execAndGet("PRAGMA quick_check(1)").getString() != "ok") {
+      throw StorageError(damaged, kDamaged, path);
+    }
   } catch (const SQLite::Exception&) {
-    throw StorageError(damaged);
+    throw StorageError(damaged, kDamaged, path);
   }
 }
 
@@ -132,8 +141,10 @@ Storage::Storage(const std::string& folder, bool durable) : state_(std::make_uni
     auto& database = state_->database.emplace(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     // SQLite would open it for reading alone, and every request would then fail.
     if (sqlite3_db_readonly(database.getHandle(), "main") > 0) {
-      throw StorageError("The saved game " + path +
-                         " cannot be written to. Let this program write to it, or copy it to a folder where it can.");
+      throw StorageError(
+          "The saved game " + path +
+              " cannot be written to. Let this program write to it, or copy it to a folder where it can.",
+          "message_start_world_read_only", path);
     }
     database.exec(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
     // A large world would otherwise read most pages through a system call each.

@@ -6,13 +6,15 @@
 #include <string>
 #include <string_view>
 #include <variant>
+
 #include <vector>
+#include "base/start_failure.h"
 
 namespace lk::server {
 
 // The world's file cannot be used. The message is meant for the player.
-class StorageError : public std::runtime_error {
-  using std::runtime_error::runtime_error;
+class StorageError : public StartFailure {
+  using StartFailure::StartFailure;
 };
 
 // One result row, copied out of the database.

@@ -10,6 +10,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "base/random.h"
+#include "base/start_failure.h"
 #include "base/strings.h"
 #include "engine/device/preferences.h"
 
@@ -77,8 +78,8 @@ SystemLanguage Device::LanguageOfLocale(std::string_view locale) {
 }
 
 void Device::UseDataFolder(const std::string& folder, const std::function<bool()>& had_guest) {
-  const std::string unwritable = "cannot write to the data folder " + folder;
-  if (!MakeFolder(folder)) throw std::runtime_error(unwritable);
+  const StartFailure unwritable("cannot write to the data folder " + folder, "message_start_folder_unwritable", folder);
+  if (!MakeFolder(folder)) throw unwritable;
   Preferences::Open(folder + "/preferences.json");
 
   // Files of their own, so that damaged preferences do not cost a guest the account.
@@ -93,20 +94,21 @@ void Device::UseDataFolder(const std::string& folder, const std::function<bool()
   } else if (plain && IsInstallId(*plain)) {
     install_id_ = *plain;
   } else if (had_guest && had_guest()) {
-    throw std::runtime_error("The guest who played from " + folder + " cannot be found: its " + std::string(kIdFile) +
-                             " is missing or damaged. Restore it from a backup, or move the folder away to start "
-                             "anew.");
+    throw StartFailure("The guest who played from " + folder + " cannot be found: its " + std::string(kIdFile) +
+                           " is missing or damaged. Restore it from a backup, or move the folder away to start anew.",
+                       "message_start_guest_lost", folder);
   } else {
     install_id_ = NewInstallId();
   }
 
+  const bool copy_existed = std::filesystem::exists(copy);
   // The first file stays as the first versions wrote it, so that they still find the guest.
   const bool first_kept = plain == install_id_ || WriteFileAtomically(file, install_id_);
   const bool copy_kept = checked == install_id_ || WriteFileAtomically(copy, install_id_ + " " + Check(install_id_));
-  if (!first_kept && !copy_kept) throw std::runtime_error(unwritable);
+  if (!first_kept && !copy_kept) throw unwritable;
   if (!first_kept || !copy_kept) {
     LogWarning("Device.UseDataFolder: the install id could be kept in one file only");
-  } else if ((plain && plain != install_id_) || (std::filesystem::exists(copy) && checked != install_id_)) {
+  } else if ((plain && plain != install_id_) || (copy_existed && checked != install_id_)) {
     LogWarning("Device.UseDataFolder: a damaged copy of the install id was mended from the other");
   }
 }
