@@ -5,6 +5,7 @@
 #include <mutex>
 #include <thread>
 
+#include "base/clock.h"
 #include "base/files.h"
 #include "server/accounts.h"
 #include "server/backend.h"
@@ -155,6 +156,33 @@ BENCHMARK(CrowdedWorld)
     ->Args({700, 12, 24})
     ->Args({100000, 5000, 24})
     ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The first guild request of a day plays that day for every guild of the server. Argument: the guilds.
+void GuildDayTurn(benchmark::State& state) {
+  std::string folder = ContentFolder() + "-scale-XXXXXX";
+  if (!mkdtemp(folder.data())) return state.SkipWithError("cannot make a temporary folder");
+  Clock::Simulate(double(Clock::NowSeconds()));
+  {
+    Backend backend({.data_folder = folder});
+    FillWorld(backend, 1, int(state.range(0)) + 1, int(state.range(0)));
+    const Json login{{"Kind", "device"}, {"Key", DeviceOf(0)}};
+    const Json session = Json::ParseOrThrow(Ask(backend, "login", Json(), login))["data"]["Session"];
+    for (auto _ : state) {
+      Clock::Advance(kSecondsPerDay);
+      const auto began = Stopwatch::now();
+      Ask(backend, "function", session, Function("getGuildDataAndReward"));
+      state.SetIterationTime(std::chrono::duration<double>(Stopwatch::now() - began).count());
+    }
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(GuildDayTurn)
+    ->Name("LongGuildDayTurn")
+    ->Arg(12)
+    ->Arg(5000)
+    ->Iterations(2)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
