@@ -9,7 +9,7 @@ namespace lk::server {
 namespace {
 
 constexpr size_t kMessagesKept = 50;
-// Below this many guilds, every open one is a candidate; above it, random places are tried this many times over.
+// Below this many guilds, every open one is a candidate; above it, random ids are tried this many times over.
 constexpr size_t kTriesPerRecommendation = 4;
 constexpr int kIdDigits = 16;
 constexpr std::string_view kArenaBoard = "arena_guild_player";
