@@ -233,6 +233,13 @@ def benchmarks(build, _):
     yield Row("battle without drawing, times real time", results["BattleWithoutDrawing"]["times_real_time"], "x", 500, True)
     yield Row("request with its commit among 10,000 accounts, 99th percentile",
               results["LongDurableRequest"]["p99_ms"], "ms", 10)
+    worlds = {result["name"].split("/")[1]: result for result in report["benchmarks"]
+              if result["name"].startswith("LongCrowdedWorld/")}
+    small, large = worlds["700"], worlds["100000"]
+    yield Row("request among 100,000 accounts, 50 players asking 20/s, 99th percentile",
+              large["50_paced_p99_ms"], "ms", 20)
+    yield Row("requests a second among 100,000 accounts, in % of those among 700",
+              100 * large["10_per_s"] / small["10_per_s"], "%", 90, True)
 
 
 def clean_build(_, folder):

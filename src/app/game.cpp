@@ -7,6 +7,7 @@
 #include "base/files.h"
 #include "base/random.h"
 #include "base/strings.h"
+#include "core/managers/option_manager.h"
 #include "engine/audio/mixer.h"
 #include "engine/device/device.h"
 #include "engine/scene/layout.h"
@@ -25,7 +26,8 @@ Game::Game(const GameOptions& options) {
   }
   // Pictures come and go by the megabyte; this hands their memory back to the system.
   mallopt(M_MMAP_THRESHOLD, 512 << 10);
-  Device::Current().UseDataFolder(options.data_folder);
+  Device::Current().UseDataFolder(
+      options.data_folder, [] { return OptionManager::StoredLoginMode() == OptionManager::LoginModeType::GUEST; });
   GlobalRandom() = Random(options.seed);
   ConnectBackend(options);
 

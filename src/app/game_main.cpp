@@ -1,9 +1,11 @@
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 #include "app/command_line.h"
 #include "app/game.h"
+#include "app/start_failure.h"
 #include "base/log.h"
 #include "base/random.h"
 #include "engine/audio/mixer.h"
@@ -96,9 +98,16 @@ int main(int argc, char** argv) {
     if (options.data_folder.empty()) options.data_folder = DefaultDataFolder();
     Window window(
         {"Lantern x Keeps", "Faces/face_character_001", ParseScreenSize(size), fullscreen, ParseRenderer(renderer)});
-    Game game(options);
+    // A damaged world or a lost guest stops the start; the player may not be looking at a terminal.
+    std::optional<Game> game;
+    try {
+      game.emplace(options);
+    } catch (const std::exception& error) {
+      window.ShowFailure(DescribeStartFailure(error));
+      throw;
+    }
     Mixer::Open();
-    RunFrames(game, window);
+    RunFrames(*game, window);
     return 0;
   });
 }

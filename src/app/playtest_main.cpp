@@ -51,7 +51,7 @@ bool Play(const std::vector<Command>& script, Session& session, const std::strin
     std::vector<std::string> faults = watch ? session.TakeNewFaults() : std::vector<std::string>();
     if (failure) faults.push_back(*failure);
     for (const std::string& fault : faults) report(command, fault);
-    if ((failure || (!faults.empty() && !failed)) && session.IsStarted()) {
+    if ((failure || (!faults.empty() && !failed)) && (session.IsStarted() || session.FailedToStart())) {
       session.Shoot(failure_shot);
       std::fprintf(stderr, "  screenshot: %s\n", failure_shot.c_str());
     }

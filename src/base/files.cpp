@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -49,14 +50,31 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return contents;
 }
 
+constexpr std::string_view kDraftEnding = ".XXXXXX";
+
 bool WriteFileAtomically(const std::string& path, std::string_view contents) {
-  std::string temporary = path + ".XXXXXX";
+  std::string temporary = path + std::string(kDraftEnding);
   const int file = mkstemp(temporary.data());
   if (file < 0) return false;
   const bool written = WriteAll(file, contents) && fdatasync(file) == 0;
   if (close(file) == 0 && written && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
   std::remove(temporary.c_str());
   return false;
+}
+
+int RemoveUnfinishedWrites(const std::string& path) {
+  const fs::path target(path);
+  const std::string stem = target.filename().string() + ".";
+  std::error_code error;
+  int removed = 0;
+  for (const auto& entry : fs::directory_iterator(target.parent_path().empty() ? "." : target.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    const std::string_view ending = std::string_view(name).substr(std::min(name.size(), stem.size()));
+    const bool is_draft = name.starts_with(stem) && ending.size() == kDraftEnding.size() - 1 &&
+                          std::all_of(ending.begin(), ending.end(), [](unsigned char c) { return std::isalnum(c); });
+    if (is_draft && entry.is_regular_file(error) && fs::remove(entry.path(), error)) ++removed;
+  }
+  return removed;
 }
 
 bool MakeFolder(const std::string& path) {

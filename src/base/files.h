@@ -11,6 +11,8 @@ namespace lk {
 std::optional<std::string> ReadFile(const std::string& path);
 // Replaces the file in one step, so that a crash leaves the old or the new contents. Only its owner may read it.
 bool WriteFileAtomically(const std::string& path, std::string_view contents);
+// Removes the drafts that writes to that path left behind when they were cut short; gives how many.
+int RemoveUnfinishedWrites(const std::string& path);
 // Makes the folder and its parents; false unless it then exists and can be written to.
 bool MakeFolder(const std::string& path);
 

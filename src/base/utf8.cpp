@@ -53,6 +53,10 @@ bool IsWhiteSpace(char32_t c) {
 
 bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
+bool IsLayoutControl(char32_t c) {
+  return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
 bool HasOnlyLettersDigitsAndSpaces(std::string_view text) {
   const std::u32string characters = Decode(text);
   return std::all_of(characters.begin(), characters.end(),

@@ -26,6 +26,9 @@ std::string DropLast(std::string_view text, size_t count);
 bool IsLetterOrDigit(char32_t character);
 bool IsWhiteSpace(char32_t character);
 bool IsControl(char32_t character);
+// Marks that turn the direction of the text around them, and the separators of lines and paragraphs: a name or a
+// message holding them would show others something other than what it is.
+bool IsLayoutControl(char32_t character);
 // The characters that the names of players and guilds may hold.
 bool HasOnlyLettersDigitsAndSpaces(std::string_view text);
 

@@ -32,7 +32,8 @@ void AddIdentity(const Player& player, const std::string& hash) {
 std::string StartSession(World& world, const Player& player) {
   std::string token = MakeToken();
   world.storage.Run("DELETE FROM sessions WHERE account = ?", {player.Id()});
-  world.storage.Run("INSERT INTO sessions VALUES(?, ?)", {HashSecret(token), player.Id()});
+  world.storage.Run("INSERT INTO sessions(hash, account, used) VALUES(?, ?, ?)",
+                    {HashSecret(token), player.Id(), world.Now()});
   world.storage.Run("UPDATE accounts SET last_seen = ? WHERE id = ?", {world.Now(), player.Id()});
   return token;
 }
@@ -70,8 +71,19 @@ Json LogIn(World& world, const Arguments& arguments) {
 }
 
 std::optional<Player> FindSession(World& world, std::string_view token) {
-  const auto rows = world.storage.Query("SELECT account FROM sessions WHERE hash = ?", {HashSecret(token)});
-  return rows.empty() ? std::nullopt : std::optional(Player(world, rows[0].Text(0)));
+  const std::string hash = HashSecret(token);
+  const auto rows = world.storage.Query("SELECT account, used FROM sessions WHERE hash = ?", {hash});
+  if (rows.empty()) return std::nullopt;
+  const int64_t used = rows[0].Long(1);
+  if (world.Now() - used >= kSessionIdleSeconds) {
+    world.storage.Run("DELETE FROM sessions WHERE hash = ?", {hash});
+    return std::nullopt;
+  }
+  // Noted once a minute at most, so that most requests need not write it.
+  if (world.Now() - used >= kSecondsPerMinute) {
+    world.storage.Run("UPDATE sessions SET used = ? WHERE hash = ?", {world.Now(), hash});
+  }
+  return Player(world, rows[0].Text(0));
 }
 
 bool SetUpNewPlayer(Player& player) {

@@ -19,6 +19,10 @@ struct BoardEntry {
 };
 
 // A leaderboard: highest value first, equal values by id. Any name is a board, empty until it is written to.
+//
+// Beside the entries, the board keeps how many of them fall under each prefix of their rank keys, eight bits at a
+// time, so that a position, a window far down the board and its size each cost a few small index lookups however
+// long the board is.
 class Board {
  public:
   static constexpr int kAll = -1;
@@ -40,7 +44,14 @@ class Board {
   // are never matched with those far above them.
   std::vector<BoardEntry> Around(std::string_view id, int count) const;
 
+  // Counts every board's entries afresh, for a world stored before the counts were kept.
+  static void Recount(Storage& storage);
+
  private:
+  void Count(int64_t key, int change);
+  // The rank key of the entry at that position, and how many entries with that key come before it.
+  std::optional<std::pair<int64_t, int>> Seek(int position) const;
+
   Storage* storage_;
   std::string name_;
 };

@@ -27,7 +27,9 @@ std::string Arguments::CheckedText(std::string_view key, size_t max_length, bool
   if (!json_[key].IsString()) RefuseArgument(key, "text");
   std::string text = json_[key].AsString();
   const std::u32string characters = Utf8::Decode(text);
-  const auto forbidden = [&](char32_t c) { return Utf8::IsControl(c) && !(allow_line_breaks && c == '\n'); };
+  const auto forbidden = [&](char32_t c) {
+    return Utf8::IsLayoutControl(c) || (Utf8::IsControl(c) && !(allow_line_breaks && c == '\n'));
+  };
   if (!Utf8::IsValid(text) || characters.size() > max_length ||
       std::any_of(characters.begin(), characters.end(), forbidden)) {
     RefuseArgument(key, "text");

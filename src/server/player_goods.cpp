@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "base/strings.h"
 #include "core/records/items.h"
 #include "core/records/rewards.h"
@@ -53,8 +54,14 @@ Place Locate(const Rules& rules, std::string_view goods) {
 }
 
 Item ReadItem(const Row& row) {
-  return {row.Text(0), std::to_string(row.Long(1)), row.Text(2), FromJsonText<TextMap>(row.Text(3)), row.Long(4),
-          row.Int(5)};
+  TextMap custom;
+  try {
+    custom = FromJsonText<TextMap>(row.Text(3));
+  } catch (const JsonError& error) {
+    // The item itself is still good.
+    LogWarning("Backend: the custom data of item " + std::to_string(row.Long(1)) + " cannot be read: " + error.what());
+  }
+  return {row.Text(0), std::to_string(row.Long(1)), row.Text(2), std::move(custom), row.Long(4), row.Int(5)};
 }
 
 }  // namespace

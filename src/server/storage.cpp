@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -9,11 +10,12 @@
 #include <unordered_map>
 
 #include "base/log.h"
+#include "server/board.h"
 
 namespace lk::server {
 namespace {
 
-constexpr const char* kSchema = R"sql(
+constexpr const char* kFirstVersion = R"sql(
 CREATE TABLE accounts(
   id TEXT PRIMARY KEY, name TEXT NOT NULL DEFAULT '', server TEXT NOT NULL DEFAULT '',
   rival INTEGER NOT NULL, created INTEGER NOT NULL, last_seen INTEGER NOT NULL) WITHOUT ROWID;
@@ -35,6 +37,15 @@ CREATE TABLE documents(
   collection TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY(collection, key)) WITHOUT ROWID;
 )sql";
 
+// Added in the second version: how many scores each board has under each prefix of their rank keys, and when each
+// session was last used.
+constexpr const char* kSecondVersion = R"sql(
+CREATE TABLE score_counts(
+  board TEXT NOT NULL, level INTEGER NOT NULL, prefix INTEGER NOT NULL, count INTEGER NOT NULL,
+  PRIMARY KEY(board, level, prefix)) WITHOUT ROWID;
+ALTER TABLE sessions ADD COLUMN used INTEGER NOT NULL DEFAULT 0;
+)sql";
+
 // The system drops the lock when the process ends, however it ends.
 class FolderLock {
  public:
@@ -42,10 +53,14 @@ class FolderLock {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     file_ = open((folder / "world.lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
-    if (file_ < 0) throw StorageError("The data folder " + folder.string() + " cannot be written to.");
+    if (file_ < 0) {
+      throw StorageError("The data folder " + folder.string() + " cannot be written to.",
+                         "message_start_folder_unwritable", folder.string());
+    }
     if (flock(file_, LOCK_EX | LOCK_NB) != 0) {
       close(file_);
-      throw StorageError("Another game or server is already using the data folder " + folder.string() + ".");
+      throw StorageError("Another game or server is already using the data folder " + folder.string() + ".",
+                         "message_start_world_in_use", folder.string());
     }
   }
   ~FolderLock() { close(file_); }
@@ -58,21 +73,29 @@ class FolderLock {
 
 int SchemaVersion(SQLite::Database& database) { return database.execAndGet("PRAGMA user_version").getInt(); }
 
+constexpr const char* kDamaged = "message_start_world_damaged";
+
 // Looks through a read-only connection, which cannot make matters worse.
 void CheckExistingFile(const std::string& path) {
   const std::string damaged = "The saved game " + path +
                               " is damaged and was left untouched. Restore it from a backup, or move it away to start "
                               "anew.";
+  // Every file that this program makes has a header, so an empty one has lost its contents.
+  std::error_code error;
+  if (std::filesystem::file_size(path, error) == 0 && !error) throw StorageError(damaged, kDamaged, path);
   try {
     SQLite::Database database(path, SQLite::OPEN_READONLY);
     const int version = SchemaVersion(database);
     if (version > Storage::kSchemaVersion) {
-      throw StorageError("The saved game " + path + " comes from a newer version of the game. Please update the game.");
+      throw StorageError("The saved game " + path + " comes from a newer version of the game. Please update the game.",
+                         "message_start_world_newer", path);
     }
     const bool foreign = version < 1 && database.execAndGet("SELECT count(*) FROM sqlite_master").getInt() > 0;
-    if (foreign || database.execAndGet("PRAGMA quick_check(1)").getString() != "ok") throw StorageError(damaged);
+    if (foreign || database.execAndGet("PRAGMA quick_check(1)").getString() != "ok") {
+      throw StorageError(damaged, kDamaged, path);
+    }
   } catch (const SQLite::Exception&) {
-    throw StorageError(damaged);
+    throw StorageError(damaged, kDamaged, path);
   }
 }
 
@@ -116,10 +139,26 @@ Storage::Storage(const std::string& folder, bool durable) : state_(std::make_uni
       std::filesystem::exists(path) ? CheckExistingFile(path) : CreateFile(path);
     }
     auto& database = state_->database.emplace(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    // SQLite would open it for reading alone, and every request would then fail.
+    if (sqlite3_db_readonly(database.getHandle(), "main") > 0) {
+      throw StorageError(
+          "The saved game " + path +
+              " cannot be written to. Let this program write to it, or copy it to a folder where it can.",
+          "message_start_world_read_only", path);
+    }
     database.exec(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
-    if (SchemaVersion(database) == 0) {
+    // A large world would otherwise read most pages through a system call each.
+    database.exec("PRAGMA cache_size = -65536");
+    database.exec("PRAGMA mmap_size = 1073741824");
+    if (const int version = SchemaVersion(database); version < kSchemaVersion) {
       Transaction transaction(*this);
-      database.exec(kSchema);
+      if (version == 0) database.exec(kFirstVersion);
+      database.exec(kSecondVersion);
+      if (version == 1) {
+        Board::Recount(*this);
+        // Sessions of the first version count as used now, so that nobody is signed out by the upgrade.
+        Run("UPDATE sessions SET used = strftime('%s', 'now')");
+      }
       database.exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
       transaction.Commit();
     }

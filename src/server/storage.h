@@ -6,13 +6,15 @@
 #include <string>
 #include <string_view>
 #include <variant>
+
 #include <vector>
+#include "base/start_failure.h"
 
 namespace lk::server {
 
 // The world's file cannot be used. The message is meant for the player.
-class StorageError : public std::runtime_error {
-  using std::runtime_error::runtime_error;
+class StorageError : public StartFailure {
+  using StartFailure::StartFailure;
 };
 
 // One result row, copied out of the database.
@@ -40,7 +42,7 @@ class Storage {
  public:
   using Parameters = std::initializer_list<std::variant<int64_t, std::string_view>>;
 
-  static constexpr int kSchemaVersion = 1;
+  static constexpr int kSchemaVersion = 2;
   static constexpr std::string_view kFileName = "world.db";
 
   // An empty folder name keeps the world in memory. A damaged, newer or locked file is left untouched, and

@@ -21,11 +21,12 @@ class DataFolderTest : public testing::Test {
   }
 
   // As a start of the app does; gives the install id.
-  std::string Start() {
+  std::string Start(bool had_guest = false) {
     Device device;
-    device.UseDataFolder(folder_);
+    device.UseDataFolder(folder_, [had_guest] { return had_guest; });
     return device.InstallId();
   }
+  std::string Path(const char* name) const { return folder_ + "/" + name; }
 
   std::string folder_ = testing::TempDir() + "device-XXXXXX";
 };
@@ -55,6 +56,68 @@ TEST_F(DataFolderTest, DamagedPreferencesAreSetAsideAndTheInstallIdStays) {
     EXPECT_FALSE(Preferences::HasKey("count"));
     EXPECT_EQ(ReadFile(folder_ + "/preferences.json.damaged"), damaged);
   }
+}
+
+TEST_F(DataFolderTest, EachCopyOfTheInstallIdMendsTheOther) {
+  const std::string id = Start();
+  const std::string copy = *ReadFile(Path("install-id-copy"));
+  std::string off_by_one = id;
+  off_by_one[5] = off_by_one[5] == 'a' ? 'b' : 'a';
+  const std::pair<const char*, std::optional<std::string>> damages[] = {
+      {"install-id", std::nullopt},
+      {"install-id", ""},
+      {"install-id", off_by_one},
+      {"install-id", id.substr(0, 31)},
+      {"install-id-copy", ""},
+      {"install-id-copy", std::nullopt},
+      {"install-id-copy", off_by_one + copy.substr(32)},
+  };
+  for (const auto& [name, damaged] : damages) {
+    std::filesystem::remove(Path(name));
+    if (damaged) WriteFileAtomically(Path(name), *damaged);
+    EXPECT_EQ(Start(true), id) << name << " " << damaged.value_or("(none)");
+    EXPECT_EQ(ReadFile(Path("install-id")), id);
+    EXPECT_EQ(ReadFile(Path("install-id-copy")), copy);
+  }
+
+  // A folder in the way of one copy leaves the other.
+  std::filesystem::remove(Path("install-id"));
+  std::filesystem::create_directory(Path("install-id"));
+  EXPECT_EQ(Start(true), id);
+
+  // As the first versions left it.
+  std::filesystem::remove(Path("install-id"));
+  WriteFileAtomically(Path("install-id"), id);
+  std::filesystem::remove(Path("install-id-copy"));
+  EXPECT_EQ(Start(true), id);
+  EXPECT_EQ(ReadFile(Path("install-id-copy")), copy);
+}
+
+TEST_F(DataFolderTest, AGuestWhoseInstallIdIsLostIsNotReplacedInSilence) {
+  const std::string id = Start();
+  for (const char* name : {"install-id", "install-id-copy"}) WriteFileAtomically(Path(name), "x");
+  try {
+    Start(true);
+    ADD_FAILURE() << "a new guest was made";
+  } catch (const std::runtime_error& error) {
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "cannot be found", error.what());
+  }
+  EXPECT_EQ(ReadFile(Path("install-id")), "x");
+  // Someone who never played as a guest loses nothing.
+  EXPECT_NE(Start(false), id);
+}
+
+TEST_F(DataFolderTest, WritesCutShortAreRemovedAtTheStart) {
+  Start();
+  for (const char* name : {"preferences.json.a1B2c3", "install-id.Zz09aa", "install-id-copy.QWERTY"}) {
+    WriteFileAtomically(Path(name), "half");
+  }
+  WriteFileAtomically(Path("preferences.json.damaged"), "kept");
+  Start();
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"install-id", "install-id-copy", "preferences.json.damaged"}));
 }
 
 TEST(Device, OpensOnlyWebAndMailAddresses) {

@@ -32,6 +32,26 @@ def endless_header_is_cut_off(port):
         require(False, "the server read a header of 32 MiB")
 
 
+def install_id_survives(build, folder):
+    """A damaged or lost copy of the install id is made from the other; with both gone the guest is not replaced."""
+    first, copy = folder / "install-id", folder / "install-id-copy"
+    sound, sound_copy = first.read_bytes(), copy.read_bytes()
+    for damaged in (first, copy):
+        damaged.write_bytes(sound[:5] + (b"0" if sound[5:6] != b"0" else b"1") + sound[6:])
+        (folder / "preferences.json.Ab12Cd").write_bytes(b"half")
+        with Game(build, folder) as player:
+            player.do("include lobby.play", "expect nickNameText Wayfarer")
+            player.quit()
+        require(first.read_bytes() == sound, f"{damaged.name} was not mended")
+        require(not (folder / "preferences.json.Ab12Cd").exists(), "an unfinished write was left behind")
+    first.unlink()
+    copy.write_bytes(b"")
+    refused("cannot be found", build / "lanternkeeps", "--data-dir", folder)
+    require(not first.exists(), "a new guest was made in the place of the lost one")
+    first.write_bytes(sound)
+    copy.write_bytes(sound_copy)
+
+
 def main(build, folder):
     game, server, saved = build / "lanternkeeps", build / "lanternkeeps-server", folder / "world.db"
     prepare_guest(build, folder, "mid")
@@ -53,15 +73,24 @@ def main(build, folder):
                   "include lobby.play", "expect nickNameText Wayfarer")
         require("set aside" in player.log(), "damaged preferences gave no warning")
         player.quit()
+    install_id_survives(build, folder)
 
     whole = saved.read_bytes()
-    for damaged in (b"not a database" * 100, whole[:len(whole) // 2], whole[:8192] + bytes(8192) + whole[16384:]):
+    for damaged in (b"not a database" * 100, whole[:len(whole) // 2], whole[:8192] + bytes(8192) + whole[16384:], b""):
         saved.write_bytes(damaged)
         both_refuse(build, folder, "damaged")
     saved.write_bytes(whole)
     with closing(sqlite3.connect(saved)) as world:
         world.execute("PRAGMA user_version = 999")
     both_refuse(build, folder, "newer version")
+    saved.write_bytes(whole)
+    if subprocess.run(["chattr", "+i", saved], capture_output=True, check=False).returncode == 0:
+        try:
+            both_refuse(build, folder, "cannot be written")
+        finally:
+            subprocess.run(["chattr", "-i", saved], check=True)
+    else:
+        print("the world could not be made read-only here, so that case was not tried")
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 Usage: kills.py BUILD_FOLDER KILLS"""
 
 import random
+import secrets
 import signal
 import sqlite3
 import sys
@@ -79,9 +80,11 @@ def kill_while_starting(build, folder, seconds):
 
 
 def first_install(folder):
-    """A guest who has consented, and whose world and account the next start makes."""
+    """A guest who has consented, and whose world and account the next start makes. The very first start wrote the
+    install id."""
     folder.mkdir()
     (folder / "preferences.json").write_text('{"is_agree_gdpr":1,"is_opening_seen":1,"option_login_mode":1}')
+    (folder / "install-id").write_text(secrets.token_hex(16))
     return folder
 
 

@@ -90,5 +90,5 @@ def prepare_guest(build, world, stage, device=None):
         game.quit()
     if device:
         device.mkdir()
-        for name in ("install-id", "preferences.json"):
+        for name in ("install-id", "install-id-copy", "preferences.json"):
             shutil.move(world / name, device)

@@ -1,4 +1,5 @@
 #include "base/strings.h"
+#include "server/accounts.h"
 #include "server/server_test.h"
 #include "server/storage.h"
 
@@ -34,6 +35,17 @@ TEST_F(AccountTest, OnlyTheLatestSessionOpensAnAccountAndNoKeyIsStored) {
   EXPECT_NE(LogIn(me.Id()).Id(), me.Id());
 }
 
+TEST_F(AccountTest, ASessionEndsAfterALongTimeUnused) {
+  const Client player = LogIn("sleeper");
+  for (int day = 0; day < 3; ++day) {
+    Wait(kSessionIdleSeconds - kSecondsPerHour);
+    EXPECT_TRUE(player.Operation("getInventory").Has("data")) << day;
+  }
+  Wait(kSessionIdleSeconds);
+  EXPECT_EQ(player.Operation("getInventory")["error"].AsString(), "not signed in");
+  EXPECT_TRUE(LogIn("sleeper").Operation("getInventory").Has("data"));
+}
+
 TEST_F(AccountTest, ALinkedIdentityLeadsToTheSameProfile) {
   const Json identity{{"Kind", "custom"}, {"Key", "platform user"}};
   EXPECT_TRUE(me.Operation("link", identity).Has("data"));
@@ -64,7 +76,8 @@ TEST_F(AccountTest, NamesGetATailAndMustBeReadable) {
     const std::string held = me.Operation("setDisplayName", {{"DisplayName", name}})["data"]["DisplayName"].AsString();
     EXPECT_EQ(held.substr(0, held.size() - 4), name);
   }
-  for (const char* name : {"", "   ", "\u3000", "two\nlines", "a name that is far too long to show"}) {
+  for (const char* name : {"", "   ", "\u3000", "two\nlines", "a name that is far too long to show", "\u202Enimda",
+                           "a\u2066b", "\u200Fx", "line\u2028break", "bell\a"}) {
     EXPECT_TRUE(me.Operation("setDisplayName", {{"DisplayName", name}}).Has("error")) << name;
   }
 }

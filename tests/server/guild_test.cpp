@@ -150,13 +150,17 @@ TEST_F(GuildTest, JoiningHasItsLimits) {
   EXPECT_EQ(novice.Reason("guildJoin", {{"guildId", me.Id()}}), "level_too_low");
   EXPECT_EQ(novice.Reason("guildCreate", {{"guildName", "Novices"}, {"isPrivate", false}}), "level_too_low");
 
-  Client leaver = NewMember();
+  Client leaver = NewMember(), removed = NewMember();
   leaver.Ok("guildLeave");
   EXPECT_EQ(leaver.Reason("guildJoin", {{"guildId", me.Id()}}), "cooldown");
+  me.Ok("kickGuildMember", {{"memberId", removed.Id()}});
+  EXPECT_EQ(removed.Reason("guildJoin", {{"guildId", me.Id()}}), "cooldown");
+  EXPECT_EQ(removed.Ok("getGuildDataAndReward")["lastGuildLeaveTimeStamp"].AsInt64(), world.Now());
   Wait(world.rules.Setting().GuildReJoinCoolTime);
   leaver.Ok("guildJoin", {{"guildId", me.Id()}});
+  removed.Ok("guildJoin", {{"guildId", me.Id()}});
   EXPECT_EQ(leaver.Reason("guildJoin", {{"guildId", me.Id()}}), "already_member");
-  for (size_t members = 2; members < kGuildSize; ++members) NewMember();
+  for (size_t members = 3; members < kGuildSize; ++members) NewMember();
 
   Client late = NewPlayer();
   EXPECT_EQ(late.Reason("guildJoin", {{"guildId", me.Id()}}), "full");
@@ -170,6 +174,9 @@ TEST_F(GuildTest, MembersTalkLikeAndDonate) {
   Client member = NewMember();
   member.Ok("guildMessageAdd", {{"message", "안녕 <b>"}, {"Id", me.Id()}});
   EXPECT_TRUE(member.Refused("guildMessageAdd", {{"message", std::string(kMaxGuildMessageLength + 1, 'a')}}));
+  for (const char* turned : {"gg \u202Eedoc", "\u2067hidden\u2069", "\x1b[2J"}) {
+    EXPECT_TRUE(member.Refused("guildMessageAdd", {{"message", turned}})) << turned;
+  }
   const auto chat = FromJsonValue<std::vector<GuildMessageModel>>(me.Ok("guildMessageRefresh")["messageRecord"]);
   ASSERT_EQ(chat.size(), 1u);
   EXPECT_EQ(chat[0].Id, member.Id());

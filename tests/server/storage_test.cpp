@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "base/files.h"
+#include "server/board.h"
 #include "server/server_test.h"
 
 namespace lk::server {
@@ -52,12 +53,29 @@ TEST_F(StorageTest, RejectsANewerFile) {
   ExpectRejected("newer version");
 }
 
+TEST_F(StorageTest, AWorldOfTheFirstVersionCountsItsBoardsAndKeepsItsSessions) {
+  {
+    Storage storage(folder, true);
+    for (const auto& [id, value] : {std::pair("A", 3), {"B", 9}, {"C", 3}}) Board(storage, "old").Set(id, value);
+    storage.Run("DROP TABLE score_counts");
+    storage.Run("ALTER TABLE sessions DROP COLUMN used");
+    storage.Run("INSERT INTO sessions VALUES('hash', 'A')");
+    storage.Run("PRAGMA user_version = 1");
+  }
+  Storage storage(folder, true);
+  const Board board(storage, "old");
+  EXPECT_EQ(board.Size(), 3);
+  EXPECT_EQ(board.Position("C"), 2);
+  EXPECT_EQ(board.Top(1, 1).at(0).PlayerId, "A");
+  EXPECT_GT(storage.Query("SELECT used FROM sessions")[0].Long(0), 0);
+}
+
 TEST_F(StorageTest, RejectsADamagedFile) {
   { const Storage storage(folder, true); }
   const std::string sound = *ReadFile(file);
   const size_t half = sound.size() / 2;
-  for (const std::string& damaged :
-       {std::string(5000, 'x'), sound.substr(0, half), sound.substr(0, half) + std::string(half, '\xff')}) {
+  for (const std::string& damaged : {std::string(5000, 'x'), sound.substr(0, half),
+                                     sound.substr(0, half) + std::string(half, '\xff'), std::string()}) {
     WriteFileAtomically(file, damaged);
     ExpectRejected("damaged");
   }

@@ -20,9 +20,24 @@ refused() {
   [[ $(wc -l <"$folder/log") == 1 ]] && grep -q -e "$1" "$folder/log" || fail "'${*:2}' did not say '$1' in one line"
 }
 
+# Once the window is open, the reason is shown there too, until the player closes it.
+refused_in_window() {
+  "${@:2}" >"$folder/log" 2>&1 &
+  pid=$!
+  local shown
+  shown=$(timeout 60 xdotool search --sync --onlyvisible --name "Lantern x Keeps") || fail "'${*:2}' opened no window"
+  sleep 1
+  xdotool windowfocus "$shown" sleep 0.5 key Escape
+  wait "$pid" && fail "'${*:2}' was not refused"
+  pid=
+  [[ $(wc -l <"$folder/log") == 1 ]] && grep -q -e "$1" "$folder/log" || fail "'${*:2}' did not say '$1' in one line"
+}
+
 refused "--nonsense" "$game" --nonsense
 refused "--size" "$game" --data-dir "$folder/data" --size 12xbig
-refused "data folder" "$game" --data-dir /dev/null/data
+refused_in_window "data folder" "$game" --data-dir /dev/null/data
+mkdir -p "$folder/damaged" && : >"$folder/damaged/world.db"
+refused_in_window "damaged" "$game" --data-dir "$folder/damaged"
 refused "no display" env -u DISPLAY "$game" --data-dir "$folder/data"
 
 "$game" --data-dir "$folder/data" >"$folder/log" 2>&1 &

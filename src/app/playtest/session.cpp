@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/playtest/screen.h"
+#include "app/start_failure.h"
 #include "base/clock.h"
 #include "base/files.h"
 #include "base/log.h"
@@ -35,7 +36,12 @@ Session::~Session() {
 Game& Session::game() {
   if (HasQuit()) throw std::runtime_error("the game has quit");
   if (!game_) {
-    game_ = std::make_unique<Game>(options);
+    try {
+      game_ = std::make_unique<Game>(options);
+    } catch (const std::exception& error) {
+      failure_page_ = DescribeStartFailure(error);
+      throw;
+    }
     if (tamperer && game_->embedded_backend()) {
       Scripted().observer = [this](const std::string& name, const std::string& request) {
         tamperer->TamperWith(*game_->embedded_backend(), name, request);
@@ -140,8 +146,15 @@ void Session::Pause(double seconds) {
 }
 
 void Session::Shoot(const std::string& file) {
-  Game& shown = game_ ? *game_ : game();
   MakeFolderFor(file);
+  if (!game_ && failure_page_) {
+    DrawList page;
+    failure_page_->Draw(Device::Current().screen_size, page);
+    if (!Screenshot(page, Device::Current().screen_size)->WritePng(file))
+      throw std::runtime_error("cannot write " + file);
+    return;
+  }
+  Game& shown = game_ ? *game_ : game();
   if (!Screenshot(shown.Draw(), shown.world().screen_size)->WritePng(file)) {
     throw std::runtime_error("cannot write " + file);
   }

@@ -6,6 +6,7 @@
 #include "app/playtest/frame_meter.h"
 #include "app/playtest/inspection.h"
 #include "app/playtest/tamperer.h"
+#include "engine/render/failure_page.h"
 #include "engine/ui/input.h"
 
 namespace lk::playtest {
@@ -19,6 +20,8 @@ class Session {
   // Throws once the game has quit.
   Game& game();
   bool IsStarted() const { return game_ != nullptr; }
+  // Whether the game could not start; a screenshot then shows what the window would.
+  bool FailedToStart() const { return failure_page_.has_value(); }
   // Quits, and forgets the device and the embedded backend's world.
   void Reinstall();
   bool HasQuit() const { return game_ && game_->world().quit_requested; }
@@ -63,6 +66,7 @@ class Session {
   void Step(float seconds = kFrame);
   void Note(std::string fault);
 
+  std::optional<FailurePage> failure_page_;
   std::unique_ptr<Game> game_;
   double covered_for_ = 0;
   std::vector<std::string> faults_;

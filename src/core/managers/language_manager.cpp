@@ -47,14 +47,17 @@ const LocalizationModel* LanguageManager::FindRow(LanguageDataType section, std:
 std::string LanguageManager::GetTextData(LanguageDataType dataTpye, std::string_view key, bool askTag) {
   const LocalizationModel* row = FindRow(dataTpye, key);
   if (!row) return "";
-  if (askTag) return row->Tag;
+  return askTag ? row->Tag : TextIn(*row, Options().Language());
+}
+
+std::string LanguageManager::TextIn(const LocalizationModel& row, OptionManager::LanguageModeType language) {
   using enum OptionManager::LanguageModeType;
-  switch (Options().Language()) {
-    case ko: return row->Korean;
-    case ja: return row->Japanese.value_or(row->English);
-    case zh_chs: return row->ChineseSimplified.value_or(row->English);
-    case zh_cht: return row->ChineseTraditional.value_or(row->English);
-    default: return row->English;
+  switch (language) {
+    case ko: return row.Korean;
+    case ja: return row.Japanese.value_or(row.English);
+    case zh_chs: return row.ChineseSimplified.value_or(row.English);
+    case zh_cht: return row.ChineseTraditional.value_or(row.English);
+    default: return row.English;
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/record.h"
+#include "core/managers/option_manager.h"
 #include "core/managers/texts.h"
 #include "engine/scene/world.h"
 
@@ -28,6 +29,8 @@ class LanguageManager : public Behaviour {
   void UseSheet(LanguageDataModel sheet);
   // The key's text in the current language, or its tag; "" for a key that the section lacks.
   std::string GetTextData(LanguageDataType dataTpye, std::string_view key, bool askTag = false);
+  // A row's text in that language.
+  static std::string TextIn(const LocalizationModel& row, OptionManager::LanguageModeType language);
   const LocalizationModel* FindRow(LanguageDataType section, std::string_view key);
 
  protected:

@@ -100,7 +100,7 @@ void OptionManager::LoadData() {
   using Preferences::GetInt;
   isValueLoaded = true;
   loginMode = static_cast<LoginModeType>(GetInt(kLoginMode));
-  language = LanguageNamed(Preferences::GetString(kLanguage)).value_or(DeviceLanguage());
+  language = StoredLanguage();
   isPreventScreenTurnOff = GetInt(kPreventScreenTurnOff, 1) == 1;
   const VoiceModeType defaultVoice = language == LanguageMode::ko ? VoiceModeType::ko : VoiceModeType::ja;
   voiceMode = static_cast<VoiceModeType>(GetInt(kVoiceMode, static_cast<int>(defaultVoice)));
@@ -115,6 +115,24 @@ void OptionManager::LoadData() {
   targetDPI = Preferences::GetFloat(kResolution, DefaultDpi());
   targetFrameRate = GetInt(kFrameRate, kAutomaticFrameRate);
   ApplyPerformanceSettings();
+}
+
+OptionManager::LoginModeType OptionManager::StoredLoginMode() {
+  return static_cast<LoginModeType>(Preferences::GetInt(kLoginMode));
+}
+
+OptionManager::LanguageModeType OptionManager::StoredLanguage() {
+  return LanguageNamed(Preferences::GetString(kLanguage)).value_or(DeviceLanguage());
+}
+
+Script OptionManager::ScriptOf(LanguageModeType language) {
+  using enum LanguageModeType;
+  switch (language) {
+    case ja: return Script::Japanese;
+    case zh_chs: return Script::SimplifiedChinese;
+    case zh_cht: return Script::TraditionalChinese;
+    default: return Script::Korean;
+  }
 }
 
 bool OptionManager::IsLanguageSelected() const { return Preferences::HasKey(kLanguage); }

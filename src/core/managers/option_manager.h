@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/text_layout.h"
 #include "engine/scene/world.h"
 
 namespace lk {
@@ -22,6 +23,12 @@ class OptionManager : public Behaviour {
 
   static OptionManager* Instance() { return Single<OptionManager>(); }
   static const char* LanguageName(LanguageModeType mode);
+  // The sign-in chosen on this device, read from the preferences alone.
+  static LoginModeType StoredLoginMode();
+  // The language chosen on this device, else the system's, read from the preferences alone.
+  static LanguageModeType StoredLanguage();
+  // The regional forms of the shared CJK characters that suit the language.
+  static Script ScriptOf(LanguageModeType language);
   static std::optional<LanguageModeType> LanguageNamed(std::string_view name);
 
   // Each of these loads the settings if another manager asks before this one's creation step has run.

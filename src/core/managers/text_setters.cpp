@@ -9,16 +9,6 @@
 namespace lk {
 namespace {
 
-Script ScriptOf(OptionManager::LanguageModeType language) {
-  using enum OptionManager::LanguageModeType;
-  switch (language) {
-    case ja: return Script::Japanese;
-    case zh_chs: return Script::SimplifiedChinese;
-    case zh_cht: return Script::TraditionalChinese;
-    default: return Script::Korean;
-  }
-}
-
 void PrepareLabel(Text& label) {
   FontSetter::Apply(label);
   if (!label.key.empty()) label.SetText(UiText(label.key));
@@ -46,7 +36,7 @@ void FontSetter::OnCreate() {
 void FontSetter::Apply(Text& label) {
   OptionManager* options = OptionManager::Instance();
   if (!options) return;
-  label.SetScript(ScriptOf(options->Language()));
+  label.SetScript(OptionManager::ScriptOf(options->Language()));
   // Opens the font while the scene loads, and not in the first frame that shows it.
   bool& opened = label.style().face == Typeface::Title ? didSetMinimumFontSizeForSecondary : didSetMinimumFontSize;
   if (!std::exchange(opened, true))

@@ -2,11 +2,15 @@
 
 #include <sys/utsname.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <stdexcept>
 
 #include "base/files.h"
 #include "base/log.h"
 #include "base/random.h"
+#include "base/start_failure.h"
 #include "base/strings.h"
 #include "engine/device/preferences.h"
 
@@ -14,10 +18,33 @@ namespace lk {
 namespace {
 
 constexpr size_t kInstallIdLength = 32;
+constexpr std::string_view kIdFile = "install-id", kIdCopyFile = "install-id-copy";
 
 std::string NewInstallId() {
   const uint64_t bits[] = {Random::FreshSeed(), Random::FreshSeed()};
   return ToHex({reinterpret_cast<const char*>(bits), sizeof bits});
+}
+
+bool IsInstallId(std::string_view text) {
+  return text.size() == kInstallIdLength &&
+         std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+}
+
+// FNV-1a, which tells a copy with a changed or lost byte from a sound one.
+std::string Check(std::string_view id) {
+  uint32_t hash = 2166136261u;
+  for (const char c : id) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+  const char bytes[] = {char(hash >> 24), char(hash >> 16), char(hash >> 8), char(hash)};
+  return ToHex({bytes, sizeof bytes});
+}
+
+// "ID CHECK"; nothing unless the check holds.
+std::optional<std::string> ReadCheckedId(const std::string& file) {
+  const auto text = ReadFile(file);
+  if (!text) return std::nullopt;
+  const std::vector<std::string> words = Split(Trim(*text), ' ');
+  if (words.size() != 2 || !IsInstallId(words[0]) || words[1] != Check(words[0])) return std::nullopt;
+  return words[0];
 }
 
 utsname System() {
@@ -50,17 +77,40 @@ SystemLanguage Device::LanguageOfLocale(std::string_view locale) {
   return SystemLanguage::ChineseSimplified;
 }
 
-void Device::UseDataFolder(const std::string& folder) {
-  const std::string unwritable = "cannot write to the data folder " + folder;
-  if (!MakeFolder(folder)) throw std::runtime_error(unwritable);
+void Device::UseDataFolder(const std::string& folder, const std::function<bool()>& had_guest) {
+  const StartFailure unwritable("cannot write to the data folder " + folder, "message_start_folder_unwritable", folder);
+  if (!MakeFolder(folder)) throw unwritable;
   Preferences::Open(folder + "/preferences.json");
 
-  // A file of its own, so that damaged preferences do not cost a guest the account.
-  const std::string file = folder + "/install-id";
-  install_id_ = Trim(ReadFile(file).value_or(""));
-  if (install_id_.size() == kInstallIdLength) return;
-  install_id_ = NewInstallId();
-  if (!WriteFileAtomically(file, install_id_)) throw std::runtime_error(unwritable);
+  // Files of their own, so that damaged preferences do not cost a guest the account.
+  const std::string file = folder + "/" + std::string(kIdFile), copy = folder + "/" + std::string(kIdCopyFile);
+  RemoveUnfinishedWrites(file);
+  RemoveUnfinishedWrites(copy);
+  std::optional<std::string> plain = ReadFile(file);
+  if (plain) plain = std::string(Trim(*plain));
+  const std::optional<std::string> checked = ReadCheckedId(copy);
+  if (checked) {
+    install_id_ = *checked;
+  } else if (plain && IsInstallId(*plain)) {
+    install_id_ = *plain;
+  } else if (had_guest && had_guest()) {
+    throw StartFailure("The guest who played from " + folder + " cannot be found: its " + std::string(kIdFile) +
+                           " is missing or damaged. Restore it from a backup, or move the folder away to start anew.",
+                       "message_start_guest_lost", folder);
+  } else {
+    install_id_ = NewInstallId();
+  }
+
+  const bool copy_existed = std::filesystem::exists(copy);
+  // The first file stays as the first versions wrote it, so that they still find the guest.
+  const bool first_kept = plain == install_id_ || WriteFileAtomically(file, install_id_);
+  const bool copy_kept = checked == install_id_ || WriteFileAtomically(copy, install_id_ + " " + Check(install_id_));
+  if (!first_kept && !copy_kept) throw unwritable;
+  if (!first_kept || !copy_kept) {
+    LogWarning("Device.UseDataFolder: the install id could be kept in one file only");
+  } else if ((plain && plain != install_id_) || (copy_existed && checked != install_id_)) {
+    LogWarning("Device.UseDataFolder: a damaged copy of the install id was mended from the other");
+  }
 }
 
 bool Device::SetStoreBuild(std::string_view name) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <string>
 #include <string_view>
 
@@ -33,8 +35,11 @@ class Device {
   // Takes "ko_KR.UTF-8", "zh-Hant" and the like.
   static SystemLanguage LanguageOfLocale(std::string_view locale);
 
-  // Opens the preferences and the install id there. Throws when the folder cannot be written to.
-  void UseDataFolder(const std::string& folder);
+  // Opens the preferences and the install id there. The id is kept twice, the second time with a check, so that either
+  // copy mends the other. When neither can be read, `had_guest` is asked, after the preferences are open, whether a
+  // guest played from this folder: then it throws rather than strand that guest's account with a new id. It also
+  // throws when the folder cannot be written to.
+  void UseDataFolder(const std::string& folder, const std::function<bool()>& had_guest = nullptr);
   // Which phone we stand in for: "android", "android-second" or "ios". False for anything else.
   bool SetStoreBuild(std::string_view name);
   bool IsIos() const { return platform == PhonePlatform::iOS; }

@@ -30,6 +30,9 @@ void Set(std::string_view key, Json value) {
 
 void Open(std::string file) {
   store = {std::move(file)};
+  if (!store.file.empty() && RemoveUnfinishedWrites(store.file) > 0) {
+    LogWarning("Preferences: removed what an interrupted write left behind");
+  }
   const auto text = ReadFile(store.file);
   if (!text) return;
   if (auto values = Json::Parse(*text); values && values->IsObject()) {

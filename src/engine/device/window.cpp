@@ -108,6 +108,20 @@ void Window::HandleEvents(double seconds) {
   }
 }
 
+void Window::ShowFailure(const FailurePage& page) {
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "dummy") return;
+  showing_failure_ = true;
+  dismissed_ = false;
+  DrawList list;
+  while (!closed_ && !dismissed_) {
+    const Vec2 size = RenderSize();
+    page.Draw(size, list);
+    Show(list, size);
+    HandleEvents(1);
+  }
+  showing_failure_ = false;
+}
+
 Vec2 Window::RenderSize() const { return Device::Current().RenderSize(presenter_->Size()); }
 
 void Window::Show(const DrawList& list, Vec2 size) {
@@ -118,6 +132,14 @@ void Window::Show(const DrawList& list, Vec2 size) {
 }
 
 void Window::Handle(const SDL_Event& event) {
+  // The page of a failure has no widgets to take input.
+  if (showing_failure_) {
+    const SDL_Keycode key = event.type == SDL_KEYDOWN ? event.key.keysym.sym : SDLK_UNKNOWN;
+    if (event.type == SDL_QUIT) closed_ = true;
+    if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window.event);
+    if (key == SDLK_ESCAPE || key == SDLK_RETURN || key == SDLK_KP_ENTER) dismissed_ = true;
+    return;
+  }
   Input& input = Input::Current();
   const auto pixel = [this](int x, int y) { return Vec2{float(x), float(y)} * PixelsPerPoint(); };
   switch (event.type) {

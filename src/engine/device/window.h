@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/device/device.h"
+#include "engine/render/failure_page.h"
 #include "engine/render/painter.h"
 #include "engine/render/presenter.h"
 
@@ -34,6 +35,10 @@ class Window final : Device::Shell {
   // Draws nothing while the picture stays the same.
   void Show(const DrawList& list, Vec2 size);
 
+  // Shows the page until the player closes the window or presses Escape or Enter. Returns at once where nobody could
+  // see it.
+  void ShowFailure(const FailurePage& page);
+
   bool IsMinimised() const { return minimised_; }
   bool WasClosed() const { return closed_; }
 
@@ -55,6 +60,7 @@ class Window final : Device::Shell {
   Vec2 shown_size_;
   Rect text_input_rect_;
   bool minimised_ = false, closed_ = false, composing_ = false;
+  bool showing_failure_ = false, dismissed_ = false;
 };
 
 }  // namespace lk

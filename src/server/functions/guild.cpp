@@ -85,13 +85,9 @@ SERVER_FUNCTION(getGuildRecommendation) {
   Guilds guilds(call.player);
   AnswerApplications(guilds, call.player);
   std::vector<RecommendationGuildModel> open;
-  int position = 0;
-  for (const Guild& guild : guilds.Ranked()) {
-    if (!guild.IsFull()) open.push_back(Advertise(guild, position));
-    ++position;
+  for (const auto& [guild, position] : guilds.OpenAtRandom(call.random, kRecommended)) {
+    open.push_back(Advertise(guild, position));
   }
-  open = call.random.Shuffled(std::move(open));
-  open.resize(std::min(open.size(), kRecommended));
   Json answer = OfferGuilds(call, std::move(open));
   answer["myGuildId"] = Guilds::IdOf(call.player);
   return answer;
@@ -109,8 +105,7 @@ SERVER_FUNCTION(guildCreate) {
   Require(IsValidGuildName(name), "the name is not allowed");
   RequireFreeToJoin(call);
   Guilds guilds(call.player);
-  for (const Guild& other : guilds.Ranked())
-    Require(!EqualsIgnoreCase(Trim(other.Name), Trim(name)), "the name is taken");
+  Require(!guilds.IsNameTaken(name), "the name is taken");
   call.player.Spend(kGem, call.rules.Title<int>("guild_create_price"));
 
   Guild guild = guilds.Found(call.player, name);
@@ -210,7 +205,10 @@ SERVER_FUNCTION(guildApplicantRefuse) {
 
 SERVER_FUNCTION(kickGuildMember) {
   Membership my = Membership::OfMaster(call);
-  my.guilds.Dismiss(my.guild, OtherMember(call, my.guild, "memberId"));
+  Player removed = OtherMember(call, my.guild, "memberId");
+  my.guilds.Dismiss(my.guild, removed);
+  // Being removed counts as leaving: the cool time keeps a removed member from applying again at once.
+  removed.data.Set(kLeftKey, call.Now());
   my.Save();
   return {{"memberList", MemberList(call.world, my.guild)}};
 }

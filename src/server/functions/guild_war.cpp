@@ -11,7 +11,7 @@ namespace {
 
 // Both contests share their tries and their open battle, which may end on the day that the one replaces the other.
 const std::string kWarMode = "guild_war";
-constexpr size_t kRankingSize = 50;
+constexpr int kRankingSize = 50;
 
 struct WarBattle {
   int Season = 0;
@@ -58,8 +58,8 @@ SERVER_FUNCTION(getGuildArenaRank) {
   AnswerApplications(guilds, call.player);
   std::vector<BoardEntry> entries;
   std::vector<std::string> names;
-  for (const Guild& guild : guilds.Ranked()) {
-    if (guild.Score == 0 || entries.size() == kRankingSize) break;
+  for (const Guild& guild : guilds.Ranked(kRankingSize)) {
+    if (guild.Score == 0) break;
     entries.push_back({guild.Id, call.world.GetPlayer(guild.Id).Name(), static_cast<int>(entries.size()), guild.Score});
     names.push_back(guild.Name);
   }

@@ -59,9 +59,11 @@ void CatchUp(Guilds& guilds) {
   for (int day = std::max(played + 1, world.Day() - kDaysReplayed + 1); day <= world.Day(); played = day++) {
     if (WeekOf(world, day) != WeekOf(world, played)) CloseWeek(guilds);
     for (Guild& guild : guilds.Ranked()) {
+      // Most guilds have neither a boss to renew nor rivals to play, and need not be written again.
+      const std::string before = ToJsonText(guild);
       RenewBoss(world, guild, day);
       PlayRivalsDay(world, guild, day);
-      guilds.Save(guild);
+      if (ToJsonText(guild) != before) guilds.Save(guild);
     }
   }
   if (known) SendRivalsKnocking(guilds);

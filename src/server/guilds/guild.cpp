@@ -1,6 +1,7 @@
 #include "server/guilds/guild.h"
 
 #include "base/lists.h"
+#include "base/strings.h"
 #include "server/guilds/calendar.h"
 #include "server/guilds/raid.h"
 
@@ -8,6 +9,9 @@ namespace lk::server {
 namespace {
 
 constexpr size_t kMessagesKept = 50;
+// Below this many guilds, every open one is a candidate; above it, random ids are tried this many times over.
+constexpr size_t kTriesPerRecommendation = 4;
+constexpr int kIdDigits = 16;
 constexpr std::string_view kArenaBoard = "arena_guild_player";
 
 struct HeroesOfDay {
@@ -15,6 +19,8 @@ struct HeroesOfDay {
   std::vector<std::string> Ids;
   RECORD(HeroesOfDay, Day, Ids);
 };
+
+std::string NameKey(std::string_view name) { return ToLower(Trim(name)); }
 
 template <class Change>
 void EditApplications(Player player, Change change) {
@@ -61,20 +67,74 @@ void Guild::AddDonation(const World& world, GuildMemberModel& member, int gold) 
 }
 
 Guilds::Guilds(World& world, const std::string& server_id)
-    : world(world), server_id(server_id), stored_(world.Shared("guilds/" + server_id)) {
+    : world(world),
+      server_id(server_id),
+      stored_(world.Shared("guilds/" + server_id)),
+      scores_(world.GetBoard("guild_score", server_id)),
+      names_(world.Shared("guild_names/" + server_id)) {
+  IndexOnce();
   CatchUp(*this);
 }
 
-std::vector<Guild> Guilds::Ranked() const {
-  std::vector<Guild> guilds = stored_.All<Guild>();
-  std::stable_sort(guilds.begin(), guilds.end(), [](const Guild& a, const Guild& b) { return a.Score > b.Score; });
+void Guilds::IndexOnce() {
+  Collection indexed = world.Shared("guild_index");
+  if (indexed.Has(server_id)) return;
+  for (const Guild& guild : stored_.All<Guild>()) Save(guild);
+  indexed.Set(server_id, true);
+}
+
+void Guilds::Save(const Guild& guild) {
+  stored_.Set(guild.Id, guild);
+  scores_.Set(guild.Id, guild.Score);
+  names_.Set(NameKey(guild.Name), guild.Id);
+}
+
+void Guilds::Forget(const std::string& id) {
+  stored_.Erase(id);
+  scores_.Remove(id);
+}
+
+std::vector<Guild> Guilds::Ranked(int count) const {
+  std::vector<Guild> guilds;
+  for (const BoardEntry& entry : scores_.Top(count)) {
+    if (auto guild = Find(entry.PlayerId)) guilds.push_back(std::move(*guild));
+  }
   return guilds;
 }
 
-int Guilds::Position(const Guild& guild) const {
-  if (guild.Score == 0) return -1;
-  const std::vector<Guild> ranked = Ranked();
-  return std::find_if(ranked.begin(), ranked.end(), [&](const Guild& g) { return g.Id == guild.Id; }) - ranked.begin();
+int Guilds::Position(const Guild& guild) const { return guild.Score == 0 ? -1 : scores_.Position(guild.Id); }
+
+std::vector<std::pair<Guild, int>> Guilds::OpenAtRandom(Random& random, size_t count) const {
+  std::vector<std::pair<Guild, int>> open;
+  const int size = scores_.Size();
+  if (size_t(size) <= count * kTriesPerRecommendation) {
+    int position = 0;
+    for (Guild& guild : Ranked()) {
+      if (!guild.IsFull()) open.emplace_back(std::move(guild), position);
+      ++position;
+    }
+    open = random.Shuffled(std::move(open));
+    open.resize(std::min(open.size(), count));
+    return open;
+  }
+  // A guild's id is its master's, drawn at random, so the first after a random id is a fair draw.
+  for (size_t tries = count * kTriesPerRecommendation; tries > 0 && open.size() < count; --tries) {
+    std::string from;
+    for (int i = 0; i < kIdDigits; ++i) from += "0123456789ABCDEF"[random.Range(0, 16)];
+    const auto id = stored_.KeyFrom(from);
+    if (!id || std::any_of(open.begin(), open.end(), [&](const auto& o) { return o.first.Id == *id; })) continue;
+    if (auto guild = Find(*id); guild && !guild->IsFull()) {
+      const int position = scores_.Position(guild->Id);
+      open.emplace_back(std::move(*guild), position);
+    }
+  }
+  return open;
+}
+
+bool Guilds::IsNameTaken(std::string_view name) const {
+  const auto id = names_.Find<std::string>(NameKey(name));
+  const auto guild = id ? Find(*id) : std::nullopt;
+  return guild && NameKey(guild->Name) == NameKey(name);
 }
 
 Guild Guilds::Found(Player& master, std::string name, int boss_tier) {
@@ -122,7 +182,7 @@ void Guilds::DropApplication(Guild& guild, Player player) {
 
 void Guilds::HandOver(Guild& guild, const std::string& member_id) {
   const std::string old_id = std::exchange(guild.Id, guild.Member(member_id).Id);
-  stored_.Erase(old_id);
+  Forget(old_id);
   for (const GuildMemberModel& member : guild.Members) world.GetPlayer(member.Id).data.Set("guild_id", guild.Id);
   for (const Application& application : guild.Applications) {
     EditApplications(world.GetPlayer(application.PlayerId),
@@ -133,7 +193,8 @@ void Guilds::HandOver(Guild& guild, const std::string& member_id) {
 void Guilds::Disband(Guild guild) {
   while (!guild.Members.empty()) Dismiss(guild, world.GetPlayer(guild.Members.back().Id));
   while (!guild.Applications.empty()) DropApplication(guild, world.GetPlayer(guild.Applications.back().PlayerId));
-  stored_.Erase(guild.Id);
+  Forget(guild.Id);
+  if (names_.Get<std::string>(NameKey(guild.Name)) == guild.Id) names_.Erase(NameKey(guild.Name));
 }
 
 // The board is ordered by power, so that its neighbours are fair opponents.

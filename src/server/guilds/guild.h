@@ -74,7 +74,8 @@ struct Guild {
   void AddDonation(const World& world, GuildMemberModel& member, int gold);
 };
 
-// The guilds of one virtual server, and all that keeps them and their players' data in step.
+// The guilds of one virtual server, and all that keeps them and their players' data in step. Their scores are also
+// kept on a board and their names in an index, so that ranking and finding one reads no other guild.
 class Guilds {
  public:
   // Opening them first plays the days that have passed since the last time.
@@ -84,11 +85,15 @@ class Guilds {
   std::optional<Guild> Find(std::string_view id) const { return stored_.Find<Guild>(id); }
   std::optional<Guild> Of(const Player& player) const { return Find(IdOf(player)); }
   static std::string IdOf(const Player& player) { return player.data.Get<std::string>("guild_id"); }
-  // Highest score first.
-  std::vector<Guild> Ranked() const;
+  // Highest score first: every guild, or so many of the first.
+  std::vector<Guild> Ranked(int count = Board::kAll) const;
   // From 0; -1 for a guild that has not scored.
   int Position(const Guild& guild) const;
-  void Save(const Guild& guild) { stored_.Set(guild.Id, guild); }
+  // Up to `count` guilds with room, each with its place among all guilds, drawn at random.
+  std::vector<std::pair<Guild, int>> OpenAtRandom(Random& random, size_t count) const;
+  // Whether another guild has that name, blanks around it and ASCII letter case aside.
+  bool IsNameTaken(std::string_view name) const;
+  void Save(const Guild& guild);
 
   // These change the given guild, which is then still to be saved.
   Guild Found(Player& master, std::string name, int boss_tier = 1);
@@ -107,7 +112,13 @@ class Guilds {
   const std::string server_id;
 
  private:
+  // Worlds made before the board and the index were kept get them on their first guild request.
+  void IndexOnce();
+  void Forget(const std::string& id);
+
   Collection stored_;
+  Board scores_;
+  Collection names_;
 };
 
 // The caller's guild, for the length of a request.

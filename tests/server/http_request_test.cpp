@@ -1,0 +1,70 @@
+#include "server/http_request.h"
+
+#include <gtest/gtest.h>
+
+#include "server/backend.h"
+
+namespace lk::server {
+namespace {
+
+using Verdict = HttpRequest::Verdict;
+
+std::string Post(std::string_view body, std::string_view headers = "") {
+  return "POST /api HTTP/1.1\r\nHost: a\r\nContent-Length: " + std::to_string(body.size()) + "\r\n" +
+         std::string(headers) + "\r\n" + std::string(body);
+}
+
+TEST(HttpRequestTest, TakesARequestInPiecesOfAnySize) {
+  const std::string whole = Post(R"({"operation":"login"})");
+  for (const size_t piece : {size_t{1}, size_t{7}, whole.size()}) {
+    HttpRequest request;
+    Verdict verdict = Verdict::kIncomplete;
+    for (size_t at = 0; at < whole.size(); at += piece) {
+      EXPECT_EQ(verdict, Verdict::kIncomplete);
+      verdict = request.Add(std::string_view(whole).substr(at, piece));
+    }
+    EXPECT_EQ(verdict, Verdict::kComplete) << piece;
+    EXPECT_EQ(request.body(), R"({"operation":"login"})");
+  }
+}
+
+TEST(HttpRequestTest, RefusesWhatItCannotBound) {
+  const struct {
+    std::string text;
+    int status;
+  } cases[] = {
+      {"GET /api HTTP/1.1\r\n\r\n", 404},
+      {Post("{}").replace(0, 9, "POST /other"), 404},
+      {"POST /api HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", 411},
+      {"POST /api HTTP/1.1\r\n\r\n", 411},
+      {Post("{}", "Content-Encoding: gzip\r\n"), 411},
+      {Post("{}", "Content-Length: 3\r\n"), 400},
+      {"POST /api HTTP/1.1\r\nContent-Length: -1\r\n\r\n", 400},
+      {"POST /api HTTP/1.1\r\nContent-Length: 1e3\r\n\r\n", 400},
+      {"POST /api HTTP/1.1\r\n folded: line\r\n\r\n", 400},
+      {"POST /api\r\n\r\n", 400},
+      {"POST /api HTTP/2.0\r\n\r\n", 505},
+      {"POST /api HTTP/1.1\r\nContent-Length: " + std::to_string(Backend::kMaxRequestBytes + 1) + "\r\n\r\n", 413},
+  };
+  for (const auto& [text, status] : cases) {
+    HttpRequest request;
+    EXPECT_EQ(request.Add(text), Verdict::kRefused) << text;
+    EXPECT_EQ(request.status(), status) << text;
+  }
+}
+
+TEST(HttpRequestTest, HangsUpOnAnEndlessHeader) {
+  HttpRequest header;
+  EXPECT_EQ(header.Add("POST /api HTTP/1.1\r\nLong: " + std::string(HttpRequest::kMaxHeaderBytes, 'a')),
+            Verdict::kTooLong);
+  EXPECT_EQ(header.Add("\r\n\r\n"), Verdict::kTooLong);
+}
+
+TEST(HttpRequestTest, AnswersCloseTheConnection) {
+  EXPECT_EQ(HttpResponse(200, "{}"),
+            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+  EXPECT_EQ(HttpResponse(411), "HTTP/1.1 411 Length Required\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+}
+
+}  // namespace
+}  // namespace lk::server
