@@ -19,22 +19,22 @@ uint64_t Digest(const Quad& quad) {
                 b.right, b.bottom, quad.color, quad.blend);
 }
 
-void Redraw(const std::vector<Quad>& quads, const PixelRect& area, const Surface& target) {
+void Redraw(const std::vector<Quad>& quads, const PixelRect& area, const Surface& target, Raster raster) {
   const auto hides_all = [&](const Quad& quad) { return quad.bounds.Intersect(area) == area && quad.IsOpaque(); };
   auto first = std::find_if(quads.rbegin(), quads.rend(), hides_all).base();
   if (first == quads.begin()) {
-    DrawQuad({.bounds = area, .color = kOpaqueBlack}, area, target);
+    DrawQuad({.bounds = area, .color = kOpaqueBlack}, area, target, raster);
   } else {
     --first;
   }
-  for (; first != quads.end(); ++first) DrawQuad(*first, area, target);
+  for (; first != quads.end(); ++first) DrawQuad(*first, area, target, raster);
 }
 
 }  // namespace
 
 const std::vector<PixelRect>& Compositor::Draw(const std::vector<Quad>& quads, const Surface& target) {
   FindDamage(quads, target.Bounds());
-  for (const PixelRect& area : damage_) Redraw(quads, area, target);
+  for (const PixelRect& area : damage_) Redraw(quads, area, target, raster_);
   return damage_;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "engine/render/quad.h"
+#include "engine/render/raster.h"
 
 namespace lk {
 
 // Draws quads without a graphics card, and only where they differ from those it drew last.
 class Compositor {
  public:
+  explicit Compositor(Raster raster = Raster::Fast) : raster_(raster) {}
+
   // Gives the areas that it drew anew. `target` must still hold the last picture, unless its size is another.
   const std::vector<PixelRect>& Draw(const std::vector<Quad>& quads, const Surface& target);
   // The next picture is drawn whole.
@@ -18,6 +20,7 @@ class Compositor {
   std::vector<uint64_t> drawn_, wanted_;  // For each tile, a digest of the quads that touch it.
   std::vector<PixelRect> damage_;
   PixelRect screen_;
+  Raster raster_;
 };
 
 // A whole picture of the list, as a window would show it.

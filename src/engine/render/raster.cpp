@@ -89,7 +89,8 @@ void Narrow(float start, float step, float low, float high, int& first, int& las
 // Gives a quad's pixels, before tinting, for stretches of the screen's rows.
 class Sampler {
  public:
-  explicit Sampler(const Quad& quad) : quad_(quad), inverse_(quad.transform.Inverse()) {
+  Sampler(const Quad& quad, Raster raster)
+      : quad_(quad), inverse_(quad.transform.Inverse()), raster_(raster), reach_(quad.source) {
     const Transform2& t = quad.transform;
     direct_ = quad.IsUpright() && t.a == 1 && t.d == 1 && t.tx == std::floor(t.tx) && t.ty == std::floor(t.ty);
     if (!quad.bitmap) return;
@@ -99,13 +100,37 @@ class Sampler {
     y_ = {0, Fixed(inverse_.b), pixel(s.y + 0.01f, quad.bitmap->height) << 16};
     x_.high = std::max(x_.low, pixel(s.Right() - 0.01f, quad.bitmap->width) << 16);
     y_.high = std::max(y_.low, pixel(s.Bottom() - 0.01f, quad.bitmap->height) << 16);
+    if (raster == Raster::Fast && !direct_ && !quad.IsOpaque()) {
+      // Every pixel that is filtered from lies within the walks' limits.
+      const PixelRect visible =
+          quad.bitmap->Visible({x_.low >> 16, y_.low >> 16, (x_.high >> 16) + 1, (y_.high >> 16) + 1});
+      if (visible.Empty()) {
+        clear_ = true;
+      } else {
+        // A pixel's centre that lands further out than this from the visible ones is filtered from clear ones only.
+        constexpr float kMargin = 2;
+        reach_ = Rect{float(visible.left) - kMargin, float(visible.top) - kMargin, visible.Width() + 2 * kMargin,
+                      visible.Height() + 2 * kMargin}
+                     .Intersect(s);
+      }
+    }
+  }
+
+  // Narrows the area to what the quad changes. The fast way leaves out where it would only draw clear pixels.
+  PixelRect Reach(const PixelRect& box) const {
+    if (clear_) return {};
+    if (reach_ == quad_.source) return box;
+    const PixelRect shown = PixelRect::Of(quad_.transform.Bounds(reach_));
+    if (quad_.IsUpright()) return box.Intersect(shown);
+    // With a pixel to spare, since Clip has the last word on a turned quad's edges.
+    return box.Intersect({shown.left - 1, shown.top - 1, shown.right + 1, shown.bottom + 1});
   }
 
   void Clip(int y, int& first, int& last) const {
     if (quad_.IsUpright()) return;
     const Vec2 start = inverse_({0.5f, float(y) + 0.5f});
-    Narrow(start.x, inverse_.a, quad_.source.x, quad_.source.Right(), first, last);
-    Narrow(start.y, inverse_.b, quad_.source.y, quad_.source.Bottom(), first, last);
+    Narrow(start.x, inverse_.a, reach_.x, reach_.Right(), first, last);
+    Narrow(start.y, inverse_.b, reach_.y, reach_.Bottom(), first, last);
   }
 
   const Pixel* Sample(int x, int y, int count) {
@@ -138,7 +163,9 @@ class Sampler {
 
   const Quad& quad_;
   Transform2 inverse_;
-  bool direct_;
+  Raster raster_;
+  Rect reach_;  // Of the source.
+  bool clear_ = false, direct_;
   Walk x_{}, y_{};
   Pixel between_[2 * kChunk], sampled_[kChunk];
 };
@@ -167,10 +194,11 @@ float SliceCover(Vec2 at, Vec2 edge, bool over_half) {
 
 }  // namespace
 
-void DrawQuad(const Quad& quad, const PixelRect& area, const Surface& target) {
-  const PixelRect box = quad.bounds.Intersect(area);
+void DrawQuad(const Quad& quad, const PixelRect& area, const Surface& target, Raster raster) {
+  if (quad.bounds.Intersect(area).Empty()) return;
+  Sampler sampler(quad, raster);
+  const PixelRect box = sampler.Reach(quad.bounds.Intersect(area));
   if (box.Empty()) return;
-  Sampler sampler(quad);
   const bool opaque = quad.IsOpaque();
   Pixel tinted[kChunk];
   if (!quad.bitmap) std::fill_n(tinted, kChunk, quad.color);

@@ -4,8 +4,11 @@
 
 namespace lk {
 
+// Both give the same pixels. The plain way has none of the shortcuts, and is the reference for the fast one.
+enum class Raster { Fast, Plain };
+
 // Draws the part of the quad that lies in `area`, with bilinear filtering unless it maps pixel to pixel.
-void DrawQuad(const Quad& quad, const PixelRect& area, const Surface& target);
+void DrawQuad(const Quad& quad, const PixelRect& area, const Surface& target, Raster raster = Raster::Fast);
 
 // Applies the paint's overlay, sweep and radial fill. `to_unit` takes the bitmap's pixels to the picture's unit square.
 void ApplyEffects(const Paint& paint, const Transform2& to_unit, Bitmap& bitmap);
