@@ -206,11 +206,9 @@ Reach ReachOf(const Quad& quad, Raster raster) {
                            visible.Height() + 2 * kMargin}
                           .Intersect(quad.source);
   if (source == quad.source) return {source, quad.bounds};
+  // With a pixel to spare, for the edges are snapped to the pixels' centres, and a turned quad's found row by row.
   const PixelRect shown = PixelRect::Of(quad.transform.Bounds(source));
-  // With a pixel to spare where the quad is turned, since there the edges are found row by row.
-  const int spare = quad.IsUpright() ? 0 : 1;
-  return {source,
-          quad.bounds.Intersect({shown.left - spare, shown.top - spare, shown.right + spare, shown.bottom + spare})};
+  return {source, quad.bounds.Intersect({shown.left - 1, shown.top - 1, shown.right + 1, shown.bottom + 1})};
 }
 
 void DrawQuad(const Quad& quad, const PixelRect& area, const Surface& target, Raster raster) {
