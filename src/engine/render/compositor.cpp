@@ -43,7 +43,7 @@ const std::vector<PixelRect>& Compositor::Draw(const std::vector<Quad>& quads, c
   }
 
   if (raster_ == Raster::Fast) {
-    if (!kept_ || kept_->Bounds() != target.Bounds()) kept_ = std::make_shared<Bitmap>(target.width, target.height);
+    if (kept_ && kept_->Bounds() != target.Bounds()) kept_ = nullptr;
     for (Tile& tile : tiles_) {
       if (tile.changed) Keep(tile, quads);
     }
@@ -102,6 +102,8 @@ void Compositor::Keep(Tile& tile, const std::vector<Quad>& quads) {
     tile.kept = same;
     return;
   }
+  // Made only once there is something to keep, so that a screenshot needs no second screen.
+  if (!kept_) kept_ = std::make_shared<Bitmap>(screen_.Width(), screen_.Height());
   const Surface kept = kept_->surface();
   size_t from = tile.kept;
   if (tile.kept == 0 || tile.kept > same) {
