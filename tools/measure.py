@@ -167,7 +167,7 @@ def window(build, folder):
         with WindowedGame(build, folder / "data") as game:
             game.expect("Lobby: fades in")
             game.clear_lobby()
-            yield Row("idle lobby, of one core", game.percent_of_core(10), "%", 20)
+            yield Row("idle lobby, of one core", game.percent_of_core(10), "%", 10)
             yield Row("peak resident memory, lobby", game.status("VmHWM"), "MiB", 120)
             game.act("windowunmap {window} sleep 1")
             yield Row("minimised, of one core", game.percent_of_core(5), "%", 1)
@@ -175,7 +175,7 @@ def window(build, folder):
             for x, y in clicks:
                 game.act("mousemove --window {window}", x, y, "click", 1, "sleep", 1.5)
             game.expect(f"Scene: {BATTLE}")
-            yield Row("battle, of one core", game.percent_of_core(12), "%")
+            yield Row("battle, of one core", game.percent_of_core(12), "%", 45)
             yield Row("peak resident memory, battle", game.status("VmHWM"), "MiB", 120)
 
 
@@ -240,6 +240,10 @@ def benchmarks(build, _):
               large["50_paced_p99_ms"], "ms", 20)
     yield Row("requests a second among 100,000 accounts, in % of those among 700",
               100 * large["10_per_s"] / small["10_per_s"], "%", 90, True)
+    # Recorded frames at 1280x720, drawn as the window keeps them; the shares of the window group come mostly from here.
+    yield Row("compositor: still lobby", results["CompositorStillLobby"]["real_time"] / 1000, "ms")
+    yield Row("compositor: idle lobby frame", results["CompositorIdleLobby"]["real_time"], "ms")
+    yield Row("compositor: battle frame", results["CompositorBattle"]["real_time"], "ms")
 
 
 def clean_build(_, folder):

@@ -155,7 +155,7 @@ TEST(Renderer, RedrawingOnlyWhatChangedGivesTheWholePicture) {
     const std::vector<Quad>& quads = painter.Paint(list, kScreen);
     compositor.Draw(quads, kept.surface());
     Bitmap fresh(kScreen.x, kScreen.y);
-    Compositor().Draw(quads, fresh.surface());
+    Compositor(Raster::Plain).Draw(quads, fresh.surface());
     ASSERT_TRUE(std::equal(kept.Row(0), kept.Row(kept.height), fresh.Row(0))) << "frame " << frame;
   }
 

@@ -189,6 +189,30 @@ bool Bitmap::WritePng(const std::string& file) const {
   return png_image_write_to_file(&image, file.c_str(), false, colors.data(), 0, nullptr);
 }
 
+PixelRect Bitmap::Visible(const PixelRect& area) const {
+  constexpr size_t kKept = 64;  // A sheet has some dozens of parts.
+  for (const auto& [asked, found] : visible_) {
+    if (asked == area) return found;
+  }
+  const PixelRect within = area.Intersect(Bounds());
+  PixelRect found{within.right, within.bottom, within.left, within.top};
+  for (int y = within.top; y < within.bottom; ++y) {
+    const Pixel* row = Row(y);
+    const Pixel* first = std::find_if(row + within.left, row + within.right, [](Pixel p) { return p != 0; });
+    if (first == row + within.right) continue;
+    const Pixel* last =
+        std::find_if(std::reverse_iterator(row + within.right), std::reverse_iterator(first + 1), [](Pixel p) {
+          return p != 0;
+        }).base();
+    found = {std::min(found.left, int(first - row)), std::min(found.top, y), std::max(found.right, int(last - row)),
+             y + 1};
+  }
+  if (found.Empty()) found = {};
+  if (visible_.size() == kKept) visible_.clear();
+  visible_.emplace_back(area, found);
+  return found;
+}
+
 std::shared_ptr<Bitmap> Bitmap::Resized(int new_width, int new_height) const {
   auto resized = std::make_shared<Bitmap>(new_width, new_height);
   resized->opaque = opaque;

@@ -51,9 +51,18 @@ class Bitmap {
 
   std::shared_ptr<Bitmap> Resized(int new_width, int new_height) const;
 
-  Pixel* Row(int y) { return pixels_.data() + ptrdiff_t(y) * width; }
+  Pixel* Row(int y) {
+    visible_.clear();
+    return pixels_.data() + ptrdiff_t(y) * width;
+  }
   const Pixel* Row(int y) const { return pixels_.data() + ptrdiff_t(y) * width; }
-  Surface surface() { return {pixels_.data(), width, height, width}; }
+  Surface surface() {
+    visible_.clear();
+    return {pixels_.data(), width, height, width};
+  }
+  // The least rectangle that holds all pixels in `area` that are not transparent. Kept until the pixels may change, so
+  // only for the thread that draws.
+  PixelRect Visible(const PixelRect& area) const;
   PixelRect Bounds() const { return {0, 0, width, height}; }
   size_t Bytes() const { return size_t(width) * height * sizeof(Pixel); }
 
@@ -63,6 +72,7 @@ class Bitmap {
 
  private:
   std::vector<Pixel> pixels_;  // With one to spare, since a filter reads pairs.
+  mutable std::vector<std::pair<PixelRect, PixelRect>> visible_;
 };
 
 }  // namespace lk

@@ -1,8 +1,9 @@
 #include "engine/render/compositor.h"
 
+#include <cstring>
+
 #include "engine/render/hash.h"
 #include "engine/render/painter.h"
-#include "engine/render/raster.h"
 
 namespace lk {
 namespace {
@@ -19,52 +20,141 @@ uint64_t Digest(const Quad& quad) {
                 b.right, b.bottom, quad.color, quad.blend);
 }
 
-void Redraw(const std::vector<Quad>& quads, const PixelRect& area, const Surface& target) {
-  const auto hides_all = [&](const Quad& quad) { return quad.bounds.Intersect(area) == area && quad.IsOpaque(); };
-  auto first = std::find_if(quads.rbegin(), quads.rend(), hides_all).base();
-  if (first == quads.begin()) {
-    DrawQuad({.bounds = area, .color = kOpaqueBlack}, area, target);
-  } else {
-    --first;
+bool Hides(const Quad& quad, const PixelRect& area) { return quad.bounds.Intersect(area) == area && quad.IsOpaque(); }
+
+void CopyArea(const Surface& from, const PixelRect& area, const Surface& to) {
+  for (int y = area.top; y < area.bottom; ++y) {
+    std::memcpy(to.Row(y) + area.left, from.Row(y) + area.left, area.Width() * sizeof(Pixel));
   }
-  for (; first != quads.end(); ++first) DrawQuad(*first, area, target);
 }
 
 }  // namespace
 
 const std::vector<PixelRect>& Compositor::Draw(const std::vector<Quad>& quads, const Surface& target) {
-  FindDamage(quads, target.Bounds());
-  for (const PixelRect& area : damage_) Redraw(quads, area, target);
+  FindChanges(quads, target.Bounds());
+  damage_.clear();
+  for (const Tile& tile : tiles_) {
+    if (!tile.changed) continue;
+    if (!damage_.empty() && damage_.back().top == tile.area.top && damage_.back().right == tile.area.left) {
+      damage_.back().right = tile.area.right;
+    } else {
+      damage_.push_back(tile.area);
+    }
+  }
+
+  if (raster_ == Raster::Fast) {
+    if (kept_ && kept_->Bounds() != target.Bounds()) kept_ = nullptr;
+    for (Tile& tile : tiles_) {
+      if (tile.changed) Keep(tile, quads);
+    }
+  }
+  for (size_t row = 0; row < tiles_.size(); row += columns_) {
+    for (size_t i = row; i < row + columns_;) i = tiles_[i].changed ? DrawRun(i, row + columns_, quads, target) : i + 1;
+  }
+  for (Tile& tile : tiles_) {
+    tile.drawn.swap(tile.wanted);
+    tile.changed = false;
+  }
   return damage_;
 }
 
-void Compositor::FindDamage(const std::vector<Quad>& quads, const PixelRect& screen) {
+void Compositor::FindChanges(const std::vector<Quad>& quads, const PixelRect& screen) {
   const int columns = TilesIn(screen.right), rows = TilesIn(screen.bottom);
-  wanted_.assign(size_t(columns) * rows, 0);
-  for (const Quad& quad : quads) {
-    const PixelRect box = quad.bounds.Intersect(screen);
-    const uint64_t digest = Digest(quad);
-    for (int y = box.top / kTile; y < TilesIn(box.bottom); ++y) {
-      uint64_t* row = &wanted_[size_t(y) * columns];
-      for (int x = box.left / kTile; x < TilesIn(box.right); ++x) row[x] = HashOf(row[x], digest);
-    }
-  }
-
-  const bool all = drawn_.empty() || screen != screen_;
-  damage_.clear();
-  for (int y = 0; y < rows; ++y) {
-    for (int x = 0; x < columns; ++x) {
-      if (const size_t i = size_t(y) * columns + x; !all && wanted_[i] == drawn_[i]) continue;
-      const PixelRect tile = screen.Intersect({x * kTile, y * kTile, (x + 1) * kTile, (y + 1) * kTile});
-      if (!damage_.empty() && damage_.back().top == tile.top && damage_.back().right == tile.left) {
-        damage_.back().right = tile.right;
-      } else {
-        damage_.push_back(tile);
+  if (screen != screen_ || tiles_.size() != size_t(columns) * rows) {
+    screen_ = screen;
+    columns_ = columns;
+    tiles_.assign(size_t(columns) * rows, {});
+    for (int y = 0; y < rows; ++y) {
+      for (int x = 0; x < columns; ++x) {
+        tiles_[size_t(y) * columns + x].area =
+            screen.Intersect({x * kTile, y * kTile, (x + 1) * kTile, (y + 1) * kTile});
       }
     }
   }
-  drawn_.swap(wanted_);
-  screen_ = screen;
+  for (Tile& tile : tiles_) {
+    tile.wanted.clear();
+    tile.quads.clear();
+  }
+
+  reaches_.resize(quads.size());
+  for (size_t i = 0; i < quads.size(); ++i) {
+    reaches_[i] = ReachOf(quads[i], raster_);
+    const PixelRect box = reaches_[i].screen.Intersect(screen);
+    if (box.Empty()) continue;
+    const uint64_t digest = Digest(quads[i]);
+    for (int y = box.top / kTile; y < TilesIn(box.bottom); ++y) {
+      for (int x = box.left / kTile; x < TilesIn(box.right); ++x) {
+        Tile& tile = tiles_[size_t(y) * columns + x];
+        tile.wanted.push_back(digest);
+        tile.quads.push_back(uint32_t(i));
+      }
+    }
+  }
+  for (Tile& tile : tiles_) tile.changed |= tile.wanted != tile.drawn;
+}
+
+void Compositor::Keep(Tile& tile, const std::vector<Quad>& quads) {
+  // A new tile comes marked as changed with nothing drawn, so nothing of it is taken as kept.
+  const size_t same =
+      std::mismatch(tile.wanted.begin(), tile.wanted.end(), tile.drawn.begin(), tile.drawn.end()).first -
+      tile.wanted.begin();
+  if (same == 0 || tile.kept == same) {
+    tile.kept = same;
+    return;
+  }
+  // Made only once there is something to keep, so that a screenshot needs no second screen.
+  if (!kept_) kept_ = std::make_shared<Bitmap>(screen_.Width(), screen_.Height());
+  const Surface kept = kept_->surface();
+  size_t from = tile.kept;
+  if (tile.kept == 0 || tile.kept > same) {
+    from = same;
+    while (from > 0 && !Hides(quads[tile.quads[from - 1]], tile.area)) --from;
+    if (from == 0) {
+      DrawQuad({.bounds = tile.area, .color = kOpaqueBlack}, tile.area, kept);
+    } else {
+      --from;
+    }
+  }
+  for (size_t k = from; k < same; ++k) DrawQuad(quads[tile.quads[k]], reaches_[tile.quads[k]], tile.area, kept);
+  tile.kept = same;
+}
+
+size_t Compositor::DrawRun(size_t first, size_t end, const std::vector<Quad>& quads, const Surface& target) {
+  const auto joins = [&](size_t i) {
+    return i < end && tiles_[i].changed && (tiles_[i].kept > 0) == (tiles_[first].kept > 0);
+  };
+  PixelRect area = tiles_[first].area;
+  size_t last = first + 1;
+  size_t start = 0;
+  if (tiles_[first].kept == 0) {
+    for (; joins(last); ++last) area.right = tiles_[last].area.right;
+    auto top = std::find_if(quads.rbegin(), quads.rend(), [&](const Quad& quad) { return Hides(quad, area); });
+    start = quads.rend() - top;
+    if (start == 0) {
+      DrawQuad({.bounds = area, .color = kOpaqueBlack}, area, target);
+    } else {
+      --start;
+    }
+  } else {
+    // Each tile's kept picture holds its quads below some place in the list. The run starts from one place for all,
+    // which must lie after each tile's last kept quad and not after its first one that is not kept.
+    const auto limits = [&](const Tile& tile) {
+      return std::pair(size_t(tile.quads[tile.kept - 1]),
+                       tile.kept < tile.quads.size() ? size_t(tile.quads[tile.kept]) : quads.size());
+    };
+    auto [low, high] = limits(tiles_[first]);
+    for (; joins(last); ++last) {
+      const auto [own_low, own_high] = limits(tiles_[last]);
+      if (std::max(low, own_low) >= std::min(high, own_high)) break;
+      low = std::max(low, own_low);
+      high = std::min(high, own_high);
+      area.right = tiles_[last].area.right;
+    }
+    for (size_t i = first; i < last; ++i) CopyArea(kept_->surface(), tiles_[i].area, target);
+    start = high;
+  }
+  for (size_t i = start; i < quads.size(); ++i) DrawQuad(quads[i], reaches_[i], area, target);
+  return last;
 }
 
 std::shared_ptr<Bitmap> Screenshot(const DrawList& list, Vec2 screen_size) {

@@ -1,23 +1,43 @@
 #pragma once
 
-#include "engine/render/quad.h"
+#include "engine/render/raster.h"
 
 namespace lk {
 
-// Draws quads without a graphics card, and only where they differ from those it drew last.
+// Draws quads without a graphics card, and only where they differ from those it drew last. For each tile it keeps the
+// picture of the quads below the lowest one that changed, so that only those above are blended again.
 class Compositor {
  public:
+  // The plain way keeps nothing but the last list, and redraws each tile that changed from the bottom up.
+  explicit Compositor(Raster raster = Raster::Fast) : raster_(raster) {}
+
   // Gives the areas that it drew anew. `target` must still hold the last picture, unless its size is another.
   const std::vector<PixelRect>& Draw(const std::vector<Quad>& quads, const Surface& target);
   // The next picture is drawn whole.
-  void Forget() { drawn_.clear(); }
+  void Forget() { tiles_.clear(); }
 
  private:
-  void FindDamage(const std::vector<Quad>& quads, const PixelRect& screen);
+  struct Tile {
+    PixelRect area;
+    std::vector<uint64_t> drawn, wanted;  // Digests of the quads that reach it, from the bottom up.
+    std::vector<uint32_t> quads;          // Where those of `wanted` are in the list.
+    size_t kept = 0;                      // How many of them the kept picture holds.
+    bool changed = true;
+  };
 
-  std::vector<uint64_t> drawn_, wanted_;  // For each tile, a digest of the quads that touch it.
-  std::vector<PixelRect> damage_;
+  void FindChanges(const std::vector<Quad>& quads, const PixelRect& screen);
+  // Brings the kept picture up to the quads below the lowest that changed.
+  void Keep(Tile& tile, const std::vector<Quad>& quads);
+  // Draws those tiles of the row, from `first` on, that can start from the same quad; gives the tile after them.
+  size_t DrawRun(size_t first, size_t end, const std::vector<Quad>& quads, const Surface& target);
+
+  Raster raster_;
   PixelRect screen_;
+  int columns_ = 0;
+  std::vector<Tile> tiles_;
+  std::vector<Reach> reaches_;  // Of this frame's quads.
+  std::shared_ptr<Bitmap> kept_;
+  std::vector<PixelRect> damage_;
 };
 
 // A whole picture of the list, as a window would show it.

@@ -76,7 +76,8 @@ ROW_LOOP void SampleSlanted(const Pixel* __restrict pixels, int stride, Walk x, 
 }
 
 // Narrows [first, last) to the x for which low <= start + step * x < high.
-void Narrow(float start, float step, float low, float high, int& first, int& last) {
+__attribute__((always_inline)) inline void Narrow(float start, float step, float low, float high, int& first,
+                                                  int& last) {
   if (std::abs(step) < 1e-6f) {
     if (start < low || start >= high) last = first;
     return;
@@ -86,37 +87,56 @@ void Narrow(float start, float step, float low, float high, int& first, int& las
   last = int(std::ceil(std::clamp(leave, float(first), float(last))));
 }
 
+// The pixels of the bitmap that the quad filters from.
+PixelRect SourcePixels(const Quad& quad) {
+  const Rect& s = quad.source;
+  const auto pixel = [](float at, int size) { return std::clamp(int(at), 0, size - 1); };
+  const int left = pixel(s.x + 0.01f, quad.bitmap->width), top = pixel(s.y + 0.01f, quad.bitmap->height);
+  return {left, top, std::max(left, pixel(s.Right() - 0.01f, quad.bitmap->width)) + 1,
+          std::max(top, pixel(s.Bottom() - 0.01f, quad.bitmap->height)) + 1};
+}
+
+// Narrows the rows to where the pixels' centres fall within `from` of the source. A loop of its own, so that the
+// divisions are vectorised.
+ROW_LOOP void ClipRows(const Transform2& inverse, const Rect& from, int top, int count, int left, int right,
+                       int* __restrict firsts, int* __restrict lasts) {
+  for (int i = 0; i < count; ++i) {
+    const Vec2 start = inverse({0.5f, float(top + i) + 0.5f});
+    int first = left, last = right;
+    Narrow(start.x, inverse.a, from.x, from.Right(), first, last);
+    Narrow(start.y, inverse.b, from.y, from.Bottom(), first, last);
+    firsts[i] = first;
+    lasts[i] = last;
+  }
+}
+
 // Gives a quad's pixels, before tinting, for stretches of the screen's rows.
 class Sampler {
  public:
-  explicit Sampler(const Quad& quad) : quad_(quad), inverse_(quad.transform.Inverse()) {
+  Sampler(const Quad& quad, const Reach& reach) : quad_(quad), inverse_(quad.transform.Inverse()), reach_(reach) {
     const Transform2& t = quad.transform;
     direct_ = quad.IsUpright() && t.a == 1 && t.d == 1 && t.tx == std::floor(t.tx) && t.ty == std::floor(t.ty);
     if (!quad.bitmap) return;
-    const Rect& s = quad.source;
-    const auto pixel = [](float at, int size) { return std::clamp(int(at), 0, size - 1); };
-    x_ = {0, Fixed(inverse_.a), pixel(s.x + 0.01f, quad.bitmap->width) << 16};
-    y_ = {0, Fixed(inverse_.b), pixel(s.y + 0.01f, quad.bitmap->height) << 16};
-    x_.high = std::max(x_.low, pixel(s.Right() - 0.01f, quad.bitmap->width) << 16);
-    y_.high = std::max(y_.low, pixel(s.Bottom() - 0.01f, quad.bitmap->height) << 16);
+    const PixelRect from = SourcePixels(quad);
+    x_ = {0, Fixed(inverse_.a), from.left << 16, (from.right - 1) << 16};
+    y_ = {0, Fixed(inverse_.b), from.top << 16, (from.bottom - 1) << 16};
   }
 
-  void Clip(int y, int& first, int& last) const {
-    if (quad_.IsUpright()) return;
-    const Vec2 start = inverse_({0.5f, float(y) + 0.5f});
-    Narrow(start.x, inverse_.a, quad_.source.x, quad_.source.Right(), first, last);
-    Narrow(start.y, inverse_.b, quad_.source.y, quad_.source.Bottom(), first, last);
+  // Gives the stretch of each row from `top` on that lies within the source. An upright quad fills the box.
+  void Clip(int top, int count, int left, int right, int* firsts, int* lasts) const {
+    if (quad_.IsUpright()) {
+      std::fill_n(firsts, count, left);
+      std::fill_n(lasts, count, right);
+    } else {
+      ClipRows(inverse_, reach_.source, top, count, left, right, firsts, lasts);
+    }
   }
 
   const Pixel* Sample(int x, int y, int count) {
     const Bitmap& bitmap = *quad_.bitmap;
     if (direct_) return bitmap.Row(y - int(quad_.transform.ty)) + (x - int(quad_.transform.tx));
 
-    // Counted from the quad's own edge, so that a pixel does not depend on which area is being redrawn.
-    const Vec2 start = inverse_({float(quad_.bounds.left) + 0.5f, float(y) + 0.5f});
-    const int64_t skipped = x - quad_.bounds.left;
-    x_.at = int(int64_t((start.x - 0.5f) * kFixedOne) + skipped * x_.step);
-    y_.at = int(int64_t((start.y - 0.5f) * kFixedOne) + skipped * y_.step);
+    Place(x, y);
     const int left = std::min(x_.At(0), x_.At(count - 1)) >> 16;
     const int span = Walk::Next(std::max(x_.At(0), x_.At(count - 1))) + 1 - left;
     if (y_.step != 0 || span > int(std::size(between_))) {
@@ -136,8 +156,17 @@ class Sampler {
  private:
   static int Fixed(float step) { return int(std::clamp(step, -4096.f, 4096.f) * kFixedOne); }
 
+  // Counted from the quad's own edge, so that a pixel does not depend on which area is being redrawn.
+  void Place(int x, int y) {
+    const Vec2 start = inverse_({float(quad_.bounds.left) + 0.5f, float(y) + 0.5f});
+    const int64_t skipped = x - quad_.bounds.left;
+    x_.at = int(int64_t((start.x - 0.5f) * kFixedOne) + skipped * x_.step);
+    y_.at = int(int64_t((start.y - 0.5f) * kFixedOne) + skipped * y_.step);
+  }
+
   const Quad& quad_;
   Transform2 inverse_;
+  const Reach& reach_;
   bool direct_;
   Walk x_{}, y_{};
   Pixel between_[2 * kChunk], sampled_[kChunk];
@@ -167,17 +196,38 @@ float SliceCover(Vec2 at, Vec2 edge, bool over_half) {
 
 }  // namespace
 
-void DrawQuad(const Quad& quad, const PixelRect& area, const Surface& target) {
-  const PixelRect box = quad.bounds.Intersect(area);
+Reach ReachOf(const Quad& quad, Raster raster) {
+  if (raster == Raster::Plain || !quad.bitmap || quad.IsOpaque()) return {quad.source, quad.bounds};
+  const PixelRect visible = quad.bitmap->Visible(SourcePixels(quad));
+  if (visible.Empty()) return {};
+  // A pixel whose centre lands further out than this from the visible ones is filtered from clear ones only.
+  constexpr float kMargin = 2;
+  const Rect source = Rect{float(visible.left) - kMargin, float(visible.top) - kMargin, visible.Width() + 2 * kMargin,
+                           visible.Height() + 2 * kMargin}
+                          .Intersect(quad.source);
+  if (source == quad.source) return {source, quad.bounds};
+  // With a pixel to spare, for the edges are snapped to the pixels' centres, and a turned quad's found row by row.
+  const PixelRect shown = PixelRect::Of(quad.transform.Bounds(source));
+  return {source, quad.bounds.Intersect({shown.left - 1, shown.top - 1, shown.right + 1, shown.bottom + 1})};
+}
+
+void DrawQuad(const Quad& quad, const PixelRect& area, const Surface& target, Raster raster) {
+  DrawQuad(quad, ReachOf(quad, raster), area, target);
+}
+
+void DrawQuad(const Quad& quad, const Reach& reach, const PixelRect& area, const Surface& target) {
+  const PixelRect box = reach.screen.Intersect(area);
   if (box.Empty()) return;
-  Sampler sampler(quad);
+  Sampler sampler(quad, reach);
   const bool opaque = quad.IsOpaque();
   Pixel tinted[kChunk];
   if (!quad.bitmap) std::fill_n(tinted, kChunk, quad.color);
 
+  int firsts[kChunk], lasts[kChunk];
   for (int y = box.top; y < box.bottom; ++y) {
-    int first = box.left, last = box.right;
-    sampler.Clip(y, first, last);
+    const int row = (y - box.top) % kChunk;
+    if (row == 0) sampler.Clip(y, std::min(kChunk, box.bottom - y), box.left, box.right, firsts, lasts);
+    const int first = firsts[row], last = lasts[row];
     for (int x = first; x < last; x += kChunk) {
       const int count = std::min(kChunk, last - x);
       const Pixel* from = quad.bitmap ? sampler.Sample(x, y, count) : tinted;
