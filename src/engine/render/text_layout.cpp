@@ -20,6 +20,13 @@ constexpr float kWrapTolerance = 0.01f;
 bool IsBlank(char32_t c) { return c == U' ' || c == U'\u3000'; }
 bool IsHangul(char32_t c) { return c >= 0xAC00 && c <= 0xD7A3; }
 
+// The prolonged sound mark, small kana and iteration marks lean on the letter before them, so no line may begin with
+// one; the line breaking tables allow it.
+bool LeansBack(char32_t c) {
+  constexpr std::u32string_view kLeaning = U"ーぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ々〻ゝゞヽヾｰｧｨｩｪｫｬｭｮｯ";
+  return kLeaning.find(c) != kLeaning.npos || (c >= 0x31F0 && c <= 0x31FF);
+}
+
 // The sizes and colours that the tags read so far have opened.
 struct Markup {
   std::vector<float> sizes;
@@ -84,7 +91,8 @@ std::vector<char> FindBreaks(const std::vector<Glyph>& glyphs, Script script) {
   for (size_t i = 0; i < text.size(); ++i) {
     // Korean is written with spaces, and reads badly when its words are cut.
     const bool inside_word = i + 1 < text.size() && IsHangul(text[i + 1]) && !IsBlank(text[i]);
-    breaks[i] = breaks[i] <= LINEBREAK_ALLOWBREAK && !inside_word;
+    const bool leaning = i + 1 < text.size() && LeansBack(text[i + 1]);
+    breaks[i] = breaks[i] <= LINEBREAK_ALLOWBREAK && !inside_word && !leaning;
   }
   return breaks;
 }
