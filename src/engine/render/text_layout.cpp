@@ -127,6 +127,29 @@ float AddLine(TextLayout& layout, std::span<const Glyph> line, bool count_traili
   return width;
 }
 
+// How many letters lie between `first` and the end of its paragraph, leaving out closing punctuation.
+int LettersLeft(const std::vector<Glyph>& glyphs, size_t first) {
+  constexpr std::u32string_view kClosing = U"。、，．！？：；」』）〕】";
+  int letters = 0;
+  for (size_t i = first; i < glyphs.size() && glyphs[i].character != U'\n'; ++i) {
+    letters += kClosing.find(glyphs[i].character) == kClosing.npos;
+  }
+  return letters;
+}
+
+// Where a line of Japanese or Chinese had better end: a paragraph that would end in a line of a single letter
+// takes one more break's worth from the line before.
+size_t LineEndWithoutOrphan(const std::vector<Glyph>& glyphs, const std::vector<char>& breaks, size_t first, size_t end,
+                            float wrap_width) {
+  if (end >= glyphs.size() || glyphs[end].character == U'\n' || LettersLeft(glyphs, end) > 1) return end;
+  const size_t paragraph_end = LineEnd(glyphs, breaks, end, wrap_width);
+  if (paragraph_end < glyphs.size() && glyphs[paragraph_end].character != U'\n') return end;
+  for (size_t earlier = end - 1; earlier > first + 1; --earlier) {
+    if (breaks[earlier - 1]) return LineEnd(glyphs, breaks, earlier, wrap_width) == paragraph_end ? earlier : end;
+  }
+  return end;
+}
+
 }  // namespace
 
 std::shared_ptr<const TextLayout> LayOutText(std::string_view utf8, const TextStyle& style, float wrap_width) {
@@ -138,7 +161,8 @@ std::shared_ptr<const TextLayout> LayOutText(std::string_view utf8, const TextSt
 
   std::vector<std::pair<size_t, float>> lines;  // Where each ends among the glyphs, and its width.
   for (size_t first = 0; first <= glyphs.size();) {
-    const size_t end = LineEnd(glyphs, breaks, first, wrap_width);
+    size_t end = LineEnd(glyphs, breaks, first, wrap_width);
+    if (style.script != Script::Korean) end = LineEndWithoutOrphan(glyphs, breaks, first, end, wrap_width);
     const float width = AddLine(*layout, std::span(glyphs).subspan(first, end - first), wrap_width <= 0);
     lines.emplace_back(layout->glyphs.size(), width);
     first = end == glyphs.size() || glyphs[end].character == U'\n' ? end + 1 : end;
