@@ -50,6 +50,9 @@ TEST(TextLayout, BreaksLinesAsEachLanguageDoes) {
       {Script::Korean, "a\r\nb", "mmmm", {"a", "b"}},
       {Script::Korean, "등불 지기들", "등불 지기", {"등불 ", "지기들"}},
       {Script::Japanese, "灯火の砦。旅", "灯火の砦", {"灯火の", "砦。旅"}},
+      {Script::Japanese, "灯火のポー", "灯火のポ", {"灯火の", "ポー"}},
+      {Script::Japanese, "灯火のキャ", "灯火のキ", {"灯火の", "キャ"}},
+      {Script::Japanese, "灯火の砦。旅だ。", "灯火の砦。旅", {"灯火の砦。", "旅だ。"}},
   };
   for (const auto& c : cases) {
     const TextStyle style{.script = c.script};

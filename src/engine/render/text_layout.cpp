@@ -20,6 +20,13 @@ constexpr float kWrapTolerance = 0.01f;
 bool IsBlank(char32_t c) { return c == U' ' || c == U'\u3000'; }
 bool IsHangul(char32_t c) { return c >= 0xAC00 && c <= 0xD7A3; }
 
+// The prolonged sound mark, small kana and iteration marks lean on the letter before them, so no line may begin with
+// one; the line breaking tables allow it.
+bool LeansBack(char32_t c) {
+  constexpr std::u32string_view kLeaning = U"ーぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ々〻ゝゞヽヾｰｧｨｩｪｫｬｭｮｯ";
+  return kLeaning.find(c) != kLeaning.npos || (c >= 0x31F0 && c <= 0x31FF);
+}
+
 // The sizes and colours that the tags read so far have opened.
 struct Markup {
   std::vector<float> sizes;
@@ -84,7 +91,8 @@ std::vector<char> FindBreaks(const std::vector<Glyph>& glyphs, Script script) {
   for (size_t i = 0; i < text.size(); ++i) {
     // Korean is written with spaces, and reads badly when its words are cut.
     const bool inside_word = i + 1 < text.size() && IsHangul(text[i + 1]) && !IsBlank(text[i]);
-    breaks[i] = breaks[i] <= LINEBREAK_ALLOWBREAK && !inside_word;
+    const bool leaning = i + 1 < text.size() && LeansBack(text[i + 1]);
+    breaks[i] = breaks[i] <= LINEBREAK_ALLOWBREAK && !inside_word && !leaning;
   }
   return breaks;
 }
@@ -119,6 +127,29 @@ float AddLine(TextLayout& layout, std::span<const Glyph> line, bool count_traili
   return width;
 }
 
+// How many letters lie between `first` and the end of its paragraph, leaving out closing punctuation.
+int LettersLeft(const std::vector<Glyph>& glyphs, size_t first) {
+  constexpr std::u32string_view kClosing = U"。、，．！？：；」』）〕】";
+  int letters = 0;
+  for (size_t i = first; i < glyphs.size() && glyphs[i].character != U'\n'; ++i) {
+    letters += kClosing.find(glyphs[i].character) == kClosing.npos;
+  }
+  return letters;
+}
+
+// Where a line of Japanese or Chinese had better end: a paragraph that would end in a line of a single letter
+// takes one more break's worth from the line before.
+size_t LineEndWithoutOrphan(const std::vector<Glyph>& glyphs, const std::vector<char>& breaks, size_t first, size_t end,
+                            float wrap_width) {
+  if (end >= glyphs.size() || glyphs[end].character == U'\n' || LettersLeft(glyphs, end) > 1) return end;
+  const size_t paragraph_end = LineEnd(glyphs, breaks, end, wrap_width);
+  if (paragraph_end < glyphs.size() && glyphs[paragraph_end].character != U'\n') return end;
+  for (size_t earlier = end - 1; earlier > first + 1; --earlier) {
+    if (breaks[earlier - 1]) return LineEnd(glyphs, breaks, earlier, wrap_width) == paragraph_end ? earlier : end;
+  }
+  return end;
+}
+
 }  // namespace
 
 std::shared_ptr<const TextLayout> LayOutText(std::string_view utf8, const TextStyle& style, float wrap_width) {
@@ -130,7 +161,8 @@ std::shared_ptr<const TextLayout> LayOutText(std::string_view utf8, const TextSt
 
   std::vector<std::pair<size_t, float>> lines;  // Where each ends among the glyphs, and its width.
   for (size_t first = 0; first <= glyphs.size();) {
-    const size_t end = LineEnd(glyphs, breaks, first, wrap_width);
+    size_t end = LineEnd(glyphs, breaks, first, wrap_width);
+    if (style.script != Script::Korean) end = LineEndWithoutOrphan(glyphs, breaks, first, end, wrap_width);
     const float width = AddLine(*layout, std::span(glyphs).subspan(first, end - first), wrap_width <= 0);
     lines.emplace_back(layout->glyphs.size(), width);
     first = end == glyphs.size() || glyphs[end].character == U'\n' ? end + 1 : end;
