@@ -2,11 +2,11 @@
 
 #include "base/rounding.h"
 #include "battle/combat/character_action.h"
-#include "core/balance/rows.h"
 #include "battle/combat/ingame_controller.h"
 #include "battle/hud/applied_buff_tag.h"
 #include "battle/hud/list_item_skill.h"
 #include "battle/hud/ui_view_fixed_hud.h"
+#include "core/balance/rows.h"
 #include "engine/ui/ui.h"
 
 namespace lk {
