@@ -4,12 +4,16 @@
 import json
 import sys
 import tempfile
+import time
 import urllib.request
 from pathlib import Path
 
 from programs import Server, prepare_guest, require
 
 MOST_DAMAGE = 2**31 - 1
+# The three waves of a floor are staged and marched between for 5.5 s at the least, at the quickest speed: a clear
+# after 4 s is too early for any team, and one after 8 s is in time for a strong team.
+EARLY_CLEAR_SECONDS, HONEST_CLEAR_SECONDS = 4, 8
 
 
 class Player:
@@ -30,6 +34,9 @@ class Player:
 
     def refuses(self, function, **arguments):
         return self.call(function, **arguments).get("error") is True
+
+    def gold(self):
+        return self.send("getInventory", {})["data"]["VirtualCurrency"]["GD"]
 
     def data(self, key):
         return self.send("getReadOnlyData", {})["data"]["Data"].get(key, "")
@@ -76,6 +83,35 @@ def forge_arena_wins(player, team):
     require(player.call("arenaRefresh")["eloRating"] <= rating, "instant wins raised the rating")
 
 
+def dungeon_start(player, team, dungeon, floor, hard=False, special=False):
+    function = "dungeonSpecialStart" if special else "dungeonStart"
+    return player.call(function, currentCharacterSlotInfo=team, selectedDungeonIndex=dungeon, selectedFloorIndex=floor,
+                       isHard=hard, isSkip=False, playCount=1)
+
+
+def dungeon_end(player, dungeon, floor, hard=False, special=False):
+    function = "dungeonSpecialEnd" if special else "dungeonEnd"
+    return player.call(function, clearedDungeonIndex=dungeon, clearedFloorIndex=floor, isHard=hard, isClear=True,
+                       star=3, isUseBooster=False)
+
+
+def forge_dungeon_clears(player, team):
+    gold = player.gold()
+    hard, normal, special = (9, 1, True, False), (9, 6, False, False), (1, 10, False, True)
+    require(dungeon_start(player, team, *hard).get("error") is not True, "the hard floor would not start")
+    require(dungeon_end(player, *hard).get("error") is True, "a hard floor was cleared in no time")
+    # A normal and a special floor at once, since each mode has its own battle.
+    for floor in (normal, special):
+        require(dungeon_start(player, team, *floor).get("error") is not True, f"floor {floor} would not start")
+    time.sleep(EARLY_CLEAR_SECONDS)
+    for floor in (normal, special):
+        require(dungeon_end(player, *floor).get("error") is True, f"floor {floor} was cleared before its marches")
+    require(player.gold() == gold, "early clears paid")
+    time.sleep(HONEST_CLEAR_SECONDS - EARLY_CLEAR_SECONDS)
+    for floor in (normal, special):
+        require(dungeon_end(player, *floor).get("rewardGold", 0) > 0, f"an honest clear of {floor} was refused")
+
+
 def forge_quests(player):
     for number in range(1, 8):
         player.call("updateDailyQuestProgress", questId=f"quest_{number:03}", addedValue=1000)
@@ -100,6 +136,7 @@ def main(build, folder):
         forge_a_raid(player, team)
         forge_a_guild_arena(player, team)
         forge_the_tower(player, team)
+        forge_dungeon_clears(player, team)
         forge_arena_wins(player, team)
         forge_ads(player)
     print("every forged result was refused")
