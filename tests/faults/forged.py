@@ -11,7 +11,7 @@ from pathlib import Path
 from programs import Server, prepare_guest, require
 
 MOST_DAMAGE = 2**31 - 1
-# The three waves of a floor are staged and marched between for 5.5 s at the least, at the quickest speed: a clear
+# The three waves of a floor are staged and marched between for 6.5 s at the least, at the quickest speed: a clear
 # after 4 s is too early for any team, and one after 8 s is in time for a strong team.
 EARLY_CLEAR_SECONDS, HONEST_CLEAR_SECONDS = 4, 8
 
@@ -21,7 +21,8 @@ class Player:
 
     def __init__(self, url, install_id):
         self.url, self.session = url, ""
-        self.session = self.send("login", {"Kind": "device", "Key": install_id})["data"]["Session"]
+        login = self.send("login", {"Kind": "device", "Key": install_id})["data"]
+        self.session, self.id = login["Session"], login["PlayerId"]
 
     def send(self, operation, body):
         request = json.dumps({"operation": operation, "session": self.session, "body": body}).encode()
@@ -37,6 +38,11 @@ class Player:
 
     def gold(self):
         return self.send("getInventory", {})["data"]["VirtualCurrency"]["GD"]
+
+    def nearest_rival(self, board):
+        """Of the entrants around the player's own place, as the game offers them, the first that is not the player."""
+        entries = self.send("getLeaderboardAroundPlayer", {"StatisticName": board, "MaxResultsCount": 50})
+        return next(entry["PlayerId"] for entry in entries["data"]["Leaderboard"] if entry["PlayerId"] != self.id)
 
     def data(self, key):
         return self.send("getReadOnlyData", {})["data"]["Data"].get(key, "")
@@ -72,8 +78,7 @@ def forge_the_tower(player, team):
 
 def forge_arena_wins(player, team):
     rating = player.call("arenaRefresh")["eloRating"]
-    rival = player.send("getLeaderboard", {"StatisticName": "arena_default", "StartPosition": 0,
-                                           "MaxResultsCount": 1})["data"]["Leaderboard"][0]["PlayerId"]
+    rival = player.nearest_rival("arena_default")
     for battle in range(5):
         player.call("arenaUnlockLimit", unlockDailyLimit=True, unlockCooltime=True)
         require(not player.refuses("arenaStart", opponentId=rival, currentCharacterSlotInfo=team),
