@@ -56,6 +56,20 @@ TEST_F(ArenaTest, AWinNeedsTheTimeToWinIt) {
   Fight(true);
 }
 
+// The defenders count as they stood at the start: weakening them during the battle makes no win come sooner.
+TEST_F(ArenaTest, AWinIsHeldToTheDefendersOfTheStart) {
+  Client strong = PreparedPlayer(Stage::Late);
+  strong.Ok("arenaRefresh");
+  strong.Ok("setArenaDefenceTeam", {{"currentCharacterSlotInfo", Starters()}});
+  Json challenge = Challenge();
+  challenge["opponentId"] = strong.Id();
+  me.Ok("arenaStart", challenge);
+  for (const std::string& hero_id : LoadTeam(me, "character_slot_dungeon")) strong.SaveHero(me.Hero(hero_id));
+  Wait(1);
+  EXPECT_TRUE(me.Refused("arenaEnd", Outcome(true)));
+  me.Ok("arenaEnd", Outcome(false));
+}
+
 TEST_F(ArenaTest, ARecordPaysOnlyForGroundNotCoveredBefore) {
   const int gems = me.Amount(kGem);
   EXPECT_EQ(Fight(true)["rewardGem"].AsInt(), 32);
