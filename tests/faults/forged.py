@@ -117,10 +117,15 @@ def forge_dungeon_clears(player, team):
         require(dungeon_end(player, *floor).get("rewardGold", 0) > 0, f"an honest clear of {floor} was refused")
 
 
-def forge_quests(player):
+def forge_quests(player, team):
     for number in range(1, 8):
         player.call("updateDailyQuestProgress", questId=f"quest_{number:03}", addedValue=1000)
     require(player.refuses("requestDailyQuestRewardAll"), "quests were completed with no play")
+    # A sweep costs nothing until its end, which a lying game need never send.
+    require(player.call("dungeonStart", currentCharacterSlotInfo=team, selectedDungeonIndex=1, selectedFloorIndex=1,
+                        isHard=False, isSkip=True, playCount=25).get("error") is not True, "the sweep would not start")
+    player.call("updateDailyQuestProgress", questId="quest_001", addedValue=25)
+    require(player.refuses("requestDailyQuestRewardAll"), "a quest was completed by a sweep that was never paid")
 
 
 def forge_ads(player):
@@ -137,7 +142,7 @@ def main(build, folder):
         player = Player(server.url, install_id)
         team = player.data("character_slot_tower")
         require(team, "the late account has no tower team")
-        forge_quests(player)
+        forge_quests(player, team)
         forge_a_raid(player, team)
         forge_a_guild_arena(player, team)
         forge_the_tower(player, team)

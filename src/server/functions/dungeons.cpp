@@ -116,7 +116,9 @@ Json Start(Call& call, bool is_special) {
 
   StoreTeam(call.player, kTeamKey, run.Heroes);
   call.player.OpenBattle(ModeOf(run.Floor), run);
-  if (const char* quest = QuestOf(run.Floor)) SeeQuestProgress(call.player, quest, run.Plays);
+  if (const char* quest = QuestOf(run.Floor)) {
+    run.IsSweep ? SeeSweep(call.player, quest, run.Plays, false) : SeeQuestProgress(call.player, quest, run.Plays);
+  }
   return {};
 }
 
@@ -257,6 +259,7 @@ Json EndSweep(Call& call, bool is_special) {
   Require(call.Int("playCount") == run.Plays, "another number of plays was started");
   Charge(call, run);
   const Loot loot = Pay(call, run, !is_special && call.Bool("isUseBooster"));
+  if (const char* quest = QuestOf(run.Floor)) SeeSweep(call.player, quest, run.Plays, true);
 
   Json answer = PotionKeys(loot);
   answer["rewardTotalExp"] = loot.exp;
