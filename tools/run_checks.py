@@ -42,6 +42,7 @@ def fault_checks(build, sanitized, long):
     yield script("bad_input", build)
     yield script("forged", build)
     yield script("stalls", build)
+    yield script("forged_arguments", build)
     yield script("request_names")
     if long:
         yield Check("faults hostile", [sanitized / "server_tests", "--gtest_brief=1", "--gtest_filter=Hostile*"],

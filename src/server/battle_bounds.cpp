@@ -6,8 +6,8 @@
 namespace lk::server {
 namespace {
 
-// What a wave shows before its fight begins, in the battle's own seconds.
-constexpr double kStagingSeconds = 2;
+// What a wave shows before its fight begins, and the march from one wave to the next, in the battle's own seconds.
+constexpr double kStagingSeconds = 2, kMarchSeconds = 3.5;
 
 std::vector<CharacterInstanceModel> HeroesOf(const Player& player, const Team& team) {
   std::vector<CharacterInstanceModel> heroes;
@@ -26,11 +26,20 @@ int64_t HealthOf(const Player& owner, const Team& team) {
 
 BattleBounds::BattleBounds(const Player& player, const Team& team, std::string_view mode, int seconds_a_wave, int waves,
                            int guild_buff)
+    : BattleBounds(player, team, mode, seconds_a_wave, waves, guild_buff, kStagingSeconds, kStagingSeconds * waves) {}
+
+BattleBounds BattleBounds::OfDungeon(const Player& player, const Team& team, std::string_view mode, int waves) {
+  const double idle = kStagingSeconds * waves + kMarchSeconds * (waves - 1);
+  return {player, team, mode, kBattleSeconds, waves, 0, idle, idle};
+}
+
+BattleBounds::BattleBounds(const Player& player, const Team& team, std::string_view mode, int seconds_a_wave, int waves,
+                           int guild_buff, double idle_seconds, double needed_seconds)
     : ceiling_(HeroesOf(player, team), AdventureGroupModel::BuffOfLevel(player.AdventureGroupLevel()), guild_buff,
                player.Temples()) {
   const double battle_seconds = BattleCeiling::kFastestSpeed * player.SecondsSinceBattleStart(std::string(mode));
-  staged_ = battle_seconds >= kStagingSeconds * waves;
-  fought_ = std::clamp(battle_seconds - kStagingSeconds, 0.0, static_cast<double>(seconds_a_wave) * waves);
+  staged_ = battle_seconds >= needed_seconds;
+  fought_ = std::clamp(battle_seconds - idle_seconds, 0.0, static_cast<double>(seconds_a_wave) * waves);
 }
 
 void BattleBounds::RequirePropDamage(int64_t damage, int taken_percent) const {

@@ -14,6 +14,9 @@ class BattleBounds {
   // every wave staged. `guild_buff` is the guild's level in the guild's own battles, and 0 elsewhere.
   BattleBounds(const Player& player, const Team& team, std::string_view mode, int seconds_a_wave, int waves = 1,
                int guild_buff = 0);
+  // A dungeon's waves come one after another in one battle: each is staged before anyone fights, and the team marches
+  // on between them, so none of that time is fought in and a clear needs all of it.
+  static BattleBounds OfDungeon(const Player& player, const Team& team, std::string_view mode, int waves);
 
   // Refuses damage to a boss or a crystal that the team could not have dealt.
   void RequirePropDamage(int64_t damage, int taken_percent = 100) const;
@@ -21,6 +24,9 @@ class BattleBounds {
   void RequireWinOver(int64_t health) const;
 
  private:
+  BattleBounds(const Player& player, const Team& team, std::string_view mode, int seconds_a_wave, int waves,
+               int guild_buff, double idle_seconds, double needed_seconds);
+
   BattleCeiling ceiling_;
   bool staged_;
   double fought_;

@@ -28,6 +28,20 @@ inline void SeeQuestProgress(Player& player, std::string_view quest_id, int coun
   player.UseToday(QuestSeenCounter(quest_id), std::numeric_limits<int>::max(), count);
 }
 
+// A sweep is charged and paid at its end, but the game counts its plays for their quest as soon as it starts. They are
+// seen then, so that the game's count stands, and count for the quest's reward only once the sweep is paid.
+inline std::string SweepCounter(std::string_view quest_id, bool paid) {
+  return (paid ? "quest_swept_paid/" : "quest_swept/") + std::string(quest_id);
+}
+inline void SeeSweep(Player& player, std::string_view quest_id, int plays, bool paid) {
+  if (!paid) SeeQuestProgress(player, quest_id, plays);
+  player.UseToday(SweepCounter(quest_id, paid), std::numeric_limits<int>::max(), plays);
+}
+// The plays of today's sweeps that were started but not paid.
+inline int UnpaidSweeps(const Player& player, std::string_view quest_id) {
+  return std::max(player.UsedToday(SweepCounter(quest_id, false)) - player.UsedToday(SweepCounter(quest_id, true)), 0);
+}
+
 // A gift that would pass the limit is not given, and waits until the player has room.
 inline bool PassesFeatherLimit(const Player& player, std::string_view item_id, int count) {
   return item_id == "feather" && count > DailyRules::Of(player).FeatherLimit - player.Amount(kFeather);

@@ -48,11 +48,12 @@ void Ladder::Start(Call& call, const LadderBattle& battle) const {
   player.UseToday(mode, ArenaRules::Of(player).DailyTries);
   StoreTeam(player, attack_key, team);
   StoreTeam(player, defence_key, Defenders(player));
-  player.OpenBattle(mode, battle);
+  LadderBattle opened = battle;
+  opened.HealthToWin = HealthToWin(player.GetWorld().GetPlayer(battle.OpponentId));
+  player.OpenBattle(mode, opened);
 }
 
-void Ladder::RequirePossibleWin(const Player& player, const LadderBattle& battle) const {
-  const Player opponent = player.GetWorld().GetPlayer(battle.OpponentId);
+int64_t Ladder::HealthToWin(const Player& opponent) const {
   const Team defenders = Defenders(opponent);
   std::vector<int64_t> healths;
   for (auto first = defenders.begin(); first < defenders.end(); first += kTeamSize) {
@@ -60,8 +61,13 @@ void Ladder::RequirePossibleWin(const Player& player, const LadderBattle& battle
   }
   std::ranges::sort(healths);
   const size_t battles = healths.size(), wins = battles / 2 + 1;
-  const int64_t needed = std::accumulate(healths.begin(), healths.begin() + static_cast<long>(wins), int64_t{0});
-  BattleBounds(player, LoadTeam(player, attack_key, places), mode, kBattleSeconds, static_cast<int>(battles))
+  return std::accumulate(healths.begin(), healths.begin() + static_cast<long>(wins), int64_t{0});
+}
+
+void Ladder::RequirePossibleWin(const Player& player, const LadderBattle& battle) const {
+  const int64_t needed =
+      battle.HealthToWin ? *battle.HealthToWin : HealthToWin(player.GetWorld().GetPlayer(battle.OpponentId));
+  BattleBounds(player, LoadTeam(player, attack_key, places), mode, kBattleSeconds, places / kTeamSize)
       .RequireWinOver(needed);
 }
 

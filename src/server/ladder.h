@@ -25,7 +25,10 @@ struct ArenaRules {
 struct LadderBattle {
   std::string OpponentId;
   int Season = 0;
-  RECORD(LadderBattle, OpponentId, Season);
+  // The health to take for a win, of the defenders as they stood at the start. Absent in a battle opened before the
+  // backend kept it; then the defenders as they stand count.
+  std::optional<int64_t> HealthToWin;
+  RECORD(LadderBattle, OpponentId, Season, HealthToWin);
 };
 
 struct RatingChanges {
@@ -42,11 +45,14 @@ struct Ladder {
   Team Defenders(const Player& player) const;
   void SaveDefenders(Call& call) const;
   int TriesLeft(const Player& player) const;
-  // Spends a try, stores the attack team and opens the battle, or refuses with a reason.
+  // Spends a try, stores the attack team and opens the battle with the health that a win must take, or refuses with a
+  // reason.
   void Start(Call& call, const LadderBattle& battle) const;
-  // Refuses a win that the stored attack team could not have won over the opponent's defenders in the time since the
-  // start. A series is won by winning most of its battles.
+  // Refuses a win that the stored attack team could not have won over the opponent's defenders, as they stood at the
+  // start, in the time since the start. A series is won by winning most of its battles.
   void RequirePossibleWin(const Player& player, const LadderBattle& battle) const;
+  // Of the opponent's defenders as they stand: the health of the weakest teams that make most of the series.
+  int64_t HealthToWin(const Player& opponent) const;
 };
 
 // The default rating for a player without an entry.

@@ -1,5 +1,6 @@
 #include "battle/battle_test.h"
 #include "core/balance/battle_ceiling.h"
+#include "core/balance/dungeon_enemies.h"
 
 namespace lk {
 namespace {
@@ -57,6 +58,49 @@ TEST_F(BattleTest, HonestWinsTakeLongerThanTheCeilingAllows) {
         EXPECT_LT(health, most / 2);
       }
     }
+  }
+}
+
+// A dungeon's three waves, from its first floor to its last, fall to a strong team far slower than the ceiling allows,
+// marches between the waves included.
+TEST_F(BattleTest, HonestDungeonClearsTakeLongerThanTheCeilingAllows) {
+  std::vector<DungeonFloor> floors;
+  for (int dungeon : {1, 5, kDungeonCount}) {
+    for (int floor : {1, 8, kNormalFloorCount}) floors.push_back({dungeon, floor});
+    floors.push_back({dungeon, kHardFloorCount, true});
+  }
+  for (int dungeon = 1; dungeon <= kSpecialDungeonCount; ++dungeon) {
+    for (int floor : {1, 4, kSpecialFloorCount}) floors.push_back({dungeon, floor, false, true});
+  }
+  int wins = 0;
+  for (const HeroList& team : {StrongTeams()[0], StrongTeams()[6], StrongTeams()[9], Starters(20)}) {
+    for (const DungeonFloor& floor : floors) {
+      floor.IsSpecial ? HandOff().BuildDungeonSpecialBattle(team, floor.Dungeon, floor.Floor)
+                      : HandOff().BuildDungeonMainBattle(team, floor.Dungeon, floor.Floor, floor.IsHard);
+      const double start = Time().now;
+      if (!sim.Play().didWin) continue;
+      ++wins;
+      EXPECT_GE(Time().now - start, 3 * 2 + 2 * 3.5) << "the staging and the marches";
+      // The server counts out the staging of each wave and the marches between them.
+      const double fought = Time().now - start - 3 * 2 - 2 * 3.5;
+      int64_t health = 0;
+      for (const HeroList& wave : DungeonWaves(floor)) health += BattleCeiling::Health(Values(wave), 0, 0, {});
+      const int64_t most = BattleCeiling(Values(team), 0, 0, {}).FighterDamage(fought);
+      EXPECT_LT(health, most / 2) << floor.ToJson();
+    }
+  }
+  EXPECT_GT(wins, 20);
+}
+
+// The monsters that the backend makes for a floor are the ones that the battle spawns, health for health.
+TEST_F(BattleTest, TheBattleSpawnsTheWavesThatTheBackendHoldsAClearTo) {
+  for (const DungeonFloor& floor : {DungeonFloor{9, 15}, DungeonFloor{4, 2, true}, DungeonFloor{2, 6, false, true}}) {
+    floor.IsSpecial ? HandOff().BuildDungeonSpecialBattle(Starters(20), floor.Dungeon, floor.Floor)
+                    : HandOff().BuildDungeonMainBattle(Starters(20), floor.Dungeon, floor.Floor, floor.IsHard);
+    sim.Start();
+    int64_t spawned = 0;
+    for (const auto& monster : Battle().EnemyCharacterIdentity()) spawned += monster->MaxHP;
+    EXPECT_EQ(spawned, BattleCeiling::Health(Values(DungeonWave(floor, 1)), 0, 0, {})) << floor.ToJson();
   }
 }
 

@@ -4,12 +4,16 @@
 import json
 import sys
 import tempfile
+import time
 import urllib.request
 from pathlib import Path
 
 from programs import Server, prepare_guest, require
 
 MOST_DAMAGE = 2**31 - 1
+# The three waves of a floor are staged and marched between for 6.5 s at the least, at the quickest speed: a clear
+# after 4 s is too early for any team, and one after 8 s is in time for a strong team.
+EARLY_CLEAR_SECONDS, HONEST_CLEAR_SECONDS = 4, 8
 
 
 class Player:
@@ -17,7 +21,8 @@ class Player:
 
     def __init__(self, url, install_id):
         self.url, self.session = url, ""
-        self.session = self.send("login", {"Kind": "device", "Key": install_id})["data"]["Session"]
+        login = self.send("login", {"Kind": "device", "Key": install_id})["data"]
+        self.session, self.id = login["Session"], login["PlayerId"]
 
     def send(self, operation, body):
         request = json.dumps({"operation": operation, "session": self.session, "body": body}).encode()
@@ -30,6 +35,14 @@ class Player:
 
     def refuses(self, function, **arguments):
         return self.call(function, **arguments).get("error") is True
+
+    def gold(self):
+        return self.send("getInventory", {})["data"]["VirtualCurrency"]["GD"]
+
+    def nearest_rival(self, board):
+        """Of the entrants around the player's own place, as the game offers them, the first that is not the player."""
+        entries = self.send("getLeaderboardAroundPlayer", {"StatisticName": board, "MaxResultsCount": 50})
+        return next(entry["PlayerId"] for entry in entries["data"]["Leaderboard"] if entry["PlayerId"] != self.id)
 
     def data(self, key):
         return self.send("getReadOnlyData", {})["data"]["Data"].get(key, "")
@@ -65,8 +78,7 @@ def forge_the_tower(player, team):
 
 def forge_arena_wins(player, team):
     rating = player.call("arenaRefresh")["eloRating"]
-    rival = player.send("getLeaderboard", {"StatisticName": "arena_default", "StartPosition": 0,
-                                           "MaxResultsCount": 1})["data"]["Leaderboard"][0]["PlayerId"]
+    rival = player.nearest_rival("arena_default")
     for battle in range(5):
         player.call("arenaUnlockLimit", unlockDailyLimit=True, unlockCooltime=True)
         require(not player.refuses("arenaStart", opponentId=rival, currentCharacterSlotInfo=team),
@@ -76,10 +88,44 @@ def forge_arena_wins(player, team):
     require(player.call("arenaRefresh")["eloRating"] <= rating, "instant wins raised the rating")
 
 
-def forge_quests(player):
+def dungeon_start(player, team, dungeon, floor, hard=False, special=False):
+    function = "dungeonSpecialStart" if special else "dungeonStart"
+    return player.call(function, currentCharacterSlotInfo=team, selectedDungeonIndex=dungeon, selectedFloorIndex=floor,
+                       isHard=hard, isSkip=False, playCount=1)
+
+
+def dungeon_end(player, dungeon, floor, hard=False, special=False):
+    function = "dungeonSpecialEnd" if special else "dungeonEnd"
+    return player.call(function, clearedDungeonIndex=dungeon, clearedFloorIndex=floor, isHard=hard, isClear=True,
+                       star=3, isUseBooster=False)
+
+
+def forge_dungeon_clears(player, team):
+    gold = player.gold()
+    hard, normal, special = (9, 1, True, False), (9, 6, False, False), (1, 10, False, True)
+    require(dungeon_start(player, team, *hard).get("error") is not True, "the hard floor would not start")
+    require(dungeon_end(player, *hard).get("error") is True, "a hard floor was cleared in no time")
+    # A normal and a special floor at once, since each mode has its own battle.
+    for floor in (normal, special):
+        require(dungeon_start(player, team, *floor).get("error") is not True, f"floor {floor} would not start")
+    time.sleep(EARLY_CLEAR_SECONDS)
+    for floor in (normal, special):
+        require(dungeon_end(player, *floor).get("error") is True, f"floor {floor} was cleared before its marches")
+    require(player.gold() == gold, "early clears paid")
+    time.sleep(HONEST_CLEAR_SECONDS - EARLY_CLEAR_SECONDS)
+    for floor in (normal, special):
+        require(dungeon_end(player, *floor).get("rewardGold", 0) > 0, f"an honest clear of {floor} was refused")
+
+
+def forge_quests(player, team):
     for number in range(1, 8):
         player.call("updateDailyQuestProgress", questId=f"quest_{number:03}", addedValue=1000)
     require(player.refuses("requestDailyQuestRewardAll"), "quests were completed with no play")
+    # A sweep costs nothing until its end, which a lying game need never send.
+    require(player.call("dungeonStart", currentCharacterSlotInfo=team, selectedDungeonIndex=1, selectedFloorIndex=1,
+                        isHard=False, isSkip=True, playCount=25).get("error") is not True, "the sweep would not start")
+    player.call("updateDailyQuestProgress", questId="quest_001", addedValue=25)
+    require(player.refuses("requestDailyQuestRewardAll"), "a quest was completed by a sweep that was never paid")
 
 
 def forge_ads(player):
@@ -96,10 +142,11 @@ def main(build, folder):
         player = Player(server.url, install_id)
         team = player.data("character_slot_tower")
         require(team, "the late account has no tower team")
-        forge_quests(player)
+        forge_quests(player, team)
         forge_a_raid(player, team)
         forge_a_guild_arena(player, team)
         forge_the_tower(player, team)
+        forge_dungeon_clears(player, team)
         forge_arena_wins(player, team)
         forge_ads(player)
     print("every forged result was refused")

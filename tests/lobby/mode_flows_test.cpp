@@ -17,7 +17,7 @@ class ModeFlowsTest : public LobbyTest {
   ModeFlowsTest() { OpenLobby(Stage::Mid); }
 
   // Up to its result.
-  static constexpr double kSecondsOfAPlay = 4;
+  static constexpr double kSecondsOfAPlay = 10;
   void PlayFirstFloor(bool isClear) {
     Lobby().ShowDungeonInfo(1, 1, false, false);
     ClosePopups();

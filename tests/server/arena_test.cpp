@@ -1,4 +1,5 @@
 #include "core/balance/mode_levels.h"
+#include "core/records/placeholder_player.h"
 #include "core/records/rivals.h"
 #include "server/server_test.h"
 
@@ -53,6 +54,20 @@ TEST_F(ArenaTest, AWinNeedsTheTimeToWinIt) {
   EXPECT_TRUE(me.Refused("arenaEnd", Outcome(true)));
   me.Ok("arenaEnd", Outcome(false));
   Fight(true);
+}
+
+// The defenders count as they stood at the start: weakening them during the battle makes no win come sooner.
+TEST_F(ArenaTest, AWinIsHeldToTheDefendersOfTheStart) {
+  Client strong = PreparedPlayer(Stage::Late);
+  strong.Ok("arenaRefresh");
+  strong.Ok("setArenaDefenceTeam", {{"currentCharacterSlotInfo", Starters()}});
+  Json challenge = Challenge();
+  challenge["opponentId"] = strong.Id();
+  me.Ok("arenaStart", challenge);
+  for (const std::string& hero_id : LoadTeam(me, "character_slot_dungeon")) strong.SaveHero(me.Hero(hero_id));
+  Wait(1);
+  EXPECT_TRUE(me.Refused("arenaEnd", Outcome(true)));
+  me.Ok("arenaEnd", Outcome(false));
 }
 
 TEST_F(ArenaTest, ARecordPaysOnlyForGroundNotCoveredBefore) {
@@ -168,6 +183,56 @@ TEST_F(ChampionArenaTest, ASeasonPaysByRankOnceAndStartsAfresh) {
 
   Wait(21 * kSecondsPerDay);
   EXPECT_EQ(other.Ok("championArenaRefresh")["lastSeasonReceivedGem"].AsInt(), prizes[1]);
+}
+
+// The game offers opponents from near the player's own place on the board: one far away, or not on the board, was
+// never offered.
+class OpponentWindowTest : public WorldTest {
+ protected:
+  // The entrants nearest to the player's place and farthest from it, the player aside.
+  static std::pair<std::string, std::string> NearAndFar(const Board& board, const Player& player) {
+    const int mine = board.Position(player.Id());
+    std::string near, far;
+    int nearest = INT_MAX, farthest = -1;
+    for (const BoardEntry& entry : board.Top()) {
+      const int distance = std::abs(entry.Position - mine);
+      if (entry.PlayerId == player.Id()) continue;
+      if (distance < nearest) std::tie(nearest, near) = std::pair{distance, entry.PlayerId};
+      if (distance > farthest) std::tie(farthest, far) = std::pair{distance, entry.PlayerId};
+    }
+    EXPECT_GT(farthest, 50) << "the board is too short to have a far end";
+    return {near, far};
+  }
+
+  Client late = PreparedPlayer(Stage::Late);
+};
+
+TEST_F(OpponentWindowTest, TheArena) {
+  me.SetLevel(ModeLevel::kArena);
+  me.Ok("arenaRefresh");
+  const auto [near, far] = NearAndFar(me.ServerBoard("arena_default"), me);
+  const auto challenge = [&](const std::string& id) {
+    return Json{{"currentCharacterSlotInfo", Starters()}, {"opponentId", id}};
+  };
+  EXPECT_EQ(me.Reason("arenaStart", challenge(far)), "invalid_opponent");
+  me.Ok("arenaStart", challenge(near));
+}
+
+TEST_F(OpponentWindowTest, TheChampionArena) {
+  const std::string teams = late.data.Get<std::string>("character_slot_champion_arena");
+  late.Ok("setChampionArenaDefenceTeam", {{"currentCharacterSlotInfo", teams}});
+  const auto challenge = [&](std::string_view id) {
+    return Json{{"currentCharacterSlotInfo", teams}, {"opponentId", id}};
+  };
+  const Client absent = PreparedPlayer(Stage::Late);
+  const auto [near, far] = NearAndFar(world.GetBoard("arena_champion"), late);
+  for (const std::string& id : {absent.Id(), far}) {
+    EXPECT_EQ(late.Reason("championArenaStart", challenge(id)), "invalid_opponent") << id;
+  }
+  for (const std::string& id : {near, late.Id(), std::string(kPlaceholderPlayerId)}) {
+    late.Ok("championArenaStart", challenge(id));
+    late.Ok("championArenaEnd", Outcome(false));
+  }
 }
 
 }  // namespace

@@ -154,5 +154,24 @@ TEST_F(DailyTest, QuestsCountWhatTheBackendSawStopAtTheirGoalPayOnceAndStartAgai
   EXPECT_EQ(progress[1].CurrentValue, 0);
 }
 
+// A sweep is paid at its end, but the game counts its plays when it starts: they show at once, and pay only once swept.
+TEST_F(DailyTest, ASweepCountsForItsQuestsRewardOnlyOncePaid) {
+  Client player = PreparedPlayer(Stage::Mid);
+  const Json sweep{{"currentCharacterSlotInfo", Starters()},
+                   {"selectedDungeonIndex", 1},
+                   {"selectedFloorIndex", 1},
+                   {"isHard", false},
+                   {"isSkip", true},
+                   {"playCount", 5},
+                   {"isUseBooster", false}};
+  const Json quest{{"questId", "quest_001"}, {"addedValue", 5}};
+  for (int start = 0; start < 2; ++start) player.Ok("dungeonStart", sweep);
+  player.Ok("updateDailyQuestProgress", quest);
+  EXPECT_TRUE(player.Refused("requestDailyQuestReward", quest)) << "the sweeps were never paid";
+  EXPECT_TRUE(player.Refused("requestDailyQuestRewardAll"));
+  player.Ok("dungeonEndSkipped", sweep);
+  player.Ok("requestDailyQuestReward", quest);
+}
+
 }  // namespace
 }  // namespace lk::server

@@ -9,6 +9,7 @@ constexpr DungeonFloor kFirst{1, 1}, kHard{1, 2, true}, kVault{1, 2, false, true
 
 class DungeonTest : public ServerTest {
  protected:
+  static constexpr std::string_view kTeamKey = "character_slot_dungeon";
   static constexpr int kSecondsOfAPlay = 10;
 
   static std::string Function(const DungeonFloor& floor, const char* step) {
@@ -169,6 +170,35 @@ TEST_F(DungeonTest, ASweepWithAHalfEditedTeamKeepsTheStoredOne) {
   EXPECT_EQ(LoadTeam(player, "character_slot_dungeon"), stored);
   arguments["isSkip"] = false;
   EXPECT_TRUE(player.Refused("dungeonStart", arguments));
+}
+
+// A clear needs the three waves staged and the time to have taken their health: a weak team on a strong floor takes
+// long, and a strong one only the staging.
+// A clear needs every wave staged, the marches between them, and the time for the team to have taken the waves' health,
+// which a weak team on a strong floor takes long to have.
+TEST_F(DungeonTest, AClearNeedsTheTimeToHaveFelledTheWaves) {
+  Client player = PreparedPlayer(Stage::Late);
+  player.Grant(kFeather, 500);
+  const DungeonFloor floors[] = {{9, 6}, {9, 1, true}, {1, 10, false, true}};
+  for (const DungeonFloor& floor : floors) {
+    player.Ok(Function(floor, "Start"), Arguments(floor));
+    Wait(5);
+    EXPECT_TRUE(player.Refused(Function(floor, "End"), Arguments(floor))) << "before the marches: " << floor.ToJson();
+    Wait(kSecondsOfAPlay);
+    player.Ok(Function(floor, "End"), Arguments(floor));
+  }
+
+  // The same team of new heroes.
+  for (const std::string& hero_id : LoadTeam(me, kTeamKey)) player.SaveHero(me.Hero(hero_id));
+  for (const DungeonFloor& floor : floors) {
+    const int gold = player.Amount(kGold);
+    player.Ok(Function(floor, "Start"), Arguments(floor));
+    Wait(6);
+    EXPECT_TRUE(player.Refused(Function(floor, "End"), Arguments(floor))) << "too soon: " << floor.ToJson();
+    EXPECT_EQ(player.Amount(kGold), gold);
+    Wait(kSecondsOfAPlay);
+    EXPECT_GT(player.Ok(Function(floor, "End"), Arguments(floor))["rewardGold"].AsInt(), 0);
+  }
 }
 
 TEST_F(DungeonTest, TheTowerIsClimbedFloorByFloorWithSeasonedHeroes) {

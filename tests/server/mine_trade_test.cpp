@@ -88,6 +88,28 @@ TEST_F(MineTradeTest, TheMineRefusesWhoMayNotGo) {
   EXPECT_TRUE(mid.Refused("setMineTeam", Deployment(2, 1))) << "below the level";
 }
 
+// The opponent's team counts as it stood at the start, whatever stands in its place by the end.
+TEST_F(MineTradeTest, AWinIsHeldToTheTeamThatStoodAtTheStart) {
+  ToSecondFloor(mid);
+  MineTeam opponent = TeamsOn(mid, 3)[0];
+  const auto grow = [&](int star, int rank, int level) {
+    for (const std::string& hero_id : opponent.Heroes()) {
+      opponent.owner.SaveHero(CharacterInstanceModel(hero_id, {.Star = star, .Rank = rank, .Level = level},
+                                                     SlotInfoModel::AllAt(rank), SkillGrowthInfoModel::AllAt(level)));
+    }
+  };
+  // Heroes at the top of their growth, whom new heroes do not beat at once.
+  grow(kMaxStar, 9, 130);
+  for (const std::string& hero_id : MineTeam(mid, 1).Heroes()) mid.SaveHero(me.Hero(hero_id));
+  mid.Ok("mineBattleStart", Against(opponent));
+  grow(1, 0, 1);
+  Wait(1);
+  EXPECT_TRUE(mid.Refused("mineBattleEnd", Outcome(true)));
+  ServerTest::Fight();
+  mid.Ok("mineBattleEnd", Outcome(true));
+  EXPECT_EQ(First<int>(mid, "currentFloorList"), 3);
+}
+
 TEST_F(MineTradeTest, TheDisplacedPlayerSeesTheLog) {
   Client late = PreparedPlayer(Stage::Late);
   ToSecondFloor(mid);

@@ -2,13 +2,14 @@
 
 #include <climits>
 
+#include "core/balance/dungeon_enemies.h"
 #include "core/balance/rows.h"
 
 namespace lk {
 
 // The set-up of one battle, or of a champion arena series. At most one of the kind flags is set; a dungeon has none.
 struct BattleModel {
-  static constexpr int kWaveCount = 3;
+  static constexpr int kWaveCount = kDungeonWaveCount;
 
   int Difficulty = 0;
   int DungeonIndex = 0;
@@ -54,13 +55,11 @@ struct BattleModel {
   void BuildEnemyLists();
   void BuildEnemyLists(HeroList characterList);
   void BuildEnemyLists(HeroList firstCharacterList, HeroList secondCharacterList, HeroList thirdCharacterList);
-  HeroList BuildEnemyList(int wave) const;
-
-  static std::array<std::string, 4> GetSlotList(int wave, int floor);
-  std::string GetMobIdWithSlot(std::string_view slot) const;
-  // On the first floor and on the last.
-  std::pair<int, int> GetMobLevelWithSlot(std::string_view slot) const;
-  std::pair<int, int> GetMobRankWithSlot(std::string_view slot) const;
+  HeroList BuildEnemyList(int wave) const { return DungeonWave(Floor(), wave); }
+  // The dungeon floor that the indexes and flags name.
+  DungeonFloor Floor() const {
+    return {.Dungeon = DungeonIndex, .Floor = FloorIndex, .IsHard = IsHard, .IsSpecial = IsSpecial};
+  }
 };
 
 struct BattleResultModel {

@@ -10,6 +10,9 @@ namespace {
 constexpr Ladder kArena{"arena", "character_slot_arena", "character_slot_arena_defence", kTeamSize};
 constexpr std::string_view kReadyAt = "arena/ready_at", kBestRating = "arena/best_rating";
 constexpr std::string_view kIncome = "arena/income", kDefences = "arena/defences";
+// The game offers opponents from a window of this many entries of the board around the player's own; the backend
+// allows as many places on either side, for a board that moves while the game chooses.
+constexpr int kArenaWindow = 50;
 
 struct Income {
   int PerHour = 0;
@@ -115,6 +118,8 @@ SERVER_FUNCTION(arenaStart) {
   const std::string opponent_id = call.Text("opponentId");
   RequireOrTell(call.player.Level() >= ModeLevel::kArena, "level_too_low");
   RequireOrTell(opponent_id != call.player.Id() && board.Value(opponent_id), "invalid_opponent");
+  RequireOrTell(std::abs(board.Position(opponent_id) - board.Position(call.player.Id())) <= kArenaWindow,
+                "invalid_opponent");
   kArena.Start(call, {opponent_id});
   RequireOrTell(call.player.SecondsUntil(kReadyAt) == 0, "left_cooldown");
   Enter(board, call.player);

@@ -1,4 +1,5 @@
 #include "core/balance/mode_levels.h"
+#include "core/records/placeholder_player.h"
 #include "core/records/rivals.h"
 #include "server/ladder.h"
 
@@ -8,6 +9,9 @@ namespace {
 constexpr Ladder kChampionArena{"champion_arena", "character_slot_champion_arena",
                                 "character_slot_champion_arena_defence", kChampionTeamSize};
 constexpr std::string_view kRecord = "champion_arena/record", kSeasonResult = "champion_arena/season_result";
+// The game offers opponents from a window of this many entries of the board around the player's own; the backend
+// allows as many places on either side, for a board that moves while the game chooses.
+constexpr int kChampionWindow = 50;
 
 using BattleRecord = std::vector<ChampionArenaLogModel>;
 
@@ -54,6 +58,13 @@ int RunningSeason(World& world) {
 void RequireAdmission(const Call& call) {
   RequireOrTell(call.rules.Setting().IsChampionArenaOpen, "not_open");
   RequireOrTell(call.player.Level() >= ModeLevel::kChampionArena, "level_too_low");
+}
+
+// An entrant near the player on the board, or, where the board holds nobody else, the player or the placeholder.
+bool IsOffered(const Board& board, const Player& player, const Player& opponent) {
+  if (opponent.Id() == player.Id() || opponent.Id() == kPlaceholderPlayerId) return true;
+  return board.Value(opponent.Id()) &&
+         std::abs(board.Position(opponent.Id()) - board.Position(player.Id())) <= kChampionWindow;
 }
 
 void AddToRecord(Player& player, const ChampionArenaLogModel& entry) {
@@ -119,7 +130,9 @@ SERVER_FUNCTION(getChampionArenaDefenceTeam) {
 SERVER_FUNCTION(championArenaStart) {
   RequireAdmission(call);
   const auto opponent = call.world.FindPlayer(call.Text("opponentId"));
-  RequireOrTell(opponent && IsFull(kChampionArena.Defenders(*opponent)), "invalid_opponent");
+  RequireOrTell(opponent && IsOffered(ChampionBoard(call.world), call.player, *opponent) &&
+                    IsFull(kChampionArena.Defenders(*opponent)),
+                "invalid_opponent");
   kChampionArena.Start(call, {opponent->Id(), RunningSeason(call.world)});
   Enter(ChampionBoard(call.world), call.player);
   return {};

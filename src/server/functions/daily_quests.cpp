@@ -56,6 +56,12 @@ int SeenProgress(Player& player, std::string_view quest_id) {
   return guild && guild->Boss.Hp == 0 ? 1 : 0;
 }
 
+// A reward waits for the quest's goal in battles that were played, not only started: a sweep counts once it is paid.
+bool RewardWaits(Player& player, const DailyQuestModel& quest) {
+  return quest.RewardWaits() &&
+         SeenProgress(player, quest.QuestId) - UnpaidSweeps(player, quest.QuestId) >= quest.GoalValue;
+}
+
 void Pay(Player& player, DailyQuestModel& quest) {
   quest.QuestProgressInfo.IsComplete = true;
   player.GrantReward(quest.Reward.ItemId, quest.Reward.ItemCode, quest.Reward.ItemCount);
@@ -83,7 +89,7 @@ SERVER_FUNCTION(updateDailyQuestProgress) {
 SERVER_FUNCTION(requestDailyQuestReward) {
   Quests quests = LoadQuests(call.player);
   DailyQuestModel& quest = NamedQuest(call, quests);
-  Require(quest.RewardWaits(), "the quest has no reward waiting");
+  Require(RewardWaits(call.player, quest), "the quest has no reward waiting");
   Pay(call.player, quest);
   SaveQuests(call.player, quests);
   return {{"itemId", quest.Reward.ItemId}, {"count", quest.Reward.ItemCount}};
@@ -93,7 +99,7 @@ SERVER_FUNCTION(requestDailyQuestRewardAll) {
   Quests quests = LoadQuests(call.player);
   std::vector<DailyQuestRewardModel> rewards;
   for (DailyQuestModel& quest : quests) {
-    if (!quest.RewardWaits()) continue;
+    if (!RewardWaits(call.player, quest)) continue;
     Pay(call.player, quest);
     rewards.push_back(quest.Reward);
   }

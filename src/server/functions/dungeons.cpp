@@ -1,3 +1,4 @@
+#include "core/balance/dungeon_enemies.h"
 #include "core/balance/dungeon_floor.h"
 #include "core/balance/hero_growth.h"
 #include "core/balance/mode_levels.h"
@@ -10,7 +11,6 @@ namespace lk::server {
 namespace {
 
 constexpr std::string_view kTeamKey = "character_slot_dungeon", kBoosterPlaysKey = "booster_used_count";
-constexpr int kDungeonWaves = 3;
 
 struct Drop {
   int Min = 0, Max = 0;
@@ -116,7 +116,9 @@ Json Start(Call& call, bool is_special) {
 
   StoreTeam(call.player, kTeamKey, run.Heroes);
   call.player.OpenBattle(ModeOf(run.Floor), run);
-  if (const char* quest = QuestOf(run.Floor)) SeeQuestProgress(call.player, quest, run.Plays);
+  if (const char* quest = QuestOf(run.Floor)) {
+    run.IsSweep ? SeeSweep(call.player, quest, run.Plays, false) : SeeQuestProgress(call.player, quest, run.Plays);
+  }
   return {};
 }
 
@@ -205,6 +207,17 @@ int RecordClear(Player& player, const DungeonFloor& floor, int stars) {
   return !floor.IsSpecial && before < kMaxFloorStars && stars == kMaxFloorStars ? kThreeStarGems : 0;
 }
 
+// A floor's monsters fight with no buffs of their own.
+int64_t HealthOfWaves(const DungeonFloor& floor) {
+  int64_t health = 0;
+  for (const HeroList& wave : DungeonWaves(floor)) {
+    std::vector<CharacterInstanceModel> monsters;
+    for (const HeroPtr& monster : wave) monsters.push_back(*monster);
+    health += BattleCeiling::Health(monsters, 0, 0, {});
+  }
+  return health;
+}
+
 Json PotionKeys(const Loot& loot) {
   return {{"rewardBigPotion", loot.big_potions},
           {"rewardNormalPotion", loot.normal_potions},
@@ -216,8 +229,8 @@ Json End(Call& call, bool is_special) {
   const int stars = call.Int("star", 1, kMaxFloorStars);
   const Run run = CloseRun(call, floor, false);
   if (!call.Bool("isClear")) return {};
-  // The backend cannot make a floor's monsters, which the battle does, so a clear is held only to its waves' staging.
-  BattleBounds(call.player, run.Heroes, ModeOf(floor), kBattleSeconds, kDungeonWaves).RequireWinOver(0);
+  BattleBounds::OfDungeon(call.player, run.Heroes, ModeOf(floor), kDungeonWaveCount)
+      .RequireWinOver(HealthOfWaves(floor));
 
   const Loot loot = Pay(call, run, !is_special && call.Bool("isUseBooster"));
   const int gems = RecordClear(call.player, floor, stars);
@@ -246,6 +259,7 @@ Json EndSweep(Call& call, bool is_special) {
   Require(call.Int("playCount") == run.Plays, "another number of plays was started");
   Charge(call, run);
   const Loot loot = Pay(call, run, !is_special && call.Bool("isUseBooster"));
+  if (const char* quest = QuestOf(run.Floor)) SeeSweep(call.player, quest, run.Plays, true);
 
   Json answer = PotionKeys(loot);
   answer["rewardTotalExp"] = loot.exp;

@@ -17,7 +17,10 @@ struct MineBattle {
   int TeamNumber = 0;
   std::string OpponentId;
   int OpponentTeamNumber = 0, Floor = 0;
-  RECORD(MineBattle, TeamNumber, OpponentId, OpponentTeamNumber, Floor);
+  // The health of the opponent's team as it stood at the start, which a win must take. Absent in a battle opened
+  // before the backend kept it; then the team as it stands counts.
+  std::optional<int64_t> HealthToWin;
+  RECORD(MineBattle, TeamNumber, OpponentId, OpponentTeamNumber, Floor, HealthToWin);
 };
 
 MineTeam OwnTeam(Call& call, std::string_view key = "targetTeamNumber") {
@@ -126,12 +129,13 @@ SERVER_FUNCTION(mineBattleStart) {
       opponent.owner.Id() != call.player.Id() && opponent.owner.ServerId() == call.player.ServerId();
   RequireOrTell(is_neighbour && opponent.Floor() == floor, "invalid_opponent");
   RequireOrTell(call.player.SecondsUntil(kMineReadyAt) == 0, "left_cooldown");
-  call.player.OpenBattle(kMineMode, MineBattle{team.number, opponent.owner.Id(), opponent.number, floor});
+  call.player.OpenBattle(kMineMode, MineBattle{team.number, opponent.owner.Id(), opponent.number, floor,
+                                               HealthOf(opponent.owner, opponent.Heroes())});
   StartCooldown(call);
   return {};
 }
 
-// Either team may have been moved while they fought.
+// Either team may have been moved while they fought; the win is held to the opponent's team as the battle began.
 SERVER_FUNCTION(mineBattleEnd) {
   const bool won = ReadOutcome(call);
   const MineBattle battle = call.player.CloseBattle<MineBattle>(kMineMode);
@@ -141,7 +145,7 @@ SERVER_FUNCTION(mineBattleEnd) {
   MineTeam opponent(call.world.GetPlayer(battle.OpponentId), battle.OpponentTeamNumber);
   if (won) {
     BattleBounds(call.player, team.Heroes(), kMineMode, kBattleSeconds)
-        .RequireWinOver(HealthOf(opponent.owner, opponent.Heroes()));
+        .RequireWinOver(battle.HealthToWin ? *battle.HealthToWin : HealthOf(opponent.owner, opponent.Heroes()));
   }
   if (team.Floor() + 1 != battle.Floor) return {};
   if (opponent.Floor() == battle.Floor) {

@@ -38,11 +38,7 @@ DailyTries TriesOf(const DungeonFloor& floor) {
   return {allowed, allowed};
 }
 
-std::vector<HeroList> EnemiesOf(const DungeonFloor& floor) {
-  BattleModel battle = BattleOf(floor);
-  battle.BuildEnemyLists();
-  return std::move(battle.EnemyList);
-}
+std::vector<HeroList> EnemiesOf(const DungeonFloor& floor) { return DungeonWaves(floor); }
 
 std::string SceneryOf(const DungeonFloor& floor) { return "Places/" + BattleOf(floor).ConvertedDungeonId(); }
 
