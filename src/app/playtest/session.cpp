@@ -9,6 +9,7 @@
 #include "base/clock.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "engine/device/device.h"
 #include "engine/render/compositor.h"
 #include "engine/ui/canvas.h"
 #include "platform/backend_client.h"
