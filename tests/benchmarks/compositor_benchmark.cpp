@@ -72,6 +72,27 @@ void DrawFrames(benchmark::State& state, const std::vector<std::vector<Quad>>& f
   state.counters["changed_share"] = pixels / double(state.iterations()) / (kScreen.x * kScreen.y);
 }
 
+// As in the window, where between two frames the game, the display server and the rest of the machine use the caches:
+// a frame whose pictures are no longer near at hand costs about half as much again.
+void CompositorIdleLobbyFromColdCaches(benchmark::State& state) {
+  const auto& frames = Recorded().lobby;
+  Compositor compositor;
+  Bitmap screen(int(kScreen.x), int(kScreen.y));
+  std::vector<uint64_t> other(64 << 20 >> 3, 1);  // More than all the processor's caches.
+  uint64_t sum = 0;
+  size_t next = 0;
+  compositor.Draw(frames[0], screen.surface());
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (uint64_t& word : other) sum += word++;
+    state.ResumeTiming();
+    next = next + 1 < frames.size() ? next + 1 : 1;
+    compositor.Draw(frames[next], screen.surface());
+  }
+  benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(CompositorIdleLobbyFromColdCaches)->Unit(benchmark::kMillisecond);
+
 // One lobby frame again and again: only finding that nothing changed.
 void CompositorStillLobby(benchmark::State& state) {
   const auto& lobby = Recorded().lobby;

@@ -132,6 +132,22 @@ class Sampler {
     }
   }
 
+  // Asks at once for all the source's pixels that the box may need, which a frame seldom finds still in the caches.
+  void Fetch(const PixelRect& box) const {
+    if (!quad_.bitmap || direct_) return;
+    const Bitmap& bitmap = *quad_.bitmap;
+    const PixelRect from = SourcePixels(quad_);
+    const PixelRect need = PixelRect::Of(inverse_.Bounds(box.ToRect()));
+    const PixelRect lines = from.Intersect({need.left - 1, need.top - 1, need.right + 1, need.bottom + 1});
+    constexpr int kLine = 64 / sizeof(Pixel);
+    for (int row = lines.top; row < lines.bottom; ++row) {
+      const Pixel* pixels = bitmap.Row(row);
+      for (int column = lines.left; column < lines.right + kLine; column += kLine) {
+        __builtin_prefetch(pixels + std::min(column, lines.right));
+      }
+    }
+  }
+
   const Pixel* Sample(int x, int y, int count) {
     const Bitmap& bitmap = *quad_.bitmap;
     if (direct_) return bitmap.Row(y - int(quad_.transform.ty)) + (x - int(quad_.transform.tx));
@@ -219,6 +235,7 @@ void DrawQuad(const Quad& quad, const Reach& reach, const PixelRect& area, const
   const PixelRect box = reach.screen.Intersect(area);
   if (box.Empty()) return;
   Sampler sampler(quad, reach);
+  sampler.Fetch(box);
   const bool opaque = quad.IsOpaque();
   Pixel tinted[kChunk];
   if (!quad.bitmap) std::fill_n(tinted, kChunk, quad.color);
