@@ -143,14 +143,17 @@ TEST(Renderer, RedrawingOnlyWhatChangedGivesTheWholePicture) {
   Compositor compositor;
   Bitmap kept(kScreen.x, kScreen.y);
   DrawList list;
+  int order[] = {0, 3, 6};
   for (int frame = 0; frame < 150; ++frame) {
     // Mirrored, turned, tiny and far off the screen too.
     const float size = random.Chance(0.1) ? random.Range(0.f, 30.f) : random.Range(0.f, 1.5f);
     places[random.Range(0, 9)] =
         Transform2::Of({random.Range(-50.f, 350.f), random.Range(-50.f, 230.f)},
                        random.Chance(0.5) ? 0 : random.Range(0.f, 360.f), {random.Chance(0.2) ? -size : size, size});
+    // Now and then only the order changes, which changes where they overlap.
+    if (random.Chance(0.1)) std::rotate(order, order + 1, order + 3);
     list.Reset(kScreen);
-    for (int i = 0; i < 9; i += 3) {
+    for (int i : order) {
       list.Draw(sprites[i % 2], {0, 0, 90, 70}, places[i], {.overlay = i == 3 ? Color{1, 0, 0, 0.5f} : kClear});
       list.Fill({0, 0, 40, 10}, places[i + 1], {{1, 0, 1, 0.5f}});
       list.DrawText(label, {0, 0, label->size.x, label->size.y}, places[i + 2], kWhite, 3, kBlack);

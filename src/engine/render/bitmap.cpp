@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <bit>
+#include <climits>
 #include <cstring>
 #include <span>
 #include <utility>
@@ -189,13 +190,14 @@ bool Bitmap::WritePng(const std::string& file) const {
   return png_image_write_to_file(&image, file.c_str(), false, colors.data(), 0, nullptr);
 }
 
-PixelRect Bitmap::Visible(const PixelRect& area) const {
+const Outline& Bitmap::OutlineOf(const PixelRect& area) const {
   constexpr size_t kKept = 64;  // A sheet has some dozens of parts.
   for (const auto& [asked, found] : visible_) {
     if (asked == area) return found;
   }
   const PixelRect within = area.Intersect(Bounds());
-  PixelRect found{within.right, within.bottom, within.left, within.top};
+  PixelRect box{within.right, within.bottom, within.left, within.top};
+  Outline found{.sum_low = INT_MAX, .sum_high = INT_MIN, .difference_low = INT_MAX, .difference_high = INT_MIN};
   for (int y = within.top; y < within.bottom; ++y) {
     const Pixel* row = Row(y);
     const Pixel* first = std::find_if(row + within.left, row + within.right, [](Pixel p) { return p != 0; });
@@ -204,13 +206,17 @@ PixelRect Bitmap::Visible(const PixelRect& area) const {
         std::find_if(std::reverse_iterator(row + within.right), std::reverse_iterator(first + 1), [](Pixel p) {
           return p != 0;
         }).base();
-    found = {std::min(found.left, int(first - row)), std::min(found.top, y), std::max(found.right, int(last - row)),
-             y + 1};
+    const int left = int(first - row), right = int(last - row);
+    box = {std::min(box.left, left), std::min(box.top, y), std::max(box.right, right), y + 1};
+    found.sum_low = std::min(found.sum_low, left + y);
+    found.sum_high = std::max(found.sum_high, right - 1 + y);
+    found.difference_low = std::min(found.difference_low, left - y);
+    found.difference_high = std::max(found.difference_high, right - 1 - y);
   }
-  if (found.Empty()) found = {};
+  found.box = box.Empty() ? PixelRect{} : box;
+  if (found.box.Empty()) found = {};
   if (visible_.size() == kKept) visible_.clear();
-  visible_.emplace_back(area, found);
-  return found;
+  return visible_.emplace_back(area, found).second;
 }
 
 std::shared_ptr<Bitmap> Bitmap::Resized(int new_width, int new_height) const {

@@ -39,6 +39,15 @@ struct Surface {
   PixelRect Bounds() const { return {0, 0, width, height}; }
 };
 
+// Where the pixels of an area that are not transparent lie: each such pixel (x, y) is in `box`, and x + y and x - y
+// lie within the bands, both ends included. A corner of the box that holds none of them is cut off.
+struct Outline {
+  PixelRect box;
+  int sum_low = 0, sum_high = -1, difference_low = 0, difference_high = -1;
+
+  bool operator==(const Outline&) const = default;
+};
+
 class Bitmap {
  public:
   // Transparent.
@@ -62,7 +71,9 @@ class Bitmap {
   }
   // The least rectangle that holds all pixels in `area` that are not transparent. Kept until the pixels may change, so
   // only for the thread that draws.
-  PixelRect Visible(const PixelRect& area) const;
+  PixelRect Visible(const PixelRect& area) const { return OutlineOf(area).box; }
+  // The same, with the diagonal bands that hold them too.
+  const Outline& OutlineOf(const PixelRect& area) const;
   PixelRect Bounds() const { return {0, 0, width, height}; }
   size_t Bytes() const { return size_t(width) * height * sizeof(Pixel); }
 
@@ -72,7 +83,7 @@ class Bitmap {
 
  private:
   std::vector<Pixel> pixels_;  // With one to spare, since a filter reads pairs.
-  mutable std::vector<std::pair<PixelRect, PixelRect>> visible_;
+  mutable std::vector<std::pair<PixelRect, Outline>> visible_;
 };
 
 }  // namespace lk

@@ -1,5 +1,6 @@
 #include "engine/render/compositor.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/render/hash.h"
@@ -20,6 +21,12 @@ uint64_t Digest(const Quad& quad) {
                 b.right, b.bottom, quad.color, quad.blend);
 }
 
+PixelRect Around(const PixelRect& a, const PixelRect& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+int64_t AreaOf(const PixelRect& area) { return int64_t(area.Width()) * area.Height(); }
+
 bool Hides(const Quad& quad, const PixelRect& area) { return quad.bounds.Intersect(area) == area && quad.IsOpaque(); }
 
 void CopyArea(const Surface& from, const PixelRect& area, const Surface& to) {
@@ -33,15 +40,6 @@ void CopyArea(const Surface& from, const PixelRect& area, const Surface& to) {
 const std::vector<PixelRect>& Compositor::Draw(const std::vector<Quad>& quads, const Surface& target) {
   FindChanges(quads, target.Bounds());
   damage_.clear();
-  for (const Tile& tile : tiles_) {
-    if (!tile.changed) continue;
-    if (!damage_.empty() && damage_.back().top == tile.area.top && damage_.back().right == tile.area.left) {
-      damage_.back().right = tile.area.right;
-    } else {
-      damage_.push_back(tile.area);
-    }
-  }
-
   if (raster_ == Raster::Fast) {
     if (kept_ && kept_->Bounds() != target.Bounds()) kept_ = nullptr;
     for (Tile& tile : tiles_) {
@@ -49,11 +47,14 @@ const std::vector<PixelRect>& Compositor::Draw(const std::vector<Quad>& quads, c
     }
   }
   for (size_t row = 0; row < tiles_.size(); row += columns_) {
-    for (size_t i = row; i < row + columns_;) i = tiles_[i].changed ? DrawRun(i, row + columns_, quads, target) : i + 1;
+    for (size_t i = row; i < row + columns_;)
+      i = tiles_[i].dirty.Empty() ? i + 1 : DrawRun(i, row + columns_, quads, target);
   }
   for (Tile& tile : tiles_) {
     tile.drawn.swap(tile.wanted);
-    tile.changed = false;
+    tile.drawn_at.swap(tile.wanted_at);
+    tile.changed = tile.fresh = false;
+    tile.dirty = {};
   }
   return damage_;
 }
@@ -73,6 +74,7 @@ void Compositor::FindChanges(const std::vector<Quad>& quads, const PixelRect& sc
   }
   for (Tile& tile : tiles_) {
     tile.wanted.clear();
+    tile.wanted_at.clear();
     tile.quads.clear();
   }
 
@@ -86,11 +88,56 @@ void Compositor::FindChanges(const std::vector<Quad>& quads, const PixelRect& sc
       for (int x = box.left / kTile; x < TilesIn(box.right); ++x) {
         Tile& tile = tiles_[size_t(y) * columns + x];
         tile.wanted.push_back(digest);
+        tile.wanted_at.push_back(box.Intersect(tile.area));
         tile.quads.push_back(uint32_t(i));
       }
     }
   }
-  for (Tile& tile : tiles_) tile.changed |= tile.wanted != tile.drawn;
+  for (Tile& tile : tiles_) {
+    tile.changed |= tile.wanted != tile.drawn;
+    if (tile.changed) tile.dirty = tile.fresh || raster_ == Raster::Plain ? tile.area : DirtyArea(tile);
+  }
+}
+
+PixelRect Compositor::DirtyArea(const Tile& tile) {
+  // Below and above the quads that changed, both lists are the same.
+  size_t low = 0, high_before = tile.drawn.size(), high_now = tile.wanted.size();
+  while (low < high_before && low < high_now && tile.drawn[low] == tile.wanted[low]) ++low;
+  while (high_before > low && high_now > low && tile.drawn[high_before - 1] == tile.wanted[high_now - 1]) {
+    --high_before;
+    --high_now;
+  }
+  before_.assign(tile.drawn.begin() + low, tile.drawn.begin() + high_before);
+  after_.assign(tile.wanted.begin() + low, tile.wanted.begin() + high_now);
+  std::sort(before_.begin(), before_.end());
+  std::sort(after_.begin(), after_.end());
+  const auto stays = [](const std::vector<uint64_t>& other, uint64_t digest) {
+    return std::binary_search(other.begin(), other.end(), digest);
+  };
+  // A quad found in both lists changes nothing, unless those found in both are in another order: then the pixels where
+  // two of them overlap may change too.
+  bool in_order = true;
+  for (size_t i = low, j = low;; ++i, ++j) {
+    while (i < high_before && !stays(after_, tile.drawn[i])) ++i;
+    while (j < high_now && !stays(before_, tile.wanted[j])) ++j;
+    if (i == high_before || j == high_now) {
+      in_order = i == high_before && j == high_now;
+      break;
+    }
+    if (tile.drawn[i] != tile.wanted[j]) {
+      in_order = false;
+      break;
+    }
+  }
+  PixelRect dirty;
+  const auto add = [&dirty](const PixelRect& area) { dirty = dirty.Empty() ? area : Around(dirty, area); };
+  for (size_t i = low; i < high_before; ++i) {
+    if (!in_order || !stays(after_, tile.drawn[i])) add(tile.drawn_at[i]);
+  }
+  for (size_t j = low; j < high_now; ++j) {
+    if (!in_order || !stays(before_, tile.wanted[j])) add(tile.wanted_at[j]);
+  }
+  return dirty;
 }
 
 void Compositor::Keep(Tile& tile, const std::vector<Quad>& quads) {
@@ -120,14 +167,22 @@ void Compositor::Keep(Tile& tile, const std::vector<Quad>& quads) {
 }
 
 size_t Compositor::DrawRun(size_t first, size_t end, const std::vector<Quad>& quads, const Surface& target) {
+  PixelRect area = tiles_[first].dirty;
+  int64_t needed = AreaOf(area);
+  // The run draws the box around its tiles' dirty areas, so a tile joins only where that wastes little.
   const auto joins = [&](size_t i) {
-    return i < end && tiles_[i].changed && (tiles_[i].kept > 0) == (tiles_[first].kept > 0);
+    const Tile& tile = tiles_[i];
+    return i < end && !tile.dirty.Empty() && (tile.kept > 0) == (tiles_[first].kept > 0) &&
+           4 * AreaOf(Around(area, tile.dirty)) <= 5 * (needed + AreaOf(tile.dirty));
   };
-  PixelRect area = tiles_[first].area;
+  const auto join = [&](size_t i) {
+    needed += AreaOf(tiles_[i].dirty);
+    area = Around(area, tiles_[i].dirty);
+  };
   size_t last = first + 1;
   size_t start = 0;
   if (tiles_[first].kept == 0) {
-    for (; joins(last); ++last) area.right = tiles_[last].area.right;
+    for (; joins(last); ++last) join(last);
     auto top = std::find_if(quads.rbegin(), quads.rend(), [&](const Quad& quad) { return Hides(quad, area); });
     start = quads.rend() - top;
     if (start == 0) {
@@ -148,12 +203,13 @@ size_t Compositor::DrawRun(size_t first, size_t end, const std::vector<Quad>& qu
       if (std::max(low, own_low) >= std::min(high, own_high)) break;
       low = std::max(low, own_low);
       high = std::min(high, own_high);
-      area.right = tiles_[last].area.right;
+      join(last);
     }
-    for (size_t i = first; i < last; ++i) CopyArea(kept_->surface(), tiles_[i].area, target);
+    CopyArea(kept_->surface(), area, target);
     start = high;
   }
   for (size_t i = start; i < quads.size(); ++i) DrawQuad(quads[i], reaches_[i], area, target);
+  damage_.push_back(area);
   return last;
 }
 

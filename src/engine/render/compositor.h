@@ -5,7 +5,8 @@
 namespace lk {
 
 // Draws quads without a graphics card, and only where they differ from those it drew last. For each tile it keeps the
-// picture of the quads below the lowest one that changed, so that only those above are blended again.
+// picture of the quads below the lowest one that changed, so that only those above are blended again, and only where
+// the quads that changed reach.
 class Compositor {
  public:
   // The plain way keeps nothing but the last list, and redraws each tile that changed from the bottom up.
@@ -19,13 +20,17 @@ class Compositor {
  private:
   struct Tile {
     PixelRect area;
-    std::vector<uint64_t> drawn, wanted;  // Digests of the quads that reach it, from the bottom up.
-    std::vector<uint32_t> quads;          // Where those of `wanted` are in the list.
-    size_t kept = 0;                      // How many of them the kept picture holds.
-    bool changed = true;
+    std::vector<uint64_t> drawn, wanted;         // Digests of the quads that reach it, from the bottom up.
+    std::vector<PixelRect> drawn_at, wanted_at;  // Where in the tile each of them reaches.
+    std::vector<uint32_t> quads;                 // Where those of `wanted` are in the list.
+    size_t kept = 0;                             // How many of them the kept picture holds.
+    bool changed = true, fresh = true;           // A fresh tile is not yet on the target at all.
+    PixelRect dirty;                             // What has to be drawn anew.
   };
 
   void FindChanges(const std::vector<Quad>& quads, const PixelRect& screen);
+  // The pixels of a changed tile that the changed quads reach, before and now.
+  PixelRect DirtyArea(const Tile& tile);
   // Brings the kept picture up to the quads below the lowest that changed.
   void Keep(Tile& tile, const std::vector<Quad>& quads);
   // Draws those tiles of the row, from `first` on, that can start from the same quad; gives the tile after them.
@@ -38,6 +43,7 @@ class Compositor {
   std::vector<Reach> reaches_;  // Of this frame's quads.
   std::shared_ptr<Bitmap> kept_;
   std::vector<PixelRect> damage_;
+  std::vector<uint64_t> before_, after_;  // The digests of a tile's quads that changed, sorted.
 };
 
 // A whole picture of the list, as a window would show it.

@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kChunk = 256;
 constexpr float kFixedOne = 65536;
+constexpr float kEverywhere = Reach::kEverywhere;
 
 ROW_LOOP void Cover(const Pixel* __restrict from, Pixel* __restrict to, int count) {
   for (int i = 0; i < count; ++i) to[i] = Over(from[i], to[i]);
@@ -96,19 +97,59 @@ PixelRect SourcePixels(const Quad& quad) {
           std::max(top, pixel(s.Bottom() - 0.01f, quad.bitmap->height)) + 1};
 }
 
-// Narrows the rows to where the pixels' centres fall within `from` of the source. A loop of its own, so that the
+// Narrows the rows to where the pixels' centres fall within the reach of the source. A loop of its own, so that the
 // divisions are vectorised.
-ROW_LOOP void ClipRows(const Transform2& inverse, const Rect& from, int top, int count, int left, int right,
+ROW_LOOP void ClipRows(const Transform2& inverse, const Reach& reach, int top, int count, int left, int right,
                        int* __restrict firsts, int* __restrict lasts) {
+  const Rect& from = reach.source;
   for (int i = 0; i < count; ++i) {
     const Vec2 start = inverse({0.5f, float(top + i) + 0.5f});
     int first = left, last = right;
     Narrow(start.x, inverse.a, from.x, from.Right(), first, last);
     Narrow(start.y, inverse.b, from.y, from.Bottom(), first, last);
+    Narrow(start.x + start.y, inverse.a + inverse.b, reach.sum_low, reach.sum_high, first, last);
+    Narrow(start.x - start.y, inverse.a - inverse.b, reach.difference_low, reach.difference_high, first, last);
     firsts[i] = first;
     lasts[i] = last;
   }
 }
+
+// The corners of the rectangle within the bands where x + y and x - y may lie, in order around it.
+class CutCorners {
+ public:
+  CutCorners(const Rect& rect, const Reach& bands) {
+    corners_[0] = rect.Origin();
+    corners_[1] = {rect.Right(), rect.y};
+    corners_[2] = {rect.Right(), rect.Bottom()};
+    corners_[3] = {rect.x, rect.Bottom()};
+    count_ = 4;
+    Keep([&](Vec2 p) { return p.x + p.y - bands.sum_low; });
+    Keep([&](Vec2 p) { return bands.sum_high - p.x - p.y; });
+    Keep([&](Vec2 p) { return p.x - p.y - bands.difference_low; });
+    Keep([&](Vec2 p) { return bands.difference_high - p.x + p.y; });
+  }
+  const Vec2* begin() const { return corners_; }
+  const Vec2* end() const { return corners_ + count_; }
+
+ private:
+  // Leaves the part where `side` is at least 0. Each cut adds at most one corner.
+  template <class Side>
+  void Keep(Side side) {
+    Vec2 kept[8];
+    size_t count = 0;
+    for (size_t i = 0; i < count_; ++i) {
+      const Vec2 from = corners_[i], to = corners_[(i + 1) % count_];
+      const float at_from = side(from), at_to = side(to);
+      if (at_from >= 0) kept[count++] = from;
+      if ((at_from < 0) != (at_to < 0)) kept[count++] = from + (to - from) * (at_from / (at_from - at_to));
+    }
+    std::copy_n(kept, count, corners_);
+    count_ = count;
+  }
+
+  Vec2 corners_[8];
+  size_t count_;
+};
 
 // Gives a quad's pixels, before tinting, for stretches of the screen's rows.
 class Sampler {
@@ -128,7 +169,7 @@ class Sampler {
       std::fill_n(firsts, count, left);
       std::fill_n(lasts, count, right);
     } else {
-      ClipRows(inverse_, reach_.source, top, count, left, right, firsts, lasts);
+      ClipRows(inverse_, reach_, top, count, left, right, firsts, lasts);
     }
   }
 
@@ -214,17 +255,38 @@ float SliceCover(Vec2 at, Vec2 edge, bool over_half) {
 
 Reach ReachOf(const Quad& quad, Raster raster) {
   if (raster == Raster::Plain || !quad.bitmap || quad.IsOpaque()) return {quad.source, quad.bounds};
-  const PixelRect visible = quad.bitmap->Visible(SourcePixels(quad));
+  const Outline outline = quad.bitmap->OutlineOf(SourcePixels(quad));
+  const PixelRect& visible = outline.box;
   if (visible.Empty()) return {};
   // A pixel whose centre lands further out than this from the visible ones is filtered from clear ones only.
   constexpr float kMargin = 2;
-  const Rect source = Rect{float(visible.left) - kMargin, float(visible.top) - kMargin, visible.Width() + 2 * kMargin,
-                           visible.Height() + 2 * kMargin}
-                          .Intersect(quad.source);
-  if (source == quad.source) return {source, quad.bounds};
+  Reach reach{Rect{float(visible.left) - kMargin, float(visible.top) - kMargin, visible.Width() + 2 * kMargin,
+                   visible.Height() + 2 * kMargin}
+                  .Intersect(quad.source)};
+  if (quad.IsUpright()) {
+    if (reach.source == quad.source) return {reach.source, quad.bounds};
+  } else {
+    // The pixel (x, y) spans [x, x + 1) by [y, y + 1), and with the margin around it x + y spans 2 + 4 margins.
+    reach.sum_low = float(outline.sum_low) - 2 * kMargin;
+    reach.sum_high = float(outline.sum_high) + 2 * kMargin + 2;
+    reach.difference_low = float(outline.difference_low) - 2 * kMargin - 1;
+    reach.difference_high = float(outline.difference_high) + 2 * kMargin + 1;
+  }
+  Rect shown{kEverywhere, kEverywhere, 0, 0};
+  Vec2 far{-kEverywhere, -kEverywhere};
+  for (const Vec2 corner : CutCorners(reach.source, reach)) {
+    const Vec2 at = quad.transform(corner);
+    shown.x = std::min(shown.x, at.x);
+    shown.y = std::min(shown.y, at.y);
+    far = {std::max(far.x, at.x), std::max(far.y, at.y)};
+  }
+  if (far.x < shown.x) return {};
+  shown.w = far.x - shown.x;
+  shown.h = far.y - shown.y;
   // With a pixel to spare, for the edges are snapped to the pixels' centres, and a turned quad's found row by row.
-  const PixelRect shown = PixelRect::Of(quad.transform.Bounds(source));
-  return {source, quad.bounds.Intersect({shown.left - 1, shown.top - 1, shown.right + 1, shown.bottom + 1})};
+  const PixelRect box = PixelRect::Of(shown);
+  reach.screen = quad.bounds.Intersect({box.left - 1, box.top - 1, box.right + 1, box.bottom + 1});
+  return reach;
 }
 
 void DrawQuad(const Quad& quad, const PixelRect& area, const Surface& target, Raster raster) {

@@ -8,10 +8,14 @@ namespace lk {
 enum class Raster { Fast, Plain };
 
 // What a quad can change: a part of its source, and the pixels of the screen where that lands. The fast way leaves out
-// what is clear, since filtering clear pixels gives clear ones and these leave what lies beneath as it was.
+// what is clear, since filtering clear pixels gives clear ones and these leave what lies beneath as it was. Of a turned
+// quad it also cuts off the corners of the source where x + y or x - y lie outside the bands.
 struct Reach {
   Rect source;
   PixelRect screen;
+  float sum_low = -kEverywhere, sum_high = kEverywhere, difference_low = -kEverywhere, difference_high = kEverywhere;
+
+  static constexpr float kEverywhere = 1e9f;
 };
 Reach ReachOf(const Quad& quad, Raster raster);
 
