@@ -96,6 +96,43 @@ TEST(Renderer, LeavesNoSeamsAtFractionalScales) {
   }
 }
 
+TEST(Renderer, CopiesAPictureAtItsOwnSizePixelForPixelMirroredOrNot) {
+  auto bitmap = std::make_shared<Bitmap>(5, 3);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 5; ++x) bitmap->Row(y)[x] = 0xFF000000 | Pixel(y * 5 + x + 1) * 0x0A0B0C;
+  }
+  bitmap->opaque = true;
+  const struct {
+    Transform2 place;
+    int x;  // Where the bitmap's left column lands.
+    bool mirrored;
+  } cases[] = {{Transform2::Move({7, 2}), 7, false}, {Transform2::Of({17, 2}, 0, {-1, 1}), 16, true}};
+  for (const auto& c : cases) {
+    Bitmap target(24, 6);
+    const Quad quad{bitmap, bitmap->Bounds().ToRect(), c.place,
+                    PixelRect::Of(c.place.Bounds(bitmap->Bounds().ToRect()))};
+    DrawQuad(quad, target.Bounds(), target.surface());
+    for (int y = 0; y < 3; ++y) {
+      for (int x = 0; x < 5; ++x) {
+        ASSERT_EQ(target.Row(y + 2)[c.mirrored ? c.x - x : c.x + x], bitmap->Row(y)[x]) << x << "," << y;
+      }
+    }
+  }
+
+  // A picture that moves, put at a scale that is 1 but for the last bits, is copied onto whole pixels.
+  Painter painter;
+  const Sprite gem = Sprite::Load("Icons/gem");
+  constexpr Vec2 kWide{1280, 720};  // Where the picture is not large enough to move in whole pixels anyway.
+  for (const float x : {10.f, 11.f}) {
+    DrawList list;
+    list.Reset(kWide);
+    list.Draw(gem, {0, 0, gem.Size().x / 2, gem.Size().y / 2}, Transform2::Of({x, 4}, 0, {2.0000005f, 1.9999995f}), {});
+    const std::vector<Quad>& quads = painter.Paint(list, kWide);
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(quads[0].transform, Transform2::Move({x, 4}));
+  }
+}
+
 TEST(Renderer, FiltersWithoutDarkFringes) {
   for (const float degrees : {0.f, 17.f}) {
     const auto picture = Render([&](DrawList& list) {

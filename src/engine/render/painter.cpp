@@ -43,6 +43,19 @@ Transform2 MapOntoPixels(const Rect& from, Rect to, const Transform2& like) {
   return MapOnto(from, to);
 }
 
+// A bitmap put on the screen at its own size, so nearly onto whole pixels that across all of it the difference is less
+// than a filter can show, is copied. Products of transforms seldom give exactly 1, and filtering costs several times as
+// much.
+void SnapOntoPixels(Quad& quad) {
+  Transform2& t = quad.transform;
+  if (!quad.bitmap || t.b != 0 || t.c != 0) return;
+  const float least = 1.f / 256, side = float(std::max(quad.bitmap->width, quad.bitmap->height));
+  const auto near = [least](float v) { return std::abs(v - std::round(v)) < least; };
+  if (std::abs(t.a - 1) * side < least && std::abs(t.d - 1) * side < least && near(t.tx) && near(t.ty)) {
+    t = Transform2::Move({std::round(t.tx), std::round(t.ty)});
+  }
+}
+
 bool HasEffects(const DrawCommand& command) {
   const lk::Paint& paint = command.paint;
   return command.kind != DrawCommand::Kind::Text &&
@@ -274,6 +287,7 @@ void Painter::Add(const DrawCommand& command, Quad quad) {
   // Letters and the parts of a sheet have a clear margin of their own.
   const bool is_part = command.kind == DrawCommand::Kind::Picture && command.source.Size() != command.picture->size;
   if (!quad.IsUpright() && !is_part && command.kind != DrawCommand::Kind::Text) SoftenEdges(quad);
+  SnapOntoPixels(quad);
   quad.bounds = PixelRect::Of(quad.transform.Bounds(quad.source)).Intersect(PixelRect::Of(command.clip));
   quad.color = ToPixel(command.paint.color);
   quad.blend = command.paint.blend;

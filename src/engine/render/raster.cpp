@@ -156,7 +156,9 @@ class Sampler {
  public:
   Sampler(const Quad& quad, const Reach& reach) : quad_(quad), inverse_(quad.transform.Inverse()), reach_(reach) {
     const Transform2& t = quad.transform;
-    direct_ = quad.IsUpright() && t.a == 1 && t.d == 1 && t.tx == std::floor(t.tx) && t.ty == std::floor(t.ty);
+    const bool whole = quad.IsUpright() && t.d == 1 && t.tx == std::floor(t.tx) && t.ty == std::floor(t.ty);
+    direct_ = whole && t.a == 1;
+    mirrored_ = whole && t.a == -1;
     if (!quad.bitmap) return;
     const PixelRect from = SourcePixels(quad);
     x_ = {0, Fixed(inverse_.a), from.left << 16, (from.right - 1) << 16};
@@ -175,7 +177,7 @@ class Sampler {
 
   // Asks at once for all the source's pixels that the box may need, which a frame seldom finds still in the caches.
   void Fetch(const PixelRect& box) const {
-    if (!quad_.bitmap || direct_) return;
+    if (!quad_.bitmap || direct_ || mirrored_) return;
     const Bitmap& bitmap = *quad_.bitmap;
     const PixelRect from = SourcePixels(quad_);
     const PixelRect need = PixelRect::Of(inverse_.Bounds(box.ToRect()));
@@ -192,6 +194,12 @@ class Sampler {
   const Pixel* Sample(int x, int y, int count) {
     const Bitmap& bitmap = *quad_.bitmap;
     if (direct_) return bitmap.Row(y - int(quad_.transform.ty)) + (x - int(quad_.transform.tx));
+    if (mirrored_) {
+      // Filtering would take each pixel whole as well: the screen's pixel x shows the bitmap's tx - 1 - x.
+      std::reverse_copy(bitmap.Row(y - int(quad_.transform.ty)) + (int(quad_.transform.tx) - x - count),
+                        bitmap.Row(y - int(quad_.transform.ty)) + (int(quad_.transform.tx) - x), sampled_);
+      return sampled_;
+    }
 
     Place(x, y);
     const int left = std::min(x_.At(0), x_.At(count - 1)) >> 16;
@@ -224,7 +232,7 @@ class Sampler {
   const Quad& quad_;
   Transform2 inverse_;
   const Reach& reach_;
-  bool direct_;
+  bool direct_, mirrored_;
   Walk x_{}, y_{};
   Pixel between_[2 * kChunk], sampled_[kChunk];
 };
