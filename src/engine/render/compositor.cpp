@@ -107,6 +107,17 @@ PixelRect Compositor::DirtyArea(const Tile& tile) {
     --high_before;
     --high_now;
   }
+  // Where the lowest quad that changed covers the tile and is new or gone, all of it is dirty. So it is on most frames
+  // of a shaking screen, whose lists are long to match.
+  const auto fills = [&](const std::vector<uint64_t>& digests, const std::vector<PixelRect>& at, size_t end,
+                         const std::vector<uint64_t>& others, size_t others_end) {
+    return low < end && at[low] == tile.area &&
+           std::find(others.begin() + low, others.begin() + others_end, digests[low]) == others.begin() + others_end;
+  };
+  if (fills(tile.drawn, tile.drawn_at, high_before, tile.wanted, high_now) ||
+      fills(tile.wanted, tile.wanted_at, high_now, tile.drawn, high_before)) {
+    return tile.area;
+  }
   before_.assign(tile.drawn.begin() + low, tile.drawn.begin() + high_before);
   after_.assign(tile.wanted.begin() + low, tile.wanted.begin() + high_now);
   std::sort(before_.begin(), before_.end());
