@@ -181,7 +181,9 @@ TEST(Renderer, RedrawingOnlyWhatChangedGivesTheWholePicture) {
   Bitmap kept(kScreen.x, kScreen.y);
   DrawList list;
   int order[] = {0, 3, 6};
+  Rect cover;  // Opaque, above all, so that what changes beneath it does not show.
   for (int frame = 0; frame < 150; ++frame) {
+    if (random.Chance(0.1)) cover = {random.Range(-20.f, 300.f), random.Range(-20.f, 180.f), 70, 45};
     // Mirrored, turned, tiny and far off the screen too.
     const float size = random.Chance(0.1) ? random.Range(0.f, 30.f) : random.Range(0.f, 1.5f);
     places[random.Range(0, 9)] =
@@ -195,6 +197,7 @@ TEST(Renderer, RedrawingOnlyWhatChangedGivesTheWholePicture) {
       list.Fill({0, 0, 40, 10}, places[i + 1], {{1, 0, 1, 0.5f}});
       list.DrawText(label, {0, 0, label->size.x, label->size.y}, places[i + 2], kWhite, 3, kBlack);
     }
+    list.Fill(cover, {}, {{0.25f, 0.25f, 0.25f, 1}});
     const std::vector<Quad>& quads = painter.Paint(list, kScreen);
     compositor.Draw(quads, kept.surface());
     Bitmap fresh(kScreen.x, kScreen.y);

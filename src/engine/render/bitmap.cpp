@@ -198,8 +198,10 @@ const Outline& Bitmap::OutlineOf(const PixelRect& area) const {
   const PixelRect within = area.Intersect(Bounds());
   PixelRect box{within.right, within.bottom, within.left, within.top};
   Outline found{.sum_low = INT_MAX, .sum_high = INT_MIN, .difference_low = INT_MAX, .difference_high = INT_MIN};
+  bool opaque = !within.Empty();
   for (int y = within.top; y < within.bottom; ++y) {
     const Pixel* row = Row(y);
+    opaque = opaque && std::all_of(row + within.left, row + within.right, [](Pixel p) { return p >= kOpaqueBlack; });
     const Pixel* first = std::find_if(row + within.left, row + within.right, [](Pixel p) { return p != 0; });
     if (first == row + within.right) continue;
     const Pixel* last =
@@ -215,6 +217,7 @@ const Outline& Bitmap::OutlineOf(const PixelRect& area) const {
   }
   found.box = box.Empty() ? PixelRect{} : box;
   if (found.box.Empty()) found = {};
+  found.opaque = opaque;
   if (visible_.size() == kKept) visible_.clear();
   return visible_.emplace_back(area, found).second;
 }

@@ -44,6 +44,7 @@ struct Surface {
 struct Outline {
   PixelRect box;
   int sum_low = 0, sum_high = -1, difference_low = 0, difference_high = -1;
+  bool opaque = false;  // Every pixel of the area is.
 
   bool operator==(const Outline&) const = default;
 };

@@ -27,7 +27,20 @@ PixelRect Around(const PixelRect& a, const PixelRect& b) {
 
 int64_t AreaOf(const PixelRect& area) { return int64_t(area.Width()) * area.Height(); }
 
-bool Hides(const Quad& quad, const PixelRect& area) { return quad.bounds.Intersect(area) == area && quad.IsOpaque(); }
+bool Hides(const Reach& reach, const PixelRect& area) { return reach.opaque && reach.screen.Intersect(area) == area; }
+
+// Leaves out of `dirty` what the opaque `cover` hides, where that leaves a rectangle.
+PixelRect Uncovered(PixelRect dirty, const PixelRect& cover) {
+  if (cover.left <= dirty.left && cover.right >= dirty.right) {
+    if (cover.top <= dirty.top) dirty.top = std::max(dirty.top, cover.bottom);
+    if (cover.bottom >= dirty.bottom) dirty.bottom = std::min(dirty.bottom, cover.top);
+  }
+  if (cover.top <= dirty.top && cover.bottom >= dirty.bottom) {
+    if (cover.left <= dirty.left) dirty.left = std::max(dirty.left, cover.right);
+    if (cover.right >= dirty.right) dirty.right = std::min(dirty.right, cover.left);
+  }
+  return dirty.Empty() ? PixelRect{} : dirty;
+}
 
 void CopyArea(const Surface& from, const PixelRect& area, const Surface& to) {
   for (int y = area.top; y < area.bottom; ++y) {
@@ -114,9 +127,16 @@ PixelRect Compositor::DirtyArea(const Tile& tile) {
     return low < end && at[low] == tile.area &&
            std::find(others.begin() + low, others.begin() + others_end, digests[low]) == others.begin() + others_end;
   };
+  // Where a quad above all those that changed is opaque, nothing beneath it shows.
+  const auto uncovered = [&](PixelRect dirty) {
+    for (size_t j = high_now; j < tile.wanted.size() && !dirty.Empty(); ++j) {
+      if (reaches_[tile.quads[j]].opaque) dirty = Uncovered(dirty, tile.wanted_at[j]);
+    }
+    return dirty;
+  };
   if (fills(tile.drawn, tile.drawn_at, high_before, tile.wanted, high_now) ||
       fills(tile.wanted, tile.wanted_at, high_now, tile.drawn, high_before)) {
-    return tile.area;
+    return uncovered(tile.area);
   }
   before_.assign(tile.drawn.begin() + low, tile.drawn.begin() + high_before);
   after_.assign(tile.wanted.begin() + low, tile.wanted.begin() + high_now);
@@ -148,7 +168,7 @@ PixelRect Compositor::DirtyArea(const Tile& tile) {
   for (size_t j = low; j < high_now; ++j) {
     if (!in_order || !stays(before_, tile.wanted[j])) add(tile.wanted_at[j]);
   }
-  return dirty;
+  return uncovered(dirty);
 }
 
 void Compositor::Keep(Tile& tile, const std::vector<Quad>& quads) {
@@ -166,7 +186,7 @@ void Compositor::Keep(Tile& tile, const std::vector<Quad>& quads) {
   size_t from = tile.kept;
   if (tile.kept == 0 || tile.kept > same) {
     from = same;
-    while (from > 0 && !Hides(quads[tile.quads[from - 1]], tile.area)) --from;
+    while (from > 0 && !Hides(reaches_[tile.quads[from - 1]], tile.area)) --from;
     if (from == 0) {
       DrawQuad({.bounds = tile.area, .color = kOpaqueBlack}, tile.area, kept);
     } else {
@@ -194,8 +214,8 @@ size_t Compositor::DrawRun(size_t first, size_t end, const std::vector<Quad>& qu
   size_t start = 0;
   if (tiles_[first].kept == 0) {
     for (; joins(last); ++last) join(last);
-    auto top = std::find_if(quads.rbegin(), quads.rend(), [&](const Quad& quad) { return Hides(quad, area); });
-    start = quads.rend() - top;
+    start = quads.size();
+    while (start > 0 && !Hides(reaches_[start - 1], area)) --start;
     if (start == 0) {
       DrawQuad({.bounds = area, .color = kOpaqueBlack}, area, target);
     } else {

@@ -262,17 +262,21 @@ float SliceCover(Vec2 at, Vec2 edge, bool over_half) {
 }  // namespace
 
 Reach ReachOf(const Quad& quad, Raster raster) {
-  if (raster == Raster::Plain || !quad.bitmap || quad.IsOpaque()) return {quad.source, quad.bounds};
+  if (raster == Raster::Plain || !quad.bitmap || quad.IsOpaque()) return {quad.source, quad.bounds, quad.IsOpaque()};
   const Outline outline = quad.bitmap->OutlineOf(SourcePixels(quad));
   const PixelRect& visible = outline.box;
   if (visible.Empty()) return {};
+  // The filter takes only pixels of the source, so where all of them are opaque, so is every pixel it gives.
+  if (outline.opaque && quad.IsUpright() && quad.blend == Blend::Normal && quad.color >> 24 == 255) {
+    return {quad.source, quad.bounds, true};
+  }
   // A pixel whose centre lands further out than this from the visible ones is filtered from clear ones only.
   constexpr float kMargin = 2;
   Reach reach{Rect{float(visible.left) - kMargin, float(visible.top) - kMargin, visible.Width() + 2 * kMargin,
                    visible.Height() + 2 * kMargin}
                   .Intersect(quad.source)};
   if (quad.IsUpright()) {
-    if (reach.source == quad.source) return {reach.source, quad.bounds};
+    if (reach.source == quad.source) return {reach.source, quad.bounds, false};
   } else {
     // The pixel (x, y) spans [x, x + 1) by [y, y + 1), and with the margin around it x + y spans 2 + 4 margins.
     reach.sum_low = float(outline.sum_low) - 2 * kMargin;
@@ -306,7 +310,7 @@ void DrawQuad(const Quad& quad, const Reach& reach, const PixelRect& area, const
   if (box.Empty()) return;
   Sampler sampler(quad, reach);
   sampler.Fetch(box);
-  const bool opaque = quad.IsOpaque();
+  const bool opaque = reach.opaque;
   Pixel tinted[kChunk];
   if (!quad.bitmap) std::fill_n(tinted, kChunk, quad.color);
 

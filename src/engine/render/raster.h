@@ -13,6 +13,7 @@ enum class Raster { Fast, Plain };
 struct Reach {
   Rect source;
   PixelRect screen;
+  bool opaque = false;  // Nothing behind it shows anywhere on `screen`.
   float sum_low = -kEverywhere, sum_high = kEverywhere, difference_low = -kEverywhere, difference_high = kEverywhere;
 
   static constexpr float kEverywhere = 1e9f;
