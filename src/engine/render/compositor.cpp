@@ -176,6 +176,11 @@ void Compositor::Keep(Tile& tile, const std::vector<Quad>& quads) {
   const size_t same =
       std::mismatch(tile.wanted.begin(), tile.wanted.end(), tile.drawn.begin(), tile.drawn.end()).first -
       tile.wanted.begin();
+  // Only a stack that stood still on the frame before is kept, since a shaking screen would throw it away again.
+  if (same != std::exchange(tile.last_same, same)) {
+    if (tile.kept > same) tile.kept = 0;
+    return;
+  }
   if (same == 0 || tile.kept == same) {
     tile.kept = same;
     return;

@@ -24,6 +24,7 @@ class Compositor {
     std::vector<PixelRect> drawn_at, wanted_at;  // Where in the tile each of them reaches.
     std::vector<uint32_t> quads;                 // Where those of `wanted` are in the list.
     size_t kept = 0;                             // How many of them the kept picture holds.
+    size_t last_same = 0;                        // How many stayed the same when it last changed.
     bool changed = true, fresh = true;           // A fresh tile is not yet on the target at all.
     PixelRect dirty;                             // What has to be drawn anew.
   };
