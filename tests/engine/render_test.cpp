@@ -213,5 +213,38 @@ TEST(Painter, ShowsTheOldCopyOfALargePictureUntilTheSharpOneIsMade) {
   }
 }
 
+// Scenery laid out on whole pixels flips to a pixel wider now and then, as its edges round apart. Back at its old size,
+// it is the same copy put down one to one, whether it moves or rests, so it never has to be drawn again for nothing.
+TEST(Painter, KeepsALargePictureOnWholePixelsAfterItsSizeFlips) {
+  const Sprite backdrop = Sprite::Load("Backdrops/lobby");
+  for (const float width : {301.f, 317.f, 333.f, 347.f}) {
+    Painter painter;
+    Compositor compositor;
+    Bitmap kept(kScreen.x, kScreen.y);
+    DrawList list;
+    size_t changed = 0;
+    const auto draw = [&](float left, float extra) -> const Quad& {
+      list.Reset(kScreen);
+      list.Draw(backdrop, {left, 0, width + extra, 200}, {}, {});
+      const std::vector<Quad>& quads = painter.Paint(list, kScreen);
+      changed = compositor.Draw(quads, kept.surface()).size();
+      EXPECT_EQ(quads.size(), 1u);
+      return quads[0];
+    };
+    uint64_t copy = 0;
+    for (int frame = 0; frame < 40 && (frame == 0 || !painter.IsSettled()); ++frame) copy = draw(-10, 0).bitmap->id;
+    ASSERT_TRUE(painter.IsSettled()) << width;
+
+    draw(-10, 1);
+    for (int frame = 0; frame < 30; ++frame) {
+      const float left = frame < 5 ? -10.f - float(frame) : -15.f;
+      const Quad& quad = draw(left, 0);
+      EXPECT_EQ(quad.bitmap->id, copy) << width << ", frame " << frame;
+      EXPECT_EQ(quad.transform, Transform2::Move({left, 0})) << width << ", frame " << frame;
+      if (frame > 5) EXPECT_EQ(changed, 0u) << width << ", frame " << frame;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lk

@@ -31,6 +31,25 @@ bool IsUpright(const Transform2& t) { return t.b == 0 && t.c == 0; }
 // The next of the fixed scales, which are half an octave apart. A little spare detail keeps filtered pictures crisp.
 float LevelAbove(float scale) { return std::exp2(std::ceil(2 * std::log2(scale * 1.15f)) / 2); }
 
+// Within this of a whole pixel, a quad's edges and scale are taken as whole.
+constexpr float kLeastDrift = 1.f / 1024;
+bool IsNearWhole(float v) { return std::abs(v - std::round(v)) < kLeastDrift; }
+float Snapped(float v) { return IsNearWhole(v) ? std::round(v) : v; }
+
+// Rounding can leave a bitmap of just the size on the screen a hair off one to one. Filtering it gives the pixels of a
+// plain copy at far more cost, and its quad would differ from the one drawn once the picture counts as still.
+void SnapOntoPixels(Quad& quad) {
+  Transform2& t = quad.transform;
+  const Rect& s = quad.source;
+  if (!quad.bitmap || !quad.IsUpright() || std::abs(t.a - 1) * s.w >= kLeastDrift ||
+      std::abs(t.d - 1) * s.h >= kLeastDrift || !IsNearWhole(t.tx) || !IsNearWhole(t.ty)) {
+    return;
+  }
+  t = Transform2::Move({std::round(t.tx), std::round(t.ty)});
+  const float left = Snapped(s.x), top = Snapped(s.y);
+  quad.source = {left, top, Snapped(s.Right()) - left, Snapped(s.Bottom()) - top};
+}
+
 Transform2 MapOnto(const Rect& from, const Rect& to) {
   const float x = to.w / from.w, y = to.h / from.h;
   return {x, 0, 0, y, to.x - from.x * x, to.y - from.y * y};
@@ -163,7 +182,9 @@ void Painter::AddPicture(const DrawCommand& command) {
   const bool still = copyable && IsStill(&picture, pose, large ? kLargeRestFrames : 1);
   // A large picture is rounded up and then cut, so that layers laid side by side leave no gap.
   const Vec2 exact = large ? Vec2{std::ceil(size.x - 0.002f), std::ceil(size.y - 0.002f)} : size;
-  const Vec2 wanted = still ? exact : FilterableSize(picture, scale, large);
+  // A layer whose rounded size flips keeps to the copy of its size, not the other one stretched, once both exist.
+  const bool has_exact = large && copyable && cache_.Peek(KeyOf(CopyOf(picture, exact)));
+  const Vec2 wanted = still || has_exact ? exact : FilterableSize(picture, scale, large);
   const auto stand_in = StandIn(picture, wanted);
   const auto bitmap = stand_in ? stand_in : Scaled(picture, wanted);
   if (!bitmap) return;
@@ -274,6 +295,7 @@ void Painter::Add(const DrawCommand& command, Quad quad) {
   // Letters and the parts of a sheet have a clear margin of their own.
   const bool is_part = command.kind == DrawCommand::Kind::Picture && command.source.Size() != command.picture->size;
   if (!quad.IsUpright() && !is_part && command.kind != DrawCommand::Kind::Text) SoftenEdges(quad);
+  SnapOntoPixels(quad);
   quad.bounds = PixelRect::Of(quad.transform.Bounds(quad.source)).Intersect(PixelRect::Of(command.clip));
   quad.color = ToPixel(command.paint.color);
   quad.blend = command.paint.blend;
