@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "base/files.h"
@@ -6,6 +7,7 @@
 #include "engine/render/compositor.h"
 #include "engine/render/font.h"
 #include "engine/render/painter.h"
+#include "engine/render/presenter.h"
 
 namespace lk {
 namespace {
@@ -165,6 +167,33 @@ TEST(Renderer, RedrawingOnlyWhatChangedGivesTheWholePicture) {
   for (int frame = 0; frame < 15; ++frame) compositor.Draw(painter.Paint(list, kScreen), kept.surface());
   EXPECT_TRUE(painter.IsSettled());
   EXPECT_TRUE(compositor.Draw(painter.Paint(list, kScreen), kept.surface()).empty());
+}
+
+// A window of another pixel format is given only the areas that changed, each converted as the whole would be.
+TEST(SoftwarePresenter, ConvertsOnlyTheAreasThatChanged) {
+  Bitmap picture(40, 30);
+  for (int i = 0; i < picture.width * picture.height; ++i) picture.Row(0)[i] = 0xFF000000 | Pixel(i * 0x10305);
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> window(
+      SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 16, SDL_PIXELFORMAT_RGB565), SDL_FreeSurface),
+      whole(SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 16, SDL_PIXELFORMAT_RGB565), SDL_FreeSurface);
+  ASSERT_TRUE(window && whole);
+  SDL_FillRect(window.get(), nullptr, 0x1234);
+  const SDL_Rect areas[] = {{0, 0, 7, 5}, {33, 20, 7, 10}, {10, 12, 1, 1}};
+  CopyConverted(picture.surface(), areas, 3, *window);
+  SDL_ConvertPixels(40, 30, SDL_PIXELFORMAT_RGB888, picture.Row(0), 40 * 4, SDL_PIXELFORMAT_RGB565, whole->pixels,
+                    whole->pitch);
+
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      const SDL_Point at{x, y};
+      const bool changed = std::any_of(std::begin(areas), std::end(areas),
+                                       [&](const SDL_Rect& area) { return SDL_PointInRect(&at, &area); });
+      const auto pixel = [&](SDL_Surface* surface) {
+        return static_cast<const Uint16*>(surface->pixels)[y * surface->pitch / 2 + x];
+      };
+      EXPECT_EQ(pixel(window.get()), changed ? pixel(whole.get()) : 0x1234) << x << ", " << y;
+    }
+  }
 }
 
 TEST(BitmapCache, DropsWhatWasUsedLongestAgoButNothingInUse) {
