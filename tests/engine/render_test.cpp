@@ -242,11 +242,11 @@ TEST(Painter, ShowsTheOldCopyOfALargePictureUntilTheSharpOneIsMade) {
   }
 }
 
-// Scenery laid out on whole pixels flips to a pixel wider now and then, as its edges round apart. Back at its old size,
-// it is the same copy put down one to one, whether it moves or rests, so it never has to be drawn again for nothing.
-TEST(Painter, KeepsALargePictureOnWholePixelsAfterItsSizeFlips) {
+// Scenery laid out on whole pixels flips to a pixel wider now and then, as its edges round apart. Back at a size it has
+// a copy of, it is that copy put down one to one, whether it moves or rests, so it is never drawn again for nothing.
+TEST(Painter, KeepsALargePictureToTheCopyOfItsSizeAfterItFlips) {
   const Sprite backdrop = Sprite::Load("Backdrops/lobby");
-  for (const float width : {301.f, 317.f, 333.f, 347.f}) {
+  for (const float width : {301.f, 317.f, 322.f, 333.f, 347.f, 359.f}) {
     Painter painter;
     Compositor compositor;
     Bitmap kept(kScreen.x, kScreen.y);
@@ -260,11 +260,15 @@ TEST(Painter, KeepsALargePictureOnWholePixelsAfterItsSizeFlips) {
       EXPECT_EQ(quads.size(), 1u);
       return quads[0];
     };
+    // Each size rests until its sharp copy has been made, the wider one last.
     uint64_t copy = 0;
-    for (int frame = 0; frame < 40 && (frame == 0 || !painter.IsSettled()); ++frame) copy = draw(-10, 0).bitmap->id;
-    ASSERT_TRUE(painter.IsSettled()) << width;
+    for (const float extra : {0.f, 1.f}) {
+      do {
+        const uint64_t id = draw(-10, extra).bitmap->id;
+        if (extra == 0) copy = id;
+      } while (!painter.IsSettled());
+    }
 
-    draw(-10, 1);
     for (int frame = 0; frame < 30; ++frame) {
       const float left = frame < 5 ? -10.f - float(frame) : -15.f;
       const Quad& quad = draw(left, 0);

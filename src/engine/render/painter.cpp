@@ -31,25 +31,6 @@ bool IsUpright(const Transform2& t) { return t.b == 0 && t.c == 0; }
 // The next of the fixed scales, which are half an octave apart. A little spare detail keeps filtered pictures crisp.
 float LevelAbove(float scale) { return std::exp2(std::ceil(2 * std::log2(scale * 1.15f)) / 2); }
 
-// Within this of a whole pixel, a quad's edges and scale are taken as whole.
-constexpr float kLeastDrift = 1.f / 1024;
-bool IsNearWhole(float v) { return std::abs(v - std::round(v)) < kLeastDrift; }
-float Snapped(float v) { return IsNearWhole(v) ? std::round(v) : v; }
-
-// Rounding can leave a bitmap of just the size on the screen a hair off one to one. Filtering it gives the pixels of a
-// plain copy at far more cost, and its quad would differ from the one drawn once the picture counts as still.
-void SnapOntoPixels(Quad& quad) {
-  Transform2& t = quad.transform;
-  const Rect& s = quad.source;
-  if (!quad.bitmap || !quad.IsUpright() || std::abs(t.a - 1) * s.w >= kLeastDrift ||
-      std::abs(t.d - 1) * s.h >= kLeastDrift || !IsNearWhole(t.tx) || !IsNearWhole(t.ty)) {
-    return;
-  }
-  t = Transform2::Move({std::round(t.tx), std::round(t.ty)});
-  const float left = Snapped(s.x), top = Snapped(s.y);
-  quad.source = {left, top, Snapped(s.Right()) - left, Snapped(s.Bottom()) - top};
-}
-
 Transform2 MapOnto(const Rect& from, const Rect& to) {
   const float x = to.w / from.w, y = to.h / from.h;
   return {x, 0, 0, y, to.x - from.x * x, to.y - from.y * y};
@@ -60,6 +41,19 @@ Transform2 MapOntoPixels(const Rect& from, Rect to, const Transform2& like) {
   if (like.a < 0) to = {to.Right(), to.y, -to.w, to.h};
   if (like.d < 0) to = {to.x, to.Bottom(), to.w, -to.h};
   return MapOnto(from, to);
+}
+
+// A bitmap put on the screen at its own size, so nearly onto whole pixels that across all of it the difference is less
+// than a filter can show, is copied. Products of transforms seldom give exactly 1, and filtering costs several times as
+// much.
+void SnapOntoPixels(Quad& quad) {
+  Transform2& t = quad.transform;
+  if (!quad.bitmap || t.b != 0 || t.c != 0) return;
+  const float least = 1.f / 256, side = float(std::max(quad.bitmap->width, quad.bitmap->height));
+  const auto near = [least](float v) { return std::abs(v - std::round(v)) < least; };
+  if (std::abs(t.a - 1) * side < least && std::abs(t.d - 1) * side < least && near(t.tx) && near(t.ty)) {
+    t = Transform2::Move({std::round(t.tx), std::round(t.ty)});
+  }
 }
 
 bool HasEffects(const DrawCommand& command) {
