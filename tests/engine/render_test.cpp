@@ -274,7 +274,9 @@ TEST(Painter, KeepsALargePictureToTheCopyOfItsSizeAfterItFlips) {
       const Quad& quad = draw(left, 0);
       EXPECT_EQ(quad.bitmap->id, copy) << width << ", frame " << frame;
       EXPECT_EQ(quad.transform, Transform2::Move({left, 0})) << width << ", frame " << frame;
-      if (frame > 5) EXPECT_EQ(changed, 0u) << width << ", frame " << frame;
+      if (frame > 5) {
+        EXPECT_EQ(changed, 0u) << width << ", frame " << frame;
+      }
     }
   }
 }
