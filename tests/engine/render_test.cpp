@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "base/files.h"
@@ -6,6 +7,7 @@
 #include "engine/render/compositor.h"
 #include "engine/render/font.h"
 #include "engine/render/painter.h"
+#include "engine/render/presenter.h"
 
 namespace lk {
 namespace {
@@ -210,6 +212,33 @@ TEST(Renderer, RedrawingOnlyWhatChangedGivesTheWholePicture) {
   EXPECT_TRUE(compositor.Draw(painter.Paint(list, kScreen), kept.surface()).empty());
 }
 
+// A window of another pixel format is given only the areas that changed, each converted as the whole would be.
+TEST(SoftwarePresenter, ConvertsOnlyTheAreasThatChanged) {
+  Bitmap picture(40, 30);
+  for (int i = 0; i < picture.width * picture.height; ++i) picture.Row(0)[i] = 0xFF000000 | Pixel(i * 0x10305);
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> window(
+      SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 16, SDL_PIXELFORMAT_RGB565), SDL_FreeSurface),
+      whole(SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 16, SDL_PIXELFORMAT_RGB565), SDL_FreeSurface);
+  ASSERT_TRUE(window && whole);
+  SDL_FillRect(window.get(), nullptr, 0x1234);
+  const SDL_Rect areas[] = {{0, 0, 7, 5}, {33, 20, 7, 10}, {10, 12, 1, 1}};
+  CopyConverted(picture.surface(), areas, 3, *window);
+  SDL_ConvertPixels(40, 30, SDL_PIXELFORMAT_RGB888, picture.Row(0), 40 * 4, SDL_PIXELFORMAT_RGB565, whole->pixels,
+                    whole->pitch);
+
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      const SDL_Point at{x, y};
+      const bool changed = std::any_of(std::begin(areas), std::end(areas),
+                                       [&](const SDL_Rect& area) { return SDL_PointInRect(&at, &area); });
+      const auto pixel = [&](SDL_Surface* surface) {
+        return static_cast<const Uint16*>(surface->pixels)[y * surface->pitch / 2 + x];
+      };
+      EXPECT_EQ(pixel(window.get()), changed ? pixel(whole.get()) : 0x1234) << x << ", " << y;
+    }
+  }
+}
+
 TEST(BitmapCache, DropsWhatWasUsedLongestAgoButNothingInUse) {
   BitmapCache cache;
   const auto use = [&](uint64_t key) { cache.Get(key, [] { return std::make_shared<Bitmap>(10, 10); }); };
@@ -253,6 +282,45 @@ TEST(Painter, ShowsTheOldCopyOfALargePictureUntilTheSharpOneIsMade) {
       ASSERT_EQ(painter.Paint(list, kScreen).size(), 1u);
     } while (!painter.IsSettled());
     EXPECT_EQ(painter.Paint(list, kScreen)[0].bitmap->width, std::lround(kScreen.x * zoom));
+  }
+}
+
+// Scenery laid out on whole pixels flips to a pixel wider now and then, as its edges round apart. Back at a size it has
+// a copy of, it is that copy put down one to one, whether it moves or rests, so it is never drawn again for nothing.
+TEST(Painter, KeepsALargePictureToTheCopyOfItsSizeAfterItFlips) {
+  const Sprite backdrop = Sprite::Load("Backdrops/lobby");
+  for (const float width : {301.f, 317.f, 322.f, 333.f, 347.f, 359.f}) {
+    Painter painter;
+    Compositor compositor;
+    Bitmap kept(kScreen.x, kScreen.y);
+    DrawList list;
+    size_t changed = 0;
+    const auto draw = [&](float left, float extra) -> const Quad& {
+      list.Reset(kScreen);
+      list.Draw(backdrop, {left, 0, width + extra, 200}, {}, {});
+      const std::vector<Quad>& quads = painter.Paint(list, kScreen);
+      changed = compositor.Draw(quads, kept.surface()).size();
+      EXPECT_EQ(quads.size(), 1u);
+      return quads[0];
+    };
+    // Each size rests until its sharp copy has been made, the wider one last.
+    uint64_t copy = 0;
+    for (const float extra : {0.f, 1.f}) {
+      do {
+        const uint64_t id = draw(-10, extra).bitmap->id;
+        if (extra == 0) copy = id;
+      } while (!painter.IsSettled());
+    }
+
+    for (int frame = 0; frame < 30; ++frame) {
+      const float left = frame < 5 ? -10.f - float(frame) : -15.f;
+      const Quad& quad = draw(left, 0);
+      EXPECT_EQ(quad.bitmap->id, copy) << width << ", frame " << frame;
+      EXPECT_EQ(quad.transform, Transform2::Move({left, 0})) << width << ", frame " << frame;
+      if (frame > 5) {
+        EXPECT_EQ(changed, 0u) << width << ", frame " << frame;
+      }
+    }
   }
 }
 

@@ -176,7 +176,9 @@ void Painter::AddPicture(const DrawCommand& command) {
   const bool still = copyable && IsStill(&picture, pose, large ? kLargeRestFrames : 1);
   // A large picture is rounded up and then cut, so that layers laid side by side leave no gap.
   const Vec2 exact = large ? Vec2{std::ceil(size.x - 0.002f), std::ceil(size.y - 0.002f)} : size;
-  const Vec2 wanted = still ? exact : FilterableSize(picture, scale, large);
+  // A layer whose rounded size flips keeps to the copy of its size, not the other one stretched, once both exist.
+  const bool has_exact = large && copyable && cache_.Peek(KeyOf(CopyOf(picture, exact)));
+  const Vec2 wanted = still || has_exact ? exact : FilterableSize(picture, scale, large);
   const auto stand_in = StandIn(picture, wanted);
   const auto bitmap = stand_in ? stand_in : Scaled(picture, wanted);
   if (!bitmap) return;

@@ -2,6 +2,8 @@
 
 #include "engine/render/quad.h"
 
+struct SDL_Rect;
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace lk {
@@ -22,5 +24,7 @@ class Presenter {
 // Nothing when the window has no accelerated renderer, or only an emulated one and that is not wanted.
 std::unique_ptr<Presenter> MakeGpuPresenter(SDL_Window* window, bool accept_emulation);
 std::unique_ptr<Presenter> MakeSoftwarePresenter(SDL_Window* window);
+// Copies those areas of `from` to the same places on `to`, in its pixel format.
+void CopyConverted(const Surface& from, const SDL_Rect* areas, int count, SDL_Surface& to);
 
 }  // namespace lk

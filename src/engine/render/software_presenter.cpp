@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <span>
+
 #include "engine/render/compositor.h"
 #include "engine/render/presenter.h"
 #include "engine/render/raster.h"
@@ -32,10 +34,7 @@ class SoftwarePresenter : public Presenter {
       DrawEnlarged(quads, size, target);
     }
     if (changed_.empty()) return;
-    if (!native) {
-      SDL_ConvertPixels(screen->w, screen->h, SDL_PIXELFORMAT_RGB888, target.pixels, target.stride * int(sizeof(Pixel)),
-                        format, screen->pixels, screen->pitch);
-    }
+    if (!native) CopyConverted(target, changed_.data(), int(changed_.size()), *screen);
     SDL_UpdateWindowSurfaceRects(window_, changed_.data(), int(changed_.size()));
   }
 
@@ -69,6 +68,14 @@ class SoftwarePresenter : public Presenter {
 };
 
 }  // namespace
+
+void CopyConverted(const Surface& from, const SDL_Rect* areas, int count, SDL_Surface& to) {
+  const int pitch = from.stride * int(sizeof(Pixel)), size = to.format->BytesPerPixel;
+  for (const SDL_Rect& area : std::span(areas, size_t(count))) {
+    SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGB888, from.Row(area.y) + area.x, pitch, to.format->format,
+                      static_cast<Uint8*>(to.pixels) + area.y * to.pitch + area.x * size, to.pitch);
+  }
+}
 
 std::unique_ptr<Presenter> MakeSoftwarePresenter(SDL_Window* window) {
   // Left to itself, SDL would copy the picture through OpenGL even where that is emulated.
