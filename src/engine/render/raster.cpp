@@ -14,6 +14,11 @@ ROW_LOOP void Cover(const Pixel* __restrict from, Pixel* __restrict to, int coun
   for (int i = 0; i < count; ++i) to[i] = Over(from[i], to[i]);
 }
 
+// Out of line: inlined, a memcpy of up to a chunk becomes a string move a word at a time, slower than the library's.
+ROW_LOOP void Copy(const Pixel* __restrict from, Pixel* __restrict to, int count) {
+  for (int i = 0; i < count; ++i) to[i] = from[i];
+}
+
 ROW_LOOP void Add(const Pixel* __restrict from, Pixel* __restrict to, int count) {
   const auto* light = reinterpret_cast<const uint8_t*>(from);
   auto* channels = reinterpret_cast<uint8_t*>(to);
@@ -254,7 +259,7 @@ void DrawQuad(const Quad& quad, const Reach& reach, const PixelRect& area, const
       }
       Pixel* to = target.Row(y) + x;
       if (opaque) {
-        std::memcpy(to, from, count * sizeof(Pixel));
+        Copy(from, to, count);
       } else {
         quad.blend == Blend::Add ? Add(from, to, count) : Cover(from, to, count);
       }
