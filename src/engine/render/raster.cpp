@@ -161,7 +161,8 @@ class Sampler {
     const int left = std::min(x_.At(0), x_.At(count - 1)) >> 16;
     const int span = Walk::Next(std::max(x_.At(0), x_.At(count - 1))) + 1 - left;
     if (y_.step != 0 || span > int(std::size(between_))) {
-      SampleSlanted(bitmap.Row(0), bitmap.width, x_, y_, sampled_, count);
+      // In whole blocks of eight, which spares the loops their ends; the walk keeps the extra pixels within the source.
+      SampleSlanted(bitmap.Row(0), bitmap.width, x_, y_, sampled_, (count + 7) & ~7);
       return sampled_;
     }
     const int v = y_.At(0), shift = left << 16;
