@@ -167,7 +167,8 @@ class Sampler {
     }
     const int v = y_.At(0), shift = left << 16;
     MixRows(bitmap.Row(v >> 16) + left, bitmap.Row(Walk::Next(v)) + left, Walk::Share(v), between_, span);
-    if (std::equal(between_ + 1, between_ + span, between_)) {
+    // The ends differ in most rows, which spares them the comparison of the whole.
+    if (between_[0] == between_[span - 1] && std::equal(between_ + 1, between_ + span, between_)) {
       std::fill_n(sampled_, count, between_[0]);  // The usual middle of a panel.
     } else {
       SampleRow(between_, {x_.at - shift, x_.step, x_.low - shift, x_.high - shift}, sampled_, count);
