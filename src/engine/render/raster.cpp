@@ -10,22 +10,23 @@ namespace {
 constexpr int kChunk = 256;
 constexpr float kFixedOne = 65536;
 
-ROW_LOOP void Cover(const Pixel* __restrict from, Pixel* __restrict to, int count) {
+inline void Cover(const Pixel* __restrict from, Pixel* __restrict to, int count) {
   for (int i = 0; i < count; ++i) to[i] = Over(from[i], to[i]);
 }
 
-// Out of line: inlined, a memcpy of up to a chunk becomes a string move a word at a time, slower than the library's.
-ROW_LOOP void Copy(const Pixel* __restrict from, Pixel* __restrict to, int count) {
+// A loop, which becomes a call of the library's memcpy; GCC expands a memcpy of at most a chunk in place, as a string
+// move a word at a time, which is slower.
+inline void Copy(const Pixel* __restrict from, Pixel* __restrict to, int count) {
   for (int i = 0; i < count; ++i) to[i] = from[i];
 }
 
-ROW_LOOP void Add(const Pixel* __restrict from, Pixel* __restrict to, int count) {
+inline void Add(const Pixel* __restrict from, Pixel* __restrict to, int count) {
   const auto* light = reinterpret_cast<const uint8_t*>(from);
   auto* channels = reinterpret_cast<uint8_t*>(to);
   for (int i = 0; i < count * 4; ++i) channels[i] += std::min<uint8_t>(light[i], ~channels[i]);
 }
 
-ROW_LOOP void Tint(const Pixel* __restrict from, Pixel color, Pixel* __restrict to, int count) {
+inline void Tint(const Pixel* __restrict from, Pixel color, Pixel* __restrict to, int count) {
   const Pixel a = ShareOf(color >> 24), r = ShareOf(color >> 16 & 255), g = ShareOf(color >> 8 & 255);
   const Pixel b = ShareOf(color & 255);
   for (int i = 0; i < count; ++i) {
@@ -36,8 +37,8 @@ ROW_LOOP void Tint(const Pixel* __restrict from, Pixel color, Pixel* __restrict 
   }
 }
 
-ROW_LOOP void MixRows(const Pixel* __restrict upper, const Pixel* __restrict lower, Pixel share, Pixel* __restrict to,
-                      int count) {
+inline void MixRows(const Pixel* __restrict upper, const Pixel* __restrict lower, Pixel share, Pixel* __restrict to,
+                    int count) {
   for (int i = 0; i < count; ++i) to[i] = Mix(upper[i], lower[i], share);
 }
 
@@ -51,7 +52,7 @@ struct Walk {
   static Pixel Share(int position) { return position >> 8 & 255; }
 };
 
-ROW_LOOP void SampleRow(const Pixel* __restrict row, Walk x, Pixel* __restrict to, int count) {
+inline void SampleRow(const Pixel* __restrict row, Walk x, Pixel* __restrict to, int count) {
   for (int i = 0; i < count; ++i) {
     const int u = x.At(i);
     to[i] = Mix(row[u >> 16], row[Walk::Next(u)], Walk::Share(u));
@@ -60,8 +61,7 @@ ROW_LOOP void SampleRow(const Pixel* __restrict row, Walk x, Pixel* __restrict t
 
 // Only the fetching cannot be vectorised, so it has a loop of its own and takes two neighbours at a time. Where the
 // second lies outside the source, its share is 0.
-ROW_LOOP void SampleSlanted(const Pixel* __restrict pixels, int stride, Walk x, Walk y, Pixel* __restrict to,
-                            int count) {
+inline void SampleSlanted(const Pixel* __restrict pixels, int stride, Walk x, Walk y, Pixel* __restrict to, int count) {
   int upper_at[kChunk], lower_at[kChunk];
   for (int i = 0; i < count; ++i) {
     const int left = x.At(i) >> 16, v = y.At(i);
@@ -103,8 +103,8 @@ PixelRect SourcePixels(const Quad& quad) {
 
 // Narrows the rows to where the pixels' centres fall within `from` of the source. A loop of its own, so that the
 // divisions are vectorised.
-ROW_LOOP void ClipRows(const Transform2& inverse, const Rect& from, int top, int count, int left, int right,
-                       int* __restrict firsts, int* __restrict lasts) {
+inline void ClipRows(const Transform2& inverse, const Rect& from, int top, int count, int left, int right,
+                     int* __restrict firsts, int* __restrict lasts) {
   for (int i = 0; i < count; ++i) {
     const Vec2 start = inverse({0.5f, float(top + i) + 0.5f});
     int first = left, last = right;
@@ -238,7 +238,8 @@ void DrawQuad(const Quad& quad, const PixelRect& area, const Surface& target, Ra
   DrawQuad(quad, ReachOf(quad, raster), area, target);
 }
 
-void DrawQuad(const Quad& quad, const Reach& reach, const PixelRect& area, const Surface& target) {
+ROW_LOOP __attribute__((flatten)) void DrawQuad(const Quad& quad, const Reach& reach, const PixelRect& area,
+                                                const Surface& target) {
   const PixelRect box = reach.screen.Intersect(area);
   if (box.Empty()) return;
   Sampler sampler(quad, reach);
