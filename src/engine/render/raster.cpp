@@ -138,7 +138,8 @@ class Sampler {
   }
 
   // Asks at once for all the source's pixels that the box may need, which a frame seldom finds still in the caches.
-  void Fetch(const PixelRect& box) const {
+  // Kept out of the inlined drawing, where its loop came out slower.
+  __attribute__((noinline)) void Fetch(const PixelRect& box) const {
     if (!quad_.bitmap || direct_) return;
     const Bitmap& bitmap = *quad_.bitmap;
     const PixelRect from = SourcePixels(quad_);
