@@ -11,17 +11,23 @@ constexpr int kChunk = 256;
 constexpr float kFixedOne = 65536;
 constexpr float kEverywhere = Reach::kEverywhere;
 
-ROW_LOOP void Cover(const Pixel* __restrict from, Pixel* __restrict to, int count) {
+inline void Cover(const Pixel* __restrict from, Pixel* __restrict to, int count) {
   for (int i = 0; i < count; ++i) to[i] = Over(from[i], to[i]);
 }
 
-ROW_LOOP void Add(const Pixel* __restrict from, Pixel* __restrict to, int count) {
+// A loop, which becomes a call of the library's memcpy; GCC expands a memcpy of at most a chunk in place, as a string
+// move a word at a time, which is slower.
+inline void Copy(const Pixel* __restrict from, Pixel* __restrict to, int count) {
+  for (int i = 0; i < count; ++i) to[i] = from[i];
+}
+
+inline void Add(const Pixel* __restrict from, Pixel* __restrict to, int count) {
   const auto* light = reinterpret_cast<const uint8_t*>(from);
   auto* channels = reinterpret_cast<uint8_t*>(to);
   for (int i = 0; i < count * 4; ++i) channels[i] += std::min<uint8_t>(light[i], ~channels[i]);
 }
 
-ROW_LOOP void Tint(const Pixel* __restrict from, Pixel color, Pixel* __restrict to, int count) {
+inline void Tint(const Pixel* __restrict from, Pixel color, Pixel* __restrict to, int count) {
   const Pixel a = ShareOf(color >> 24), r = ShareOf(color >> 16 & 255), g = ShareOf(color >> 8 & 255);
   const Pixel b = ShareOf(color & 255);
   for (int i = 0; i < count; ++i) {
@@ -32,8 +38,8 @@ ROW_LOOP void Tint(const Pixel* __restrict from, Pixel color, Pixel* __restrict 
   }
 }
 
-ROW_LOOP void MixRows(const Pixel* __restrict upper, const Pixel* __restrict lower, Pixel share, Pixel* __restrict to,
-                      int count) {
+inline void MixRows(const Pixel* __restrict upper, const Pixel* __restrict lower, Pixel share, Pixel* __restrict to,
+                    int count) {
   for (int i = 0; i < count; ++i) to[i] = Mix(upper[i], lower[i], share);
 }
 
@@ -47,7 +53,7 @@ struct Walk {
   static Pixel Share(int position) { return position >> 8 & 255; }
 };
 
-ROW_LOOP void SampleRow(const Pixel* __restrict row, Walk x, Pixel* __restrict to, int count) {
+inline void SampleRow(const Pixel* __restrict row, Walk x, Pixel* __restrict to, int count) {
   for (int i = 0; i < count; ++i) {
     const int u = x.At(i);
     to[i] = Mix(row[u >> 16], row[Walk::Next(u)], Walk::Share(u));
@@ -56,8 +62,7 @@ ROW_LOOP void SampleRow(const Pixel* __restrict row, Walk x, Pixel* __restrict t
 
 // Only the fetching cannot be vectorised, so it has a loop of its own and takes two neighbours at a time. Where the
 // second lies outside the source, its share is 0.
-ROW_LOOP void SampleSlanted(const Pixel* __restrict pixels, int stride, Walk x, Walk y, Pixel* __restrict to,
-                            int count) {
+inline void SampleSlanted(const Pixel* __restrict pixels, int stride, Walk x, Walk y, Pixel* __restrict to, int count) {
   int upper_at[kChunk], lower_at[kChunk];
   for (int i = 0; i < count; ++i) {
     const int left = x.At(i) >> 16, v = y.At(i);
@@ -99,8 +104,8 @@ PixelRect SourcePixels(const Quad& quad) {
 
 // Narrows the rows to where the pixels' centres fall within the reach of the source. A loop of its own, so that the
 // divisions are vectorised.
-ROW_LOOP void ClipRows(const Transform2& inverse, const Reach& reach, int top, int count, int left, int right,
-                       int* __restrict firsts, int* __restrict lasts) {
+inline void ClipRows(const Transform2& inverse, const Reach& reach, int top, int count, int left, int right,
+                     int* __restrict firsts, int* __restrict lasts) {
   const Rect& from = reach.source;
   for (int i = 0; i < count; ++i) {
     const Vec2 start = inverse({0.5f, float(top + i) + 0.5f});
@@ -176,7 +181,8 @@ class Sampler {
   }
 
   // Asks at once for all the source's pixels that the box may need, which a frame seldom finds still in the caches.
-  void Fetch(const PixelRect& box) const {
+  // Kept out of the inlined drawing, where its loop came out slower.
+  __attribute__((noinline)) void Fetch(const PixelRect& box) const {
     if (!quad_.bitmap || direct_ || mirrored_) return;
     const Bitmap& bitmap = *quad_.bitmap;
     const PixelRect from = SourcePixels(quad_);
@@ -205,12 +211,14 @@ class Sampler {
     const int left = std::min(x_.At(0), x_.At(count - 1)) >> 16;
     const int span = Walk::Next(std::max(x_.At(0), x_.At(count - 1))) + 1 - left;
     if (y_.step != 0 || span > int(std::size(between_))) {
-      SampleSlanted(bitmap.Row(0), bitmap.width, x_, y_, sampled_, count);
+      // In whole blocks of eight, which spares the loops their ends; the walk keeps the extra pixels within the source.
+      SampleSlanted(bitmap.Row(0), bitmap.width, x_, y_, sampled_, (count + 7) & ~7);
       return sampled_;
     }
     const int v = y_.At(0), shift = left << 16;
     MixRows(bitmap.Row(v >> 16) + left, bitmap.Row(Walk::Next(v)) + left, Walk::Share(v), between_, span);
-    if (std::equal(between_ + 1, between_ + span, between_)) {
+    // The ends differ in most rows, which spares them the comparison of the whole.
+    if (between_[0] == between_[span - 1] && std::equal(between_ + 1, between_ + span, between_)) {
       std::fill_n(sampled_, count, between_[0]);  // The usual middle of a panel.
     } else {
       SampleRow(between_, {x_.at - shift, x_.step, x_.low - shift, x_.high - shift}, sampled_, count);
@@ -305,7 +313,8 @@ void DrawQuad(const Quad& quad, const PixelRect& area, const Surface& target, Ra
   DrawQuad(quad, ReachOf(quad, raster), area, target);
 }
 
-void DrawQuad(const Quad& quad, const Reach& reach, const PixelRect& area, const Surface& target) {
+ROW_LOOP __attribute__((flatten)) void DrawQuad(const Quad& quad, const Reach& reach, const PixelRect& area,
+                                                const Surface& target) {
   const PixelRect box = reach.screen.Intersect(area);
   if (box.Empty()) return;
   Sampler sampler(quad, reach);
@@ -328,7 +337,7 @@ void DrawQuad(const Quad& quad, const Reach& reach, const PixelRect& area, const
       }
       Pixel* to = target.Row(y) + x;
       if (opaque) {
-        std::memcpy(to, from, count * sizeof(Pixel));
+        Copy(from, to, count);
       } else {
         quad.blend == Blend::Add ? Add(from, to, count) : Cover(from, to, count);
       }
