@@ -63,9 +63,10 @@ const std::vector<PixelRect>& Compositor::Draw(const std::vector<Quad>& quads, c
     for (size_t i = row; i < row + columns_;)
       i = tiles_[i].dirty.Empty() ? i + 1 : DrawRun(i, row + columns_, quads, target);
   }
+  drawn_.swap(entries_);
   for (Tile& tile : tiles_) {
-    tile.drawn.swap(tile.wanted);
-    tile.drawn_at.swap(tile.wanted_at);
+    tile.drawn_first = tile.first;
+    tile.drawn_count = tile.count;
     tile.changed = tile.fresh = false;
     tile.dirty = {};
   }
@@ -85,61 +86,79 @@ void Compositor::FindChanges(const std::vector<Quad>& quads, const PixelRect& sc
       }
     }
   }
-  for (Tile& tile : tiles_) {
-    tile.wanted.clear();
-    tile.wanted_at.clear();
-    tile.quads.clear();
-  }
-
+  // The entries are counted first, so that each tile's can lie together.
   reaches_.resize(quads.size());
+  digests_.resize(quads.size());
+  for (Tile& tile : tiles_) tile.count = 0;
+  const auto each_tile = [&](const PixelRect& box, auto visit) {
+    for (int y = box.top / kTile; y < TilesIn(box.bottom); ++y) {
+      for (int x = box.left / kTile; x < TilesIn(box.right); ++x) visit(tiles_[size_t(y) * columns + x]);
+    }
+  };
   for (size_t i = 0; i < quads.size(); ++i) {
     reaches_[i] = ReachOf(quads[i], raster_);
     const PixelRect box = reaches_[i].screen.Intersect(screen);
     if (box.Empty()) continue;
-    const uint64_t digest = Digest(quads[i]);
-    for (int y = box.top / kTile; y < TilesIn(box.bottom); ++y) {
-      for (int x = box.left / kTile; x < TilesIn(box.right); ++x) {
-        Tile& tile = tiles_[size_t(y) * columns + x];
-        tile.wanted.push_back(digest);
-        tile.wanted_at.push_back(box.Intersect(tile.area));
-        tile.quads.push_back(uint32_t(i));
-      }
-    }
+    digests_[i] = Digest(quads[i]);
+    each_tile(box, [](Tile& tile) { ++tile.count; });
+  }
+  uint32_t total = 0;
+  for (Tile& tile : tiles_) {
+    tile.first = total;
+    total += std::exchange(tile.count, 0);
+  }
+  entries_.resize(total);
+  for (size_t i = 0; i < quads.size(); ++i) {
+    const PixelRect box = reaches_[i].screen.Intersect(screen);
+    if (box.Empty()) continue;
+    each_tile(box, [&](Tile& tile) {
+      const PixelRect at = box.Intersect(tile.area);
+      entries_[tile.first + tile.count++] = {digests_[i],
+                                             uint32_t(i),
+                                             uint8_t(at.left - tile.area.left),
+                                             uint8_t(at.top - tile.area.top),
+                                             uint8_t(at.right - tile.area.left),
+                                             uint8_t(at.bottom - tile.area.top)};
+    });
   }
   for (Tile& tile : tiles_) {
-    tile.changed |= tile.wanted != tile.drawn;
+    const auto wanted = Wanted(tile), drawn = Drawn(tile);
+    tile.changed |= !std::equal(wanted.begin(), wanted.end(), drawn.begin(), drawn.end(),
+                                [](const Entry& a, const Entry& b) { return a.digest == b.digest; });
     if (tile.changed) tile.dirty = tile.fresh || raster_ == Raster::Plain ? tile.area : DirtyArea(tile);
   }
 }
 
 PixelRect Compositor::DirtyArea(const Tile& tile) {
+  const auto drawn = Drawn(tile), wanted = Wanted(tile);
   // Below and above the quads that changed, both lists are the same.
-  size_t low = 0, high_before = tile.drawn.size(), high_now = tile.wanted.size();
-  while (low < high_before && low < high_now && tile.drawn[low] == tile.wanted[low]) ++low;
-  while (high_before > low && high_now > low && tile.drawn[high_before - 1] == tile.wanted[high_now - 1]) {
+  size_t low = 0, high_before = drawn.size(), high_now = wanted.size();
+  while (low < high_before && low < high_now && drawn[low].digest == wanted[low].digest) ++low;
+  while (high_before > low && high_now > low && drawn[high_before - 1].digest == wanted[high_now - 1].digest) {
     --high_before;
     --high_now;
   }
   // Where the lowest quad that changed covers the tile and is new or gone, all of it is dirty. So it is on most frames
   // of a shaking screen, whose lists are long to match.
-  const auto fills = [&](const std::vector<uint64_t>& digests, const std::vector<PixelRect>& at, size_t end,
-                         const std::vector<uint64_t>& others, size_t others_end) {
-    return low < end && at[low] == tile.area &&
-           std::find(others.begin() + low, others.begin() + others_end, digests[low]) == others.begin() + others_end;
+  const auto fills = [&](std::span<const Entry> entries, size_t end, std::span<const Entry> others, size_t others_end) {
+    return low < end && At(tile, entries[low]) == tile.area &&
+           std::none_of(others.begin() + low, others.begin() + others_end,
+                        [&](const Entry& other) { return other.digest == entries[low].digest; });
   };
   // Where a quad above all those that changed is opaque, nothing beneath it shows.
   const auto uncovered = [&](PixelRect dirty) {
-    for (size_t j = high_now; j < tile.wanted.size() && !dirty.Empty(); ++j) {
-      if (reaches_[tile.quads[j]].opaque) dirty = Uncovered(dirty, tile.wanted_at[j]);
+    for (size_t j = high_now; j < wanted.size() && !dirty.Empty(); ++j) {
+      if (reaches_[wanted[j].quad].opaque) dirty = Uncovered(dirty, At(tile, wanted[j]));
     }
     return dirty;
   };
-  if (fills(tile.drawn, tile.drawn_at, high_before, tile.wanted, high_now) ||
-      fills(tile.wanted, tile.wanted_at, high_now, tile.drawn, high_before)) {
+  if (fills(drawn, high_before, wanted, high_now) || fills(wanted, high_now, drawn, high_before)) {
     return uncovered(tile.area);
   }
-  before_.assign(tile.drawn.begin() + low, tile.drawn.begin() + high_before);
-  after_.assign(tile.wanted.begin() + low, tile.wanted.begin() + high_now);
+  before_.clear();
+  after_.clear();
+  for (size_t i = low; i < high_before; ++i) before_.push_back(drawn[i].digest);
+  for (size_t j = low; j < high_now; ++j) after_.push_back(wanted[j].digest);
   std::sort(before_.begin(), before_.end());
   std::sort(after_.begin(), after_.end());
   const auto stays = [](const std::vector<uint64_t>& other, uint64_t digest) {
@@ -149,13 +168,13 @@ PixelRect Compositor::DirtyArea(const Tile& tile) {
   // two of them overlap may change too.
   bool in_order = true;
   for (size_t i = low, j = low;; ++i, ++j) {
-    while (i < high_before && !stays(after_, tile.drawn[i])) ++i;
-    while (j < high_now && !stays(before_, tile.wanted[j])) ++j;
+    while (i < high_before && !stays(after_, drawn[i].digest)) ++i;
+    while (j < high_now && !stays(before_, wanted[j].digest)) ++j;
     if (i == high_before || j == high_now) {
       in_order = i == high_before && j == high_now;
       break;
     }
-    if (tile.drawn[i] != tile.wanted[j]) {
+    if (drawn[i].digest != wanted[j].digest) {
       in_order = false;
       break;
     }
@@ -163,19 +182,21 @@ PixelRect Compositor::DirtyArea(const Tile& tile) {
   PixelRect dirty;
   const auto add = [&dirty](const PixelRect& area) { dirty = dirty.Empty() ? area : Around(dirty, area); };
   for (size_t i = low; i < high_before; ++i) {
-    if (!in_order || !stays(after_, tile.drawn[i])) add(tile.drawn_at[i]);
+    if (!in_order || !stays(after_, drawn[i].digest)) add(At(tile, drawn[i]));
   }
   for (size_t j = low; j < high_now; ++j) {
-    if (!in_order || !stays(before_, tile.wanted[j])) add(tile.wanted_at[j]);
+    if (!in_order || !stays(before_, wanted[j].digest)) add(At(tile, wanted[j]));
   }
   return uncovered(dirty);
 }
 
 void Compositor::Keep(Tile& tile, const std::vector<Quad>& quads) {
+  const auto wanted = Wanted(tile), drawn = Drawn(tile);
   // A new tile comes marked as changed with nothing drawn, so nothing of it is taken as kept.
-  const size_t same =
-      std::mismatch(tile.wanted.begin(), tile.wanted.end(), tile.drawn.begin(), tile.drawn.end()).first -
-      tile.wanted.begin();
+  const size_t same = std::mismatch(wanted.begin(), wanted.end(), drawn.begin(), drawn.end(),
+                                    [](const Entry& a, const Entry& b) { return a.digest == b.digest; })
+                          .first -
+                      wanted.begin();
   // Only a stack that stood still on the frame before is kept, since a shaking screen would throw it away again.
   if (same != std::exchange(tile.last_same, same)) {
     if (tile.kept > same) tile.kept = 0;
@@ -191,14 +212,14 @@ void Compositor::Keep(Tile& tile, const std::vector<Quad>& quads) {
   size_t from = tile.kept;
   if (tile.kept == 0 || tile.kept > same) {
     from = same;
-    while (from > 0 && !Hides(reaches_[tile.quads[from - 1]], tile.area)) --from;
+    while (from > 0 && !Hides(reaches_[wanted[from - 1].quad], tile.area)) --from;
     if (from == 0) {
       DrawQuad({.bounds = tile.area, .color = kOpaqueBlack}, tile.area, kept);
     } else {
       --from;
     }
   }
-  for (size_t k = from; k < same; ++k) DrawQuad(quads[tile.quads[k]], reaches_[tile.quads[k]], tile.area, kept);
+  for (size_t k = from; k < same; ++k) DrawQuad(quads[wanted[k].quad], reaches_[wanted[k].quad], tile.area, kept);
   tile.kept = same;
 }
 
@@ -230,8 +251,9 @@ size_t Compositor::DrawRun(size_t first, size_t end, const std::vector<Quad>& qu
     // Each tile's kept picture holds its quads below some place in the list. The run starts from one place for all,
     // which must lie after each tile's last kept quad and not after its first one that is not kept.
     const auto limits = [&](const Tile& tile) {
-      return std::pair(size_t(tile.quads[tile.kept - 1]),
-                       tile.kept < tile.quads.size() ? size_t(tile.quads[tile.kept]) : quads.size());
+      const auto wanted = Wanted(tile);
+      return std::pair(size_t(wanted[tile.kept - 1].quad),
+                       tile.kept < wanted.size() ? size_t(wanted[tile.kept].quad) : quads.size());
     };
     auto [low, high] = limits(tiles_[first]);
     for (; joins(last); ++last) {
@@ -244,7 +266,10 @@ size_t Compositor::DrawRun(size_t first, size_t end, const std::vector<Quad>& qu
     CopyArea(kept_->surface(), area, target);
     start = high;
   }
-  for (size_t i = start; i < quads.size(); ++i) DrawQuad(quads[i], reaches_[i], area, target);
+  // Most quads of the list lie elsewhere.
+  for (size_t i = start; i < quads.size(); ++i) {
+    if (!reaches_[i].screen.Intersect(area).Empty()) DrawQuad(quads[i], reaches_[i], area, target);
+  }
   damage_.push_back(area);
   return last;
 }

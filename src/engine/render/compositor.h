@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/raster.h"
 
 namespace lk {
@@ -18,16 +20,28 @@ class Compositor {
   void Forget() { tiles_.clear(); }
 
  private:
+  // A quad that reaches a tile, and what of the tile it reaches, from the tile's corner.
+  struct Entry {
+    uint64_t digest;
+    uint32_t quad;  // Where it is in this frame's list.
+    uint8_t left, top, right, bottom;
+  };
   struct Tile {
     PixelRect area;
-    std::vector<uint64_t> drawn, wanted;         // Digests of the quads that reach it, from the bottom up.
-    std::vector<PixelRect> drawn_at, wanted_at;  // Where in the tile each of them reaches.
-    std::vector<uint32_t> quads;                 // Where those of `wanted` are in the list.
-    size_t kept = 0;                             // How many of them the kept picture holds.
-    size_t last_same = 0;                        // How many stayed the same when it last changed.
-    bool changed = true, fresh = true;           // A fresh tile is not yet on the target at all.
-    PixelRect dirty;                             // What has to be drawn anew.
+    uint32_t first = 0, count = 0;              // Its entries of this frame, from the bottom up.
+    uint32_t drawn_first = 0, drawn_count = 0;  // Those of the picture on the target.
+    size_t kept = 0;                            // How many of them the kept picture holds.
+    size_t last_same = 0;                       // How many stayed the same when it last changed.
+    bool changed = true, fresh = true;          // A fresh tile is not yet on the target at all.
+    PixelRect dirty;                            // What has to be drawn anew.
   };
+
+  std::span<const Entry> Wanted(const Tile& tile) const { return {entries_.data() + tile.first, tile.count}; }
+  std::span<const Entry> Drawn(const Tile& tile) const { return {drawn_.data() + tile.drawn_first, tile.drawn_count}; }
+  static PixelRect At(const Tile& tile, const Entry& entry) {
+    return {tile.area.left + entry.left, tile.area.top + entry.top, tile.area.left + entry.right,
+            tile.area.top + entry.bottom};
+  }
 
   void FindChanges(const std::vector<Quad>& quads, const PixelRect& screen);
   // The pixels of a changed tile that the changed quads reach, before and now.
@@ -41,7 +55,11 @@ class Compositor {
   PixelRect screen_;
   int columns_ = 0;
   std::vector<Tile> tiles_;
-  std::vector<Reach> reaches_;  // Of this frame's quads.
+  // All tiles' entries, tile after tile, of this frame and of the picture on the target. Kept in one piece, since a
+  // frame finds little of them still in the caches.
+  std::vector<Entry> entries_, drawn_;
+  std::vector<uint64_t> digests_;  // Of this frame's quads.
+  std::vector<Reach> reaches_;     // Of this frame's quads.
   std::shared_ptr<Bitmap> kept_;
   std::vector<PixelRect> damage_;
   std::vector<uint64_t> before_, after_;  // The digests of a tile's quads that changed, sorted.
