@@ -243,6 +243,7 @@ def benchmarks(build, _):
     # Recorded frames at 1280x720, drawn as the window keeps them; the shares of the window group come mostly from here.
     yield Row("compositor: still lobby", results["CompositorStillLobby"]["real_time"] / 1000, "ms")
     yield Row("compositor: idle lobby frame", results["CompositorIdleLobby"]["real_time"], "ms")
+    yield Row("compositor: idle lobby frame after a frame's pause", results["CompositorIdleLobbyAfterAPause"]["real_time"], "ms")
     yield Row("compositor: battle frame", results["CompositorBattle"]["real_time"], "ms")
 
 

@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "app/playtest/commands.h"
 #include "base/clock.h"
@@ -92,6 +94,23 @@ void CompositorIdleLobbyFromColdCaches(benchmark::State& state) {
   benchmark::DoNotOptimize(sum);
 }
 BENCHMARK(CompositorIdleLobbyFromColdCaches)->Unit(benchmark::kMillisecond);
+
+// As in the window, which waits for the next frame: on a shared machine the pause alone leaves the caches cold.
+void CompositorIdleLobbyAfterAPause(benchmark::State& state) {
+  const auto& frames = Recorded().lobby;
+  Compositor compositor;
+  Bitmap screen(int(kScreen.x), int(kScreen.y));
+  size_t next = 0;
+  compositor.Draw(frames[0], screen.surface());
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000 / 30));
+    state.ResumeTiming();
+    next = next + 1 < frames.size() ? next + 1 : 1;
+    compositor.Draw(frames[next], screen.surface());
+  }
+}
+BENCHMARK(CompositorIdleLobbyAfterAPause)->Unit(benchmark::kMillisecond);
 
 // One lobby frame again and again: only finding that nothing changed.
 void CompositorStillLobby(benchmark::State& state) {
