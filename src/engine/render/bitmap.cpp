@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <climits>
@@ -190,36 +191,73 @@ bool Bitmap::WritePng(const std::string& file) const {
   return png_image_write_to_file(&image, file.c_str(), false, colors.data(), 0, nullptr);
 }
 
-const Outline& Bitmap::OutlineOf(const PixelRect& area) const {
+namespace {
+
+// The columns of the row from its first pixel that is not transparent to after its last; none are left == right.
+std::pair<int, int> SpanOf(const Pixel* row, int left, int right) {
+  const Pixel* first = std::find_if(row + left, row + right, [](Pixel p) { return p != 0; });
+  if (first == row + right) return {left, left};
+  const Pixel* last = std::find_if(std::reverse_iterator(row + right), std::reverse_iterator(first + 1), [](Pixel p) {
+                        return p != 0;
+                      }).base();
+  return {int(first - row), int(last - row)};
+}
+
+// The corners of the least convex polygon around the points, in turn.
+std::vector<Vec2> HullOf(std::vector<Vec2> points) {
+  std::sort(points.begin(), points.end(), [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  const auto turn = [](Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+  std::vector<Vec2> hull;
+  // The lower chain from left to right, then the upper one back.
+  for (int pass = 0; pass < 2; ++pass) {
+    const size_t start = hull.size();
+    for (const Vec2 point : points) {
+      while (hull.size() >= start + 2 && turn(hull[hull.size() - 2], hull.back(), point) <= 0) hull.pop_back();
+      hull.push_back(point);
+    }
+    hull.pop_back();  // It begins the other chain.
+    std::reverse(points.begin(), points.end());
+  }
+  return hull;
+}
+
+}  // namespace
+
+const Outline& Bitmap::OutlineOf(const PixelRect& area, bool with_hull) const {
   constexpr size_t kKept = 64;  // A sheet has some dozens of parts.
-  for (const auto& [asked, found] : visible_) {
-    if (asked == area) return found;
-  }
+  auto known = std::find_if(visible_.begin(), visible_.end(), [&](const auto& entry) { return entry.first == area; });
   const PixelRect within = area.Intersect(Bounds());
-  PixelRect box{within.right, within.bottom, within.left, within.top};
-  Outline found{.sum_low = INT_MAX, .sum_high = INT_MIN, .difference_low = INT_MAX, .difference_high = INT_MIN};
-  bool opaque = !within.Empty();
-  for (int y = within.top; y < within.bottom; ++y) {
-    const Pixel* row = Row(y);
-    opaque = opaque && std::all_of(row + within.left, row + within.right, [](Pixel p) { return p >= kOpaqueBlack; });
-    const Pixel* first = std::find_if(row + within.left, row + within.right, [](Pixel p) { return p != 0; });
-    if (first == row + within.right) continue;
-    const Pixel* last =
-        std::find_if(std::reverse_iterator(row + within.right), std::reverse_iterator(first + 1), [](Pixel p) {
-          return p != 0;
-        }).base();
-    const int left = int(first - row), right = int(last - row);
-    box = {std::min(box.left, left), std::min(box.top, y), std::max(box.right, right), y + 1};
-    found.sum_low = std::min(found.sum_low, left + y);
-    found.sum_high = std::max(found.sum_high, right - 1 + y);
-    found.difference_low = std::min(found.difference_low, left - y);
-    found.difference_high = std::max(found.difference_high, right - 1 - y);
+  if (known == visible_.end()) {
+    if (visible_.size() == kKept) visible_.clear();
+    Outline found{.opaque = !within.Empty()};
+    PixelRect box{within.right, within.bottom, within.left, within.top};
+    for (int y = within.top; y < within.bottom; ++y) {
+      const Pixel* row = Row(y);
+      found.opaque = found.opaque && std::all_of(row + within.left, row + within.right, [](Pixel p) {
+                       return p >= kOpaqueBlack;
+                     });
+      const auto [left, right] = SpanOf(row, within.left, within.right);
+      if (left < right) box = {std::min(box.left, left), std::min(box.top, y), std::max(box.right, right), y + 1};
+    }
+    if (!box.Empty()) found.box = box;
+    known = visible_.emplace(visible_.end(), area, found);
   }
-  found.box = box.Empty() ? PixelRect{} : box;
-  if (found.box.Empty()) found = {};
-  found.opaque = opaque;
-  if (visible_.size() == kKept) visible_.clear();
-  return visible_.emplace_back(area, found).second;
+  Outline& found = known->second;
+  if (with_hull && !found.hull && !found.box.Empty()) {
+    // Half a pixel, and a little more for the rounding of those who ask.
+    constexpr float kGrown = 0.5f + 1 / 16.f;
+    std::vector<Vec2> corners;
+    for (int y = found.box.top; y < found.box.bottom; ++y) {
+      const auto [left, right] = SpanOf(Row(y), found.box.left, found.box.right);
+      if (left == right) continue;
+      for (const float x : {float(left) - kGrown, float(right) + kGrown}) {
+        corners.push_back({x, float(y) - kGrown});
+        corners.push_back({x, float(y + 1) + kGrown});
+      }
+    }
+    found.hull = std::make_shared<const std::vector<Vec2>>(HullOf(std::move(corners)));
+  }
+  return found;
 }
 
 std::shared_ptr<Bitmap> Bitmap::Resized(int new_width, int new_height) const {

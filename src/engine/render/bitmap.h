@@ -39,14 +39,12 @@ struct Surface {
   PixelRect Bounds() const { return {0, 0, width, height}; }
 };
 
-// Where the pixels of an area that are not transparent lie: each such pixel (x, y) is in `box`, and x + y and x - y
-// lie within the bands, both ends included. A corner of the box that holds none of them is cut off.
+// Where the pixels of an area that are not transparent lie: each such pixel is in `box`, and every point within half a
+// pixel of its square in the convex `hull`, which is what a filter that takes a pixel's neighbours needs.
 struct Outline {
   PixelRect box;
-  int sum_low = 0, sum_high = -1, difference_low = 0, difference_high = -1;
-  bool opaque = false;  // Every pixel of the area is.
-
-  bool operator==(const Outline&) const = default;
+  std::shared_ptr<const std::vector<Vec2>> hull;  // Its corners in turn. Shared, for a frame may need them longer.
+  bool opaque = false;                             // Every pixel of the area is.
 };
 
 class Bitmap {
@@ -73,8 +71,8 @@ class Bitmap {
   // The least rectangle that holds all pixels in `area` that are not transparent. Kept until the pixels may change, so
   // only for the thread that draws.
   PixelRect Visible(const PixelRect& area) const { return OutlineOf(area).box; }
-  // The same, with the diagonal bands that hold them too.
-  const Outline& OutlineOf(const PixelRect& area) const;
+  // The same, and the hull around them where asked.
+  const Outline& OutlineOf(const PixelRect& area, bool with_hull = false) const;
   PixelRect Bounds() const { return {0, 0, width, height}; }
   size_t Bytes() const { return size_t(width) * height * sizeof(Pixel); }
 

@@ -1,5 +1,6 @@
 #include "engine/render/raster.h"
 
+#include <array>
 #include <cstring>
 
 #include "engine/render/row_loop.h"
@@ -9,7 +10,7 @@ namespace {
 
 constexpr int kChunk = 256;
 constexpr float kFixedOne = 65536;
-constexpr float kEverywhere = Reach::kEverywhere;
+constexpr float kEverywhere = 1e9f;
 
 inline void Cover(const Pixel* __restrict from, Pixel* __restrict to, int count) {
   for (int i = 0; i < count; ++i) to[i] = Over(from[i], to[i]);
@@ -81,16 +82,34 @@ inline void SampleSlanted(const Pixel* __restrict pixels, int stride, Walk x, Wa
   }
 }
 
-// Narrows [first, last) to the x for which low <= start + step * x < high.
-__attribute__((always_inline)) inline void Narrow(float start, float step, float low, float high, int& first,
-                                                  int& last) {
+// The whole numbers next to `x`, found by truncating, which the vectoriser takes where it refuses to round.
+inline int Up(float x) {
+  const int whole = int(x);
+  return whole + int(float(whole) < x);
+}
+inline int Down(float x) {
+  const int whole = int(x);
+  return whole - int(float(whole) > x);
+}
+
+// Narrows each row's [first, last) to the x for which low <= start + step * x < high, where `start` gives the row's
+// start. A loop of its own, so that the divisions are vectorised.
+template <class Start>
+__attribute__((always_inline)) inline void NarrowRows(Start start, float step, float low, float high, int count,
+                                                      int* __restrict firsts, int* __restrict lasts) {
   if (std::abs(step) < 1e-6f) {
-    if (start < low || start >= high) last = first;
+    for (int i = 0; i < count; ++i) {
+      if (start(i) < low || start(i) >= high) lasts[i] = firsts[i];
+    }
     return;
   }
-  const float enter = ((step > 0 ? low : high) - start) / step, leave = ((step > 0 ? high : low) - start) / step;
-  first = int(std::ceil(std::clamp(enter, float(first), float(last))));
-  last = int(std::ceil(std::clamp(leave, float(first), float(last))));
+  const float enter = step > 0 ? low : high, leave = step > 0 ? high : low;
+  for (int i = 0; i < count; ++i) {
+    const float at = start(i);
+    const int first = Up(std::min(std::max((enter - at) / step, float(firsts[i])), float(lasts[i])));
+    lasts[i] = Up(std::min(std::max((leave - at) / step, float(first)), float(lasts[i])));
+    firsts[i] = first;
+  }
 }
 
 // The pixels of the bitmap that the quad filters from.
@@ -102,59 +121,41 @@ PixelRect SourcePixels(const Quad& quad) {
           std::max(top, pixel(s.Bottom() - 0.01f, quad.bitmap->height)) + 1};
 }
 
-// Narrows the rows to where the pixels' centres fall within the reach of the source. A loop of its own, so that the
-// divisions are vectorised.
+// Narrows the rows to where the pixels' centres fall within the reach of the source, and within its hull. Loops of
+// their own, so that the divisions are vectorised.
 inline void ClipRows(const Transform2& inverse, const Reach& reach, int top, int count, int left, int right,
                      int* __restrict firsts, int* __restrict lasts) {
+  // In whole blocks of eight rows, which spares the loops their ends; the arrays hold a chunk.
+  count = (count + 7) & ~7;
   const Rect& from = reach.source;
-  for (int i = 0; i < count; ++i) {
-    const Vec2 start = inverse({0.5f, float(top + i) + 0.5f});
-    int first = left, last = right;
-    Narrow(start.x, inverse.a, from.x, from.Right(), first, last);
-    Narrow(start.y, inverse.b, from.y, from.Bottom(), first, last);
-    Narrow(start.x + start.y, inverse.a + inverse.b, reach.sum_low, reach.sum_high, first, last);
-    Narrow(start.x - start.y, inverse.a - inverse.b, reach.difference_low, reach.difference_high, first, last);
-    firsts[i] = first;
-    lasts[i] = last;
+  std::fill_n(firsts, count, left);
+  std::fill_n(lasts, count, right);
+  const auto start = [&](int i) { return inverse({0.5f, float(top + i) + 0.5f}); };
+  NarrowRows([&](int i) { return start(i).x; }, inverse.a, from.x, from.Right(), count, firsts, lasts);
+  NarrowRows([&](int i) { return start(i).y; }, inverse.b, from.y, from.Bottom(), count, firsts, lasts);
+  if (!reach.hull) return;
+  const std::vector<Vec2>& hull = *reach.hull;
+  for (size_t k = 0; k < hull.size(); ++k) {
+    // Inside lies to the left of each side, where the turn from it is positive. Along a row it grows by `across`.
+    const Vec2 corner = hull[k], side = hull[(k + 1) % hull.size()] - corner;
+    const auto turn = [side](Vec2 v) { return side.x * v.y - side.y * v.x; };
+    const float at_top = turn(inverse({0.5f, float(top) + 0.5f}) - corner), down = turn({inverse.c, inverse.d});
+    const float across = turn({inverse.a, inverse.b});
+    if (std::abs(across) < 1e-6f) {
+      for (int i = 0; i < count; ++i) lasts[i] = at_top + down * float(i) < 0 ? firsts[i] : lasts[i];
+      continue;
+    }
+    // Where the turn is 0, in pixels from the left edge of the screen.
+    const float edge = -at_top / across, edge_down = -down / across;
+    const float low = float(left), high = float(right);
+    const auto at = [=](int i) { return std::min(std::max(edge + edge_down * float(i), low), high); };
+    if (across > 0) {
+      for (int i = 0; i < count; ++i) firsts[i] = std::max(firsts[i], Up(at(i)));
+    } else {
+      for (int i = 0; i < count; ++i) lasts[i] = std::min(lasts[i], Down(at(i)) + 1);
+    }
   }
 }
-
-// The corners of the rectangle within the bands where x + y and x - y may lie, in order around it.
-class CutCorners {
- public:
-  CutCorners(const Rect& rect, const Reach& bands) {
-    corners_[0] = rect.Origin();
-    corners_[1] = {rect.Right(), rect.y};
-    corners_[2] = {rect.Right(), rect.Bottom()};
-    corners_[3] = {rect.x, rect.Bottom()};
-    count_ = 4;
-    Keep([&](Vec2 p) { return p.x + p.y - bands.sum_low; });
-    Keep([&](Vec2 p) { return bands.sum_high - p.x - p.y; });
-    Keep([&](Vec2 p) { return p.x - p.y - bands.difference_low; });
-    Keep([&](Vec2 p) { return bands.difference_high - p.x + p.y; });
-  }
-  const Vec2* begin() const { return corners_; }
-  const Vec2* end() const { return corners_ + count_; }
-
- private:
-  // Leaves the part where `side` is at least 0. Each cut adds at most one corner.
-  template <class Side>
-  void Keep(Side side) {
-    Vec2 kept[8];
-    size_t count = 0;
-    for (size_t i = 0; i < count_; ++i) {
-      const Vec2 from = corners_[i], to = corners_[(i + 1) % count_];
-      const float at_from = side(from), at_to = side(to);
-      if (at_from >= 0) kept[count++] = from;
-      if ((at_from < 0) != (at_to < 0)) kept[count++] = from + (to - from) * (at_from / (at_from - at_to));
-    }
-    std::copy_n(kept, count, corners_);
-    count_ = count;
-  }
-
-  Vec2 corners_[8];
-  size_t count_;
-};
 
 // Gives a quad's pixels, before tinting, for stretches of the screen's rows.
 class Sampler {
@@ -271,7 +272,7 @@ float SliceCover(Vec2 at, Vec2 edge, bool over_half) {
 
 Reach ReachOf(const Quad& quad, Raster raster) {
   if (raster == Raster::Plain || !quad.bitmap || quad.IsOpaque()) return {quad.source, quad.bounds, quad.IsOpaque()};
-  const Outline outline = quad.bitmap->OutlineOf(SourcePixels(quad));
+  const Outline& outline = quad.bitmap->OutlineOf(SourcePixels(quad), !quad.IsUpright());
   const PixelRect& visible = outline.box;
   if (visible.Empty()) return {};
   // The filter takes only pixels of the source, so where all of them are opaque, so is every pixel it gives.
@@ -286,23 +287,23 @@ Reach ReachOf(const Quad& quad, Raster raster) {
   if (quad.IsUpright()) {
     if (reach.source == quad.source) return {reach.source, quad.bounds, false};
   } else {
-    // The pixel (x, y) spans [x, x + 1) by [y, y + 1), and with the margin around it x + y spans 2 + 4 margins.
-    reach.sum_low = float(outline.sum_low) - 2 * kMargin;
-    reach.sum_high = float(outline.sum_high) + 2 * kMargin + 2;
-    reach.difference_low = float(outline.difference_low) - 2 * kMargin - 1;
-    reach.difference_high = float(outline.difference_high) + 2 * kMargin + 1;
+    reach.hull = outline.hull;
   }
-  Rect shown{kEverywhere, kEverywhere, 0, 0};
-  Vec2 far{-kEverywhere, -kEverywhere};
-  for (const Vec2 corner : CutCorners(reach.source, reach)) {
-    const Vec2 at = quad.transform(corner);
-    shown.x = std::min(shown.x, at.x);
-    shown.y = std::min(shown.y, at.y);
-    far = {std::max(far.x, at.x), std::max(far.y, at.y)};
-  }
-  if (far.x < shown.x) return {};
-  shown.w = far.x - shown.x;
-  shown.h = far.y - shown.y;
+  // The box around where the source's corners land, and where the hull's do.
+  const auto around = [&quad](auto&& corners) {
+    Vec2 near{kEverywhere, kEverywhere}, far{-kEverywhere, -kEverywhere};
+    for (const Vec2 corner : corners) {
+      const Vec2 at = quad.transform(corner);
+      near = {std::min(near.x, at.x), std::min(near.y, at.y)};
+      far = {std::max(far.x, at.x), std::max(far.y, at.y)};
+    }
+    return Rect{near.x, near.y, far.x - near.x, far.y - near.y};
+  };
+  const Rect& from = reach.source;
+  Rect shown = around(std::array{from.Origin(), Vec2{from.Right(), from.y}, Vec2{from.Right(), from.Bottom()},
+                                 Vec2{from.x, from.Bottom()}});
+  if (reach.hull) shown = shown.Intersect(around(*reach.hull));
+  if (shown.w < 0 || shown.h < 0) return {};
   // With a pixel to spare, for the edges are snapped to the pixels' centres, and a turned quad's found row by row.
   const PixelRect box = PixelRect::Of(shown);
   reach.screen = quad.bounds.Intersect({box.left - 1, box.top - 1, box.right + 1, box.bottom + 1});

@@ -9,14 +9,12 @@ enum class Raster { Fast, Plain };
 
 // What a quad can change: a part of its source, and the pixels of the screen where that lands. The fast way leaves out
 // what is clear, since filtering clear pixels gives clear ones and these leave what lies beneath as it was. Of a turned
-// quad it also cuts off the corners of the source where x + y or x - y lie outside the bands.
+// quad it also leaves out what lies outside the hull of the source's visible pixels.
 struct Reach {
   Rect source;
   PixelRect screen;
-  bool opaque = false;  // Nothing behind it shows anywhere on `screen`.
-  float sum_low = -kEverywhere, sum_high = kEverywhere, difference_low = -kEverywhere, difference_high = kEverywhere;
-
-  static constexpr float kEverywhere = 1e9f;
+  bool opaque = false;                            // Nothing behind it shows anywhere on `screen`.
+  std::shared_ptr<const std::vector<Vec2>> hull;  // In the source's pixels; none where all of `source` may show.
 };
 Reach ReachOf(const Quad& quad, Raster raster);
 
