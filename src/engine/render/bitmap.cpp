@@ -233,9 +233,8 @@ const Outline& Bitmap::OutlineOf(const PixelRect& area, bool with_hull) const {
     PixelRect box{within.right, within.bottom, within.left, within.top};
     for (int y = within.top; y < within.bottom; ++y) {
       const Pixel* row = Row(y);
-      found.opaque = found.opaque && std::all_of(row + within.left, row + within.right, [](Pixel p) {
-                       return p >= kOpaqueBlack;
-                     });
+      found.opaque =
+          found.opaque && std::all_of(row + within.left, row + within.right, [](Pixel p) { return p >= kOpaqueBlack; });
       const auto [left, right] = SpanOf(row, within.left, within.right);
       if (left < right) box = {std::min(box.left, left), std::min(box.top, y), std::max(box.right, right), y + 1};
     }

@@ -44,7 +44,7 @@ struct Surface {
 struct Outline {
   PixelRect box;
   std::shared_ptr<const std::vector<Vec2>> hull;  // Its corners in turn. Shared, for a frame may need them longer.
-  bool opaque = false;                             // Every pixel of the area is.
+  bool opaque = false;                            // Every pixel of the area is.
 };
 
 class Bitmap {
