@@ -74,17 +74,26 @@ struct Walk {
   static Pixel Share(int position) { return position >> 8 & 255; }
 };
 
-// The fetching cannot be vectorised, so it has a loop of its own, which also notes the shares for the blending.
+// The fetching cannot be vectorised, so the positions have a loop of their own.
 inline void SampleRow(const Pixel* __restrict row, Walk x, Pixel* __restrict to, int count) {
-  Pixel left[kChunk], right[kChunk], across[kChunk];
+  int left_at[kChunk], right_at[kChunk];
+  Pixel across[kChunk];
   for (int i = 0; i < count; ++i) {
     const int u = x.At(i);
-    left[i] = row[u >> 16];
-    right[i] = row[Walk::Next(u)];
+    left_at[i] = u >> 16;
+    right_at[i] = Walk::Next(u);
     across[i] = Walk::Share(u);
   }
-  InEights(count,
-           [&]<class P>(int i) { Store(Mix(Load<P>(left + i), Load<P>(right + i), Load<P>(across + i)), to + i); });
+  InEights(count, [&]<class P>(int i) {
+    if constexpr (std::is_same_v<P, Pixel>) {
+      to[i] = Mix(row[left_at[i]], row[right_at[i]], across[i]);
+    } else {
+      const auto fetch = [row](const int* at) {
+        return Pixels{row[at[0]], row[at[1]], row[at[2]], row[at[3]], row[at[4]], row[at[5]], row[at[6]], row[at[7]]};
+      };
+      Store(Mix(fetch(left_at + i), fetch(right_at + i), Load<Pixels>(across + i)), to + i);
+    }
+  });
 }
 
 // Four pairs of neighbours in a row of the source: those of pixels 0, 2, 4, 6 of a block, or of 1, 3, 5, 7.
