@@ -95,12 +95,12 @@ template <OneOrEight P>
 [[gnu::always_inline]] inline P Bilinear(P upper_left, P upper_right, P lower_left, P lower_right,
                                          std::type_identity_t<P> across, std::type_identity_t<P> down) {
   const auto left = PairShare(256 - across), right = PairShare(across);
-  const auto mixed = [&](auto pair) {
-    return MixPairs(UpperBytes(MixPairs(pair(upper_left), pair(upper_right), left, right)),
-                    UpperBytes(MixPairs(pair(lower_left), pair(lower_right), left, right)), PairShare(256 - down),
-                    PairShare(down));
-  };
-  return JoinPairs(mixed([](P pixel) { return EvenPair(pixel); }), mixed([](P pixel) { return OddPair(pixel); }));
+  const auto up = PairShare(256 - down), low = PairShare(down);
+  const P even = MixPairs(UpperBytes(MixPairs(EvenPair(upper_left), EvenPair(upper_right), left, right)),
+                          UpperBytes(MixPairs(EvenPair(lower_left), EvenPair(lower_right), left, right)), up, low);
+  const P odd = MixPairs(UpperBytes(MixPairs(OddPair(upper_left), OddPair(upper_right), left, right)),
+                         UpperBytes(MixPairs(OddPair(lower_left), OddPair(lower_right), left, right)), up, low);
+  return JoinPairs(even, odd);
 }
 
 template <OneOrEight P>

@@ -74,6 +74,12 @@ struct Walk {
   static Pixel Share(int position) { return position >> 8 & 255; }
 };
 
+// The pixels at eight positions.
+[[gnu::always_inline]] inline Pixels PixelsAt(const Pixel* pixels, const int* at) {
+  return Pixels{pixels[at[0]], pixels[at[1]], pixels[at[2]], pixels[at[3]],
+                pixels[at[4]], pixels[at[5]], pixels[at[6]], pixels[at[7]]};
+}
+
 // The fetching cannot be vectorised, so the positions have a loop of their own.
 inline void SampleRow(const Pixel* __restrict row, Walk x, Pixel* __restrict to, int count) {
   int left_at[kChunk], right_at[kChunk];
@@ -88,10 +94,7 @@ inline void SampleRow(const Pixel* __restrict row, Walk x, Pixel* __restrict to,
     if constexpr (std::is_same_v<P, Pixel>) {
       to[i] = Mix(row[left_at[i]], row[right_at[i]], across[i]);
     } else {
-      const auto fetch = [row](const int* at) {
-        return Pixels{row[at[0]], row[at[1]], row[at[2]], row[at[3]], row[at[4]], row[at[5]], row[at[6]], row[at[7]]};
-      };
-      Store(Mix(fetch(left_at + i), fetch(right_at + i), Load<Pixels>(across + i)), to + i);
+      Store(Mix(PixelsAt(row, left_at + i), PixelsAt(row, right_at + i), Load<Pixels>(across + i)), to + i);
     }
   });
 }
@@ -99,6 +102,16 @@ inline void SampleRow(const Pixel* __restrict row, Walk x, Pixel* __restrict to,
 // Four pairs of neighbours in a row of the source: those of pixels 0, 2, 4, 6 of a block, or of 1, 3, 5, 7.
 using Pairs = uint64_t __attribute__((vector_size(32)));
 constexpr uint64_t kFirstOfPair = 0xFFFFFFFF;
+
+// The pixels at four positions, every other one from `at` on, each with the pixel after it.
+[[gnu::always_inline]] inline Pairs PairsAt(const Pixel* pixels, const int* at) {
+  const auto pair = [pixels](int at) {
+    uint64_t both;
+    std::memcpy(&both, pixels + at, sizeof both);
+    return both;
+  };
+  return Pairs{pair(at[0]), pair(at[2]), pair(at[4]), pair(at[6])};
+}
 
 // The left and the right neighbours of the eight pixels of a block, in order, from the pairs of its even and odd ones.
 [[gnu::always_inline]] inline Pixels Firsts(Pairs even, Pairs odd) { return Pixels((even & kFirstOfPair) | odd << 32); }
@@ -118,17 +131,9 @@ inline void SampleSlanted(const Pixel* __restrict pixels, int stride, Walk x, Wa
     lower_at[i] = Walk::Next(top) * stride + (left >> 16);
   }
   // Only the fetching cannot be vectorised.
-  const auto pairs = [pixels](const int* at) {
-    const auto pair = [pixels](int at) {
-      uint64_t both;
-      std::memcpy(&both, pixels + at, sizeof both);
-      return both;
-    };
-    return Pairs{pair(at[0]), pair(at[2]), pair(at[4]), pair(at[6])};
-  };
   for (int i = 0; i < count; i += kEight) {
-    const Pairs upper_even = pairs(upper_at + i), upper_odd = pairs(upper_at + i + 1);
-    const Pairs lower_even = pairs(lower_at + i), lower_odd = pairs(lower_at + i + 1);
+    const Pairs upper_even = PairsAt(pixels, upper_at + i), upper_odd = PairsAt(pixels, upper_at + i + 1);
+    const Pairs lower_even = PairsAt(pixels, lower_at + i), lower_odd = PairsAt(pixels, lower_at + i + 1);
     Store(Bilinear(Firsts(upper_even, upper_odd), Seconds(upper_even, upper_odd), Firsts(lower_even, lower_odd),
                    Seconds(lower_even, lower_odd), Load<Pixels>(across + i), Load<Pixels>(down + i)),
           to + i);
