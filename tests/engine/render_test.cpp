@@ -135,6 +135,112 @@ TEST(Renderer, CopiesAPictureAtItsOwnSizePixelForPixelMirroredOrNot) {
   }
 }
 
+// Every channel at 0, 1, 127, 128 and 255, in every combination, and the shares around the ends and the middle.
+const std::vector<Pixel>& TrickyPixels() {
+  static const std::vector<Pixel> pixels = [] {
+    constexpr Pixel kChannels[] = {0, 1, 127, 128, 255};
+    std::vector<Pixel> all;
+    for (const Pixel a : kChannels) {
+      for (const Pixel r : kChannels) {
+        for (const Pixel g : kChannels) {
+          for (const Pixel b : kChannels) all.push_back(a << 24 | r << 16 | g << 8 | b);
+        }
+      }
+    }
+    return all;
+  }();
+  return pixels;
+}
+constexpr Pixel kTrickyShares[] = {0, 1, 128, 255, 256};
+
+// The test passes eight pixels to functions that are not always inlined, which is safe as all of it is built for one
+// processor. GCC gives its note where the instances of those templates are made, at the end of the file.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+// Puts the cases 0 to count - 1 that `make` gives eight at a time through `blend`, each case in a lane of its own,
+// and expects every lane to hold what the blend gives for its case alone.
+template <size_t kArguments, class Make, class Blend>
+void ExpectEightBlendLikeOne(const char* name, size_t count, Make make, Blend blend) {
+  for (size_t first = 0; first < count; first += 8) {
+    std::array<Pixels, kArguments> lanes{};
+    std::array<std::array<Pixel, kArguments>, 8> cases{};
+    for (size_t lane = 0; lane < 8; ++lane) {
+      cases[lane] = make((first + lane) % count);
+      for (size_t k = 0; k < kArguments; ++k) lanes[k][lane] = cases[lane][k];
+    }
+    const Pixels eight = std::apply(blend, lanes);
+    for (size_t lane = 0; lane < 8; ++lane) {
+      const Pixel one = std::apply(blend, cases[lane]);
+      if (eight[lane] == one) continue;
+      std::ostringstream arguments;
+      for (const Pixel argument : cases[lane]) arguments << std::hex << " 0x" << argument;
+      FAIL() << name << " of" << arguments.str() << ": 0x" << std::hex << eight[lane] << " in a lane, 0x" << one
+             << " alone";
+    }
+  }
+}
+
+TEST(Pixel, EightAtOnceBlendAsOneDoes) {
+  const auto& pixels = TrickyPixels();
+  const size_t n = pixels.size(), shares = std::size(kTrickyShares);
+  ExpectEightBlendLikeOne<1>(
+      "ShareOf", 256, [](size_t i) { return std::array{Pixel(i)}; }, [](auto byte) { return ShareOf(byte); });
+  ExpectEightBlendLikeOne<2>(
+      "Scale", n * shares,
+      [&](size_t i) {
+        return std::array{pixels[i % n], kTrickyShares[i / n]};
+      },
+      [](auto pixel, auto share) { return Scale(pixel, share); });
+  ExpectEightBlendLikeOne<3>(
+      "Mix", n * n * shares,
+      [&](size_t i) {
+        return std::array{pixels[i % n], pixels[i / n % n], kTrickyShares[i / n / n]};
+      },
+      [](auto from, auto to, auto share) { return Mix(from, to, share); });
+  // The filter between four neighbours, against the mixes it stands for, with the shares of both directions and
+  // pixels enough to give every lane of a block its own neighbours.
+  ExpectEightBlendLikeOne<6>(
+      "Bilinear", 4 * n * shares * shares,
+      [&](size_t i) {
+        const size_t at = i % (4 * n);
+        return std::array{pixels[at % n],
+                          pixels[(at + 1) % n],
+                          pixels[(at * 7 + 3) % n],
+                          pixels[(at * 13 + 5) % n],
+                          kTrickyShares[i / (4 * n) % shares],
+                          kTrickyShares[i / (4 * n) / shares]};
+      },
+      []<class P>(P upper_left, P upper_right, P lower_left, P lower_right, P across, P down) {
+        if constexpr (std::is_same_v<P, Pixel>) {
+          return Mix(Mix(upper_left, upper_right, across), Mix(lower_left, lower_right, across), down);
+        } else {
+          return Bilinear(upper_left, upper_right, lower_left, lower_right, across, down);
+        }
+      });
+  ExpectEightBlendLikeOne<2>(
+      "Over", n * n,
+      [&](size_t i) {
+        return std::array{pixels[i % n], pixels[i / n]};
+      },
+      [](auto front, auto back) { return Over(front, back); });
+  // A tint has one colour for the whole row.
+  for (const Pixel color : pixels) {
+    const EightTint tint(color);
+    ExpectEightBlendLikeOne<2>(
+        "Tint", n,
+        [&](size_t i) {
+          return std::array{pixels[i], color};
+        },
+        [&]<class P>(P pixel, P /*color*/) {
+          if constexpr (std::is_same_v<P, Pixel>) {
+            return Tint(pixel, color);
+          } else {
+            return tint(pixel);
+          }
+        });
+  }
+}
+
 TEST(Renderer, FiltersWithoutDarkFringes) {
   for (const float degrees : {0.f, 17.f}) {
     const auto picture = Render([&](DrawList& list) {

@@ -12,8 +12,33 @@ constexpr int kChunk = 256;
 constexpr float kFixedOne = 65536;
 constexpr float kEverywhere = 1e9f;
 
+// The blends of eight pixels are inlined wherever they are used (see pixel.h).
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+constexpr int kEight = int(sizeof(Pixels) / sizeof(Pixel));
+
+template <class P>
+[[gnu::always_inline]] inline P Load(const Pixel* from) {
+  P pixels;
+  std::memcpy(&pixels, from, sizeof pixels);
+  return pixels;
+}
+
+template <class P>
+[[gnu::always_inline]] inline void Store(P pixels, Pixel* to) {
+  std::memcpy(to, &pixels, sizeof pixels);
+}
+
+// Blends the pixels from i on, eight at a time, then one at a time for the rest.
+template <class Blend>
+[[gnu::always_inline]] inline void InEights(int count, Blend blend) {
+  int i = 0;
+  for (; i + kEight <= count; i += kEight) blend.template operator()<Pixels>(i);
+  for (; i < count; ++i) blend.template operator()<Pixel>(i);
+}
+
 inline void Cover(const Pixel* __restrict from, Pixel* __restrict to, int count) {
-  for (int i = 0; i < count; ++i) to[i] = Over(from[i], to[i]);
+  InEights(count, [&]<class P>(int i) { Store(Over(Load<P>(from + i), Load<P>(to + i)), to + i); });
 }
 
 // A loop, which becomes a call of the library's memcpy; GCC expands a memcpy of at most a chunk in place, as a string
@@ -29,19 +54,15 @@ inline void Add(const Pixel* __restrict from, Pixel* __restrict to, int count) {
 }
 
 inline void Tint(const Pixel* __restrict from, Pixel color, Pixel* __restrict to, int count) {
-  const Pixel a = ShareOf(color >> 24), r = ShareOf(color >> 16 & 255), g = ShareOf(color >> 8 & 255);
-  const Pixel b = ShareOf(color & 255);
-  for (int i = 0; i < count; ++i) {
-    const auto channel = [p = from[i]](int shift, Pixel share) {
-      return ((p >> shift & 255) * share + 128) >> 8 << shift;
-    };
-    to[i] = channel(24, a) | channel(16, r) | channel(8, g) | channel(0, b);
-  }
+  const EightTint tint(color);
+  int i = 0;
+  for (; i + kEight <= count; i += kEight) Store(tint(Load<Pixels>(from + i)), to + i);
+  for (; i < count; ++i) to[i] = lk::Tint(from[i], color);
 }
 
 inline void MixRows(const Pixel* __restrict upper, const Pixel* __restrict lower, Pixel share, Pixel* __restrict to,
                     int count) {
-  for (int i = 0; i < count; ++i) to[i] = Mix(upper[i], lower[i], share);
+  InEights(count, [&]<class P>(int i) { Store(Mix(Load<P>(upper + i), Load<P>(lower + i), share + P{}), to + i); });
 }
 
 // A straight path through a bitmap in 16.16 fixed point, with whole numbers at the centres of its pixels.
@@ -54,31 +75,69 @@ struct Walk {
   static Pixel Share(int position) { return position >> 8 & 255; }
 };
 
-inline void SampleRow(const Pixel* __restrict row, Walk x, Pixel* __restrict to, int count) {
-  for (int i = 0; i < count; ++i) {
-    const int u = x.At(i);
-    to[i] = Mix(row[u >> 16], row[Walk::Next(u)], Walk::Share(u));
-  }
+// The pixels at eight positions.
+[[gnu::always_inline]] inline Pixels PixelsAt(const Pixel* pixels, const int* at) {
+  return Pixels{pixels[at[0]], pixels[at[1]], pixels[at[2]], pixels[at[3]],
+                pixels[at[4]], pixels[at[5]], pixels[at[6]], pixels[at[7]]};
 }
 
-// Only the fetching cannot be vectorised, so it has a loop of its own and takes two neighbours at a time. Where the
-// second lies outside the source, its share is 0.
+// The fetching cannot be vectorised, so the positions have a loop of their own.
+inline void SampleRow(const Pixel* __restrict row, Walk x, Pixel* __restrict to, int count) {
+  int left_at[kChunk], right_at[kChunk];
+  Pixel across[kChunk];
+  for (int i = 0; i < count; ++i) {
+    const int u = x.At(i);
+    left_at[i] = u >> 16;
+    right_at[i] = Walk::Next(u);
+    across[i] = Walk::Share(u);
+  }
+  InEights(count, [&]<class P>(int i) {
+    if constexpr (std::is_same_v<P, Pixel>) {
+      to[i] = Mix(row[left_at[i]], row[right_at[i]], across[i]);
+    } else {
+      Store(Mix(PixelsAt(row, left_at + i), PixelsAt(row, right_at + i), Load<Pixels>(across + i)), to + i);
+    }
+  });
+}
+
+// Four pairs of neighbours in a row of the source: those of pixels 0, 2, 4, 6 of a block, or of 1, 3, 5, 7.
+using Pairs = uint64_t __attribute__((vector_size(32)));
+constexpr uint64_t kFirstOfPair = 0xFFFFFFFF;
+
+// The pixels at four positions, every other one from `at` on, each with the pixel after it.
+[[gnu::always_inline]] inline Pairs PairsAt(const Pixel* pixels, const int* at) {
+  const auto pair = [pixels](int at) {
+    uint64_t both;
+    std::memcpy(&both, pixels + at, sizeof both);
+    return both;
+  };
+  return Pairs{pair(at[0]), pair(at[2]), pair(at[4]), pair(at[6])};
+}
+
+// The left and the right neighbours of the eight pixels of a block, in order, from the pairs of its even and odd ones.
+[[gnu::always_inline]] inline Pixels Firsts(Pairs even, Pairs odd) { return Pixels((even & kFirstOfPair) | odd << 32); }
+[[gnu::always_inline]] inline Pixels Seconds(Pairs even, Pairs odd) {
+  return Pixels(even >> 32 | (odd & ~kFirstOfPair));
+}
+
+// Where the second of two neighbours lies outside the source, its share is 0. `count` is a multiple of eight.
 inline void SampleSlanted(const Pixel* __restrict pixels, int stride, Walk x, Walk y, Pixel* __restrict to, int count) {
   int upper_at[kChunk], lower_at[kChunk];
+  Pixel across[kChunk], down[kChunk];
   for (int i = 0; i < count; ++i) {
-    const int left = x.At(i) >> 16, v = y.At(i);
-    upper_at[i] = (v >> 16) * stride + left;
-    lower_at[i] = Walk::Next(v) * stride + left;
+    const int left = x.At(i), top = y.At(i);
+    across[i] = Walk::Share(left);
+    down[i] = Walk::Share(top);
+    upper_at[i] = (top >> 16) * stride + (left >> 16);
+    lower_at[i] = Walk::Next(top) * stride + (left >> 16);
   }
-  Pixel upper[2 * kChunk], lower[2 * kChunk];
-  for (int i = 0; i < count; ++i) {
-    std::memcpy(&upper[2 * i], pixels + upper_at[i], 2 * sizeof(Pixel));
-    std::memcpy(&lower[2 * i], pixels + lower_at[i], 2 * sizeof(Pixel));
-  }
-  for (int i = 0; i < count; ++i) {
-    const Pixel across = Walk::Share(x.At(i));
-    to[i] = Mix(Mix(upper[2 * i], upper[2 * i + 1], across), Mix(lower[2 * i], lower[2 * i + 1], across),
-                Walk::Share(y.At(i)));
+  // Only the fetching cannot be vectorised.
+  for (int i = 0; i < count; i += kEight) {
+    const Pairs upper_even = PairsAt(pixels, upper_at + i), upper_odd = PairsAt(pixels, upper_at + i + 1);
+    const Pairs lower_even = PairsAt(pixels, lower_at + i), lower_odd = PairsAt(pixels, lower_at + i + 1);
+    Store(Bilinear(Firsts(upper_even, upper_odd), Seconds(upper_even, upper_odd), Firsts(lower_even, lower_odd),
+                   Seconds(lower_even, lower_odd), Load<Pixels>(across + i), Load<Pixels>(down + i)),
+          to + i);
   }
 }
 
