@@ -204,7 +204,8 @@ inline void ClipRows(const Transform2& inverse, const Reach& reach, int top, int
       for (int i = 0; i < count; ++i) lasts[i] = at_top + down * float(i) < 0 ? firsts[i] : lasts[i];
       continue;
     }
-    // Where the turn is 0, in pixels from the left edge of the screen.
+    // Where the turn is 0, in pixels from the left edge of the screen: it moves along a line from row to row, which
+    // spares each row the division that `NarrowRows` makes.
     const float edge = -at_top / across, edge_down = -down / across;
     const float low = float(left), high = float(right);
     const auto at = [=](int i) { return std::min(std::max(edge + edge_down * float(i), low), high); };
