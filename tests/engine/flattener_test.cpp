@@ -96,11 +96,19 @@ TEST(Flattener, LeavesAloneWhatStandsStillMovesApartOrIsNotCopiedOneToOne) {
   turned.transform = Transform2::Of({1, 31}, 1, {1, 1});
   Quad cut = LaidAt(hills, 2, 31);
   cut.bounds = {2, 31, 100, 100};
+  // Two halves of the same layers side by side, over a plain colour.
+  const auto half = PaintedLayer(80, 60, true, 5), half_hills = PaintedLayer(80, 40, false, 6);
+  const std::vector<Quad> twice{{.bounds = kView, .color = kOpaqueBlack},
+                                LaidAt(half, 0, 0),
+                                LaidAt(half, 80, 0),
+                                LaidAt(half_hills, 0, 30),
+                                LaidAt(half_hills, 80, 30)};
   const std::vector<Case> cases{
       {"still", {LaidAt(sky, 0, 0), LaidAt(hills, 0, 30)}, {LaidAt(sky, 0, 0), LaidAt(hills, 0, 30)}},
       {"apart", {LaidAt(sky, 0, 0), LaidAt(hills, 0, 30)}, {LaidAt(sky, 2, 1), LaidAt(hills, 0, 30)}},
       {"turned", {LaidAt(sky, 0, 0), turned}, {LaidAt(sky, 2, 1), turned}},
       {"cut", {LaidAt(sky, 0, 0), LaidAt(hills, 0, 30)}, {LaidAt(sky, 2, 1), cut}},
+      {"twice, still", twice, twice},
       {"too small",
        {LaidAt(small_sky, 0, 0), LaidAt(small_hills, 0, 0)},
        {LaidAt(small_sky, 2, 1), LaidAt(small_hills, 2, 1)}},

@@ -10,8 +10,9 @@
 namespace lk {
 namespace {
 
-// Pictures kept: a layer that flips between two sizes gives the scenery another shape.
-constexpr size_t kKept = 3;
+// Pictures kept, and the screens' worth of pixels they may take: a layer that flips between two sizes gives the
+// scenery another shape.
+constexpr size_t kKept = 3, kKeptScreens = 3;
 // Frames after which a picture that was not drawn is let go.
 constexpr int64_t kUnusedFrames = 300;
 // A flattened group shows on at least an eighth of the screen, or it gains too little; its picture is at most the
@@ -113,19 +114,23 @@ std::pair<size_t, std::shared_ptr<const Bitmap>> Flattener::Choose(const std::ve
   // A picture is made only of layers that moved as one since the last frame: the compositor keeps the picture of
   // those that stand still by itself.
   for (size_t layers = group.keys.size(); layers >= 2; --layers) {
-    const bool moved = std::any_of(last_groups_.begin(), last_groups_.end(), [&](const Group& last) {
-      return last.keys.size() >= layers && last.keys[layers - 1] == group.keys[layers - 1] &&
-             (last.x != group.x || last.y != group.y);
-    });
-    if (!moved || !fits(layers)) continue;
-    if (auto picture = Make(quads, base, group, layers)) return {layers, std::move(picture)};
+    // Scenery laid out twice side by side has two groups of the same key, which need not have moved.
+    const auto before = [&](bool here) {
+      return std::any_of(last_groups_.begin(), last_groups_.end(), [&](const Group& last) {
+        return last.keys.size() >= layers && last.keys[layers - 1] == group.keys[layers - 1] &&
+               (last.x == group.x && last.y == group.y) == here;
+      });
+    };
+    if (!before(false) || before(true) || !fits(layers)) continue;
+    auto picture = Make(quads, base, group, layers, size_t(screen.Area()) * sizeof(Pixel));
+    if (picture) return {layers, std::move(picture)};
     break;
   }
   return {0, nullptr};
 }
 
 std::shared_ptr<const Bitmap> Flattener::Make(const std::vector<Quad>& quads, const Quad& base, const Group& group,
-                                              size_t layers) {
+                                              size_t layers, size_t screen_bytes) {
   const PixelRect& place = group.places[layers - 1];
   auto picture = std::make_shared<Bitmap>(place.Width(), place.Height());
   const Surface surface = picture->surface();
@@ -146,7 +151,12 @@ std::shared_ptr<const Bitmap> Flattener::Make(const std::vector<Quad>& quads, co
     if (!std::all_of(pixels, pixels + picture->width, [](Pixel pixel) { return pixel >> 24 == 255; })) return nullptr;
   }
   picture->opaque = true;
-  if (flats_.size() >= kKept) {
+  const auto bytes = [this] {
+    size_t sum = 0;
+    for (const Flat& flat : flats_) sum += flat.picture->Bytes();
+    return sum;
+  };
+  while (!flats_.empty() && (flats_.size() >= kKept || bytes() + picture->Bytes() > kKeptScreens * screen_bytes)) {
     flats_.erase(
         std::min_element(flats_.begin(), flats_.end(), [](const Flat& a, const Flat& b) { return a.used < b.used; }));
   }

@@ -41,7 +41,7 @@ class Flattener {
   std::pair<size_t, std::shared_ptr<const Bitmap>> Choose(const std::vector<Quad>& quads, const Quad& base,
                                                           const Group& group, const PixelRect& screen);
   std::shared_ptr<const Bitmap> Make(const std::vector<Quad>& quads, const Quad& base, const Group& group,
-                                     size_t layers);
+                                     size_t layers, size_t screen_bytes);
 
   std::vector<Group> last_groups_;
   std::vector<Flat> flats_;
