@@ -253,6 +253,8 @@ class Sampler {
     }
   }
 
+  bool IsDirect() const { return direct_; }
+
   const Pixel* Sample(int x, int y, int count) {
     const Bitmap& bitmap = *quad_.bitmap;
     if (direct_) return bitmap.Row(y - int(quad_.transform.ty)) + (x - int(quad_.transform.tx));
@@ -380,13 +382,15 @@ ROW_LOOP __attribute__((flatten)) void DrawQuad(const Quad& quad, const Reach& r
   Pixel tinted[kChunk];
   if (!quad.bitmap) std::fill_n(tinted, kChunk, quad.color);
 
+  // A bitmap copied one to one is read where it lies, so its rows need no cutting into chunks.
+  const int chunk = quad.bitmap && sampler.IsDirect() && quad.color == kOpaqueWhite ? box.Width() : kChunk;
   int firsts[kChunk], lasts[kChunk];
   for (int y = box.top; y < box.bottom; ++y) {
     const int row = (y - box.top) % kChunk;
     if (row == 0) sampler.Clip(y, std::min(kChunk, box.bottom - y), box.left, box.right, firsts, lasts);
     const int first = firsts[row], last = lasts[row];
-    for (int x = first; x < last; x += kChunk) {
-      const int count = std::min(kChunk, last - x);
+    for (int x = first; x < last; x += chunk) {
+      const int count = std::min(chunk, last - x);
       const Pixel* from = quad.bitmap ? sampler.Sample(x, y, count) : tinted;
       if (quad.bitmap && quad.color != kOpaqueWhite) {
         Tint(from, quad.color, tinted, count);
