@@ -57,7 +57,7 @@ void PlayAndCompare(const std::string& folder) {
         "tap OnStartButtonClicked", "tap OnBattleStartButtonClicked", "until_gone \"Fade Canvas\""}) {
     play(line);
   }
-  ASSERT_NO_FATAL_FAILURE(compare("the battle", 60));
+  ASSERT_NO_FATAL_FAILURE(compare("the battle, whose screen shakes", 100));
   EXPECT_EQ(session.game().world().SceneName(), "Ingame");
 }
 

@@ -23,10 +23,16 @@ struct PixelRect {
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }
   bool Empty() const { return right <= left || bottom <= top; }
+  int64_t Area() const { return Empty() ? 0 : int64_t(Width()) * Height(); }
   Rect ToRect() const { return {float(left), float(top), float(Width()), float(Height())}; }
   PixelRect Intersect(const PixelRect& o) const {
     return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
   }
+  // The least rectangle that holds both.
+  PixelRect Around(const PixelRect& o) const {
+    return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right), std::max(bottom, o.bottom)};
+  }
+  PixelRect Moved(int x, int y) const { return {left + x, top + y, right + x, bottom + y}; }
   bool operator==(const PixelRect&) const = default;
 };
 

@@ -21,12 +21,6 @@ uint64_t Digest(const Quad& quad) {
                 b.right, b.bottom, quad.color, quad.blend);
 }
 
-PixelRect Around(const PixelRect& a, const PixelRect& b) {
-  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
-
-int64_t AreaOf(const PixelRect& area) { return int64_t(area.Width()) * area.Height(); }
-
 bool Hides(const Reach& reach, const PixelRect& area) { return reach.opaque && reach.screen.Intersect(area) == area; }
 
 // Leaves out of `dirty` what the opaque `cover` hides, where that leaves a rectangle.
@@ -50,7 +44,8 @@ void CopyArea(const Surface& from, const PixelRect& area, const Surface& to) {
 
 }  // namespace
 
-const std::vector<PixelRect>& Compositor::Draw(const std::vector<Quad>& quads, const Surface& target) {
+const std::vector<PixelRect>& Compositor::Draw(const std::vector<Quad>& given, const Surface& target) {
+  const std::vector<Quad>& quads = raster_ == Raster::Fast ? flattener_.Flatten(given, target.Bounds()) : given;
   FindChanges(quads, target.Bounds());
   damage_.clear();
   if (raster_ == Raster::Fast) {
@@ -180,7 +175,7 @@ PixelRect Compositor::DirtyArea(const Tile& tile) {
     }
   }
   PixelRect dirty;
-  const auto add = [&dirty](const PixelRect& area) { dirty = dirty.Empty() ? area : Around(dirty, area); };
+  const auto add = [&dirty](const PixelRect& area) { dirty = dirty.Empty() ? area : dirty.Around(area); };
   for (size_t i = low; i < high_before; ++i) {
     if (!in_order || !stays(after_, drawn[i].digest)) add(At(tile, drawn[i]));
   }
@@ -225,16 +220,16 @@ void Compositor::Keep(Tile& tile, const std::vector<Quad>& quads) {
 
 size_t Compositor::DrawRun(size_t first, size_t end, const std::vector<Quad>& quads, const Surface& target) {
   PixelRect area = tiles_[first].dirty;
-  int64_t needed = AreaOf(area);
+  int64_t needed = area.Area();
   // The run draws the box around its tiles' dirty areas, so a tile joins only where that wastes little.
   const auto joins = [&](size_t i) {
     const Tile& tile = tiles_[i];
     return i < end && !tile.dirty.Empty() && (tile.kept > 0) == (tiles_[first].kept > 0) &&
-           4 * AreaOf(Around(area, tile.dirty)) <= 5 * (needed + AreaOf(tile.dirty));
+           4 * area.Around(tile.dirty).Area() <= 5 * (needed + tile.dirty.Area());
   };
   const auto join = [&](size_t i) {
-    needed += AreaOf(tiles_[i].dirty);
-    area = Around(area, tiles_[i].dirty);
+    needed += tiles_[i].dirty.Area();
+    area = area.Around(tiles_[i].dirty);
   };
   size_t last = first + 1;
   size_t start = 0;

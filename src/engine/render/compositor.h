@@ -2,13 +2,14 @@
 
 #include <span>
 
+#include "engine/render/flattener.h"
 #include "engine/render/raster.h"
 
 namespace lk {
 
 // Draws quads without a graphics card, and only where they differ from those it drew last. For each tile it keeps the
 // picture of the quads below the lowest one that changed, so that only those above are blended again, and only where
-// the quads that changed reach.
+// the quads that changed reach. Scenery that shakes is copied from one picture of its layers.
 class Compositor {
  public:
   // The plain way keeps nothing but the last list, and redraws each tile that changed from the bottom up.
@@ -52,6 +53,7 @@ class Compositor {
   size_t DrawRun(size_t first, size_t end, const std::vector<Quad>& quads, const Surface& target);
 
   Raster raster_;
+  Flattener flattener_;
   PixelRect screen_;
   int columns_ = 0;
   std::vector<Tile> tiles_;

@@ -75,31 +75,6 @@ struct Walk {
   static Pixel Share(int position) { return position >> 8 & 255; }
 };
 
-// The pixels at eight positions.
-[[gnu::always_inline]] inline Pixels PixelsAt(const Pixel* pixels, const int* at) {
-  return Pixels{pixels[at[0]], pixels[at[1]], pixels[at[2]], pixels[at[3]],
-                pixels[at[4]], pixels[at[5]], pixels[at[6]], pixels[at[7]]};
-}
-
-// The fetching cannot be vectorised, so the positions have a loop of their own.
-inline void SampleRow(const Pixel* __restrict row, Walk x, Pixel* __restrict to, int count) {
-  int left_at[kChunk], right_at[kChunk];
-  Pixel across[kChunk];
-  for (int i = 0; i < count; ++i) {
-    const int u = x.At(i);
-    left_at[i] = u >> 16;
-    right_at[i] = Walk::Next(u);
-    across[i] = Walk::Share(u);
-  }
-  InEights(count, [&]<class P>(int i) {
-    if constexpr (std::is_same_v<P, Pixel>) {
-      to[i] = Mix(row[left_at[i]], row[right_at[i]], across[i]);
-    } else {
-      Store(Mix(PixelsAt(row, left_at + i), PixelsAt(row, right_at + i), Load<Pixels>(across + i)), to + i);
-    }
-  });
-}
-
 // Four pairs of neighbours in a row of the source: those of pixels 0, 2, 4, 6 of a block, or of 1, 3, 5, 7.
 using Pairs = uint64_t __attribute__((vector_size(32)));
 constexpr uint64_t kFirstOfPair = 0xFFFFFFFF;
@@ -118,6 +93,26 @@ constexpr uint64_t kFirstOfPair = 0xFFFFFFFF;
 [[gnu::always_inline]] inline Pixels Firsts(Pairs even, Pairs odd) { return Pixels((even & kFirstOfPair) | odd << 32); }
 [[gnu::always_inline]] inline Pixels Seconds(Pairs even, Pairs odd) {
   return Pixels(even >> 32 | (odd & ~kFirstOfPair));
+}
+
+// The positions have a loop of their own, since the fetching cannot be vectorised. Each pixel's neighbours are read
+// as a pair: where the second lies beyond the one at `position`, its share is 0, and so is what it adds.
+inline void SampleRow(const Pixel* __restrict row, Walk x, Pixel* __restrict to, int count) {
+  int left_at[kChunk];
+  Pixel across[kChunk];
+  for (int i = 0; i < count; ++i) {
+    const int u = x.At(i);
+    left_at[i] = u >> 16;
+    across[i] = Walk::Share(u);
+  }
+  InEights(count, [&]<class P>(int i) {
+    if constexpr (std::is_same_v<P, Pixel>) {
+      to[i] = Mix(row[left_at[i]], row[left_at[i] + 1], across[i]);
+    } else {
+      const Pairs even = PairsAt(row, left_at + i), odd = PairsAt(row, left_at + i + 1);
+      Store(Mix(Firsts(even, odd), Seconds(even, odd), Load<Pixels>(across + i)), to + i);
+    }
+  });
 }
 
 // Where the second of two neighbours lies outside the source, its share is 0. `count` is a multiple of eight.
@@ -258,6 +253,8 @@ class Sampler {
     }
   }
 
+  bool IsDirect() const { return direct_; }
+
   const Pixel* Sample(int x, int y, int count) {
     const Bitmap& bitmap = *quad_.bitmap;
     if (direct_) return bitmap.Row(y - int(quad_.transform.ty)) + (x - int(quad_.transform.tx));
@@ -271,13 +268,14 @@ class Sampler {
     Place(x, y);
     const int left = std::min(x_.At(0), x_.At(count - 1)) >> 16;
     const int span = Walk::Next(std::max(x_.At(0), x_.At(count - 1))) + 1 - left;
-    if (y_.step != 0 || span > int(std::size(between_))) {
+    if (y_.step != 0 || span >= int(std::size(between_))) {
       // In whole blocks of eight, which spares the loops their ends; the walk keeps the extra pixels within the source.
       SampleSlanted(bitmap.Row(0), bitmap.width, x_, y_, sampled_, (count + 7) & ~7);
       return sampled_;
     }
     const int v = y_.At(0), shift = left << 16;
     MixRows(bitmap.Row(v >> 16) + left, bitmap.Row(Walk::Next(v)) + left, Walk::Share(v), between_, span);
+    between_[span] = 0;  // Read as the second of a pair, with a share of 0.
     // The ends differ in most rows, which spares them the comparison of the whole.
     if (between_[0] == between_[span - 1] && std::equal(between_ + 1, between_ + span, between_)) {
       std::fill_n(sampled_, count, between_[0]);  // The usual middle of a panel.
@@ -303,7 +301,7 @@ class Sampler {
   const Reach& reach_;
   bool direct_, mirrored_;
   Walk x_{}, y_{};
-  Pixel between_[2 * kChunk], sampled_[kChunk];
+  Pixel between_[2 * kChunk + 1], sampled_[kChunk];
 };
 
 ROW_LOOP void Wash(Pixel* pixels, size_t count, Pixel color, Pixel share) {
@@ -384,13 +382,15 @@ ROW_LOOP __attribute__((flatten)) void DrawQuad(const Quad& quad, const Reach& r
   Pixel tinted[kChunk];
   if (!quad.bitmap) std::fill_n(tinted, kChunk, quad.color);
 
+  // A bitmap copied one to one is read where it lies, so its rows need no cutting into chunks.
+  const int chunk = quad.bitmap && sampler.IsDirect() && quad.color == kOpaqueWhite ? box.Width() : kChunk;
   int firsts[kChunk], lasts[kChunk];
   for (int y = box.top; y < box.bottom; ++y) {
     const int row = (y - box.top) % kChunk;
     if (row == 0) sampler.Clip(y, std::min(kChunk, box.bottom - y), box.left, box.right, firsts, lasts);
     const int first = firsts[row], last = lasts[row];
-    for (int x = first; x < last; x += kChunk) {
-      const int count = std::min(kChunk, last - x);
+    for (int x = first; x < last; x += chunk) {
+      const int count = std::min(chunk, last - x);
       const Pixel* from = quad.bitmap ? sampler.Sample(x, y, count) : tinted;
       if (quad.bitmap && quad.color != kOpaqueWhite) {
         Tint(from, quad.color, tinted, count);
