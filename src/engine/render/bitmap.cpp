@@ -154,7 +154,14 @@ Pixel ToPixel(Color color) {
 
 PixelRect PixelRect::Of(const Rect& rect) {
   // The bias keeps an edge that two pictures share on one side of a pixel's centre despite rounding errors.
-  const auto snap = [](float edge) { return int(std::floor(std::fmin(std::fmax(edge, -1e6f), 1e6f) + 0.4937f)); };
+  // Comparisons rather than calls of the library, which plain x86-64 makes for rounding down: not a number counts as
+  // far to the left or above.
+  const auto snap = [](float edge) {
+    edge = edge > -1e6f ? edge : -1e6f;
+    edge = (edge < 1e6f ? edge : 1e6f) + 0.4937f;
+    const int whole = int(edge);
+    return float(whole) > edge ? whole - 1 : whole;
+  };
   return {snap(rect.x), snap(rect.y), snap(rect.Right()), snap(rect.Bottom())};
 }
 

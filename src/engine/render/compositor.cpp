@@ -86,9 +86,30 @@ void Compositor::FindChanges(const std::vector<Quad>& quads, const PixelRect& sc
       }
     }
   }
-  // The entries are counted first, so that each tile's can lie together.
-  reaches_.resize(quads.size());
+  // Most quads are as they were in the last frame, at about the same place in the list. Their reach is taken from
+  // there, found by the digest, which is far cheaper to take.
+  last_digests_.swap(digests_);
+  last_reaches_.swap(reaches_);
   digests_.resize(quads.size());
+  reaches_.resize(quads.size());
+  ptrdiff_t shift = 0;  // Where the last quad found was in the last list, from where it is now.
+  const auto last_place = [&](ptrdiff_t i, uint64_t digest) {
+    constexpr ptrdiff_t kNear = 8;
+    const ptrdiff_t guess = i + shift, size = ptrdiff_t(last_digests_.size());
+    for (ptrdiff_t step = 0; step <= kNear; ++step) {
+      for (const ptrdiff_t j : {guess + step, guess - step}) {
+        if (j >= 0 && j < size && last_digests_[j] == digest) return j;
+      }
+    }
+    return ptrdiff_t(-1);
+  };
+  for (size_t i = 0; i < quads.size(); ++i) {
+    digests_[i] = Digest(quads[i]);
+    const ptrdiff_t j = last_place(ptrdiff_t(i), digests_[i]);
+    if (j >= 0) shift = j - ptrdiff_t(i);
+    reaches_[i] = j >= 0 ? last_reaches_[j] : ReachOf(quads[i], raster_);
+  }
+  // The entries are counted first, so that each tile's can lie together.
   for (Tile& tile : tiles_) tile.count = 0;
   const auto each_tile = [&](const PixelRect& box, auto visit) {
     for (int y = box.top / kTile; y < TilesIn(box.bottom); ++y) {
@@ -96,10 +117,8 @@ void Compositor::FindChanges(const std::vector<Quad>& quads, const PixelRect& sc
     }
   };
   for (size_t i = 0; i < quads.size(); ++i) {
-    reaches_[i] = ReachOf(quads[i], raster_);
     const PixelRect box = reaches_[i].screen.Intersect(screen);
     if (box.Empty()) continue;
-    digests_[i] = Digest(quads[i]);
     each_tile(box, [](Tile& tile) { ++tile.count; });
   }
   uint32_t total = 0;
@@ -240,13 +259,6 @@ size_t Compositor::DrawRun(size_t first, size_t end, const std::vector<Quad>& qu
   size_t start = 0;
   if (tiles_[first].kept == 0) {
     for (; joins(last); ++last) join(last);
-    start = quads.size();
-    while (start > 0 && !Hides(reaches_[start - 1], area)) --start;
-    if (start == 0) {
-      DrawQuad({.bounds = area, .color = kOpaqueBlack}, area, target);
-    } else {
-      --start;
-    }
   } else {
     // Each tile's kept picture holds its quads below some place in the list. The run starts from one place for all,
     // which must lie after each tile's last kept quad and not after its first one that is not kept.
@@ -263,12 +275,33 @@ size_t Compositor::DrawRun(size_t first, size_t end, const std::vector<Quad>& qu
       high = std::min(high, own_high);
       join(last);
     }
-    CopyArea(kept_->surface(), area, target);
     start = high;
   }
-  // Most quads of the list lie elsewhere.
-  for (size_t i = start; i < quads.size(); ++i) {
-    if (!reaches_[i].screen.Intersect(area).Empty()) DrawQuad(quads[i], reaches_[i], area, target);
+  // Only the quads that reach the run's tiles can reach its area, and each tile has them in order.
+  run_.clear();
+  for (size_t i = first; i < last; ++i) {
+    for (const Entry& entry : Wanted(tiles_[i])) {
+      if (entry.quad >= start) run_.push_back(entry.quad);
+    }
+  }
+  if (last > first + 1) {
+    std::sort(run_.begin(), run_.end());
+    run_.erase(std::unique(run_.begin(), run_.end()), run_.end());
+  }
+  auto from = run_.begin();
+  if (tiles_[first].kept == 0) {
+    from = run_.end();
+    while (from != run_.begin() && !Hides(reaches_[from[-1]], area)) --from;
+    if (from == run_.begin()) {
+      DrawQuad({.bounds = area, .color = kOpaqueBlack}, area, target);
+    } else {
+      --from;
+    }
+  } else {
+    CopyArea(kept_->surface(), area, target);
+  }
+  for (; from != run_.end(); ++from) {
+    if (!reaches_[*from].screen.Intersect(area).Empty()) DrawQuad(quads[*from], reaches_[*from], area, target);
   }
   damage_.push_back(area);
   return last;

@@ -58,8 +58,9 @@ class Compositor {
   // All tiles' entries, tile after tile, of this frame and of the picture on the target. Kept in one piece, since a
   // frame finds little of them still in the caches.
   std::vector<Entry> entries_, drawn_;
-  std::vector<uint64_t> digests_;  // Of this frame's quads.
-  std::vector<Reach> reaches_;     // Of this frame's quads.
+  std::vector<uint64_t> digests_, last_digests_;  // Of this frame's quads, and of the last frame's.
+  std::vector<Reach> reaches_, last_reaches_;
+  std::vector<uint32_t> run_;  // The quads that may reach the area of a run, in order.
   std::shared_ptr<Bitmap> kept_;
   std::vector<PixelRect> damage_;
   std::vector<uint64_t> before_, after_;  // The digests of a tile's quads that changed, sorted.
