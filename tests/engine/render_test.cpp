@@ -118,6 +118,21 @@ TEST(PixelRect, TakesThePixelsWhoseCentresItHolds) {
   }
 }
 
+TEST(Pixel, RoundsEachChannelToTheNearestAndPremultiplies) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    float value, alpha;
+    Pixel channel;
+  } cases[] = {{0, 1, 0},      {0.0019f, 1, 0},  {0.002f, 1, 1}, {0.5f, 1, 128}, {1, 1, 255},
+               {1, 0.5f, 128}, {0.4f, 0.5f, 51}, {-1, 1, 0},     {2, 1, 255},    {nan, 1, 0}};
+  for (const auto& c : cases) {
+    const Pixel pixel = ToPixel({c.value, 0, c.value, c.alpha});
+    EXPECT_EQ(pixel >> 16 & 255, c.channel) << c.value << " " << c.alpha;
+    EXPECT_EQ(pixel & 255, c.channel) << c.value << " " << c.alpha;
+  }
+  EXPECT_EQ(ToPixel({1, 1, 1, 0.5f}) >> 24, 128u);
+}
+
 TEST(Renderer, CopiesAPictureAtItsOwnSizePixelForPixelMirroredOrNot) {
   auto bitmap = std::make_shared<Bitmap>(5, 3);
   for (int y = 0; y < 3; ++y) {

@@ -174,37 +174,49 @@ PixelRect Compositor::DirtyArea(const Tile& tile) {
   if (fills(drawn, high_before, wanted, high_now) || fills(wanted, high_now, drawn, high_before)) {
     return uncovered(tile.area);
   }
-  before_.clear();
-  after_.clear();
-  for (size_t i = low; i < high_before; ++i) before_.push_back(drawn[i].digest);
-  for (size_t j = low; j < high_now; ++j) after_.push_back(wanted[j].digest);
-  std::sort(before_.begin(), before_.end());
-  std::sort(after_.begin(), after_.end());
-  const auto stays = [](const std::vector<uint64_t>& other, uint64_t digest) {
-    return std::binary_search(other.begin(), other.end(), digest);
+  // Marks the quads between that are found in both lists. Nearly always few changed, and each is looked for in the
+  // other list from end to end; where many did, the other list's digests are sorted first.
+  const auto before = drawn.subspan(low, high_before - low), now = wanted.subspan(low, high_now - low);
+  const auto mark = [this](std::span<const Entry> entries, std::span<const Entry> others, std::vector<uint8_t>& found) {
+    constexpr size_t kFew = 16;
+    found.resize(entries.size());
+    const bool few = others.size() <= kFew;
+    if (!few) {
+      sorted_.clear();
+      for (const Entry& other : others) sorted_.push_back(other.digest);
+      std::sort(sorted_.begin(), sorted_.end());
+    }
+    for (size_t k = 0; k < entries.size(); ++k) {
+      const uint64_t digest = entries[k].digest;
+      found[k] = few ? std::any_of(others.begin(), others.end(),
+                                   [digest](const Entry& other) { return other.digest == digest; })
+                     : std::binary_search(sorted_.begin(), sorted_.end(), digest);
+    }
   };
+  mark(before, now, stays_before_);
+  mark(now, before, stays_now_);
   // A quad found in both lists changes nothing, unless those found in both are in another order: then the pixels where
   // two of them overlap may change too.
   bool in_order = true;
-  for (size_t i = low, j = low;; ++i, ++j) {
-    while (i < high_before && !stays(after_, drawn[i].digest)) ++i;
-    while (j < high_now && !stays(before_, wanted[j].digest)) ++j;
-    if (i == high_before || j == high_now) {
-      in_order = i == high_before && j == high_now;
+  for (size_t i = 0, j = 0;; ++i, ++j) {
+    while (i < before.size() && !stays_before_[i]) ++i;
+    while (j < now.size() && !stays_now_[j]) ++j;
+    if (i == before.size() || j == now.size()) {
+      in_order = i == before.size() && j == now.size();
       break;
     }
-    if (drawn[i].digest != wanted[j].digest) {
+    if (before[i].digest != now[j].digest) {
       in_order = false;
       break;
     }
   }
   PixelRect dirty;
   const auto add = [&dirty](const PixelRect& area) { dirty = dirty.Empty() ? area : Around(dirty, area); };
-  for (size_t i = low; i < high_before; ++i) {
-    if (!in_order || !stays(after_, drawn[i].digest)) add(At(tile, drawn[i]));
+  for (size_t i = 0; i < before.size(); ++i) {
+    if (!in_order || !stays_before_[i]) add(At(tile, before[i]));
   }
-  for (size_t j = low; j < high_now; ++j) {
-    if (!in_order || !stays(before_, wanted[j].digest)) add(At(tile, wanted[j]));
+  for (size_t j = 0; j < now.size(); ++j) {
+    if (!in_order || !stays_now_[j]) add(At(tile, now[j]));
   }
   return uncovered(dirty);
 }

@@ -63,7 +63,10 @@ class Compositor {
   std::vector<uint32_t> run_;  // The quads that may reach the area of a run, in order.
   std::shared_ptr<Bitmap> kept_;
   std::vector<PixelRect> damage_;
-  std::vector<uint64_t> before_, after_;  // The digests of a tile's quads that changed, sorted.
+  // Of a changed tile's quads between the lowest and the highest that changed: which are in both lists, and the
+  // digests of one list, sorted.
+  std::vector<uint8_t> stays_before_, stays_now_;
+  std::vector<uint64_t> sorted_;
 };
 
 // A whole picture of the list, as a window would show it.
