@@ -109,35 +109,38 @@ void Compositor::FindChanges(const std::vector<Quad>& quads, const PixelRect& sc
     if (j >= 0) shift = j - ptrdiff_t(i);
     reaches_[i] = j >= 0 ? last_reaches_[j] : ReachOf(quads[i], raster_);
   }
-  // The entries are counted first, so that each tile's can lie together.
-  for (Tile& tile : tiles_) tile.count = 0;
-  const auto each_tile = [&](const PixelRect& box, auto visit) {
-    for (int y = box.top / kTile; y < TilesIn(box.bottom); ++y) {
-      for (int x = box.left / kTile; x < TilesIn(box.right); ++x) visit(tiles_[size_t(y) * columns + x]);
+  // The entries are counted first, so that each tile's can lie together. Where each tile's next one goes is kept
+  // apart from the tiles, in few lines of the cache.
+  boxes_.resize(quads.size());
+  next_.assign(tiles_.size(), 0);
+  const auto each_tile = [columns](const PixelRect box, auto visit) {
+    const int right = TilesIn(box.right), bottom = TilesIn(box.bottom);
+    for (int y = box.top / kTile; y < bottom; ++y) {
+      for (int x = box.left / kTile; x < right; ++x) visit(size_t(y) * columns + x, x * kTile, y * kTile);
     }
   };
   for (size_t i = 0; i < quads.size(); ++i) {
-    const PixelRect box = reaches_[i].screen.Intersect(screen);
-    if (box.Empty()) continue;
-    each_tile(box, [](Tile& tile) { ++tile.count; });
+    boxes_[i] = reaches_[i].screen.Intersect(screen);
+    if (!boxes_[i].Empty()) each_tile(boxes_[i], [this](size_t tile, int, int) { ++next_[tile]; });
   }
   uint32_t total = 0;
-  for (Tile& tile : tiles_) {
-    tile.first = total;
-    total += std::exchange(tile.count, 0);
+  for (size_t t = 0; t < tiles_.size(); ++t) {
+    tiles_[t].first = total;
+    tiles_[t].count = next_[t];
+    total += std::exchange(next_[t], total);
   }
   entries_.resize(total);
   for (size_t i = 0; i < quads.size(); ++i) {
-    const PixelRect box = reaches_[i].screen.Intersect(screen);
+    const PixelRect box = boxes_[i];
     if (box.Empty()) continue;
-    each_tile(box, [&](Tile& tile) {
-      const PixelRect at = box.Intersect(tile.area);
-      entries_[tile.first + tile.count++] = {digests_[i],
-                                             uint32_t(i),
-                                             uint8_t(at.left - tile.area.left),
-                                             uint8_t(at.top - tile.area.top),
-                                             uint8_t(at.right - tile.area.left),
-                                             uint8_t(at.bottom - tile.area.top)};
+    const uint64_t digest = digests_[i];
+    each_tile(box, [&](size_t tile, int left, int top) {
+      entries_[next_[tile]++] = {digest,
+                                 uint32_t(i),
+                                 uint8_t(std::max(box.left, left) - left),
+                                 uint8_t(std::max(box.top, top) - top),
+                                 uint8_t(std::min(box.right, left + kTile) - left),
+                                 uint8_t(std::min(box.bottom, top + kTile) - top)};
     });
   }
   for (Tile& tile : tiles_) {

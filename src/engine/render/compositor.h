@@ -60,7 +60,9 @@ class Compositor {
   std::vector<Entry> entries_, drawn_;
   std::vector<uint64_t> digests_, last_digests_;  // Of this frame's quads, and of the last frame's.
   std::vector<Reach> reaches_, last_reaches_;
-  std::vector<uint32_t> run_;  // The quads that may reach the area of a run, in order.
+  std::vector<PixelRect> boxes_;  // What of the screen this frame's quads reach.
+  std::vector<uint32_t> next_;    // Where the next entry of each tile goes.
+  std::vector<uint32_t> run_;     // The quads that may reach the area of a run, in order.
   std::shared_ptr<Bitmap> kept_;
   std::vector<PixelRect> damage_;
   // Of a changed tile's quads between the lowest and the highest that changed: which are in both lists, and the
