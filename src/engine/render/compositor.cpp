@@ -145,8 +145,10 @@ void Compositor::FindChanges(const std::vector<Quad>& quads, const PixelRect& sc
   }
   for (Tile& tile : tiles_) {
     const auto wanted = Wanted(tile), drawn = Drawn(tile);
-    tile.changed |= !std::equal(wanted.begin(), wanted.end(), drawn.begin(), drawn.end(),
-                                [](const Entry& a, const Entry& b) { return a.digest == b.digest; });
+    const auto [now, before] = std::mismatch(wanted.begin(), wanted.end(), drawn.begin(), drawn.end(),
+                                             [](const Entry& a, const Entry& b) { return a.digest == b.digest; });
+    tile.same = size_t(now - wanted.begin());
+    tile.changed |= now != wanted.end() || before != drawn.end();
     if (tile.changed) tile.dirty = tile.fresh || raster_ == Raster::Plain ? tile.area : DirtyArea(tile);
   }
 }
@@ -154,8 +156,7 @@ void Compositor::FindChanges(const std::vector<Quad>& quads, const PixelRect& sc
 PixelRect Compositor::DirtyArea(const Tile& tile) {
   const auto drawn = Drawn(tile), wanted = Wanted(tile);
   // Below and above the quads that changed, both lists are the same.
-  size_t low = 0, high_before = drawn.size(), high_now = wanted.size();
-  while (low < high_before && low < high_now && drawn[low].digest == wanted[low].digest) ++low;
+  size_t low = tile.same, high_before = drawn.size(), high_now = wanted.size();
   while (high_before > low && high_now > low && drawn[high_before - 1].digest == wanted[high_now - 1].digest) {
     --high_before;
     --high_now;
@@ -225,12 +226,9 @@ PixelRect Compositor::DirtyArea(const Tile& tile) {
 }
 
 void Compositor::Keep(Tile& tile, const std::vector<Quad>& quads) {
-  const auto wanted = Wanted(tile), drawn = Drawn(tile);
+  const auto wanted = Wanted(tile);
   // A new tile comes marked as changed with nothing drawn, so nothing of it is taken as kept.
-  const size_t same = std::mismatch(wanted.begin(), wanted.end(), drawn.begin(), drawn.end(),
-                                    [](const Entry& a, const Entry& b) { return a.digest == b.digest; })
-                          .first -
-                      wanted.begin();
+  const size_t same = tile.same;
   // Only a stack that stood still on the frame before is kept, since a shaking screen would throw it away again.
   if (same != std::exchange(tile.last_same, same)) {
     if (tile.kept > same) tile.kept = 0;

@@ -31,6 +31,7 @@ class Compositor {
     uint32_t first = 0, count = 0;              // Its entries of this frame, from the bottom up.
     uint32_t drawn_first = 0, drawn_count = 0;  // Those of the picture on the target.
     size_t kept = 0;                            // How many of them the kept picture holds.
+    size_t same = 0;                            // How many from the bottom are the same as those drawn.
     size_t last_same = 0;                       // How many stayed the same when it last changed.
     bool changed = true, fresh = true;          // A fresh tile is not yet on the target at all.
     PixelRect dirty;                            // What has to be drawn anew.
