@@ -178,9 +178,11 @@ PixelRect Compositor::DirtyArea(const Tile& tile) {
   if (fills(drawn, high_before, wanted, high_now) || fills(wanted, high_now, drawn, high_before)) {
     return uncovered(tile.area);
   }
+  const auto before = drawn.subspan(low, high_before - low), now = wanted.subspan(low, high_now - low);
+  // Most often a single quad changed.
+  if (before.size() == 1 && now.size() == 1) return uncovered(Around(At(tile, before[0]), At(tile, now[0])));
   // Marks the quads between that are found in both lists. Nearly always few changed, and each is looked for in the
   // other list from end to end; where many did, the other list's digests are sorted first.
-  const auto before = drawn.subspan(low, high_before - low), now = wanted.subspan(low, high_now - low);
   const auto mark = [this](std::span<const Entry> entries, std::span<const Entry> others, std::vector<uint8_t>& found) {
     constexpr size_t kFew = 16;
     found.resize(entries.size());

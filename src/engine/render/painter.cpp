@@ -290,8 +290,11 @@ void Painter::Add(const DrawCommand& command, Quad quad) {
   const bool is_part = command.kind == DrawCommand::Kind::Picture && command.source.Size() != command.picture->size;
   if (!quad.IsUpright() && !is_part && command.kind != DrawCommand::Kind::Text) SoftenEdges(quad);
   SnapOntoPixels(quad);
-  quad.bounds = PixelRect::Of(quad.transform.Bounds(quad.source)).Intersect(PixelRect::Of(command.clip));
-  quad.color = ToPixel(command.paint.color);
+  // Neighbouring quads mostly share their clip and colour, the parts of a nine-slice always.
+  if (command.clip != last_clip_.first) last_clip_ = {command.clip, PixelRect::Of(command.clip)};
+  if (command.paint.color != last_color_.first) last_color_ = {command.paint.color, ToPixel(command.paint.color)};
+  quad.bounds = PixelRect::Of(quad.transform.Bounds(quad.source)).Intersect(last_clip_.second);
+  quad.color = last_color_.second;
   quad.blend = command.paint.blend;
   if (!quad.bounds.Empty() && quad.color) quads_.push_back(std::move(quad));
 }
