@@ -62,8 +62,15 @@ bool HasEffects(const DrawCommand& command) {
          (paint.overlay.a > 0 || std::abs(paint.sweep) < 1 || paint.radial < 1);
 }
 
+// To the nearest whole number, halves up; in the range of sizes without a call of the library.
+int Nearest(float size) {
+  if (!(size >= 0 && size < 1e9f)) return int(std::lround(size));
+  const int whole = int(size);
+  return whole + (size - float(whole) >= 0.5f);
+}
+
 PictureLoader::Order CopyOf(const Picture& picture, Vec2 size) {
-  return {&picture, std::max(1, int(std::lround(size.x))), std::max(1, int(std::lround(size.y)))};
+  return {&picture, std::max(1, Nearest(size.x)), std::max(1, Nearest(size.y))};
 }
 
 uint64_t KeyOf(const PictureLoader::Order& copy) { return HashOf(copy.picture, copy.width, copy.height); }
