@@ -17,8 +17,12 @@ uint64_t Digest(const Quad& quad) {
   const Transform2& t = quad.transform;
   const Rect& s = quad.source;
   const PixelRect& b = quad.bounds;
-  return HashOf(quad.bitmap ? quad.bitmap->id : 0, s.x, s.y, s.w, s.h, t.a, t.b, t.c, t.d, t.tx, t.ty, b.left, b.top,
-                b.right, b.bottom, quad.color, quad.blend);
+  // Two numbers at a time, which halves the work.
+  const auto both = [](auto high, auto low) {
+    return uint64_t(std::bit_cast<uint32_t>(high)) << 32 | std::bit_cast<uint32_t>(low);
+  };
+  return HashOf(quad.bitmap ? quad.bitmap->id : 0, both(s.x, s.y), both(s.w, s.h), both(t.a, t.b), both(t.c, t.d),
+                both(t.tx, t.ty), both(b.left, b.top), both(b.right, b.bottom), both(quad.color, uint32_t(quad.blend)));
 }
 
 PixelRect Around(const PixelRect& a, const PixelRect& b) {
