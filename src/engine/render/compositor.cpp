@@ -100,10 +100,9 @@ void Compositor::FindChanges(const std::vector<Quad>& quads, const PixelRect& sc
   const auto last_place = [&](ptrdiff_t i, uint64_t digest) {
     constexpr ptrdiff_t kNear = 8;
     const ptrdiff_t guess = i + shift, size = ptrdiff_t(last_digests_.size());
-    for (ptrdiff_t step = 0; step <= kNear; ++step) {
-      for (const ptrdiff_t j : {guess + step, guess - step}) {
-        if (j >= 0 && j < size && last_digests_[j] == digest) return j;
-      }
+    if (guess >= 0 && guess < size && last_digests_[guess] == digest) return guess;
+    for (ptrdiff_t j = std::max(guess - kNear, ptrdiff_t(0)); j < std::min(guess + kNear + 1, size); ++j) {
+      if (last_digests_[j] == digest) return j;
     }
     return ptrdiff_t(-1);
   };
