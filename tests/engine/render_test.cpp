@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "base/files.h"
 #include "base/random.h"
 #include "base/utf8.h"
@@ -96,6 +98,39 @@ TEST(Renderer, LeavesNoSeamsAtFractionalScales) {
       for (int y = int(30 * scale); y < int(120 * scale); ++y) ASSERT_EQ(Green(*picture, x, y), 255) << scale;
     }
   }
+}
+
+// A rectangle holds the pixels whose centres it holds, and those it misses by a hair; an edge far off, endless or not a
+// number lies a million pixels out.
+TEST(PixelRect, TakesThePixelsWhoseCentresItHolds) {
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  const struct {
+    float edge;
+    int pixel;
+  } cases[] = {{0, 0},           {0.49f, 0},      {0.5f, 0},          {0.505f, 0},
+               {0.51f, 1},       {2.9f, 3},       {-0.49f, 0},        {-0.5f, -1},
+               {-1.2f, -1},      {-1.6f, -2},     {-3, -3},           {-2.51f, -3},
+               {-2.49f, -2},     {1e9f, 1000000}, {inf, 1000000},     {-1e9f, -1000000},
+               {-inf, -1000000}, {nan, -1000000}, {123456.5f, 123456}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(PixelRect::Of({c.edge, 0, 0, 0}).left, c.pixel) << c.edge;
+    EXPECT_EQ(PixelRect::Of({0, 0, 0, c.edge}).bottom, c.pixel) << c.edge;
+  }
+}
+
+TEST(Pixel, RoundsEachChannelToTheNearestAndPremultiplies) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    float value, alpha;
+    Pixel channel;
+  } cases[] = {{0, 1, 0},      {0.0019f, 1, 0},  {0.002f, 1, 1}, {0.5f, 1, 128}, {1, 1, 255},
+               {1, 0.5f, 128}, {0.4f, 0.5f, 51}, {-1, 1, 0},     {2, 1, 255},    {nan, 1, 0}};
+  for (const auto& c : cases) {
+    const Pixel pixel = ToPixel({c.value, 0, c.value, c.alpha});
+    EXPECT_EQ(pixel >> 16 & 255, c.channel) << c.value << " " << c.alpha;
+    EXPECT_EQ(pixel & 255, c.channel) << c.value << " " << c.alpha;
+  }
+  EXPECT_EQ(ToPixel({1, 1, 1, 0.5f}) >> 24, 128u);
 }
 
 TEST(Renderer, CopiesAPictureAtItsOwnSizePixelForPixelMirroredOrNot) {

@@ -148,13 +148,26 @@ class PngReader {
 
 Pixel ToPixel(Color color) {
   const float alpha = std::clamp(color.a, 0.f, 1.f);
-  const auto channel = [alpha](float value) { return Pixel(std::lround(std::clamp(value, 0.f, 1.f) * alpha * 255)); };
+  // To the nearest, halves up, without a call of the library; what is not a number gives 0.
+  const auto channel = [alpha](float value) {
+    const float exact = std::clamp(value, 0.f, 1.f) * alpha * 255;
+    if (!(exact > 0)) return Pixel(0);
+    const auto whole = Pixel(exact);
+    return whole + (exact - float(whole) >= 0.5f);
+  };
   return channel(1) << 24 | channel(color.r) << 16 | channel(color.g) << 8 | channel(color.b);
 }
 
 PixelRect PixelRect::Of(const Rect& rect) {
   // The bias keeps an edge that two pictures share on one side of a pixel's centre despite rounding errors.
-  const auto snap = [](float edge) { return int(std::floor(std::fmin(std::fmax(edge, -1e6f), 1e6f) + 0.4937f)); };
+  // Comparisons rather than calls of the library, which plain x86-64 makes for rounding down: not a number counts as
+  // far to the left or above.
+  const auto snap = [](float edge) {
+    edge = edge > -1e6f ? edge : -1e6f;
+    edge = (edge < 1e6f ? edge : 1e6f) + 0.4937f;
+    const int whole = int(edge);
+    return float(whole) > edge ? whole - 1 : whole;
+  };
   return {snap(rect.x), snap(rect.y), snap(rect.Right()), snap(rect.Bottom())};
 }
 
@@ -225,7 +238,12 @@ std::vector<Vec2> HullOf(std::vector<Vec2> points) {
 
 const Outline& Bitmap::OutlineOf(const PixelRect& area, bool with_hull) const {
   constexpr size_t kKept = 64;  // A sheet has some dozens of parts.
-  auto known = std::find_if(visible_.begin(), visible_.end(), [&](const auto& entry) { return entry.first == area; });
+  // A figure asks for its parts in the same order in every frame, so the search starts after the part found last.
+  auto known = visible_.end();
+  for (size_t k = 0; k < visible_.size() && known == visible_.end(); ++k) {
+    const size_t at = (searched_ + k) % visible_.size();
+    if (visible_[at].first == area) known = visible_.begin() + ptrdiff_t(at);
+  }
   const PixelRect within = area.Intersect(Bounds());
   if (known == visible_.end()) {
     if (visible_.size() == kKept) visible_.clear();
@@ -241,6 +259,7 @@ const Outline& Bitmap::OutlineOf(const PixelRect& area, bool with_hull) const {
     if (!box.Empty()) found.box = box;
     known = visible_.emplace(visible_.end(), area, found);
   }
+  searched_ = size_t(known - visible_.begin()) + 1;
   Outline& found = known->second;
   if (with_hull && !found.hull && !found.box.Empty()) {
     // Half a pixel, and a little more for the rounding of those who ask.

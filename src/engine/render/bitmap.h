@@ -89,6 +89,7 @@ class Bitmap {
  private:
   std::vector<Pixel> pixels_;  // With one to spare, since a filter reads pairs.
   mutable std::vector<std::pair<PixelRect, Outline>> visible_;
+  mutable size_t searched_ = 0;  // Where the next search of `visible_` starts.
 };
 
 }  // namespace lk

@@ -17,8 +17,12 @@ uint64_t Digest(const Quad& quad) {
   const Transform2& t = quad.transform;
   const Rect& s = quad.source;
   const PixelRect& b = quad.bounds;
-  return HashOf(quad.bitmap ? quad.bitmap->id : 0, s.x, s.y, s.w, s.h, t.a, t.b, t.c, t.d, t.tx, t.ty, b.left, b.top,
-                b.right, b.bottom, quad.color, quad.blend);
+  // Two numbers at a time, which halves the work.
+  const auto both = [](auto high, auto low) {
+    return uint64_t(std::bit_cast<uint32_t>(high)) << 32 | std::bit_cast<uint32_t>(low);
+  };
+  return HashOf(quad.bitmap ? quad.bitmap->id : 0, both(s.x, s.y), both(s.w, s.h), both(t.a, t.b), both(t.c, t.d),
+                both(t.tx, t.ty), both(b.left, b.top), both(b.right, b.bottom), both(quad.color, uint32_t(quad.blend)));
 }
 
 bool Hides(const Reach& reach, const PixelRect& area) { return reach.opaque && reach.screen.Intersect(area) == area; }
@@ -81,45 +85,68 @@ void Compositor::FindChanges(const std::vector<Quad>& quads, const PixelRect& sc
       }
     }
   }
-  // The entries are counted first, so that each tile's can lie together.
-  reaches_.resize(quads.size());
+  // Most quads are as they were in the last frame, at about the same place in the list. Their reach is taken from
+  // there, found by the digest, which is far cheaper to take.
+  last_digests_.swap(digests_);
+  last_reaches_.swap(reaches_);
   digests_.resize(quads.size());
-  for (Tile& tile : tiles_) tile.count = 0;
-  const auto each_tile = [&](const PixelRect& box, auto visit) {
-    for (int y = box.top / kTile; y < TilesIn(box.bottom); ++y) {
-      for (int x = box.left / kTile; x < TilesIn(box.right); ++x) visit(tiles_[size_t(y) * columns + x]);
+  reaches_.resize(quads.size());
+  ptrdiff_t shift = 0;  // Where the last quad found was in the last list, from where it is now.
+  const auto last_place = [&](ptrdiff_t i, uint64_t digest) {
+    constexpr ptrdiff_t kNear = 8;
+    const ptrdiff_t guess = i + shift, size = ptrdiff_t(last_digests_.size());
+    if (guess >= 0 && guess < size && last_digests_[guess] == digest) return guess;
+    for (ptrdiff_t j = std::max(guess - kNear, ptrdiff_t(0)); j < std::min(guess + kNear + 1, size); ++j) {
+      if (last_digests_[j] == digest) return j;
+    }
+    return ptrdiff_t(-1);
+  };
+  for (size_t i = 0; i < quads.size(); ++i) {
+    digests_[i] = Digest(quads[i]);
+    const ptrdiff_t j = last_place(ptrdiff_t(i), digests_[i]);
+    if (j >= 0) shift = j - ptrdiff_t(i);
+    reaches_[i] = j >= 0 ? last_reaches_[j] : ReachOf(quads[i], raster_);
+  }
+  // The entries are counted first, so that each tile's can lie together. Where each tile's next one goes is kept
+  // apart from the tiles, in few lines of the cache.
+  boxes_.resize(quads.size());
+  next_.assign(tiles_.size(), 0);
+  const auto each_tile = [columns](const PixelRect box, auto visit) {
+    const int right = TilesIn(box.right), bottom = TilesIn(box.bottom);
+    for (int y = box.top / kTile; y < bottom; ++y) {
+      for (int x = box.left / kTile; x < right; ++x) visit(size_t(y) * columns + x, x * kTile, y * kTile);
     }
   };
   for (size_t i = 0; i < quads.size(); ++i) {
-    reaches_[i] = ReachOf(quads[i], raster_);
-    const PixelRect box = reaches_[i].screen.Intersect(screen);
-    if (box.Empty()) continue;
-    digests_[i] = Digest(quads[i]);
-    each_tile(box, [](Tile& tile) { ++tile.count; });
+    boxes_[i] = reaches_[i].screen.Intersect(screen);
+    if (!boxes_[i].Empty()) each_tile(boxes_[i], [this](size_t tile, int, int) { ++next_[tile]; });
   }
   uint32_t total = 0;
-  for (Tile& tile : tiles_) {
-    tile.first = total;
-    total += std::exchange(tile.count, 0);
+  for (size_t t = 0; t < tiles_.size(); ++t) {
+    tiles_[t].first = total;
+    tiles_[t].count = next_[t];
+    total += std::exchange(next_[t], total);
   }
   entries_.resize(total);
   for (size_t i = 0; i < quads.size(); ++i) {
-    const PixelRect box = reaches_[i].screen.Intersect(screen);
+    const PixelRect box = boxes_[i];
     if (box.Empty()) continue;
-    each_tile(box, [&](Tile& tile) {
-      const PixelRect at = box.Intersect(tile.area);
-      entries_[tile.first + tile.count++] = {digests_[i],
-                                             uint32_t(i),
-                                             uint8_t(at.left - tile.area.left),
-                                             uint8_t(at.top - tile.area.top),
-                                             uint8_t(at.right - tile.area.left),
-                                             uint8_t(at.bottom - tile.area.top)};
+    const uint64_t digest = digests_[i];
+    each_tile(box, [&](size_t tile, int left, int top) {
+      entries_[next_[tile]++] = {digest,
+                                 uint32_t(i),
+                                 uint8_t(std::max(box.left, left) - left),
+                                 uint8_t(std::max(box.top, top) - top),
+                                 uint8_t(std::min(box.right, left + kTile) - left),
+                                 uint8_t(std::min(box.bottom, top + kTile) - top)};
     });
   }
   for (Tile& tile : tiles_) {
     const auto wanted = Wanted(tile), drawn = Drawn(tile);
-    tile.changed |= !std::equal(wanted.begin(), wanted.end(), drawn.begin(), drawn.end(),
-                                [](const Entry& a, const Entry& b) { return a.digest == b.digest; });
+    const auto [now, before] = std::mismatch(wanted.begin(), wanted.end(), drawn.begin(), drawn.end(),
+                                             [](const Entry& a, const Entry& b) { return a.digest == b.digest; });
+    tile.same = size_t(now - wanted.begin());
+    tile.changed |= now != wanted.end() || before != drawn.end();
     if (tile.changed) tile.dirty = tile.fresh || raster_ == Raster::Plain ? tile.area : DirtyArea(tile);
   }
 }
@@ -127,8 +154,7 @@ void Compositor::FindChanges(const std::vector<Quad>& quads, const PixelRect& sc
 PixelRect Compositor::DirtyArea(const Tile& tile) {
   const auto drawn = Drawn(tile), wanted = Wanted(tile);
   // Below and above the quads that changed, both lists are the same.
-  size_t low = 0, high_before = drawn.size(), high_now = wanted.size();
-  while (low < high_before && low < high_now && drawn[low].digest == wanted[low].digest) ++low;
+  size_t low = tile.same, high_before = drawn.size(), high_now = wanted.size();
   while (high_before > low && high_now > low && drawn[high_before - 1].digest == wanted[high_now - 1].digest) {
     --high_before;
     --high_now;
@@ -150,48 +176,59 @@ PixelRect Compositor::DirtyArea(const Tile& tile) {
   if (fills(drawn, high_before, wanted, high_now) || fills(wanted, high_now, drawn, high_before)) {
     return uncovered(tile.area);
   }
-  before_.clear();
-  after_.clear();
-  for (size_t i = low; i < high_before; ++i) before_.push_back(drawn[i].digest);
-  for (size_t j = low; j < high_now; ++j) after_.push_back(wanted[j].digest);
-  std::sort(before_.begin(), before_.end());
-  std::sort(after_.begin(), after_.end());
-  const auto stays = [](const std::vector<uint64_t>& other, uint64_t digest) {
-    return std::binary_search(other.begin(), other.end(), digest);
+  const auto before = drawn.subspan(low, high_before - low), now = wanted.subspan(low, high_now - low);
+  // Most often a single quad changed.
+  if (before.size() == 1 && now.size() == 1) return uncovered(At(tile, before[0]).Around(At(tile, now[0])));
+  // Marks the quads between that are found in both lists. Nearly always few changed, and each is looked for in the
+  // other list from end to end; where many did, the other list's digests are sorted first.
+  const auto mark = [this](std::span<const Entry> entries, std::span<const Entry> others, std::vector<uint8_t>& found) {
+    constexpr size_t kFew = 16;
+    found.resize(entries.size());
+    const bool few = others.size() <= kFew;
+    if (!few) {
+      sorted_.clear();
+      for (const Entry& other : others) sorted_.push_back(other.digest);
+      std::sort(sorted_.begin(), sorted_.end());
+    }
+    for (size_t k = 0; k < entries.size(); ++k) {
+      const uint64_t digest = entries[k].digest;
+      found[k] = few ? std::any_of(others.begin(), others.end(),
+                                   [digest](const Entry& other) { return other.digest == digest; })
+                     : std::binary_search(sorted_.begin(), sorted_.end(), digest);
+    }
   };
+  mark(before, now, stays_before_);
+  mark(now, before, stays_now_);
   // A quad found in both lists changes nothing, unless those found in both are in another order: then the pixels where
   // two of them overlap may change too.
   bool in_order = true;
-  for (size_t i = low, j = low;; ++i, ++j) {
-    while (i < high_before && !stays(after_, drawn[i].digest)) ++i;
-    while (j < high_now && !stays(before_, wanted[j].digest)) ++j;
-    if (i == high_before || j == high_now) {
-      in_order = i == high_before && j == high_now;
+  for (size_t i = 0, j = 0;; ++i, ++j) {
+    while (i < before.size() && !stays_before_[i]) ++i;
+    while (j < now.size() && !stays_now_[j]) ++j;
+    if (i == before.size() || j == now.size()) {
+      in_order = i == before.size() && j == now.size();
       break;
     }
-    if (drawn[i].digest != wanted[j].digest) {
+    if (before[i].digest != now[j].digest) {
       in_order = false;
       break;
     }
   }
   PixelRect dirty;
   const auto add = [&dirty](const PixelRect& area) { dirty = dirty.Empty() ? area : dirty.Around(area); };
-  for (size_t i = low; i < high_before; ++i) {
-    if (!in_order || !stays(after_, drawn[i].digest)) add(At(tile, drawn[i]));
+  for (size_t i = 0; i < before.size(); ++i) {
+    if (!in_order || !stays_before_[i]) add(At(tile, before[i]));
   }
-  for (size_t j = low; j < high_now; ++j) {
-    if (!in_order || !stays(before_, wanted[j].digest)) add(At(tile, wanted[j]));
+  for (size_t j = 0; j < now.size(); ++j) {
+    if (!in_order || !stays_now_[j]) add(At(tile, now[j]));
   }
   return uncovered(dirty);
 }
 
 void Compositor::Keep(Tile& tile, const std::vector<Quad>& quads) {
-  const auto wanted = Wanted(tile), drawn = Drawn(tile);
+  const auto wanted = Wanted(tile);
   // A new tile comes marked as changed with nothing drawn, so nothing of it is taken as kept.
-  const size_t same = std::mismatch(wanted.begin(), wanted.end(), drawn.begin(), drawn.end(),
-                                    [](const Entry& a, const Entry& b) { return a.digest == b.digest; })
-                          .first -
-                      wanted.begin();
+  const size_t same = tile.same;
   // Only a stack that stood still on the frame before is kept, since a shaking screen would throw it away again.
   if (same != std::exchange(tile.last_same, same)) {
     if (tile.kept > same) tile.kept = 0;
@@ -235,13 +272,6 @@ size_t Compositor::DrawRun(size_t first, size_t end, const std::vector<Quad>& qu
   size_t start = 0;
   if (tiles_[first].kept == 0) {
     for (; joins(last); ++last) join(last);
-    start = quads.size();
-    while (start > 0 && !Hides(reaches_[start - 1], area)) --start;
-    if (start == 0) {
-      DrawQuad({.bounds = area, .color = kOpaqueBlack}, area, target);
-    } else {
-      --start;
-    }
   } else {
     // Each tile's kept picture holds its quads below some place in the list. The run starts from one place for all,
     // which must lie after each tile's last kept quad and not after its first one that is not kept.
@@ -258,12 +288,33 @@ size_t Compositor::DrawRun(size_t first, size_t end, const std::vector<Quad>& qu
       high = std::min(high, own_high);
       join(last);
     }
-    CopyArea(kept_->surface(), area, target);
     start = high;
   }
-  // Most quads of the list lie elsewhere.
-  for (size_t i = start; i < quads.size(); ++i) {
-    if (!reaches_[i].screen.Intersect(area).Empty()) DrawQuad(quads[i], reaches_[i], area, target);
+  // Only the quads that reach the run's tiles can reach its area, and each tile has them in order.
+  run_.clear();
+  for (size_t i = first; i < last; ++i) {
+    for (const Entry& entry : Wanted(tiles_[i])) {
+      if (entry.quad >= start) run_.push_back(entry.quad);
+    }
+  }
+  if (last > first + 1) {
+    std::sort(run_.begin(), run_.end());
+    run_.erase(std::unique(run_.begin(), run_.end()), run_.end());
+  }
+  auto from = run_.begin();
+  if (tiles_[first].kept == 0) {
+    from = run_.end();
+    while (from != run_.begin() && !Hides(reaches_[from[-1]], area)) --from;
+    if (from == run_.begin()) {
+      DrawQuad({.bounds = area, .color = kOpaqueBlack}, area, target);
+    } else {
+      --from;
+    }
+  } else {
+    CopyArea(kept_->surface(), area, target);
+  }
+  for (; from != run_.end(); ++from) {
+    if (!reaches_[*from].screen.Intersect(area).Empty()) DrawQuad(quads[*from], reaches_[*from], area, target);
   }
   damage_.push_back(area);
   return last;

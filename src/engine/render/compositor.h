@@ -32,6 +32,7 @@ class Compositor {
     uint32_t first = 0, count = 0;              // Its entries of this frame, from the bottom up.
     uint32_t drawn_first = 0, drawn_count = 0;  // Those of the picture on the target.
     size_t kept = 0;                            // How many of them the kept picture holds.
+    size_t same = 0;                            // How many from the bottom are the same as those drawn.
     size_t last_same = 0;                       // How many stayed the same when it last changed.
     bool changed = true, fresh = true;          // A fresh tile is not yet on the target at all.
     PixelRect dirty;                            // What has to be drawn anew.
@@ -60,11 +61,17 @@ class Compositor {
   // All tiles' entries, tile after tile, of this frame and of the picture on the target. Kept in one piece, since a
   // frame finds little of them still in the caches.
   std::vector<Entry> entries_, drawn_;
-  std::vector<uint64_t> digests_;  // Of this frame's quads.
-  std::vector<Reach> reaches_;     // Of this frame's quads.
+  std::vector<uint64_t> digests_, last_digests_;  // Of this frame's quads, and of the last frame's.
+  std::vector<Reach> reaches_, last_reaches_;
+  std::vector<PixelRect> boxes_;  // What of the screen this frame's quads reach.
+  std::vector<uint32_t> next_;    // Where the next entry of each tile goes.
+  std::vector<uint32_t> run_;     // The quads that may reach the area of a run, in order.
   std::shared_ptr<Bitmap> kept_;
   std::vector<PixelRect> damage_;
-  std::vector<uint64_t> before_, after_;  // The digests of a tile's quads that changed, sorted.
+  // Of a changed tile's quads between the lowest and the highest that changed: which are in both lists, and the
+  // digests of one list, sorted.
+  std::vector<uint8_t> stays_before_, stays_now_;
+  std::vector<uint64_t> sorted_;
 };
 
 // A whole picture of the list, as a window would show it.

@@ -62,8 +62,15 @@ bool HasEffects(const DrawCommand& command) {
          (paint.overlay.a > 0 || std::abs(paint.sweep) < 1 || paint.radial < 1);
 }
 
+// To the nearest whole number, halves up; in the range of sizes without a call of the library.
+int Nearest(float size) {
+  if (!(size >= 0 && size < 1e9f)) return int(std::lround(size));
+  const int whole = int(size);
+  return whole + (size - float(whole) >= 0.5f);
+}
+
 PictureLoader::Order CopyOf(const Picture& picture, Vec2 size) {
-  return {&picture, std::max(1, int(std::lround(size.x))), std::max(1, int(std::lround(size.y)))};
+  return {&picture, std::max(1, Nearest(size.x)), std::max(1, Nearest(size.y))};
 }
 
 uint64_t KeyOf(const PictureLoader::Order& copy) { return HashOf(copy.picture, copy.width, copy.height); }
@@ -290,8 +297,11 @@ void Painter::Add(const DrawCommand& command, Quad quad) {
   const bool is_part = command.kind == DrawCommand::Kind::Picture && command.source.Size() != command.picture->size;
   if (!quad.IsUpright() && !is_part && command.kind != DrawCommand::Kind::Text) SoftenEdges(quad);
   SnapOntoPixels(quad);
-  quad.bounds = PixelRect::Of(quad.transform.Bounds(quad.source)).Intersect(PixelRect::Of(command.clip));
-  quad.color = ToPixel(command.paint.color);
+  // Neighbouring quads mostly share their clip and colour, the parts of a nine-slice always.
+  if (command.clip != last_clip_.first) last_clip_ = {command.clip, PixelRect::Of(command.clip)};
+  if (command.paint.color != last_color_.first) last_color_ = {command.paint.color, ToPixel(command.paint.color)};
+  quad.bounds = PixelRect::Of(quad.transform.Bounds(quad.source)).Intersect(last_clip_.second);
+  quad.color = last_color_.second;
   quad.blend = command.paint.blend;
   if (!quad.bounds.Empty() && quad.color) quads_.push_back(std::move(quad));
 }

@@ -44,6 +44,8 @@ class Painter {
   std::vector<std::pair<uint64_t, int>> poses_, last_poses_;  // With the frames that each has been held for.
   std::unordered_map<const Picture*, Vec2> last_copies_;
   std::vector<std::pair<DrawCommand, Quad>> effects_, last_effects_;
+  std::pair<Rect, PixelRect> last_clip_;  // The last clip, and its pixels.
+  std::pair<Color, Pixel> last_color_{kClear, 0};
   size_t stand_ins_ = 0;
   bool settled_ = true, incomplete_ = false;
 };
