@@ -122,19 +122,21 @@ constexpr uint64_t kFirstOfPair = 0xFFFFFFFF;
 
 // Where the second of two neighbours lies outside the source, its share is 0. `count` is a multiple of eight.
 inline void SampleSlanted(const Pixel* __restrict pixels, int stride, Walk x, Walk y, Pixel* __restrict to, int count) {
-  int upper_at[kChunk], lower_at[kChunk];
+  int upper_at[kChunk];
   Pixel across[kChunk], down[kChunk];
   for (int i = 0; i < count; ++i) {
     const int left = x.At(i), top = y.At(i);
     across[i] = Walk::Share(left);
     down[i] = Walk::Share(top);
     upper_at[i] = (top >> 16) * stride + (left >> 16);
-    lower_at[i] = Walk::Next(top) * stride + (left >> 16);
   }
-  // Only the fetching cannot be vectorised.
+  // The lower neighbours are read a row further down, where `Walk::Next` would give the same row only for a share of
+  // 0: what is read there, within the bitmap's spare row at the bottom, is then multiplied by 0, and the bits are the
+  // same. It spares half of the loads of positions. Only the fetching cannot be vectorised.
+  const Pixel* lower = pixels + stride;
   for (int i = 0; i < count; i += kEight) {
     const Pairs upper_even = PairsAt(pixels, upper_at + i), upper_odd = PairsAt(pixels, upper_at + i + 1);
-    const Pairs lower_even = PairsAt(pixels, lower_at + i), lower_odd = PairsAt(pixels, lower_at + i + 1);
+    const Pairs lower_even = PairsAt(lower, upper_at + i), lower_odd = PairsAt(lower, upper_at + i + 1);
     Store(Bilinear(Firsts(upper_even, upper_odd), Seconds(upper_even, upper_odd), Firsts(lower_even, lower_odd),
                    Seconds(lower_even, lower_odd), Load<Pixels>(across + i), Load<Pixels>(down + i)),
           to + i);
