@@ -251,11 +251,14 @@ class Sampler {
     const PixelRect from = SourcePixels(quad_);
     const PixelRect need = PixelRect::Of(inverse_.Bounds(box.ToRect()));
     const PixelRect lines = from.Intersect({need.left - 1, need.top - 1, need.right + 1, need.bottom + 1});
-    constexpr int kLine = 64 / sizeof(Pixel);
+    // Each line of the cache once, from the one of the row's first pixel to the one of the pixel after its last, which
+    // a filter reads in pairs.
+    constexpr uintptr_t kLine = 64;
+    const auto line = [](const Pixel* pixel) { return reinterpret_cast<uintptr_t>(pixel) & ~(kLine - 1); };
     for (int row = lines.top; row < lines.bottom; ++row) {
       const Pixel* pixels = bitmap.Row(row);
-      for (int column = lines.left; column < lines.right + kLine; column += kLine) {
-        __builtin_prefetch(pixels + std::min(column, lines.right));
+      for (uintptr_t at = line(pixels + lines.left); at <= line(pixels + lines.right); at += kLine) {
+        __builtin_prefetch(reinterpret_cast<const void*>(at));
       }
     }
   }
