@@ -130,9 +130,9 @@ inline void SampleSlanted(const Pixel* __restrict pixels, int stride, Walk x, Wa
     down[i] = Walk::Share(top);
     upper_at[i] = (top >> 16) * stride + (left >> 16);
   }
-  // The lower neighbours are read a row below the upper ones. `Walk::Next` gives the same row again only where the share
-  // is 0, so what is read instead, at the bitmap's last row from its spare one, is multiplied by 0 and the bits are the
-  // same. That spares half of the loads of positions. Only the fetching cannot be vectorised.
+  // The lower neighbours are read a row below the upper ones. `Walk::Next` gives the same row again only where the
+  // share is 0, so what is read instead, at the bitmap's last row from its spare one, is multiplied by 0 and the bits
+  // are the same. That spares half of the loads of positions. Only the fetching cannot be vectorised.
   const Pixel* lower = pixels + stride;
   for (int i = 0; i < count; i += kEight) {
     const Pairs upper_even = PairsAt(pixels, upper_at + i), upper_odd = PairsAt(pixels, upper_at + i + 1);
