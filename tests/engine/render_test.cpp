@@ -288,6 +288,34 @@ TEST(Renderer, FiltersWithoutDarkFringes) {
   }
 }
 
+// A turned part takes nothing from the pixels of the bitmap beyond its edges, not even at the bitmap's last row and
+// column.
+TEST(Renderer, FiltersATurnedPartFromItsOwnPixelsOnly) {
+  auto bitmap = std::make_shared<Bitmap>(8, 8);
+  constexpr Pixel kColors[] = {0xFF0000FF, 0xFF00FF00, 0xFFFF0000, 0xFF000000};  // Left to right, top down.
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) bitmap->Row(y)[x] = kColors[y / 4 * 2 + x / 4];
+  }
+  for (const float degrees : {17.f, 163.f}) {
+    for (int part = 0; part < 4; ++part) {
+      const Rect source{float(part % 2 * 4), float(part / 2 * 4), 4, 4};
+      const Transform2 place = Transform2::Of({30, 30}, degrees, {5, 5}) * Transform2::Move(Vec2{} - source.Origin());
+      const Quad quad{bitmap, source, place, PixelRect::Of(place.Bounds(source))};
+      Bitmap target(64, 64);
+      DrawQuad(quad, target.Bounds(), target.surface());
+      int shown = 0;
+      for (int y = 0; y < target.height; ++y) {
+        for (int x = 0; x < target.width; ++x) {
+          const Pixel pixel = target.Row(y)[x];
+          shown += pixel != 0;
+          ASSERT_EQ(pixel & 0xFFFFFF & ~kColors[part], 0u) << degrees << " part " << part << " at " << x << "," << y;
+        }
+      }
+      EXPECT_GT(shown, 300) << degrees << " part " << part;
+    }
+  }
+}
+
 TEST(Renderer, AppliesEveryPaint) {
   constexpr Color kGrey{0.25f, 0.25f, 0.25f, 1};
   const struct {

@@ -172,7 +172,7 @@ PixelRect PixelRect::Of(const Rect& rect) {
 }
 
 Bitmap::Bitmap(int width, int height)
-    : width(width), height(height), id(++last_id), pixels_(size_t(width) * height + 1) {}
+    : width(width), height(height), id(++last_id), pixels_(size_t(width) * (height + 1) + 1) {}
 
 std::shared_ptr<Bitmap> Bitmap::ReadPng(const std::string& file, int width, int height) {
   PngReader reader(file);

@@ -87,7 +87,9 @@ class Bitmap {
   bool opaque = false;
 
  private:
-  std::vector<Pixel> pixels_;  // With one to spare, since a filter reads pairs.
+  // With a row and a pixel to spare, since a filter reads pairs, and the lower pair at the same place a row further
+  // down.
+  std::vector<Pixel> pixels_;
   mutable std::vector<std::pair<PixelRect, Outline>> visible_;
   mutable size_t searched_ = 0;  // Where the next search of `visible_` starts.
 };

@@ -117,19 +117,21 @@ inline void SampleRow(const Pixel* __restrict row, Walk x, Pixel* __restrict to,
 
 // Where the second of two neighbours lies outside the source, its share is 0. `count` is a multiple of eight.
 inline void SampleSlanted(const Pixel* __restrict pixels, int stride, Walk x, Walk y, Pixel* __restrict to, int count) {
-  int upper_at[kChunk], lower_at[kChunk];
+  int upper_at[kChunk];
   Pixel across[kChunk], down[kChunk];
   for (int i = 0; i < count; ++i) {
     const int left = x.At(i), top = y.At(i);
     across[i] = Walk::Share(left);
     down[i] = Walk::Share(top);
     upper_at[i] = (top >> 16) * stride + (left >> 16);
-    lower_at[i] = Walk::Next(top) * stride + (left >> 16);
   }
-  // Only the fetching cannot be vectorised.
+  // The lower neighbours are read a row below the upper ones. `Walk::Next` gives the same row again only where the
+  // share is 0, so what is read instead, at the bitmap's last row from its spare one, is multiplied by 0 and the bits
+  // are the same. That spares half of the loads of positions. Only the fetching cannot be vectorised.
+  const Pixel* lower = pixels + stride;
   for (int i = 0; i < count; i += kEight) {
     const Pairs upper_even = PairsAt(pixels, upper_at + i), upper_odd = PairsAt(pixels, upper_at + i + 1);
-    const Pairs lower_even = PairsAt(pixels, lower_at + i), lower_odd = PairsAt(pixels, lower_at + i + 1);
+    const Pairs lower_even = PairsAt(lower, upper_at + i), lower_odd = PairsAt(lower, upper_at + i + 1);
     Store(Bilinear(Firsts(upper_even, upper_odd), Seconds(upper_even, upper_odd), Firsts(lower_even, lower_odd),
                    Seconds(lower_even, lower_odd), Load<Pixels>(across + i), Load<Pixels>(down + i)),
           to + i);
@@ -244,11 +246,14 @@ class Sampler {
     const PixelRect from = SourcePixels(quad_);
     const PixelRect need = PixelRect::Of(inverse_.Bounds(box.ToRect()));
     const PixelRect lines = from.Intersect({need.left - 1, need.top - 1, need.right + 1, need.bottom + 1});
-    constexpr int kLine = 64 / sizeof(Pixel);
+    // Each line of the cache once, from the one of the row's first pixel to the one of the pixel after its last, which
+    // a filter reads in pairs.
+    constexpr uintptr_t kLine = 64;
+    const auto line = [](const Pixel* pixel) { return reinterpret_cast<uintptr_t>(pixel) & ~(kLine - 1); };
     for (int row = lines.top; row < lines.bottom; ++row) {
       const Pixel* pixels = bitmap.Row(row);
-      for (int column = lines.left; column < lines.right + kLine; column += kLine) {
-        __builtin_prefetch(pixels + std::min(column, lines.right));
+      for (uintptr_t at = line(pixels + lines.left); at <= line(pixels + lines.right); at += kLine) {
+        __builtin_prefetch(reinterpret_cast<const void*>(at));
       }
     }
   }
