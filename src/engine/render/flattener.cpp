@@ -13,8 +13,8 @@ namespace {
 // Pictures kept, and the screens' worth of pixels they may take: a layer that flips between two sizes gives the
 // scenery another shape.
 constexpr size_t kKept = 3, kKeptScreens = 3;
-// Frames after which a picture that was not drawn is let go.
-constexpr int64_t kUnusedFrames = 300;
+// Frames after which a picture that was not drawn is let go: its scenery has left the screen.
+constexpr int64_t kUnusedFrames = 60;
 // A flattened group shows on at least an eighth of the screen, or it gains too little; its picture is at most the
 // size of two screens.
 constexpr int64_t kLeastShare = 8, kMostScreens = 2;
