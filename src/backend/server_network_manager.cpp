@@ -101,7 +101,7 @@ void ServerNetworkManager::RequestThen(ServerFunction function, Json arguments, 
     if (!answer.Get("error", false)) return handle(answer);
     const std::string fallback =
         function.refusalKey.empty() ? function.refusal : answer.Get(function.refusalKey, function.refusal);
-    onFailure(answer.Get("reasonOfError", fallback));
+    (function.onRefused ? *function.onRefused : onFailure)(answer.Get("reasonOfError", fallback));
   };
   Client().ExecuteFunction(request, Handle(onFailure, onResult), Fail(onFailure));
 }

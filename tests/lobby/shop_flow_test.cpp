@@ -163,6 +163,14 @@ TEST_F(ShopFlowTest, ThePurchaseTokenFallsUnlessTheBackendRefuses) {
     EXPECT_EQ(Outcome(), "unknown");
     EXPECT_EQ(Gateway().Inventory.FirstPackagePurchaseToken, left);
   }
+  // The reason a refusal gives changes nothing: the backend sold nothing.
+  for (const char* reason : {"not_enough_token", "refused", "unknown", ""}) {
+    Gateway().Inventory.FirstPackagePurchaseToken = 1;
+    AnswerNext("subtractPurchaseToken", {{"error", true}, {"reasonOfError", reason}, {"currentTokens", 0}});
+    Gateway().SubtractPurchaseToken("FP", 1, Success(), Failure());
+    EXPECT_EQ(Outcome(), "unknown") << reason;
+    EXPECT_EQ(Gateway().Inventory.FirstPackagePurchaseToken, 1) << reason;
+  }
   Gateway().SubtractPurchaseToken("FP", 1, Success(), Failure());
   EXPECT_EQ(Outcome(), "ok");
   EXPECT_EQ(Gateway().Inventory.FirstPackagePurchaseToken, -1);
