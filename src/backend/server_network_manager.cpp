@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "core/balance/rules_context.h"
 #include "core/ui/button_behaviours.h"
+#include "engine/device/device.h"
 #include "engine/scene/bind.h"
 #include "platform/service_settings.h"
 #include "platform/services.h"
@@ -88,7 +89,8 @@ BackendClient::OnDone ServerNetworkManager::LogThen(const char* operation, Callb
 void ServerNetworkManager::RequestThen(ServerFunction function, Json arguments, FailureCallback onFailure,
                                        AnswerHandler handle) {
   FunctionRequest request{function.name, std::move(arguments)};
-  if (testingFunctionRevision != -1) request.Revision = testingFunctionRevision;
+  // A phone always runs the live revision, whatever its scene set-up says.
+  if (testingFunctionRevision != -1 && Device::Current().in_editor) request.Revision = testingFunctionRevision;
   const auto onResult = [=](const FunctionResult& result) {
     LogResult(function, result);
     if (!result.Answer.IsObject()) {
