@@ -303,6 +303,42 @@ TEST_F(ShopFlowTest, AHallThatCannotBeLoadedStopsWaiting) {
   }
 }
 
+TEST_F(ShopFlowTest, OnlyPackagesWithoutARuleOfTheirOwnMustNotBeSpecialToBePromoted) {
+  EnterLobby();
+  Gateway().Inventory.FirstPackagePurchaseToken = 1;
+  Gateway().Inventory.PurchasedNormalPackageList = {"bundle_package_starter"};
+  Gateway().PurchasedSummonStonePackageList = {"Bought Stones"};
+  const struct {
+    const char *id, *name;
+    bool isSpecial, promoted;
+  } cases[] = {
+      {"bundle_package_first_purchase", "", true, true},
+      {"bundle_package_first_purchase_2", "", true, true},
+      {"bundle_package_first_purchase_4", "", true, true},
+      {"bundle_package_summon_stone_1", "Fresh Stones", true, true},
+      {"bundle_package_summon_stone_1", "Bought Stones", false, false},
+      {"bundle_package_monthly_hero", "Hero Contract", true, true},
+      {"bundle_package_first_purchase_9", "", false, true},
+      {"bundle_package_first_purchase_9", "", true, false},
+      {"bundle_package_growth_pack", "", true, false},
+      {"bundle_package_growth_pack", "", false, true},
+      {"bundle_package_starter", "", false, false},
+  };
+  for (const auto& c : cases) {
+    NormalPackageModel package;
+    package.Id = c.id;
+    package.Name = c.name;
+    package.IsSpecial = c.isSpecial;
+    package.IsAvailable = true;
+    package.CharacterReward = "character_unowned";
+    EXPECT_EQ(IsPromotable(package), c.promoted) << c.id << (c.isSpecial ? " special" : "");
+  }
+  NormalPackageModel daily;
+  daily.Id = "bundle_package_first_purchase";
+  Gateway().Inventory.FirstPackagePurchaseToken = 0;
+  EXPECT_FALSE(IsPromotable(daily));
+}
+
 TEST_F(ShopFlowTest, PromotionsShowOnlyWhatCanBeBoughtAndHideForADay) {
   EnterLobby();
   Gateway().Catalog.SubscriptionPackageList.clear();
