@@ -57,7 +57,7 @@ class StoreRoadTest : public ShopFlowTest, public testing::WithParamInterface<Ro
  protected:
   void SetUp() override {
     Device::Current().SetStoreBuild(GetParam().build);
-    Store().currencyCode = "";
+    Store().currencyCode = "";  // Which leaves no road unvalidated.
     EnterLobby();
   }
 };
@@ -96,11 +96,18 @@ TEST_P(StoreRoadTest, OnlyAReceiptThatCanNeverBeGoodIsForgotten) {
   EXPECT_FALSE(LocalStore::IsPending(kProduct));
   EXPECT_EQ(GemsGained(), 200);
 
+  ClosePopups();
   OnBackend([](server::Player& player) { player.GetWorld().accepts_stand_in_receipts = false; });
   Buy();
   EXPECT_FALSE(LocalStore::IsPending(kProduct));
   EXPECT_FALSE(IsCovered());
   EXPECT_EQ(GemsGained(), 200);
+  // The second store learns of the refusal itself and reports a declined payment.
+  const bool isSecondStore = std::string(GetParam().build) == "android-second";
+  const UIPopupAlert* alert = FindObject<UIPopupAlert>();
+  ASSERT_TRUE(alert);
+  EXPECT_EQ(TextIn(*alert, "contentText"),
+            isSecondStore ? UiText("message_purchase_fail", kProduct, "PaymentDeclined") : UiText("message_etc"));
 }
 
 TEST_F(ShopFlowTest, TheCoverComesDownWhateverTheStoreSays) {
