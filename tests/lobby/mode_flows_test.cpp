@@ -1,5 +1,6 @@
 #include "backend/social_platform_manager.h"
 #include "base/clock.h"
+#include "base/format.h"
 #include "core/ui/ui_popup_alert.h"
 #include "lobby/lobby_test.h"
 #include "platform/local_game_service.h"
@@ -72,6 +73,29 @@ TEST_F(ModeFlowsTest, OnlyThePlacesOfADeploymentTakeAHeroOut) {
   place.OnCharaterButtonClicked();
   EXPECT_FALSE(team.IsCharacterInSlots(hero->CharacterId));
   EXPECT_EQ(team.Slot4, "");
+}
+
+TEST_F(ModeFlowsTest, TheIngredientChoiceTotalsItsEntriesAndTakesOffNoMoreThanWasChosen) {
+  Lobby().ShowIngredientInventoryPopup("trade_01", 1, 1, 30, 2, 1);
+  const auto choice = [] {
+    std::string text;
+    for (const IngredientModel& entry : Gateway().SelectedIngredientList)
+      text += Format("{0}x{1} ", entry.Id, entry.Count);
+    return text + "= " + std::to_string(Gateway().TotalSelectedIngredientCount);
+  };
+  for (int i = 0; i < 3; ++i) Lobby().AddIngredientForTrade("ingredient_01_01", 1);
+  Lobby().AddIngredientForTrade("ingredient_02_01", 1);
+  EXPECT_EQ(choice(), "ingredient_01_01x3 ingredient_02_01x1 = 4");
+  Lobby().SubIngredientForTrade("ingredient_03_01", 1);
+  EXPECT_EQ(choice(), "ingredient_01_01x3 ingredient_02_01x1 = 4");
+  Lobby().SubIngredientForTrade("ingredient_01_01", 5);
+  EXPECT_EQ(choice(), "ingredient_02_01x1 = 1");
+  Lobby().SubIngredientForTrade("ingredient_02_01", 1);
+  EXPECT_EQ(choice(), "= 0");
+
+  Lobby().AddIngredientForTrade("ingredient_01_01", 2);
+  Lobby().ShowIngredientInventoryPopup("trade_01", 1, 1, 30, 2, 1);
+  EXPECT_EQ(choice(), "= 0");
 }
 
 TEST_F(ModeFlowsTest, OnlyAClearEarnsTheAchievement) {
