@@ -1,5 +1,6 @@
 #include "backend/social_platform_manager.h"
 #include "base/clock.h"
+#include "battle/setup/inter_scene_manager.h"
 #include "core/ui/ui_popup_alert.h"
 #include "lobby/lobby_test.h"
 #include "platform/local_game_service.h"
@@ -8,6 +9,8 @@
 #include "screens/modes_guild/day_rules/day_rules.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_result.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_reward_result.h"
+#include "screens/modes_guild/dungeons/ui_popup_dungeon_world_map.h"
+#include "screens/modes_guild/mine_trade/ui_popup_ingredient.h"
 
 namespace lk {
 namespace {
@@ -94,6 +97,23 @@ TEST_F(ModeFlowsTest, ASweepLeadsOnOnlyWithTheFreshLimits) {
     Run(2);
     EXPECT_EQ(ledOn, !limitsFail) << isHard;
     EXPECT_EQ(TimesSent("dailyAllowedCountAndUsedCounts") > 0, isHard);
+    EXPECT_FALSE(IsCovered());
+    ClosePopups();
+  }
+}
+
+TEST_F(ModeFlowsTest, AMapWhoseLimitsDoNotComeAlertsAndThenLeadsOn) {
+  for (const auto& [isHard, isSpecial] : {std::pair{true, false}, {false, true}, {true, true}}) {
+    transport->FailNext("dailyAllowedCountAndUsedCounts", Fault::Error);
+    std::vector<std::string> seenOnCompletion;
+    Lobby().ShowDungeonWorldMapPopup(2, isHard, isSpecial, [&] {
+      UIPopup* top = Lobby().TopPopup();
+      seenOnCompletion.push_back(top && top->As<UIPopupAlert>() ? TextIn(*top, "contentText") : "no alert");
+    });
+    Run(1);
+    EXPECT_EQ(seenOnCompletion, std::vector{UiText("message_dungeon_init_fail")}) << isHard << isSpecial;
+    EXPECT_FALSE(Lobby().uiPopupDungeonWorldMap->IsOpen());
+    EXPECT_EQ(InterSceneManager::Instance()->ReOpenData.DungeonIndex, 2);
     EXPECT_FALSE(IsCovered());
     ClosePopups();
   }
