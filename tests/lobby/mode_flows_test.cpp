@@ -138,6 +138,41 @@ TEST_F(ModeFlowsTest, AResultThatIsClosedTwiceLeadsOnOnce) {
   }
 }
 
+// The picker hands the deployment a close action of its own, where the team screens would pass none.
+TEST_F(ModeFlowsTest, ATradeTeamLeavesOutWhoIsAwayAndASlotInUseGetsItsTeamBack) {
+  const CharacterSlotModel team = Gateway().User.DungeonSlotInfo;
+  const auto idsOf = [](CharacterSlotModel slots) {
+    std::vector<std::string> ids;
+    for (const std::string* place : slots.Places()) {
+      if (!place->empty()) ids.push_back(*place);
+    }
+    std::ranges::sort(ids);
+    return ids;
+  };
+  const std::vector<std::string> all = idsOf(team);
+  const std::vector<std::string> allButFirst(all.begin() + 1, all.end());
+  const struct {
+    int slot;
+    bool inUse;
+    std::vector<std::string> away, whileDeploying, afterwards;
+  } cases[] = {{2, false, {all[0]}, allButFirst, allButFirst}, {1, true, all, {}, all}};
+  for (const auto& [slot, inUse, away, whileDeploying, afterwards] : cases) {
+    Gateway().UserTradeInfo = {{.SlotNumber = 1, .IsDeployed = inUse}};
+    Gateway().TradeUsedCharacterIdList = away;
+    Gateway().TradeTeamOf(slot) = team;
+    Lobby().ShowIngredientInventoryPopup("trade_01", slot, 1, 10, 3, 1);
+    Run(0.5f);
+    Lobby().uiPopupIngredient->OnConfirmButtonClicked();
+    Run(0.5f);
+    ASSERT_TRUE(Lobby().uiPopupDeploy->IsOpen()) << slot;
+    EXPECT_EQ(idsOf(Gateway().TradeTeamOf(slot)), whileDeploying) << slot;
+    Lobby().uiPopupDeploy->Close();
+    Run(0.5f);
+    EXPECT_EQ(idsOf(Gateway().TradeTeamOf(slot)), afterwards) << slot;
+    ClosePopups();
+  }
+}
+
 TEST_F(ModeFlowsTest, AHeroAtTheEndOfTheLevelTableHasAFullBar) {
   const std::string id = Gateway().User.DungeonSlotInfo.Slot1;
   Gateway().Inventory.GetPurchasedCharacterInfo(id)->GrowthInfo.Level = Balance().LevelCount();
