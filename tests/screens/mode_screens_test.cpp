@@ -48,6 +48,15 @@ class ModeScreensTest : public LobbyTest {
     return found;
   }
   static bool IsShown(Node& root, std::string_view name) { return root.Find(name) != nullptr; }
+  // On the tab of the player's own guild, by way of another, so that it is fetched as a player would.
+  UIPopupGuild& OpenMyGuild() {
+    Lobby().ShowGuildPopupRanking();
+    Run(1);
+    UIPopupGuild& guild = *Lobby().uiPopupGuild;
+    guild.OnTabButtonClicked(1);
+    Run(1);
+    return guild;
+  }
 };
 
 // A hard floor's surcharge, and a special floor's own row, both above the price of a normal floor of that dungeon.
@@ -212,11 +221,7 @@ TEST_F(ModeScreensTest, ATempleOfAnUnknownKindNamesNoStatAndTheOthersStillShow) 
 }
 
 TEST_F(ModeScreensTest, TheChatDotWaitsForAMessage) {
-  Lobby().ShowGuildPopupRanking();
-  Run(1);
-  UIPopupGuild& guild = *Lobby().uiPopupGuild;
-  guild.OnTabButtonClicked(1);
-  Run(1);
+  UIPopupGuild& guild = OpenMyGuild();
   Node& dot = *Named(guild, "guildMessageRedDot").at(0);
   ASSERT_TRUE(Gateway().Guild.GuildMessageList.empty());
   for (const bool wasShown : {false, true}) {
@@ -308,11 +313,7 @@ TEST_F(ModeScreensTest, TheDonorListIsDrawnAsItOpensAndEndsAtTheSmallestGift) {
 }
 
 TEST_F(ModeScreensTest, OnlyTheMasterHasAnApplicantDot) {
-  Lobby().ShowGuildPopupRanking();
-  Run(1);
-  UIPopupGuild& guild = *Lobby().uiPopupGuild;
-  guild.OnTabButtonClicked(1);
-  Run(1);
+  UIPopupGuild& guild = OpenMyGuild();
   GuildHomeTab& home = *FindObject<GuildHomeTab>();
   Node& dot = *Named(guild, "applicantRedDot").at(0);
   GuildModel& cache = Gateway().Guild;
