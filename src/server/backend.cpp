@@ -19,6 +19,14 @@ constexpr int kDaysToGuildBattleSelection = 14;
 
 Json Failure(std::string_view message, bool refused) { return {{"error", message}, {"refused", refused}}; }
 
+constexpr std::string_view kDiskFull = "the world's disk is full";
+
+// What the log calls a request: the function's name, or else the operation's.
+const Json& Name(const Json& request) {
+  const Json& operation = request["operation"];
+  return operation == Json("function") ? request["body"]["FunctionName"] : operation;
+}
+
 Json ObjectOrEmpty(Json json) { return json.IsNull() ? Json::Object() : std::move(json); }
 
 // A refusal, whichever way it is answered, has been rolled back by the time it gets here.
@@ -144,9 +152,12 @@ std::string Backend::Answer(const std::string& request_text, bool keep) {
     answer = AnswerRefusal(refusal, is_function);
   } catch (const Unserved& unserved) {
     answer = Failure(unserved.why, false);
+  } catch (const DiskFull& error) {
+    // Not judged, so the game keeps what it could not hand over (a purchase among them) and asks again later.
+    LogWarning("Backend: " + Name(*request).Dump() + " was not stored, the world's disk is full: " + error.what());
+    answer = Failure(kDiskFull, false);
   } catch (const std::exception& error) {
-    const Json& name = is_function ? (*request)["body"]["FunctionName"] : operation;
-    LogError("Backend: " + name.Dump() + " failed: " + error.what());
+    LogError("Backend: " + Name(*request).Dump() + " failed: " + error.what());
     answer = Failure("internal error", false);
   }
   return answer.Dump();
