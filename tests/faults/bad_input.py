@@ -66,10 +66,10 @@ def main(build, folder):
         endless_header_is_cut_off(serving.port)
         both_refuse(build, folder, "already using")
 
-    # The options are lost, but the account is not.
+    # The options are lost, but the account is not, and the first screen says so.
     (folder / "preferences.json").write_bytes(b'{"is_agree\xff')
     with Game(build, folder) as player:
-        player.do("tap OnCheckBoxClicked", "tap OnOkButtonClicked", "tap OnGuestButton", *["tap OnNextButtonClicked"] * 3,
+        player.do("until UIPopupAlert", 'expect UIPopupAlert "Your account is kept"', "tap OnAcceptButton", "tap OnCheckBoxClicked", "tap OnOkButtonClicked", "tap OnGuestButton", *["tap OnNextButtonClicked"] * 3,
                   "include lobby.play", "expect nickNameText Wayfarer")
         require("set aside" in player.log(), "damaged preferences gave no warning")
         player.quit()
