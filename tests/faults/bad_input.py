@@ -60,6 +60,7 @@ def main(build, folder):
     refused("--nonsense", server, "--nonsense")
     refused("--listen", server, "--data-dir", folder, "--listen", "nowhere")
     refused("data folder", server, "--data-dir", "/dev/null/world")
+    refused("--privacy-page", server, "--data-dir", folder, "--privacy-page", "file:///etc/passwd")
     refused("--key", server, "--data-dir", folder, "--cert", saved)
     refused("certificate", server, "--data-dir", folder, "--cert", saved, "--key", saved)
     with Server(build, folder) as serving:
@@ -69,7 +70,8 @@ def main(build, folder):
     # The options are lost, but the account is not, and the first screen says so.
     (folder / "preferences.json").write_bytes(b'{"is_agree\xff')
     with Game(build, folder) as player:
-        player.do("until UIPopupAlert", 'expect UIPopupAlert "Your account is kept"', "tap OnAcceptButton", "tap OnCheckBoxClicked", "tap OnOkButtonClicked", "tap OnGuestButton", *["tap OnNextButtonClicked"] * 3,
+        player.do("until UIPopupAlert", 'expect UIPopupAlert "Your account is kept"', "tap OnAcceptButton",
+                  "tap OnCheckBoxClicked", "tap OnOkButtonClicked", "tap OnGuestButton", *["tap OnNextButtonClicked"] * 3,
                   "include lobby.play", "expect nickNameText Wayfarer")
         require("set aside" in player.log(), "damaged preferences gave no warning")
         player.quit()

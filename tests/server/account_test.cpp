@@ -116,5 +116,20 @@ TEST_F(AccountTest, CodesPayOnceForEachPlayer) {
   EXPECT_EQ(me.Amount(kGachaTicket), 1);
 }
 
+// Asked before anyone signs in, so it needs no session.
+TEST(PrivacyPageTest, AWorldNamesItsOperatorsNoticeToAnyone) {
+  const auto page = [](Backend& backend) {
+    return Json::ParseOrThrow(backend.Handle(R"({"operation": "getPrivacyPage"})"))["data"]["Page"].AsString();
+  };
+  Backend plain({.populate = false});
+  EXPECT_EQ(page(plain), "");
+
+  Backend hosted({.populate = false, .privacy_page = "https://world.example/privacy"});
+  EXPECT_EQ(page(hosted), "https://world.example/privacy");
+  const Json login =
+      Json::ParseOrThrow(hosted.Handle(R"({"operation": "login", "body": {"Kind": "device", "Key": "k"}})"));
+  EXPECT_EQ(login["data"]["TitleData"]["privacyPage"].AsString(), "https://world.example/privacy");
+}
+
 }  // namespace
 }  // namespace lk::server
