@@ -19,6 +19,7 @@ FRAME = """<!DOCTYPE html>
   code {{ background: #2c2955; padding: 0.1em 0.35em; border-radius: 4px; }}
   li {{ margin: 0.3em 0; }}
   .lead {{ color: #c9c2e8; }}
+  html:lang(ko) {{ word-break: keep-all; }}
 </style>
 </head>
 <body>
