@@ -57,6 +57,8 @@ class Device {
   void SetClipboard(std::string text);
   // Takes http, https and mailto addresses only, and ignores "". Says whether it was taken.
   bool OpenUrl(std::string url);
+  // Opens a file of the content folder, by its file address, as OpenUrl opens a page. Says whether it was taken.
+  bool OpenContentFile(const std::string& path);
   // A desktop has nothing to shake, so it is only counted.
   void Vibrate() { ++vibrations; }
 
