@@ -121,7 +121,9 @@ TEST_F(ShopDailyScreensTest, AQuestsRewardIconFollowsWhatItsIdHolds) {
     const std::string& icon = cases[i].icon;
     EXPECT_EQ(Shows(*rows[i], "skipTicketIcon"), icon.empty()) << cases[i].rewardId;
     EXPECT_EQ(Shows(*rows[i], "goodsIcon"), !icon.empty()) << cases[i].rewardId;
-    if (!icon.empty()) EXPECT_EQ(rows[i]->Find("goodsIcon")->As<Image>()->sprite(), Sprite::Find(icon));
+    if (!icon.empty()) {
+      EXPECT_EQ(rows[i]->Find("goodsIcon")->As<Image>()->sprite(), Sprite::Find(icon));
+    }
   }
 }
 
