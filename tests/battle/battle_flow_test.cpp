@@ -10,6 +10,8 @@
 #include "core/managers/option_manager.h"
 #include "core/managers/texts.h"
 #include "core/ui/ui_popup_alert.h"
+#include "engine/animation/skeleton_animation.h"
+#include "engine/audio/audio_source.h"
 #include "engine/device/preferences.h"
 
 namespace lk {
@@ -143,6 +145,33 @@ TEST_F(FlowTest, ARaidShortensWithTheTierAndEndsWithTheBossesBlow) {
   EXPECT_GT(Result().propDamage, atTheEnd);
   EXPECT_EQ(Result().propDamage, EnemyProp().Damage);
   EXPECT_EQ(Ally(3).HP, 0);
+  EXPECT_EQ(EnemyProp().node().Get<SkeletonAnimation>()->CurrentAnimation(), "clear");
+}
+
+TEST_F(FlowTest, ABossFelledAfterTheTimeRunsOutStillStrikesAndStaysDown) {
+  HandOff().BuildGuildRaid(Starters(5), "boss_003", INT_MAX, INT_MAX, 0, 0);
+  sim.Start();
+  ASSERT_TRUE(RunUntil([&] { return Battle().LeftTime() <= 0; }, 70));
+  sim.Tick();
+  const SkeletonAnimation& figure = *EnemyProp().node().Get<SkeletonAnimation>();
+  const AudioSource& sound = *EnemyProp().node().Get<AudioSource>();
+  ASSERT_EQ(figure.CurrentAnimation(), "special");
+  EnemyProp().ReceiveDamage(EnemyProp().HP);
+  sim.Tick();
+  EXPECT_FALSE(sound.IsPlaying());
+  bool struck = false, rose = false;
+  float fallen = 0;
+  RunUntil(
+      [&] {
+        struck |= sound.IsPlaying();
+        rose |= figure.CurrentAnimation() != "die" || figure.Elapsed() < fallen;
+        fallen = figure.Elapsed();
+        return false;
+      },
+      3);
+  EXPECT_TRUE(struck);
+  EXPECT_FALSE(rose);
+  EXPECT_EQ(Ally(0).HP, 0);
 }
 
 TEST_F(FlowTest, ASeriesGoesOnByItselfUntilItIsDecided) {

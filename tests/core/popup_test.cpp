@@ -193,7 +193,7 @@ TEST_F(PopupTest, QueuedToastsHurryAndTheLastStays) {
 
 TEST_F(PopupTest, TheToastNeverSticks) {
   const Action mishaps[] = {
-      [&] { Run(0.5f), scene->CloseTopPopup(), Run(0.5f); },
+      [&] { scene->toast->ShowToast("waiting", false), Run(0.5f), scene->CloseTopPopup(), Run(0.5f); },
       [&] { Run(2.56f); },
       [&] { scene->toast->ShowToast("urgent", true), Run(3); },
   };

@@ -27,7 +27,9 @@ TEST(NameRules, BoardsDropEveryShortNameAndTheGuildKeepsIt) {
 }
 
 TEST(SweepRules, ABoosterTicketCoversTenPlays) {
-  for (const auto& [tickets, used, left] : {std::tuple{0, 0, 0}, {1, 0, 10}, {1, 7, 3}, {3, 9, 21}, {0, 4, 0}}) {
+  // More plays counted than the tickets cover leave none, never fewer.
+  for (const auto& [tickets, used, left] :
+       {std::tuple{0, 0, 0}, {1, 0, 10}, {1, 7, 3}, {3, 9, 21}, {0, 4, 0}, {1, 12, 0}}) {
     EXPECT_EQ(BoosterUsesLeft(tickets, used), left) << tickets << " tickets, " << used << " used";
   }
 }
