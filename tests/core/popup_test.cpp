@@ -125,6 +125,31 @@ TEST_F(PopupTest, APopupOpensInFrontAndAnAlertOverTheFadeDimsThePopupCanvas) {
   EXPECT_EQ(scene->aside->parent()->children().size(), 2u) << "its dimmer stays beside it";
 }
 
+TEST_F(PopupTest, APopupOpenedAfterAnAlertGoesBeneathItAndItsDimmer) {
+  Node& canvas = *UIManager::Instance()->PopupCanvas();
+  const auto below = [&](const Node& node) { return canvas.children().at(node.SiblingIndex() - 1)->name; };
+  UIManager::Instance()->ShowAlert("first question");
+  const Ref<UIPopupAlert> alert = FindObject<UIPopupAlert>();
+  scene->first->Open();
+  EXPECT_LT(scene->first->SiblingIndex(), alert->SiblingIndex());
+  EXPECT_EQ(below(*alert), "Popup Back");
+  EXPECT_EQ(below(*scene->first), "Popup Back");
+  EXPECT_EQ(alert->SiblingIndex() - scene->first->SiblingIndex(), 2) << "the alert's dimmer lies between";
+
+  UIManager::Instance()->ShowAlert("second question");
+  const UIPopupAlert* newest = nullptr;
+  for (const auto& child : canvas.children()) newest = child->As<UIPopupAlert>() ? child->As<UIPopupAlert>() : newest;
+  EXPECT_NE(newest, alert.get());
+  EXPECT_EQ(newest->SiblingIndex() + 1, static_cast<int>(canvas.children().size())) << "an alert goes on top";
+
+  Run(0.2f);
+  for (int i = 0; i < 2; ++i, Run(0.2f)) {
+    EXPECT_TRUE(scene->TopPopup()->As<UIPopupAlert>()) << "the back key answers the alerts first";
+    scene->CloseTopPopup();
+  }
+  EXPECT_EQ(scene->TopPopup(), scene->first.get());
+}
+
 TEST_F(PopupTest, AnAlertAnswersOnce) {
   std::string answers;
   UIManager::Instance()->ShowAlert(
