@@ -3,7 +3,7 @@
 #include "base/log.h"
 #include "core/managers/scene_change_manager.h"
 #include "core/managers/text_setters.h"
-#include "core/ui/button_behaviours.h"
+#include "core/ui/button_restrictor.h"
 #include "core/ui/lobby_services.h"
 #include "core/ui/popup_stack.h"
 #include "core/ui/screen_fitting.h"

@@ -14,7 +14,7 @@
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_skip_result.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_world_map.h"
 #include "screens/modes_guild/dungeons/ui_popup_tower.h"
-#include "screens/modes_guild/guild/guild_cells.h"
+#include "screens/modes_guild/guild/guild_home_tab.h"
 #include "screens/modes_guild/guild/guild_raid_tab.h"
 #include "screens/modes_guild/guild/ui_popup_guild.h"
 #include "screens/modes_guild/mine_trade/ui_popup_mine_detail.h"

@@ -3,7 +3,7 @@
 #include "base/strings.h"
 #include "engine/device/device.h"
 #include "lobby/flow.h"
-#include "screens/modes_guild/guild/guild_cells.h"
+#include "screens/modes_guild/guild/guild_shared.h"
 
 namespace lk {
 namespace {

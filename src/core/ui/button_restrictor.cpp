@@ -1,4 +1,4 @@
-#include "core/ui/button_behaviours.h"
+#include "core/ui/button_restrictor.h"
 
 #include "base/strings.h"
 #include "core/managers/texts.h"
@@ -13,30 +13,6 @@ std::optional<int> PlayerLevel() {
 }
 
 }  // namespace
-
-BIND(BlinkPulse, autoPulse, autoPulseRepeat, originalOffset, duration);
-
-void BlinkPulse::OnStart() {
-  if (autoPulse) Pulse(autoPulseRepeat);
-}
-
-// Hiding the image ends its sweep, which must neither freeze halfway nor stay off.
-void BlinkPulse::OnActiveChanged(bool active) {
-  node().As<Image>()->sweep = -1;
-  if (active && autoPulse && autoPulseRepeat) Pulse(true);
-}
-
-void BlinkPulse::Pulse(bool repeat) {
-  StopRoutines();
-  Start(Sweep(repeat));
-}
-
-Routine BlinkPulse::Sweep(bool repeat) {
-  const auto apply = [this](float t) { node().As<Image>()->sweep = std::clamp(originalOffset + 2 * t, -1.f, 1.f); };
-  do {
-    co_await Tween(duration, Ease::Linear, apply);
-  } while (repeat && duration > 0);
-}
 
 BIND(ButtonRestrictor, requiredUserLevel, onClick, additionalItemsToChange, whenLocked, OnClick);
 
@@ -71,13 +47,5 @@ void ButtonRestrictor::OnClick() {
   });
   onClick.Fire();
 }
-
-BIND(ToggleOnAndOff, frequency);
-
-void ToggleOnAndOff::OnStart() {
-  Repeat(frequency, [this] { Toggling(); });
-}
-
-void ToggleOnAndOff::Toggling() { node().SetActive(std::sin(Time().now * frequency) > 0); }
 
 }  // namespace lk
