@@ -177,6 +177,28 @@ TEST_F(PopupTest, ALockedButtonWaitsForThePlayerAndOpensWithTheLevel) {
   ButtonRestrictor::player_level = {};
 }
 
+// A lock put on a picture by mistake is reported once and does nothing, and the rest of its screen works.
+TEST_F(PopupTest, ALockOnANodeThatIsNoButtonIsReportedAndLeftInert) {
+  FakeLobby lobby;
+  ButtonRestrictor::player_level = [] { return 3; };
+  std::vector<std::string> errors;
+  SetLogListener([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error) errors.emplace_back(line);
+  });
+  DefineLayout("HalfLocked", R"(<box>
+    <image name="picture"><ButtonRestrictor requiredUserLevel="10"/></image>
+    <button name="next"><ButtonRestrictor requiredUserLevel="10"/></button>
+  </box>)");
+  Node& screen = scene->fitted->Add("HalfLocked");
+  Run(0.1f);
+  SetLogListener(nullptr);
+  ButtonRestrictor::player_level = {};
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("picture"), std::string::npos) << errors[0];
+  const Button& next = *screen.Find("next")->As<Button>();
+  EXPECT_EQ(next.normalColor, next.pressedColor);
+}
+
 TEST_F(PopupTest, SettersWithoutALabelAreSkipped) {
   SetLogListener([](LogLevel, std::string_view line) { ADD_FAILURE() << line; });
   scene->fitted->Create<FontSetter>();

@@ -1,5 +1,6 @@
 #include "core/ui/button_restrictor.h"
 
+#include "base/log.h"
 #include "base/strings.h"
 #include "core/managers/texts.h"
 #include "core/ui/lobby_services.h"
@@ -16,21 +17,29 @@ std::optional<int> PlayerLevel() {
 
 BIND(ButtonRestrictor, requiredUserLevel, onClick, additionalItemsToChange, whenLocked, OnClick);
 
+// A lock on a node that is no button is a slip in its layout: it is told once and changes nothing, and the rest of
+// the screen goes on being built.
 void ButtonRestrictor::OnStart() {
-  originalNormaColor = node().As<Button>()->normalColor;
-  originalPressedColor = node().As<Button>()->pressedColor;
+  const Button* button = node().As<Button>();
+  if (!button) {
+    const std::string place = node().parent() ? node().parent()->name + "/" : "";
+    return LogError(Format("ButtonRestrictor: {0}{1} is no button, so it is not locked", place, node().name));
+  }
+  originalNormaColor = button->normalColor;
+  originalPressedColor = button->pressedColor;
   previousLevel = -1;
   Refresh();
 }
 
 void ButtonRestrictor::Refresh() {
+  Button* button = node().As<Button>();
   const std::optional<int> level = PlayerLevel();
-  if (!level || *level == previousLevel) return;
+  if (!button || !level || *level == previousLevel) return;
   previousLevel = *level;
   const bool locked = *level < requiredUserLevel;
   const Color color = locked ? originalPressedColor : originalNormaColor;
   // Our buttons have no highlighted or selected state apart from the normal one, so this colours all three.
-  node().As<Button>()->normalColor = color;
+  button->normalColor = color;
   for (const Ref<Widget>& item : additionalItemsToChange) item->tint = color;
   for (const Ref<Node>& mark : whenLocked) mark->SetActive(locked);
 }
