@@ -125,6 +125,7 @@ void ServerNetworkManager::UsePotion(const std::string& targetCharacterId, ExpPo
     const HeroPtr hero = Inventory.GetPurchasedCharacterInfo(targetCharacterId);
     const int64_t exp = int64_t{count} * Catalog.ExpOfPotion(usedPotionType);
     if (!hero || exp == 0) return GetInventory(false, done, onFailure);
+    // A hero at its cap drinks nothing on the backend, so adding the experience here would show what was never given.
     const bool isCapped = ExpRoom(hero->GrowthInfo, User.Level, Setting.MaxLevel) == 0;
     if (isCapped || ReachesNextLevel(*hero, exp)) return GetInventory(true, done, onFailure);
     Inventory.ExpPotion(usedPotionType) -= count;

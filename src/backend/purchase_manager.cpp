@@ -91,6 +91,7 @@ StoreService::Processing PurchaseManager::ProcessPurchase(const StoreProduct& pr
   const auto payload = [&] { return FromJsonText<AndroidPurchaseReceipt>(product.Receipt).Payload; };
   try {
     if (Device::Current().IsIos()) {
+      // Even without a currency code: confirming it unchecked would keep the player's money and give nothing.
       Gateway().ValidateiOSPurchase(payload(), product.CurrencyCode, static_cast<int>(product.Price), accepted, failed);
     } else if (IsSecondStore()) {
       Gateway().ValidateOnestorePurchase(product.Id, accepted, failed);
@@ -123,7 +124,7 @@ void PurchaseManager::OnNotValidated(const StoreProduct& product, const std::str
   // the store, which hands it over again at the next start.
   if (reason != kReceiptRefused) return Alert(UiText("message_purchase_held"));
   storeController->ConfirmPendingPurchase(product);
-  Alert(UiText("message_etc"));
+  Alert(UiText("message_etc"));  // The player has paid, and silence would pass for goods on their way.
 }
 
 void PurchaseManager::OnPurchaseFailed(const StoreProduct& product, const std::string& reason) {
@@ -135,7 +136,7 @@ void PurchaseManager::OnPurchaseFailed(const StoreProduct& product, const std::s
 
 void PurchaseManager::OnDeferred(const StoreProduct& product) {
   Log("Purchase deferred: " + product.Id);
-  SetCover(false);
+  SetCover(false);  // The approval may take days, and the lobby cannot wait under its cover.
 }
 
 void PurchaseManager::Restore(Callback<> onComplete) {

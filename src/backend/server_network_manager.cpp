@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "core/balance/rules_context.h"
 #include "core/ui/button_restrictor.h"
+#include "engine/device/device.h"
 #include "engine/scene/bind.h"
 #include "platform/service_settings.h"
 #include "platform/services.h"
@@ -88,7 +89,8 @@ BackendClient::OnDone ServerNetworkManager::LogThen(const char* operation, Callb
 void ServerNetworkManager::RequestThen(ServerFunction function, Json arguments, FailureCallback onFailure,
                                        AnswerHandler handle) {
   FunctionRequest request{function.name, std::move(arguments)};
-  if (testingFunctionRevision != -1) request.Revision = testingFunctionRevision;
+  // A phone always runs the live revision, whatever its scene set-up says.
+  if (testingFunctionRevision != -1 && Device::Current().in_editor) request.Revision = testingFunctionRevision;
   const auto onResult = [=](const FunctionResult& result) {
     LogResult(function, result);
     if (!result.Answer.IsObject()) {
@@ -101,7 +103,7 @@ void ServerNetworkManager::RequestThen(ServerFunction function, Json arguments, 
     if (!answer.Get("error", false)) return handle(answer);
     const std::string fallback =
         function.refusalKey.empty() ? function.refusal : answer.Get(function.refusalKey, function.refusal);
-    onFailure(answer.Get("reasonOfError", fallback));
+    (function.onRefused ? *function.onRefused : onFailure)(answer.Get("reasonOfError", fallback));
   };
   Client().ExecuteFunction(request, Handle(onFailure, onResult), Fail(onFailure));
 }

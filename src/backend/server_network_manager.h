@@ -113,6 +113,9 @@ struct ServerFunction {
   std::string detail, missingLine;
   std::string refusal = "unknown";  // The failure reason of a refusal that names none.
   std::string refusalKey;           // Names a refusal without "reasonOfError", where the answer has it.
+  // Takes an answer whose "error" is true in place of the request's failure callback, which then hears only of
+  // missing answers and failed networks.
+  std::optional<FailureCallback> onRefused;
 };
 
 // The gateway: the only road to the backend, and the cache of all it has told us. Every request returns at once and

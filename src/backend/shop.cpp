@@ -56,18 +56,17 @@ void ServerNetworkManager::PurchaseNonInAppProduct(const std::string& itemId, Go
 }
 
 // Whatever becomes of the answer, short of a refusal, the package is no longer offered: it has been paid for, and a
-// second payment would find the backend's token gone.
+// second payment would find the backend's token gone. A refusal, whatever reason it gives, took nothing.
 void ServerNetworkManager::SubtractPurchaseToken(const std::string& purchaseTokenId, int amount, Callback<> onSuccess,
                                                  FailureCallback onFailure) {
-  static constexpr const char* kRefused = "refused";
   const auto lower = [=, this] {
     if (purchaseTokenId == "FP") Inventory.FirstPackagePurchaseToken = -amount;
   };
   ServerFunction function{"subtractPurchaseToken", "SubtractPurchaseToken", "Subtract Purchase Token Result",
                           "." + purchaseTokenId};
-  function.refusal = kRefused;
-  const FailureCallback failed = [=](const std::string& reason) {
-    if (reason != kRefused) lower();
+  function.onRefused = FailureCallback([onFailure] { onFailure(); });
+  const FailureCallback failed = [=] {
+    lower();
     onFailure();
   };
   Request(function, {{"purchaseTokenId", purchaseTokenId}, {"amount", amount}}, onSuccess, failed,

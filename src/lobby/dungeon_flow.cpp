@@ -46,9 +46,8 @@ void OutgameController::ShowDungeonWorldMapPopup(int dungeonIndex, bool isHard, 
     onComplete();
   };
   const auto fail = [=, this] {
-    uiViewOutgameMain->ShowMainMenu();
-    onComplete();
     Alert("message_dungeon_init_fail");
+    onComplete();
   };
   RefreshDungeon(isHard && !isSpecial, isSpecial, open, fail);
 }

@@ -55,13 +55,9 @@ void OutgameController::SetMineTeam(int teamNumber) {
 }
 
 void OutgameController::RetreatMineTeam(int teamNumber) {
-  const auto onRetreated = [this, gemsBefore = Gateway().Inventory.Gem] {
+  const auto onRetreated = [this] {
     OnMineChanged();
     RefreshMainView();
-    if (const int gems = Gateway().Inventory.Gem - gemsBefore; gems > 0) {
-      ShowToast(UiText("mine_gems_received", gems), true);
-      SoundManager::PlayEffect("Reward");
-    }
   };
   Gateway().RetreatMineTeam(teamNumber, Covered(onRetreated), Failed());
 }

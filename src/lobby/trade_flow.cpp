@@ -47,6 +47,7 @@ void OutgameController::AddIngredientForTrade(const std::string& itemId, int cou
 }
 
 void OutgameController::SubIngredientForTrade(const std::string& itemId, int count) {
+  // No more than was chosen, so that the total stays the sum of the choice and never goes below 0.
   AddIngredientForTrade(itemId, -std::min(count, CountOf(Gateway().SelectedIngredientList, itemId)));
 }
 

@@ -82,6 +82,32 @@ TEST_F(HeroRequestsTest, AMirrorThatLacksItsStackReloadsInstead) {
   EXPECT_EQ(Hero().SlotHelmetUpgrade(), Hero().CharacterRank() + 1);
 }
 
+TEST_F(HeroRequestsTest, PotionsForAHeroAtTheTopLevelAreReloadedNotMirrored) {
+  LogIn(Stage::Mid);
+  backend.GetRules().SetSetting("MaxLevel", 20);
+  OnBackend([](server::Player& player) {
+    player.SetLevel(45);
+    player.Grant("exp_potion_small", 5);
+    CharacterInstanceModel hero = player.Hero(kHero);
+    hero.GrowthInfo.Level = 20;
+    hero.GrowthInfo.Exp = 0;
+    player.SaveHero(hero);
+  });
+  ASSERT_EQ(Relogin(), "ok");
+  ASSERT_GT(Balance().LevelCount(), 20);
+  const int potions = Gateway().Inventory.SmallExpPotion;
+  const int reloads = TimesSent("getInventory");
+
+  std::optional<bool> gotExp;
+  Gateway().UsePotion(
+      kHero, ExpPotionType::SMALL, 1, [&](bool didGetExp) { gotExp = didGetExp; }, Failure());
+  Outcome();
+  EXPECT_EQ(gotExp, false);
+  EXPECT_EQ(TimesSent("getInventory"), reloads + 1);
+  EXPECT_EQ(Hero().CharacterExp(), 0);
+  EXPECT_EQ(Gateway().Inventory.SmallExpPotion, potions);
+}
+
 TEST_F(HeroRequestsTest, ASummonShowsAHeroAsNewBeforeShowingTheirTokens) {
   LogIn(Stage::Mid);
   const GachaResultListModel drawn{{{"a", 0}, {"b", 20}, {"c", 5}, {"c", 5}, {"b", 0}, {"d", 0}}};

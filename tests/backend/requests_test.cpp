@@ -4,7 +4,9 @@
 #include "base/clock.h"
 #include "base/strings.h"
 #include "core/managers/option_manager.h"
+#include "engine/device/device.h"
 #include "engine/device/preferences.h"
+#include "engine/scene/bind.h"
 #include "platform/local_game_service.h"
 #include "platform/service_settings.h"
 #include "server/rules.h"
@@ -35,6 +37,28 @@ TEST_F(RequestTest, EveryAnswerEndsInExactlyOneCallback) {
     EXPECT_EQ(Gateway().Inventory.Feather - before, c.feathers) << c.answer.Dump();
   }
   EXPECT_EQ(std::exchange(errors, {}).size(), 1u) << "only the value that does not convert is an error";
+}
+
+TEST_F(RequestTest, ATestRevisionIsAskedForOnlyInTheEditor) {
+  LogIn();
+  // As the scene set-up gives it.
+  const Member* revision = ServerNetworkManager::StaticClass().Find("testingFunctionRevision");
+  ASSERT_TRUE(revision);
+  const std::any five = revision->parameters[0]("5");
+  revision->call(Gateway(), &five);
+
+  std::vector<std::string> asked;
+  transport->observer = [&](const std::string&, const std::string& request) {
+    const Json body = Json::ParseOrThrow(request)["body"];
+    if (body.Has("FunctionName")) asked.push_back(body.Has("Revision") ? body["Revision"].Dump() : "live");
+  };
+  for (const bool inEditor : {false, true}) {
+    Device::Current().in_editor = inEditor;
+    Gateway().RequestChargingFeather(Success(), Failure());
+    Gateway().GetDungeonHardDailyLimit(Success(), Failure());
+    EXPECT_EQ(Outcome(), "ok,ok");
+  }
+  EXPECT_EQ(Join(asked, " "), "live live 5 5");
 }
 
 TEST_F(RequestTest, AbsentCallbacksAreSkippedAndAThrowingOneIsNoFailure) {

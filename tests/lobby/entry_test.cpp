@@ -107,21 +107,30 @@ TEST_F(EntryTest, ADialogueThatIsCutShortLeavesNothingForTheNext) {
   EXPECT_FALSE(Lobby().uIPopupDialogue->IsOpen());
 }
 
-TEST_F(EntryTest, AConversationKeepsAnEmptyLineAndEndsAtTheFirstMissingOne) {
+TEST_F(EntryTest, AConversationEndsAtItsFirstLineWithoutText) {
   OpenLobby(Stage::Mid);
-  auto sheet = FromJsonText<LanguageDataModel>(ReadResource("Text Sheets/text_language.json").value_or(""));
-  for (const auto& [id, text] :
-       {std::pair("talk_test_01", "One"), {"talk_test_02", ""}, {"talk_test_03", "Three"}, {"talk_test_05", "Five"}}) {
-    sheet.Narrative.push_back({.Id = id, .Tag = "character_001", .English = text});
-  }
-  LanguageManager::Instance()->UseSheet(std::move(sheet));
+  using Rows = std::vector<std::pair<std::string, std::string>>;
+  const std::pair<Rows, std::vector<std::string>> cases[] = {
+      {{{"01", "One"}, {"02", "Two"}, {"03", "Three"}, {"05", "Five"}}, {"One", "Two", "Three"}},
+      {{{"01", "One"}, {"02", ""}, {"03", "Three"}}, {"One"}},
+      {{{"02", "Two"}}, {}},
+  };
+  const std::string sheetText = ReadResource("Text Sheets/text_language.json").value_or("");
   UIPopupDialogue& dialogue = *Lobby().uIPopupDialogue;
-  dialogue.ShowDialogue("talk_test");
-  std::vector<std::string> shown;
-  for (int tap = 0; tap < 5 && dialogue.IsOpen(); ++tap, dialogue.OnShowNextButtonClicked(), Run(0.3f)) {
-    shown.push_back(TextIn(dialogue, "dialogueText"));
+  for (const auto& [rows, expected] : cases) {
+    auto sheet = FromJsonText<LanguageDataModel>(sheetText);
+    for (const auto& [number, text] : rows) {
+      sheet.Narrative.push_back({.Id = "talk_test_" + number, .Tag = "character_001", .English = text});
+    }
+    LanguageManager::Instance()->UseSheet(std::move(sheet));
+    dialogue.ShowDialogue("talk_test");
+    std::vector<std::string> shown;
+    for (int tap = 0; tap < 5 && dialogue.IsOpen(); ++tap, dialogue.OnShowNextButtonClicked(), Run(0.3f)) {
+      shown.push_back(TextIn(dialogue, "dialogueText"));
+    }
+    EXPECT_EQ(shown, expected) << rows.size() << " rows";
+    EXPECT_FALSE(dialogue.IsOpen());
   }
-  EXPECT_EQ(shown, (std::vector<std::string>{"One", "", "Three"}));
 }
 
 TEST_F(EntryTest, AnUnknownPickUpHeroLeavesTheBannerAndTheRestIsDrawn) {

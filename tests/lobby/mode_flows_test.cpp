@@ -1,5 +1,7 @@
 #include "backend/social_platform_manager.h"
 #include "base/clock.h"
+#include "base/format.h"
+#include "battle/setup/inter_scene_manager.h"
 #include "core/ui/ui_popup_alert.h"
 #include "lobby/lobby_test.h"
 #include "platform/local_game_service.h"
@@ -8,6 +10,8 @@
 #include "screens/modes_guild/day_rules/day_rules.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_result.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_reward_result.h"
+#include "screens/modes_guild/dungeons/ui_popup_dungeon_world_map.h"
+#include "screens/modes_guild/mine_trade/ui_popup_ingredient.h"
 
 namespace lk {
 namespace {
@@ -74,6 +78,29 @@ TEST_F(ModeFlowsTest, OnlyThePlacesOfADeploymentTakeAHeroOut) {
   EXPECT_EQ(team.Slot4, "");
 }
 
+TEST_F(ModeFlowsTest, TheIngredientChoiceTotalsItsEntriesAndTakesOffNoMoreThanWasChosen) {
+  Lobby().ShowIngredientInventoryPopup("trade_01", 1, 1, 30, 2, 1);
+  const auto choice = [] {
+    std::string text;
+    for (const IngredientModel& entry : Gateway().SelectedIngredientList)
+      text += Format("{0}x{1} ", entry.Id, entry.Count);
+    return text + "= " + std::to_string(Gateway().TotalSelectedIngredientCount);
+  };
+  for (int i = 0; i < 3; ++i) Lobby().AddIngredientForTrade("ingredient_01_01", 1);
+  Lobby().AddIngredientForTrade("ingredient_02_01", 1);
+  EXPECT_EQ(choice(), "ingredient_01_01x3 ingredient_02_01x1 = 4");
+  Lobby().SubIngredientForTrade("ingredient_03_01", 1);
+  EXPECT_EQ(choice(), "ingredient_01_01x3 ingredient_02_01x1 = 4");
+  Lobby().SubIngredientForTrade("ingredient_01_01", 5);
+  EXPECT_EQ(choice(), "ingredient_02_01x1 = 1");
+  Lobby().SubIngredientForTrade("ingredient_02_01", 1);
+  EXPECT_EQ(choice(), "= 0");
+
+  Lobby().AddIngredientForTrade("ingredient_01_01", 2);
+  Lobby().ShowIngredientInventoryPopup("trade_01", 1, 1, 30, 2, 1);
+  EXPECT_EQ(choice(), "= 0");
+}
+
 TEST_F(ModeFlowsTest, OnlyAClearEarnsTheAchievement) {
   SocialPlatformManager::Instance()->LoginSocialService({}, {});
   Run(1);
@@ -99,6 +126,23 @@ TEST_F(ModeFlowsTest, ASweepLeadsOnOnlyWithTheFreshLimits) {
   }
 }
 
+TEST_F(ModeFlowsTest, AMapWhoseLimitsDoNotComeAlertsAndThenLeadsOn) {
+  for (const auto& [isHard, isSpecial] : {std::pair{true, false}, {false, true}, {true, true}}) {
+    transport->FailNext("dailyAllowedCountAndUsedCounts", Fault::Error);
+    std::vector<std::string> seenOnCompletion;
+    Lobby().ShowDungeonWorldMapPopup(2, isHard, isSpecial, [&] {
+      UIPopup* top = Lobby().TopPopup();
+      seenOnCompletion.push_back(top && top->As<UIPopupAlert>() ? TextIn(*top, "contentText") : "no alert");
+    });
+    Run(1);
+    EXPECT_EQ(seenOnCompletion, std::vector{UiText("message_dungeon_init_fail")}) << isHard << isSpecial;
+    EXPECT_FALSE(Lobby().uiPopupDungeonWorldMap->IsOpen());
+    EXPECT_EQ(InterSceneManager::Instance()->ReOpenData.DungeonIndex, 2);
+    EXPECT_FALSE(IsCovered());
+    ClosePopups();
+  }
+}
+
 TEST_F(ModeFlowsTest, AResultThatIsClosedTwiceLeadsOnOnce) {
   for (const bool isClear : {false, true}) {
     const int plays = FinishedPlays();
@@ -115,6 +159,41 @@ TEST_F(ModeFlowsTest, AResultThatIsClosedTwiceLeadsOnOnce) {
     last->Close();
     last->Close();
     EXPECT_EQ(FinishedPlays(), plays + 1);
+  }
+}
+
+// The picker hands the deployment a close action of its own, where the team screens would pass none.
+TEST_F(ModeFlowsTest, ATradeTeamLeavesOutWhoIsAwayAndASlotInUseGetsItsTeamBack) {
+  const CharacterSlotModel team = Gateway().User.DungeonSlotInfo;
+  const auto idsOf = [](CharacterSlotModel slots) {
+    std::vector<std::string> ids;
+    for (const std::string* place : slots.Places()) {
+      if (!place->empty()) ids.push_back(*place);
+    }
+    std::ranges::sort(ids);
+    return ids;
+  };
+  const std::vector<std::string> all = idsOf(team);
+  const std::vector<std::string> allButFirst(all.begin() + 1, all.end());
+  const struct {
+    int slot;
+    bool inUse;
+    std::vector<std::string> away, whileDeploying, afterwards;
+  } cases[] = {{2, false, {all[0]}, allButFirst, allButFirst}, {1, true, all, {}, all}};
+  for (const auto& [slot, inUse, away, whileDeploying, afterwards] : cases) {
+    Gateway().UserTradeInfo = {{.SlotNumber = 1, .IsDeployed = inUse}};
+    Gateway().TradeUsedCharacterIdList = away;
+    Gateway().TradeTeamOf(slot) = team;
+    Lobby().ShowIngredientInventoryPopup("trade_01", slot, 1, 10, 3, 1);
+    Run(0.5f);
+    Lobby().uiPopupIngredient->OnConfirmButtonClicked();
+    Run(0.5f);
+    ASSERT_TRUE(Lobby().uiPopupDeploy->IsOpen()) << slot;
+    EXPECT_EQ(idsOf(Gateway().TradeTeamOf(slot)), whileDeploying) << slot;
+    Lobby().uiPopupDeploy->Close();
+    Run(0.5f);
+    EXPECT_EQ(idsOf(Gateway().TradeTeamOf(slot)), afterwards) << slot;
+    ClosePopups();
   }
 }
 

@@ -57,7 +57,7 @@ class StoreRoadTest : public ShopFlowTest, public testing::WithParamInterface<Ro
  protected:
   void SetUp() override {
     Device::Current().SetStoreBuild(GetParam().build);
-    Store().currencyCode = "";
+    Store().currencyCode = "";  // Which leaves no road unvalidated.
     EnterLobby();
   }
 };
@@ -96,11 +96,18 @@ TEST_P(StoreRoadTest, OnlyAReceiptThatCanNeverBeGoodIsForgotten) {
   EXPECT_FALSE(LocalStore::IsPending(kProduct));
   EXPECT_EQ(GemsGained(), 200);
 
+  ClosePopups();
   OnBackend([](server::Player& player) { player.GetWorld().accepts_stand_in_receipts = false; });
   Buy();
   EXPECT_FALSE(LocalStore::IsPending(kProduct));
   EXPECT_FALSE(IsCovered());
   EXPECT_EQ(GemsGained(), 200);
+  // The second store learns of the refusal itself and reports a declined payment.
+  const bool isSecondStore = std::string(GetParam().build) == "android-second";
+  const UIPopupAlert* alert = FindObject<UIPopupAlert>();
+  ASSERT_TRUE(alert);
+  EXPECT_EQ(TextIn(*alert, "contentText"),
+            isSecondStore ? UiText("message_purchase_fail", kProduct, "PaymentDeclined") : UiText("message_etc"));
 }
 
 TEST_F(ShopFlowTest, TheCoverComesDownWhateverTheStoreSays) {
@@ -162,6 +169,14 @@ TEST_F(ShopFlowTest, ThePurchaseTokenFallsUnlessTheBackendRefuses) {
     Gateway().SubtractPurchaseToken("FP", 1, Success(), Failure());
     EXPECT_EQ(Outcome(), "unknown");
     EXPECT_EQ(Gateway().Inventory.FirstPackagePurchaseToken, left);
+  }
+  // The reason a refusal gives changes nothing: the backend sold nothing.
+  for (const char* reason : {"not_enough_token", "refused", "unknown", ""}) {
+    Gateway().Inventory.FirstPackagePurchaseToken = 1;
+    AnswerNext("subtractPurchaseToken", {{"error", true}, {"reasonOfError", reason}, {"currentTokens", 0}});
+    Gateway().SubtractPurchaseToken("FP", 1, Success(), Failure());
+    EXPECT_EQ(Outcome(), "unknown") << reason;
+    EXPECT_EQ(Gateway().Inventory.FirstPackagePurchaseToken, 1) << reason;
   }
   Gateway().SubtractPurchaseToken("FP", 1, Success(), Failure());
   EXPECT_EQ(Outcome(), "ok");
@@ -293,6 +308,42 @@ TEST_F(ShopFlowTest, AHallThatCannotBeLoadedStopsWaiting) {
     Run(1);
     EXPECT_FALSE(hall->Find("loadingImage")) << request;
   }
+}
+
+TEST_F(ShopFlowTest, OnlyPackagesWithoutARuleOfTheirOwnMustNotBeSpecialToBePromoted) {
+  EnterLobby();
+  Gateway().Inventory.FirstPackagePurchaseToken = 1;
+  Gateway().Inventory.PurchasedNormalPackageList = {"bundle_package_starter"};
+  Gateway().PurchasedSummonStonePackageList = {"Bought Stones"};
+  const struct {
+    const char *id, *name;
+    bool isSpecial, promoted;
+  } cases[] = {
+      {"bundle_package_first_purchase", "", true, true},
+      {"bundle_package_first_purchase_2", "", true, true},
+      {"bundle_package_first_purchase_4", "", true, true},
+      {"bundle_package_summon_stone_1", "Fresh Stones", true, true},
+      {"bundle_package_summon_stone_1", "Bought Stones", false, false},
+      {"bundle_package_monthly_hero", "Hero Contract", true, true},
+      {"bundle_package_first_purchase_9", "", false, true},
+      {"bundle_package_first_purchase_9", "", true, false},
+      {"bundle_package_growth_pack", "", true, false},
+      {"bundle_package_growth_pack", "", false, true},
+      {"bundle_package_starter", "", false, false},
+  };
+  for (const auto& c : cases) {
+    NormalPackageModel package;
+    package.Id = c.id;
+    package.Name = c.name;
+    package.IsSpecial = c.isSpecial;
+    package.IsAvailable = true;
+    package.CharacterReward = "character_unowned";
+    EXPECT_EQ(IsPromotable(package), c.promoted) << c.id << (c.isSpecial ? " special" : "");
+  }
+  NormalPackageModel daily;
+  daily.Id = "bundle_package_first_purchase";
+  Gateway().Inventory.FirstPackagePurchaseToken = 0;
+  EXPECT_FALSE(IsPromotable(daily));
 }
 
 TEST_F(ShopFlowTest, PromotionsShowOnlyWhatCanBeBoughtAndHideForADay) {

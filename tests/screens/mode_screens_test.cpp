@@ -1,4 +1,5 @@
 #include "core/balance/hero_growth.h"
+#include "core/ui/ui_popup_alert.h"
 #include "core/ui/ui_popup_toast.h"
 #include "engine/ui/image.h"
 #include "lobby/lobby_test.h"
@@ -14,9 +15,11 @@
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_skip_result.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_world_map.h"
 #include "screens/modes_guild/dungeons/ui_popup_tower.h"
+#include "screens/modes_guild/guild/guild_donations.h"
 #include "screens/modes_guild/guild/guild_home_tab.h"
 #include "screens/modes_guild/guild/guild_raid_tab.h"
 #include "screens/modes_guild/guild/ui_popup_guild.h"
+#include "screens/modes_guild/guild/ui_popup_guild_chat.h"
 #include "screens/modes_guild/mine_trade/ui_popup_mine_detail.h"
 
 namespace lk {
@@ -44,6 +47,15 @@ class ModeScreensTest : public LobbyTest {
     return found;
   }
   static bool IsShown(Node& root, std::string_view name) { return root.Find(name) != nullptr; }
+  // On the tab of the player's own guild, by way of another, so that it is fetched as a player would.
+  UIPopupGuild& OpenMyGuild() {
+    Lobby().ShowGuildPopupRanking();
+    Run(1);
+    UIPopupGuild& guild = *Lobby().uiPopupGuild;
+    guild.OnTabButtonClicked(1);
+    Run(1);
+    return guild;
+  }
 };
 
 // A hard floor's surcharge, and a special floor's own row, both above the price of a normal floor of that dungeon.
@@ -208,11 +220,7 @@ TEST_F(ModeScreensTest, ATempleOfAnUnknownKindNamesNoStatAndTheOthersStillShow) 
 }
 
 TEST_F(ModeScreensTest, TheChatDotWaitsForAMessage) {
-  Lobby().ShowGuildPopupRanking();
-  Run(1);
-  UIPopupGuild& guild = *Lobby().uiPopupGuild;
-  guild.OnTabButtonClicked(1);
-  Run(1);
+  UIPopupGuild& guild = OpenMyGuild();
   Node& dot = *Named(guild, "guildMessageRedDot").at(0);
   ASSERT_TRUE(Gateway().Guild.GuildMessageList.empty());
   for (const bool wasShown : {false, true}) {
@@ -232,6 +240,96 @@ TEST_F(ModeScreensTest, TheChatDotWaitsForAMessage) {
   guild.OnTabButtonClicked(1);
   Run(1);
   EXPECT_FALSE(dot.IsActive());
+}
+
+TEST_F(ModeScreensTest, TheChatSendsBlanksAndTheBackendTurnsThemAway) {
+  Lobby().ShowGuildChatPopup();
+  Run(1);
+  UIPopupGuildChat& chat = *Lobby().uiPopupGuildChat;
+  InputField& field = *chat.Find("textField")->As<InputField>();
+  const Button& send = *chat.Find("sendButton")->As<Button>();
+  EXPECT_FALSE(send.interactable);
+  field.Insert(" ");
+  EXPECT_TRUE(send.interactable);
+  field.Insert("  ");
+
+  Clock::Advance(10);
+  Run(10);
+  chat.OnSendButtonClicked();
+  Run(1);
+  EXPECT_EQ(TimesSent("guildMessageAdd"), 1);
+  const UIPopupAlert* alert = FindObject<UIPopupAlert>();
+  ASSERT_TRUE(alert);
+  EXPECT_EQ(TextIn(*alert, "contentText"), UiText("message_etc"));
+  EXPECT_EQ(field.text(), "   ");
+  EXPECT_TRUE(Gateway().Guild.GuildMessageList.empty());
+}
+
+TEST_F(ModeScreensTest, TheDonationNamesPlainFiguresWithinItsLimit) {
+  SettingModel& setting = Gateway().Setting;
+  setting.MaxGuildDonateValue = 1000000;
+  const struct {
+    int level, exp, gold;
+    std::string most;
+    int named;
+  } kCases[] = {{3, 0, 2500000, "1000000", 1000000},
+                {3, 0, 45000, "45000", 1000000},
+                {setting.GuildMaxLevel - 1, 800, 45000, "200", 200}};
+  UIPopupDonateGuild& popup = *Lobby().uiPopupDonateGuild;
+  for (const auto& [level, exp, gold, most, named] : kCases) {
+    Gateway().Guild.GuildLevel = level;
+    Gateway().Guild.GuildExp = exp;
+    Gateway().Guild.GuildNextExp = 1000;
+    Gateway().Inventory.Gold = gold;
+    Lobby().ShowGuildDonatePopup();
+    Run(0.5f);
+    EXPECT_EQ(TextIn(popup, "donateGoldStartValueText"), "0") << gold;
+    EXPECT_EQ(TextIn(popup, "donateGoldMaxValueText"), most) << gold;
+    EXPECT_EQ(TextIn(popup, "contentText"), UiText("desc_guild_donate", setting.LimitGuildDonate, named)) << gold;
+    EXPECT_FALSE(popup.Find("donateButton")->As<Button>()->interactable) << gold;
+    popup.OnDonateGoldSlider(12345);
+    EXPECT_EQ(TextIn(popup, "donateGoldValueText"), "12345") << gold;
+    EXPECT_TRUE(popup.Find("donateButton")->As<Button>()->interactable) << gold;
+    popup.Close();
+    Run(0.5f);
+  }
+}
+
+TEST_F(ModeScreensTest, TheDonorListIsDrawnAsItOpensAndEndsAtTheSmallestGift) {
+  auto& members = Gateway().Guild.GuildMemberData.GuildMemberList;
+  members.clear();
+  for (int gift = 0; gift < 30; ++gift) {
+    members.push_back({.Id = Format("member-{0}", gift), .Name = Format("Wren{0:D2}tail", gift), .TotalDonate = gift});
+  }
+  UIPopupGuildDonator& list = *Lobby().uiPopupGuildDonator;
+  Lobby().ShowGuildDonatorPopup();
+  const auto& rows = list.Find("listParentTransform")->children();
+  ASSERT_EQ(rows.size(), members.size());
+  EXPECT_EQ(TextIn(*rows.front(), "nameText"), "Wren29");
+  Run(1);
+  Scroll& scroll = *list.Find("listParentTransform")->Above<Scroll>();
+  EXPECT_FLOAT_EQ(scroll.Normalized().y, 1);
+}
+
+TEST_F(ModeScreensTest, OnlyTheMasterHasAnApplicantDot) {
+  UIPopupGuild& guild = OpenMyGuild();
+  GuildHomeTab& home = *FindObject<GuildHomeTab>();
+  Node& dot = *Named(guild, "applicantRedDot").at(0);
+  GuildModel& cache = Gateway().Guild;
+  cache.ApplicantData.ApplicantList.resize(2);
+  const std::string me = Gateway().User.PlayerId;
+  const struct {
+    bool isMaster;
+    int seen;
+    bool wasShown, shown;
+  } kCases[] = {{true, 1, false, true}, {true, 2, true, false}, {false, 0, false, false}, {false, 0, true, true}};
+  for (const auto& [isMaster, seen, wasShown, shown] : kCases) {
+    cache.GuildMasterId = isMaster ? me : "someone-else";
+    Preferences::SetInt("applicant_list_count", seen);
+    dot.SetActive(wasShown);
+    home.RefreshMyGuildInfo();
+    EXPECT_EQ(dot.IsActive(), shown) << isMaster << seen << wasShown;
+  }
 }
 
 TEST_F(ModeScreensTest, TheChampionArenaWaitsForTheBackendAndTheFortiethLevel) {

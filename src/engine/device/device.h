@@ -65,6 +65,9 @@ class Device {
   SystemLanguage language = SystemLanguage::English;
   PhonePlatform platform = PhonePlatform::Android;
   std::string app_identifier{kMainStorePackage};
+  // Inside the engine's own tools, where developers try out unreleased backend code. The game and the playtests stand
+  // in for a phone and leave it off.
+  bool in_editor = false;
 
   int target_frame_rate = -1;  // -1: the default.
   bool keep_screen_on = false;

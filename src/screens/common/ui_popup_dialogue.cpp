@@ -3,7 +3,6 @@
 #include "base/strings.h"
 #include "core/managers/language_manager.h"
 #include "core/managers/scene_change_manager.h"
-#include "core/managers/texts.h"
 #include "engine/device/preferences.h"
 #include "engine/ui/ui.h"
 
@@ -24,8 +23,9 @@ void UIPopupDialogue::ShowDialogue(const std::string& dialogueMainKey) {
   LanguageManager& texts = *LanguageManager::Instance();
   for (int number = 1; number <= kMostLines; ++number) {
     const std::string key = Format("{0}_{1:D2}", dialogueMainKey, number);
-    if (!HasText(LanguageDataType::NARRATIVE, key)) break;
+    // The first line without text ends the conversation, whether its row is missing or empty.
     std::string text = texts.GetTextData(LanguageDataType::NARRATIVE, key);
+    if (text.empty()) break;
     const std::vector<std::string> tag = Split(texts.GetTextData(LanguageDataType::NARRATIVE, key, true), '/');
     lines_.push_back({std::move(text), tag[0], tag.size() > 1 ? tag[1] : ""});
   }

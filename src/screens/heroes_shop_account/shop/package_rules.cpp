@@ -7,6 +7,14 @@
 #include "screens/common/texts.h"
 
 namespace lk {
+namespace {
+
+constexpr std::string_view kWeeklyPackage = "bundle_package_first_purchase_2";
+constexpr std::string_view kWeeklyBoosterPackage = "bundle_package_first_purchase_3";
+constexpr std::string_view kMonthlyPackage = "bundle_package_first_purchase_4";
+constexpr std::string_view kMonthlyHeroPackage = "bundle_package_monthly_hero";
+
+}  // namespace
 
 std::vector<NormalPackageModel> NormalPackagesById() {
   std::vector<NormalPackageModel> packages = Gateway().Catalog.NormalPackageList;
@@ -23,12 +31,12 @@ bool CanBuy(const NormalPackageModel& package) {
   const InventoryModel& inventory = cache.Inventory;
   const std::string& id = package.Id;
   if (id == kDailyPackage) return inventory.FirstPackagePurchaseToken > 0;
-  if (id == "bundle_package_first_purchase_2") return cache.LeftAvailableWeeklyPackageTimeSeconds() <= 0;
-  if (id == "bundle_package_first_purchase_3") return cache.LeftAvailableWeeklyBoosterPackageTimeSeconds() <= 0;
-  if (id == "bundle_package_first_purchase_4") return cache.LeftAvailableMonthlyPackageTimeSeconds() <= 0;
+  if (id == kWeeklyPackage) return cache.LeftAvailableWeeklyPackageTimeSeconds() <= 0;
+  if (id == kWeeklyBoosterPackage) return cache.LeftAvailableWeeklyBoosterPackageTimeSeconds() <= 0;
+  if (id == kMonthlyPackage) return cache.LeftAvailableMonthlyPackageTimeSeconds() <= 0;
   if (Contains(id, kSummonStonePackages)) return !Holds(cache.PurchasedSummonStonePackageList, package.Name);
   if (Contains(id, kDailyPackage)) return false;
-  if (id != "bundle_package_monthly_hero") return !Holds(inventory.PurchasedNormalPackageList, id);
+  if (id != kMonthlyHeroPackage) return !Holds(inventory.PurchasedNormalPackageList, id);
   return !Holds(inventory.PurchasedNormalPackageList, package.Name) &&
          !inventory.GetPurchasedCharacterInfo(package.CharacterReward);
 }
@@ -37,6 +45,14 @@ bool HasGemBonus(const std::string& gemPackageId) { return !Holds(Gateway().Purc
 
 bool OwnsGrowthPackage(const std::string& id) { return Holds(Gateway().Inventory.PurchasedGrowthPackageList, id); }
 
+bool IsPromotable(const NormalPackageModel& package) {
+  const std::string& id = package.Id;
+  const bool hasOwnRule = id == kDailyPackage || id == kWeeklyPackage || id == kWeeklyBoosterPackage ||
+                          id == kMonthlyPackage || id == kMonthlyHeroPackage || Contains(id, kSummonStonePackages);
+  if (hasOwnRule) return CanBuy(package);
+  return !package.IsSpecial && !Holds(Gateway().Inventory.PurchasedNormalPackageList, id);
+}
+
 std::vector<std::string> PromotablePackages() {
   const CatalogModel& catalog = Gateway().Catalog;
   std::vector<std::string> ids;
@@ -44,7 +60,7 @@ std::vector<std::string> PromotablePackages() {
     ids.push_back(catalog.SubscriptionPackageList[0].Id);
   }
   for (const NormalPackageModel& package : catalog.NormalPackageList) {
-    if (package.IsAvailable && !package.IsSpecial && CanBuy(package)) ids.push_back(package.Id);
+    if (package.IsAvailable && IsPromotable(package)) ids.push_back(package.Id);
   }
   return ids;
 }

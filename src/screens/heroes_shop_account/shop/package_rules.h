@@ -15,6 +15,9 @@ bool IsLimited(const NormalPackageModel& package);
 bool CanBuy(const NormalPackageModel& package);
 bool HasGemBonus(const std::string& gemPackageId);
 bool OwnsGrowthPackage(const std::string& id);
+// Unlike the shop, a promotion offers a special package of the limited kinds, and any other member of the daily
+// package's family that has not been bought.
+bool IsPromotable(const NormalPackageModel& package);
 std::vector<std::string> PromotablePackages();
 
 std::string GrowthPackageId(int packageNumber);

@@ -11,14 +11,15 @@ DonationLimit DonationLimitOf(const GuildModel& guild, const SettingModel& setti
   return {std::min(most, expLeft), expLeft};
 }
 
-BIND(UIPopupDonateGuild, contentText, donateGoldMaxValueText, donateGoldValueText, donateValueSlider, donateButton,
-     OnDonateGoldSlider, OnDonateButtonClicked);
+BIND(UIPopupDonateGuild, contentText, donateGoldStartValueText, donateGoldMaxValueText, donateGoldValueText,
+     donateValueSlider, donateButton, OnDonateGoldSlider, OnDonateButtonClicked);
 
 void UIPopupDonateGuild::Open() {
   Base::Open();
   const DonationLimit limit = DonationLimitOf(Gateway().Guild, Gateway().Setting, Gateway().Inventory.Gold);
   contentText->SetText(UiText("desc_guild_donate", Gateway().Setting.LimitGuildDonate, limit.named));
-  donateGoldMaxValueText->SetText(AmountText(limit.most));
+  donateGoldStartValueText->SetNumber(0);
+  donateGoldMaxValueText->SetNumber(limit.most);
   donateValueSlider->SetRange(0, limit.most);
   donateValueSlider->SetValue(0);
   OnDonateGoldSlider(0);
@@ -26,17 +27,20 @@ void UIPopupDonateGuild::Open() {
 
 void UIPopupDonateGuild::OnDonateGoldSlider(float value) {
   donateButton->interactable = value != 0;
-  donateGoldValueText->SetText(AmountText(value));
+  donateGoldValueText->SetNumber(static_cast<long long>(value));
 }
 
 void UIPopupDonateGuild::OnDonateButtonClicked() { Lobby().GuildDonate(donateValueSlider->value()); }
 
 BIND(UIPopupGuildDonator, listParentTransform, listItemPrefab);
 
+// Drawn as it opens rather than once it has grown, so that it never shows empty.
 void UIPopupGuildDonator::Open() {
   Base::Open();
   Refresh();
 }
+
+void UIPopupGuildDonator::OnOpen() { listParentTransform->Above<Scroll>()->ScrollToEnd(); }
 
 void UIPopupGuildDonator::Refresh() {
   std::vector<GuildMemberModel> members = Gateway().Guild.GuildMemberData.GuildMemberList;

@@ -33,7 +33,7 @@ class UIPopupDonateGuild : public UIPopup {
   void OnDonateButtonClicked();
 
  private:
-  Ref<Text> contentText, donateGoldMaxValueText, donateGoldValueText;
+  Ref<Text> contentText, donateGoldStartValueText, donateGoldMaxValueText, donateGoldValueText;
   Ref<Slider> donateValueSlider;
   Ref<Button> donateButton;
 };
@@ -42,6 +42,8 @@ class UIPopupGuildDonator : public UIPopup {
   OBJECT(UIPopupGuildDonator, UIPopup);
 
   void Open() override;
+  // Shows the end of the list, the smallest gifts.
+  void OnOpen() override;
   void Refresh() override;
 
  private:

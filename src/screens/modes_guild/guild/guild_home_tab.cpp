@@ -75,8 +75,10 @@ void GuildHomeTab::RefreshMyGuildInfo() {
   deleteGuildButton->SetActive(isMaster);
   leaveGuildButton->SetActive(!isMaster);
   applicantListButton->SetActive(isMaster && guild.IsPrivate);
-  applicantRedDot->SetActive(std::ssize(guild.ApplicantData.ApplicantList) >
-                             Preferences::GetInt("applicant_list_count"));
+  if (isMaster) {
+    applicantRedDot->SetActive(std::ssize(guild.ApplicantData.ApplicantList) >
+                               Preferences::GetInt("applicant_list_count"));
+  }
   RefreshMembers();
 }
 

@@ -1,6 +1,5 @@
 #include "screens/modes_guild/guild/ui_popup_guild_chat.h"
 
-#include "base/strings.h"
 #include "engine/device/device.h"
 #include "lobby/flow.h"
 #include "screens/modes_guild/guild/guild_shared.h"
@@ -64,8 +63,8 @@ void UIPopupGuildChat::Close() {
   if (!messages.empty()) Preferences::SetInt(kReadStampKey, messages.back().TimeStamp);
 }
 
-// A message of blanks says nothing, so it is not offered for sending.
-void UIPopupGuildChat::CheckInputField() { sendButton->interactable = !Trim(textField->text()).empty(); }
+// Any character will do; the backend turns a message of blanks away, and the player is told so.
+void UIPopupGuildChat::CheckInputField() { sendButton->interactable = !textField->text().empty(); }
 
 void UIPopupGuildChat::OnSendButtonClicked() {
   if (!sendButton->interactable) return;  // The enter key comes here too.
