@@ -97,7 +97,7 @@ void UIPopupDungeonInfo::RefreshEnemies() {
     monsterInfoList[i]->UpdateEntity(enemy.CharacterId, enemy.CharacterLevel(), enemy.CharacterRank(),
                                      enemy.CharacterStar(), i >= kinds.size());
   }
-  for (size_t i = 0; i < lastWave.size(); ++i) ShowOff(*lastWave[i], waves.back().at(i)->CharacterId);
+  for (size_t i = 0; i < lastWave.size(); ++i) ShowOff(*lastWave[i], LastWaveMonster(waves, i));
   const HeroList team = Gateway().User.DungeonSlotInfo.ToCharacterInstanceModelList();
   ShowOff(*leader, team.empty() ? "" : team.front()->CharacterId);
 }
