@@ -64,6 +64,7 @@ void UIViewFixedHUD::ShowBuffs() {
   add(BuffInfoType::ADVENTURE_GROUP, Gateway().AdventureGroup.Level);
   if (!Gateway().TempleData) return;
   for (const TempleModel& temple : Gateway().TempleData->TempleList) {
+    // A type that this version does not know has no picture of its own, and any other would name the wrong stat.
     if (temple.TempleTypeIndex < 0 || temple.TempleTypeIndex >= kTempleCount) {
       LogWarning(
           Format("The temple {0} has the unknown type {1}, and no chip", temple.TempleId, temple.TempleTypeIndex));

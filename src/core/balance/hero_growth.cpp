@@ -83,7 +83,8 @@ int FullMasteryPoints(const AdventureGroupBalanceModel& balance, int maxLevel) {
 std::optional<PrayerChance> ChanceOfPrayer(const TempleBalanceModel& balance, int level, int tryCount) {
   if (level >= balance.TempleMaxLevel) return PrayerChance{};
   const int* base = EntryAt(balance.ProbabilityTable, level + 1, "the temples' ProbabilityTable");
-  const int* bonus = EntryAt(balance.ProbabilityBonusTable, level + 1, "the temples' ProbabilityBonusTable");
+  const int* bonus =
+      base ? EntryAt(balance.ProbabilityBonusTable, level + 1, "the temples' ProbabilityBonusTable") : nullptr;
   if (!base || !bonus) return std::nullopt;
   return PrayerChance{*base, *base + tryCount * *bonus};
 }
