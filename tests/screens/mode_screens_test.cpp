@@ -232,7 +232,7 @@ TEST_F(ModeScreensTest, AScreenWhoseTablesLackARowShowsTheRest) {
          const int feathers = Gateway().Inventory.Feather;
          const int cost = DungeonFloor{.Dungeon = 1, .Floor = 16}.FeatherCost(1);
          EXPECT_EQ(TextIn(info, "featherInfo"), Format("{0} ▶ {1}", feathers, feathers - cost));
-         EXPECT_EQ(info.Find("startButton")->As<Button>()->interactable, feathers >= cost);
+         EXPECT_FALSE(info.Find("startButton")->As<Button>()->interactable) << "there is no battle to start";
        },
        "No enemies to show on dungeon_01, floor 16"},
       {"a dungeon without monsters, on its map",

@@ -86,6 +86,7 @@ void UIPopupDungeonInfo::RefreshBonuses() {
 
 void UIPopupDungeonInfo::RefreshEnemies() {
   const std::vector<HeroList> waves = EnemiesOf(floor_);
+  hasEnemies_ = !waves.empty();
   HeroList kinds;
   for (const HeroList& wave : waves) {
     for (const HeroPtr& enemy : wave) {
@@ -139,7 +140,8 @@ void UIPopupDungeonInfo::RefreshPrice() {
   skipButton->interactable = buttons.skip;
   useSkipMinusButton->interactable = buttons.minus;
   useSkipPlusButton->interactable = buttons.plus;
-  startButton->interactable = buttons.start;
+  // A battle that the tables cannot make would fail after the backend has taken its feathers.
+  startButton->interactable = buttons.start && hasEnemies_;
 }
 
 void UIPopupDungeonInfo::OnUseSkipTicketPlusClicked() {
