@@ -170,7 +170,9 @@ TEST_F(ModeScreensTest, ALockedFloorShowsItsEmptyStars) {
     ASSERT_EQ(stars.size(), 4u);
     const bool isLocked = cell->Find("lockPanel") != nullptr;
     sawLocked |= isLocked;
-    if (isLocked) EXPECT_TRUE(stars[0]->IsActive() && !stars[1]->IsActive() && !stars[3]->IsActive());
+    if (isLocked) {
+      EXPECT_TRUE(stars[0]->IsActive() && !stars[1]->IsActive() && !stars[3]->IsActive());
+    }
   }
   EXPECT_TRUE(sawLocked);
 }
