@@ -267,7 +267,7 @@ TEST_F(ShopFlowTest, EveryAdShowEndsInOneOutcome) {
   }
 }
 
-TEST_F(ShopFlowTest, InTheEngineToolsEveryAdIsTheSecondNetworks) {
+TEST_F(ShopFlowTest, InTheEngineToolsEveryAdShowsOnTheSecondNetwork) {
   Device::Current().in_editor = true;
   LogIn(Stage::Mid);
   InterstitialRewardedManager& ads = *InterstitialRewardedManager::Instance();
