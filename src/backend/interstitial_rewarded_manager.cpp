@@ -30,6 +30,7 @@ void InterstitialRewardedManager::Init() {
 
 void InterstitialRewardedManager::InitInterstitial() {
   Log("InterstitialRewardedManager.InitIntestitial");
+  if (Device::Current().in_editor) return;  // The engine's tools carry no mobile-ads network.
   interstitialRewarded = Services::Current().mobileAds.get();
   interstitialRewarded->Subscribe(*this);
 }
@@ -44,6 +45,7 @@ void InterstitialRewardedManager::ShowAds(const std::string& eventType, Callback
   onAdvertisementComplete = std::move(onComplete);
   Services::Current().analytics->SendEvent("ads_rewarded", {{"type", eventType}});
   const int roll = GlobalRandom().Range(0, 100);
+  if (Device::Current().in_editor) return ShowSecondNetworkAds();
   Log(Format("InterstitialRewardedManager.ShowAds: {0}", roll));
 
   const SettingModel& setting = Gateway().Setting;
