@@ -65,6 +65,7 @@ def all_checks(build, long):
     yield Check("layers", [sys.executable, "-B", "tools/check_layers.py"])
     yield Check("layers planted", [sys.executable, "-B", "tests/tools/check_layers_test.py"])
     yield Check("content", [sys.executable, "-B", "tools/check_content.py", build / "content"])
+    yield Check("content check test", [sys.executable, "-B", "tests/content/content_check_test.py", build / "content"])
     yield Check("campaign", [build / "campaign", "--players", "1", "--days", "1", "--battles", "60"])
     yield Check("benchmarks", [build / "benchmarks", "--benchmark_min_time=0.02", "--benchmark_filter=-Long"])
     yield Check("window", ["xvfb-run", "--auto-servernum", "--server-args=-screen 0 1920x1080x24", "bash",

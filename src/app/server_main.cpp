@@ -23,6 +23,11 @@ void Serve(const Options& options) {
   const int port = colon == std::string::npos ? -1 : lk::ParseInt(options.listen.substr(colon + 1)).value_or(-1);
   if (port < 0 || port > UINT16_MAX) throw std::runtime_error("--listen takes HOST:PORT.");
   if (options.backend.data_folder.empty()) throw std::runtime_error("--data-dir takes a folder.");
+  if (const std::string& page = options.backend.privacy_page;
+      !page.empty() && ((!page.starts_with("https://") && !page.starts_with("http://")) ||
+                        page.find_first_of(" \t\r\n") != std::string::npos)) {
+    throw std::runtime_error("--privacy-page takes an http or https address.");
+  }
 
   // Blocked before any thread starts, so that only the wait below hears them.
   sigset_t stop_signals;
@@ -53,6 +58,8 @@ int main(int argc, char** argv) {
   key->check(CLI::ExistingFile)->needs(certificate);
   app.add_flag("--accept-stand-in-receipts", options.backend.accept_stand_in_receipts,
                "Honour purchases from the stand-in store, which makes every cash product free");
+  app.add_option("--privacy-page", options.backend.privacy_page,
+                 "The address of this world's privacy notice, which players open in place of the game's own");
   app.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
   CLI11_PARSE(app, argc, argv);
 

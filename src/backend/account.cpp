@@ -47,6 +47,11 @@ void ServerNetworkManager::SetProfileLanguage(const std::string& language, Callb
   Client().SetProfileLanguage(language, Guard(LogThen("SetProfileLanguage", onSuccess)), Fail(onFailure));
 }
 
+void ServerNetworkManager::GetPrivacyPage(Callback<const std::string&> onResult) {
+  Client().GetPrivacyPage(Guard([onResult](const std::string& page) { onResult(page); }),
+                          Guard([onResult](const BackendError&) { onResult(""); }));
+}
+
 void ServerNetworkManager::RegisterForPush() {
   if (PushToken.empty() || Client().TitleId.empty()) return;
   if (!isLoggedIn) {

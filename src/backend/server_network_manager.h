@@ -178,6 +178,8 @@ class ServerNetworkManager : public Behaviour, public TitleCache, public PlayerC
   void JoinVirtualServer(const std::string& serverId, Callback<> onSuccess, FailureCallback onFailure);
   void SetPlayerName(const std::string& nickNameToUse, Callback<> onSuccess, FailureCallback onFailure);
   void SetProfileLanguage(const std::string& language, Callback<> onSuccess, FailureCallback onFailure);
+  // The privacy notice that the backend names, or "" when it names none or does not answer.
+  void GetPrivacyPage(Callback<const std::string&> onResult);
   std::string PushToken;
   void RegisterForPush();
   Routine RetryRegisterForPush();

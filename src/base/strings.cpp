@@ -72,6 +72,16 @@ std::string ToHex(std::string_view bytes) {
   return out;
 }
 
+std::string PercentEncode(std::string_view text, std::string_view plain) {
+  std::string encoded;
+  for (const char c : text) {
+    const bool kept =
+        std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.' || Contains(plain, {&c, 1});
+    encoded += kept ? std::string(1, c) : "%" + ToUpper(ToHex({&c, 1}));
+  }
+  return encoded;
+}
+
 std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(text); }
 std::optional<int64_t> ParseInt64(std::string_view text) { return ParseNumber<int64_t>(text); }
 std::optional<float> ParseFloat(std::string_view text) { return ParseNumber<float>(text); }

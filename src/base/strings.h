@@ -20,6 +20,8 @@ std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 std::string ToHex(std::string_view bytes);
+// For a part of an address: every byte but letters, digits, "-_." and those of `plain` as "%" and two hex digits.
+std::string PercentEncode(std::string_view text, std::string_view plain = {});
 
 // The whole text, blanks around it aside, must be the value. Numbers are decimal and finite.
 std::optional<int> ParseInt(std::string_view text);

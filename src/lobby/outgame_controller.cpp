@@ -47,6 +47,8 @@ void OutgameController::OnStart() {
   if (Gateway().IsLoggedIn()) return OnLogInComplete();
   explicitSocialSignout = Preferences::HasKey("explicit_sign_out");
   AskGDPRAgree();
+  // Over the consent, which asks again because the answer was lost with the rest.
+  if (Preferences::TakeWasReset()) UIManager::Instance()->ShowAlertLocalized("message_preferences_reset", {}, {}, true);
 }
 
 void OutgameController::Update() {

@@ -234,7 +234,7 @@ class OutgameController : public Node, public PopupStack, public LobbyServices {
   void PurchaseTokenShopItem(const std::string& tokenId, const std::string& itemId, int itemAmount, int tokenPrice,
                              Action onSuccess);
   void RefreshTokenShop(const std::string& tokenId, Action onSuccess);
-  // Null for the summon-stone shop, which has no refresh.
+  // Null for the summon-stone shop, whose refresh is not held back.
   int* TokenShopStamp(std::string_view tokenId);
   void ShowGrowthSupportPopup();
   void RequestGrowthSupportPackageReward(int packageNumber, int targetLevel);

@@ -1,23 +1,13 @@
 #include "lobby/page_open_controller.h"
 
 #include "backend/social_platform_manager.h"
+#include "base/files.h"
 #include "base/strings.h"
+#include "core/managers/option_manager.h"
 #include "engine/device/device.h"
 #include "lobby/flow.h"
 
 namespace lk {
-namespace {
-
-std::string Escape(std::string_view text) {
-  std::string escaped;
-  for (const char c : text) {
-    const bool plain = std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.';
-    escaped += plain ? std::string(1, c) : "%" + ToUpper(ToHex({&c, 1}));
-  }
-  return escaped;
-}
-
-}  // namespace
 
 BIND(PageOpenController, cafeURL, marketiOS, marketAndroid, marketOnestore, helpEmailAddress, privacyPage);
 
@@ -43,15 +33,29 @@ void PageOpenController::OpenCafe() const {
   Device::Current().OpenUrl(cafeURL);
 }
 
-void PageOpenController::OpenPrivacy() const { Device::Current().OpenUrl(privacyPage); }
+void PageOpenController::OpenPrivacy() const {
+  Log("PageOpen.OpenPrivacy");
+  const std::string language = OptionManager::LanguageName(OptionManager::Instance()->Language());
+  const std::string notice = "pages/privacy_" + language + ".html";
+  // Each operator answers for what their own world keeps, so their notice comes first.
+  Gateway().GetPrivacyPage([publisher = privacyPage, notice](const std::string& page) {
+    if (!page.empty() && Device::Current().OpenUrl(page)) return;
+    if (!publisher.empty() && Device::Current().OpenUrl(publisher)) return;
+    if (const auto file = FindResource(notice)) {
+      Device::Current().OpenContentFile(*file);
+    } else {
+      LogError("PageOpen.OpenPrivacy: the game has no " + notice);
+    }
+  });
+}
 
 void PageOpenController::OpenHelp() const {
   const std::string body =
       Format("{0}\n\n\n\n________\n\nApp : LANTERNxKEEPS {1}\nID : {2}\nDevice Model : {3}\nDevice OS : {4}",
              UiText("help_mail_body"), Device::AppVersion(), Gateway().User.PlayerId, Device::Model(),
              Device::OperatingSystem());
-  Device::Current().OpenUrl(
-      Format("mailto:{0}?subject={1}&body={2}", helpEmailAddress, Escape(UiText("help_mail_title")), Escape(body)));
+  Device::Current().OpenUrl(Format("mailto:{0}?subject={1}&body={2}", helpEmailAddress,
+                                   PercentEncode(UiText("help_mail_title")), PercentEncode(body)));
 }
 
 }  // namespace lk

@@ -4,7 +4,8 @@
 
 namespace lk {
 
-// Opens the pages outside the game. Their addresses are set in the lobby's layout; an empty one opens nothing.
+// Opens the pages outside the game. Their addresses are set in the lobby's layout; an empty one opens nothing, but for
+// the privacy notice.
 class PageOpenController : public Behaviour {
   OBJECT(PageOpenController, Behaviour);
 
@@ -13,6 +14,8 @@ class PageOpenController : public Behaviour {
   void OpenReview() const;
   void OpenMarketPage() const;
   void OpenCafe() const;
+  // The notice of whoever runs the backend, else `privacyPage`, else the notice that comes with the game, in the
+  // player's language.
   void OpenPrivacy() const;
   // A mail to the support team that says who writes, and from what.
   void OpenHelp() const;

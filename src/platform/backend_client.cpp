@@ -162,6 +162,11 @@ void BackendClient::GetTitleData(OnResult<TextMap> on_result, OnError on_error) 
   Send("getTitleData", {}, Deliver(std::move(on_result), ReadData), std::move(on_error));
 }
 
+void BackendClient::GetPrivacyPage(OnResult<std::string> on_result, OnError on_error) {
+  const auto read = [](const Json& data) { return Optional<std::string>(data, "Page"); };
+  Send("getPrivacyPage", {}, Deliver(std::move(on_result), read), std::move(on_error));
+}
+
 void BackendClient::GetTitleNews(int count, OnResult<std::vector<NewsItem>> on_result, OnError on_error) {
   const auto read = [](const Json& data) { return ReadList(data, "News", ReadNewsItem); };
   Send("getNews", {{"Count", count}}, Deliver(std::move(on_result), read), std::move(on_error));

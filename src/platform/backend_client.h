@@ -124,6 +124,8 @@ class BackendClient {
   void RegisterAndroidPush(const std::string& token, const std::string& confirmation, OnDone on_done, OnError on_error);
 
   void GetTitleData(OnResult<TextMap> on_result, OnError on_error);
+  // The address of the privacy notice of whoever runs the backend, else "". It needs no sign-in.
+  void GetPrivacyPage(OnResult<std::string> on_result, OnError on_error);
   void GetTitleNews(int count, OnResult<std::vector<NewsItem>> on_result, OnError on_error);
   void GetCatalogItems(OnResult<std::vector<CatalogItem>> on_result, OnError on_error);
   void GetUserInventory(OnResult<InventoryResult> on_result, OnError on_error);

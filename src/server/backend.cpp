@@ -19,6 +19,15 @@ constexpr int kDaysToGuildBattleSelection = 14;
 
 Json Failure(std::string_view message, bool refused) { return {{"error", message}, {"refused", refused}}; }
 
+constexpr std::string_view kPrivacyPageKey = "privacyPage";
+constexpr std::string_view kDiskFull = "the world's disk is full";
+
+// What the log calls a request: the function's name, or else the operation's.
+const Json& Name(const Json& request) {
+  const Json& operation = request["operation"];
+  return operation == Json("function") ? request["body"]["FunctionName"] : operation;
+}
+
 Json ObjectOrEmpty(Json json) { return json.IsNull() ? Json::Object() : std::move(json); }
 
 // A refusal, whichever way it is answered, has been rolled back by the time it gets here.
@@ -57,6 +66,12 @@ Json Dispatch(World& world, const Json& request) {
   const Json& operation = request["operation"];
   const Json& body = request["body"];
   if (operation == Json("login")) return LogIn(world, Arguments(body));
+  // Asked before the player agrees to anything, so it needs no session.
+  if (operation == Json("getPrivacyPage")) {
+    const auto& titles = world.rules.TitleData();
+    const auto page = titles.find(std::string(kPrivacyPageKey));
+    return {{"Page", page == titles.end() ? "" : page->second}};
+  }
 
   const auto player = FindSession(world, request["session"].AsString());
   if (!player) throw Unserved{"not signed in"};
@@ -77,6 +92,7 @@ struct Backend::State {
   explicit State(const BackendOptions& options)
       : storage(options.data_folder, options.durable), world(storage, rules, options.seed), populate(options.populate) {
     world.accepts_stand_in_receipts = options.accept_stand_in_receipts;
+    if (!options.privacy_page.empty()) rules.SetTitle(std::string(kPrivacyPageKey), options.privacy_page);
   }
 
   // Left to the first request, so that seeding runs on the backend's thread while the window opens.
@@ -144,9 +160,12 @@ std::string Backend::Answer(const std::string& request_text, bool keep) {
     answer = AnswerRefusal(refusal, is_function);
   } catch (const Unserved& unserved) {
     answer = Failure(unserved.why, false);
+  } catch (const DiskFull& error) {
+    // Not judged, so the game keeps what it could not hand over (a purchase among them) and asks again later.
+    LogWarning("Backend: " + Name(*request).Dump() + " was not stored, the world's disk is full: " + error.what());
+    answer = Failure(kDiskFull, false);
   } catch (const std::exception& error) {
-    const Json& name = is_function ? (*request)["body"]["FunctionName"] : operation;
-    LogError("Backend: " + name.Dump() + " failed: " + error.what());
+    LogError("Backend: " + Name(*request).Dump() + " failed: " + error.what());
     answer = Failure("internal error", false);
   }
   return answer.Dump();

@@ -20,6 +20,9 @@ struct BackendOptions {
   bool populate = true;
   // The stand-in store takes no money, so anyone can make up its receipts.
   bool accept_stand_in_receipts = true;
+  // The address of the privacy notice of whoever runs this world, which the game opens in place of its own; "" for
+  // none. It is given as "privacyPage" of the title data.
+  std::string privacy_page;
   uint64_t seed = 0;
 };
 

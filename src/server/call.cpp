@@ -52,6 +52,12 @@ std::string Arguments::Words(std::string_view key, size_t max_length) const {
   return text;
 }
 
+std::string Arguments::Name(std::string_view key, size_t max_length) const {
+  std::string text = Words(key, max_length);
+  if (HasPlayerIdForm(text)) RefuseArgument(key, "text");
+  return text;
+}
+
 std::string Arguments::OneOf(std::string_view key, const std::vector<std::string>& choices) const {
   std::string text = Text(key);
   if (!Holds(choices, text)) RefuseArgument(key, "text");

@@ -23,6 +23,8 @@ class Arguments {
   std::string Lines(std::string_view key, size_t max_length) const;
   // The same as Text, but more than blanks.
   std::string Words(std::string_view key, size_t max_length) const;
+  // The same, but not in the form of a player id.
+  std::string Name(std::string_view key, size_t max_length) const;
   std::string OneOf(std::string_view key, const std::vector<std::string>& choices) const;
 
   // A record or a list, or its JSON text. Its fields are still to be checked.

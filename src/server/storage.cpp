@@ -171,21 +171,42 @@ Storage::Storage(const std::string& folder, bool durable) : state_(std::make_uni
 
 Storage::~Storage() = default;
 
-std::vector<Row> Storage::Query(Sql sql, Parameters parameters) {
-  auto& statement = state_->Prepare(sql, parameters);
-  std::vector<Row> rows;
-  while (statement.executeStep()) {
-    std::vector<Row::Cell> cells;
-    for (int i = 0; i < statement.getColumnCount(); ++i) {
-      const auto column = statement.getColumn(i);
-      cells.push_back(column.isInteger() ? Row::Cell(column.getInt64()) : Row::Cell(column.getString()));
-    }
-    rows.emplace_back(std::move(cells));
+namespace {
+
+// Tells a full disk from the faults that are ours, since only the operator can mend it.
+template <typename Work>
+auto Checked(Work work) -> decltype(work()) {
+  try {
+    return work();
+  } catch (const SQLite::Exception& error) {
+    if (error.getErrorCode() == SQLITE_FULL) throw DiskFull(error.what());
+    throw;
   }
-  return rows;
 }
 
-int Storage::Run(Sql sql, Parameters parameters) { return state_->Prepare(sql, parameters).exec(); }
+}  // namespace
+
+std::vector<Row> Storage::Query(Sql sql, Parameters parameters) {
+  return Checked([&] {
+    auto& statement = state_->Prepare(sql, parameters);
+    std::vector<Row> rows;
+    while (statement.executeStep()) {
+      std::vector<Row::Cell> cells;
+      for (int i = 0; i < statement.getColumnCount(); ++i) {
+        const auto column = statement.getColumn(i);
+        cells.push_back(column.isInteger() ? Row::Cell(column.getInt64()) : Row::Cell(column.getString()));
+      }
+      rows.emplace_back(std::move(cells));
+    }
+    return rows;
+  });
+}
+
+int Storage::Run(Sql sql, Parameters parameters) {
+  return Checked([&] { return state_->Prepare(sql, parameters).exec(); });
+}
+
+bool Storage::InTransaction() const { return sqlite3_get_autocommit(state_->database->getHandle()) == 0; }
 
 std::string Storage::Dump() {
   std::string text;
@@ -203,11 +224,11 @@ std::string Storage::Dump() {
 Transaction::Transaction(Storage& storage) : storage_(storage) { storage_.Run("BEGIN IMMEDIATE"); }
 
 Transaction::~Transaction() {
-  if (!open_) return;
+  // After a full disk SQLite may have rolled back already, and a second rollback would only fail.
+  if (!open_ || !storage_.InTransaction()) return;
   try {
     storage_.Run("ROLLBACK");
   } catch (const std::exception& error) {
-    // After a full disk or the like, SQLite has rolled back already.
     LogWarning(std::string("Transaction: ") + error.what());
   }
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 #include <variant>
-
 #include <vector>
+
 #include "base/start_failure.h"
 
 namespace lk::server {
@@ -15,6 +15,12 @@ namespace lk::server {
 // The world's file cannot be used. The message is meant for the player.
 class StorageError : public StartFailure {
   using StartFailure::StartFailure;
+};
+
+// A write that the disk had no room for. The transaction that it was part of is undone; nothing else is harmed, and
+// writes succeed again once there is room.
+class DiskFull : public std::runtime_error {
+  using std::runtime_error::runtime_error;
 };
 
 // One result row, copied out of the database.
@@ -56,6 +62,9 @@ class Storage {
 
   // Every row of every table as text, to tell whether anything changed.
   std::string Dump();
+
+  // Whether a transaction is open. SQLite ends one by itself after some failures, a full disk among them.
+  bool InTransaction() const;
 
  private:
   struct State;

@@ -1,5 +1,9 @@
 #include "server/world.h"
 
+#include <algorithm>
+
+#include "base/utf8.h"
+
 #include "server/refusal.h"
 #include "server/storage.h"
 
@@ -7,15 +11,30 @@ namespace lk::server {
 namespace {
 
 constexpr int kWeekdayOfDayZero = 4;  // 1 January 1970 was a Thursday.
-constexpr int kIdLength = 16;
+constexpr size_t kIdLength = 16;
+constexpr std::string_view kIdDigits = "0123456789ABCDEF";
+// The tail of digits that a display name is given.
+constexpr size_t kNameTailLength = 4;
 
 std::string DrawId(Random& random) {
   std::string id;
-  for (int i = 0; i < kIdLength; ++i) id += "0123456789ABCDEF"[random.Range(0, 16)];
+  for (size_t i = 0; i < kIdLength; ++i) id += kIdDigits[random.Range(0, static_cast<int>(kIdDigits.size()))];
   return id;
 }
 
+// Of either case, since a reader would take either for an id.
+bool IsIdDigit(char32_t c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
 }  // namespace
+
+bool HasPlayerIdForm(std::string_view text) {
+  // Blanks anywhere, since spaced out the digits still read as an id.
+  std::u32string characters = Utf8::Decode(text);
+  std::erase_if(characters, Utf8::IsWhiteSpace);
+  if (characters.size() != kIdLength && characters.size() != kIdLength + kNameTailLength) return false;
+  return std::all_of(characters.begin(), characters.begin() + kIdLength, IsIdDigit) &&
+         std::all_of(characters.begin() + kIdLength, characters.end(), [](char32_t c) { return c >= '0' && c <= '9'; });
+}
 
 int World::WeekOffset() const { return kDaysPerWeek + kWeekdayOfDayZero - rules.Setting().ChampionArenaResetDay; }
 

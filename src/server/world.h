@@ -9,6 +9,9 @@
 
 namespace lk::server {
 
+// Whether a name reads as a player id, alone or with a name's tail, so that it could pass for another player.
+bool HasPlayerIdForm(std::string_view text);
+
 // Everything that a request can reach: the players, the boards, shared state, the rules, time and chance.
 class World {
  public:

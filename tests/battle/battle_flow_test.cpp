@@ -1,5 +1,6 @@
 #include "battle/battle_test.h"
 #include "battle/hud/applied_buff_tag.h"
+#include "battle/hud/list_item_buff.h"
 #include "battle/hud/list_item_skill.h"
 #include "battle/hud/list_item_skill_information.h"
 #include "battle/hud/ui_view_fixed_hud.h"
@@ -10,7 +11,10 @@
 #include "core/managers/option_manager.h"
 #include "core/managers/texts.h"
 #include "core/ui/ui_popup_alert.h"
+#include "engine/animation/skeleton_animation.h"
+#include "engine/audio/audio_source.h"
 #include "engine/device/preferences.h"
+#include "engine/ui/image.h"
 
 namespace lk {
 namespace {
@@ -143,6 +147,33 @@ TEST_F(FlowTest, ARaidShortensWithTheTierAndEndsWithTheBossesBlow) {
   EXPECT_GT(Result().propDamage, atTheEnd);
   EXPECT_EQ(Result().propDamage, EnemyProp().Damage);
   EXPECT_EQ(Ally(3).HP, 0);
+  EXPECT_EQ(EnemyProp().node().Get<SkeletonAnimation>()->CurrentAnimation(), "clear");
+}
+
+TEST_F(FlowTest, ABossFelledAfterTheTimeRunsOutStillStrikesAndStaysDown) {
+  HandOff().BuildGuildRaid(Starters(5), "boss_003", INT_MAX, INT_MAX, 0, 0);
+  sim.Start();
+  ASSERT_TRUE(RunUntil([&] { return Battle().LeftTime() <= 0; }, 70));
+  sim.Tick();
+  const SkeletonAnimation& figure = *EnemyProp().node().Get<SkeletonAnimation>();
+  const AudioSource& sound = *EnemyProp().node().Get<AudioSource>();
+  ASSERT_EQ(figure.CurrentAnimation(), "special");
+  EnemyProp().ReceiveDamage(EnemyProp().HP);
+  sim.Tick();
+  EXPECT_FALSE(sound.IsPlaying());
+  bool struck = false, rose = false;
+  float fallen = 0;
+  RunUntil(
+      [&] {
+        struck |= sound.IsPlaying();
+        rose |= figure.CurrentAnimation() != "die" || figure.Elapsed() < fallen;
+        fallen = figure.Elapsed();
+        return false;
+      },
+      3);
+  EXPECT_TRUE(struck);
+  EXPECT_FALSE(rose);
+  EXPECT_EQ(Ally(0).HP, 0);
 }
 
 TEST_F(FlowTest, ASeriesGoesOnByItselfUntilItIsDecided) {
@@ -264,6 +295,31 @@ TEST_F(FlowTest, AutoRetryLeavesTheResultPageOfANormalDungeonOnly) {
   Options().IsAutoRetry = true;
   ResultPage().OnConfirmButtonClicked();
   EXPECT_TRUE(IsCovered());
+}
+
+TEST_F(FlowTest, ATempleOfAnUnknownTypeGetsNoChipAndTheDisplayStillSetsItselfUp) {
+  Options().IsAutoRetry = true;
+  Gateway().AdventureGroup.Level = 3;
+  Gateway().TempleData->TempleList = {{.TempleTypeIndex = 0, .Level = 2},
+                                      {.TempleTypeIndex = 7, .Level = 5},
+                                      {.TempleTypeIndex = -1, .Level = 4},
+                                      {.TempleTypeIndex = 2, .Level = 1}};
+  HandOff().BuildTowerBattle(Starters(20), Starters(1), 0, 12);
+  sim.Start();
+  std::vector<std::pair<std::string, Sprite>> chips;
+  Battle().FixedHUD().node().Visit([&](Node& node) {
+    if (node.Get<ListItemBuff>()) {
+      chips.emplace_back(node.Find("buffText")->Get<Text>()->text(), node.Find("icon")->Get<Image>()->sprite());
+    }
+    return true;
+  });
+  const std::vector<std::pair<std::string, Sprite>> expected = {{"Lv.3", Sprite::Load("Icons/adventure")},
+                                                                {"Lv.2", Sprite::Load("Icons/patk")},
+                                                                {"Lv.1", Sprite::Load("Icons/pdef")}};
+  EXPECT_EQ(chips, expected);
+  // What follows the chips is set up too: a tower battle has no automatic retry.
+  EXPECT_FALSE(Options().IsAutoRetry);
+  EXPECT_FALSE(World::Current().Find("autoRetryObject"));
 }
 
 TEST_F(FlowTest, DoubleSpeedIsEarnedAndAForcedAutoIsNotRemembered) {

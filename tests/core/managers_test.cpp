@@ -136,6 +136,20 @@ TEST_F(ManagersTest, OnlyAnAbsentCellFallsBackToEnglish) {
   EXPECT_EQ(errors, 1);
 }
 
+TEST_F(ManagersTest, TheTitleFontIsTheTitleFaceInEveryLanguage) {
+  StartApp();
+  DefineLayout("Labels", R"(<node><text name="heading"><FontSetter useSecondaryFont="true"/></text>
+                                    <text name="plain"><FontSetter/></text></node>)");
+  for (const Language language : {Language::en, Language::ko, Language::ja, Language::zh_cht}) {
+    Options().SetLanguage(language);
+    const Node& labels = world->scene().Add("Labels");
+    const TextStyle& heading = labels.Find("heading")->As<Text>()->style();
+    EXPECT_EQ(heading.face, Typeface::Title) << int(language);
+    EXPECT_EQ(heading.script, OptionManager::ScriptOf(language)) << int(language);
+    EXPECT_EQ(labels.Find("plain")->As<Text>()->style().face, Typeface::Interface) << int(language);
+  }
+}
+
 TEST_F(ManagersTest, NicknamesFitTwelveLetters) {
   StartApp();
   NickNameMakerManager& maker = *NickNameMakerManager::Instance();

@@ -11,6 +11,7 @@
 #include "core/ui/ui_popup_alert.h"
 #include "core/ui/ui_popup_gdpr.h"
 #include "core/ui/ui_popup_toast.h"
+#include "core/ui/ui_tab.h"
 #include "core/ui/ui_view_fade.h"
 #include "engine/scene/layout.h"
 #include "engine/ui/ui.h"
@@ -215,7 +216,7 @@ TEST_F(PopupTest, QueuedToastsHurryAndTheLastStays) {
 
 TEST_F(PopupTest, TheToastNeverSticks) {
   const Action mishaps[] = {
-      [&] { Run(0.5f), scene->CloseTopPopup(), Run(0.5f); },
+      [&] { scene->toast->ShowToast("waiting", false), Run(0.5f), scene->CloseTopPopup(), Run(0.5f); },
       [&] { Run(2.56f); },
       [&] { scene->toast->ShowToast("urgent", true), Run(3); },
   };
@@ -261,6 +262,40 @@ TEST_F(PopupTest, LayoutsFollowTheScreensShape) {
     scene->second->Close();
     Run(0.2f);
   }
+}
+
+// Lists of a layout that disagree with each other, or are shorter than the code reads, are logged as the layout's
+// fault when it is built, and what they do hold still works.
+TEST_F(PopupTest, ShortListsOfALayoutAreLoggedAndTheRestWorks) {
+  std::vector<std::string> errors, warnings;
+  SetLogListener([&](LogLevel level, std::string_view line) {
+    if (level != LogLevel::Info) (level == LogLevel::Error ? errors : warnings).emplace_back(line);
+  });
+  DefineLayout("ThreeTabsTwoLabels", R"(<box name="bar"><UITab/>
+      <image repeat="3" bind="tabBackgrounds"/><text repeat="2" bind="tabLabels" text="$n"/>
+      <box repeat="3" name="page$n" bind="tabContents"/></box>)");
+  UITab& tabs = *scene->fitted->Add("ThreeTabsTwoLabels").Get<UITab>();
+  EXPECT_EQ(errors, std::vector<std::string>{"The tabs on \"bar\" have 3 pictures, 2 labels and 3 panels"});
+  const auto shown = [&] {
+    std::string pages;
+    for (const Ref<Node>& page : tabs.tabContents) pages += page->IsActive() ? page->name : "";
+    return pages;
+  };
+  EXPECT_EQ(shown(), "page1");
+  for (const auto& [tab, pages] : {std::pair{1, "page2"}, {2, "page3"}, {5, "page3"}, {-1, "page3"}}) {
+    tabs.OnTabButton(tab);
+    EXPECT_EQ(shown(), pages) << tab;
+  }
+  EXPECT_EQ(tabs.tabButtons.size(), 2u);
+  EXPECT_EQ(warnings.size(), 2u);
+
+  errors.clear();
+  DefineLayout("TwoShimmers", R"(<node><UIManager holographicPowerList="0, 0.5"/></node>)");
+  const UIManager& shimmers = *scene->fitted->Add("TwoShimmers").Get<UIManager>();
+  EXPECT_EQ(errors.size(), 1u);
+  const std::pair<int, float> kRanks[] = {{0, 0}, {2, 0.5f}, {3, 0}, {10, 0}};
+  for (const auto& [rank, power] : kRanks) EXPECT_EQ(shimmers.GetHolographicPower(rank), power) << rank;
+  SetLogListener(nullptr);
 }
 
 TEST_F(PopupTest, ManagersOutliveScenesAndCountOnlyRealChanges) {

@@ -50,12 +50,19 @@ TEST_F(DataFolderTest, PreferencesAreWrittenAtOnce) {
 TEST_F(DataFolderTest, DamagedPreferencesAreSetAsideAndTheInstallIdStays) {
   const std::string id = Start();
   EXPECT_NE(id, Device().InstallId());
+  EXPECT_FALSE(Preferences::TakeWasReset());
   for (const char* damaged : {"{\"count\": 4", "[1]", ""}) {
     WriteFileAtomically(folder_ + "/preferences.json", damaged);
     EXPECT_EQ(Start(), id);
     EXPECT_FALSE(Preferences::HasKey("count"));
     EXPECT_EQ(ReadFile(folder_ + "/preferences.json.damaged"), damaged);
+    // The player is told once.
+    EXPECT_TRUE(Preferences::TakeWasReset());
+    EXPECT_FALSE(Preferences::TakeWasReset());
   }
+  Preferences::SetInt("count", 1);
+  Start();
+  EXPECT_FALSE(Preferences::TakeWasReset());
 }
 
 TEST_F(DataFolderTest, EachCopyOfTheInstallIdMendsTheOther) {

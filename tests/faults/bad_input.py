@@ -60,16 +60,18 @@ def main(build, folder):
     refused("--nonsense", server, "--nonsense")
     refused("--listen", server, "--data-dir", folder, "--listen", "nowhere")
     refused("data folder", server, "--data-dir", "/dev/null/world")
+    refused("--privacy-page", server, "--data-dir", folder, "--privacy-page", "file:///etc/passwd")
     refused("--key", server, "--data-dir", folder, "--cert", saved)
     refused("certificate", server, "--data-dir", folder, "--cert", saved, "--key", saved)
     with Server(build, folder) as serving:
         endless_header_is_cut_off(serving.port)
         both_refuse(build, folder, "already using")
 
-    # The options are lost, but the account is not.
+    # The options are lost, but the account is not, and the first screen says so.
     (folder / "preferences.json").write_bytes(b'{"is_agree\xff')
     with Game(build, folder) as player:
-        player.do("tap OnCheckBoxClicked", "tap OnOkButtonClicked", "tap OnGuestButton", *["tap OnNextButtonClicked"] * 3,
+        player.do("until UIPopupAlert", 'expect UIPopupAlert "Your account is kept"', "tap OnAcceptButton",
+                  "tap OnCheckBoxClicked", "tap OnOkButtonClicked", "tap OnGuestButton", *["tap OnNextButtonClicked"] * 3,
                   "include lobby.play", "expect nickNameText Wayfarer")
         require("set aside" in player.log(), "damaged preferences gave no warning")
         player.quit()

@@ -23,9 +23,11 @@ def main():
     # The first argument may choose between two names.
     first_arguments = names("backend", SENDS + r"\s*\{?([^,;{]*)")
     functions = {name for argument in first_arguments for name in re.findall(r'"([a-z]\w+)"', argument)}
-    operations = names("platform", r'\bSend\("(\w+)"') - {"function"}
+    operations = names("platform", r'\b(?:Send|Login)\("(\w+)"') - {"function"}
+    # Those that need no session are told apart before the registered ones.
+    served = names("server", r"SERVER_OPERATION\((\w+)\)") | names("server", r'operation == Json\("(\w+)"\)')
     faults = (differences("function", functions, names("server", r"SERVER_FUNCTION\((\w+)\)")) +
-              differences("operation", operations, names("server", r"SERVER_OPERATION\((\w+)\)")))
+              differences("operation", operations, served - {"function"}))
     print(*faults, f"{len(functions)} functions, {len(operations)} operations", sep="\n")
     return bool(faults)
 

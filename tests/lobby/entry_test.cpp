@@ -1,6 +1,7 @@
 // The way into the lobby, and what it shows at first.
 
 #include <climits>
+#include <filesystem>
 
 #include "base/files.h"
 #include "base/strings.h"
@@ -14,6 +15,7 @@
 #include "screens/common/ui_popup_dialogue.h"
 #include "screens/heroes_shop_account/account/ui_popup_opening.h"
 #include "screens/heroes_shop_account/account/ui_popup_server_selection.h"
+#include "server/rules.h"
 
 namespace lk {
 namespace {
@@ -181,6 +183,33 @@ TEST_F(EntryTest, TheHelpMailSaysWhoWritesAndIsEscaped) {
       << url;
   EXPECT_EQ(Split(url, '&').size(), 2u);
   EXPECT_EQ(url.find_first_of(" +\n"), std::string::npos);
+}
+
+// Asked before the player has signed in, as the consent asks.
+TEST_F(EntryTest, ThePrivacyButtonOpensTheWorldsOwnNoticeElseTheGamesInThePlayersLanguage) {
+  LoadLobby();
+  const auto opened = [&](const std::string& page, bool fails = false) {
+    backend.GetRules().SetTitle("privacyPage", page);
+    if (fails) transport->FailNext("getPrivacyPage", Fault::Network);
+    Device::Current().last_url.clear();
+    PageOpenController::Instance()->OpenPrivacy();
+    Run(1);
+    return Device::Current().last_url;
+  };
+  const std::string shipped = opened("");
+  ASSERT_TRUE(shipped.starts_with("file:///") && shipped.ends_with("/pages/privacy_en.html")) << shipped;
+  const auto file = FindResource("pages/privacy_en.html");
+  ASSERT_TRUE(file);
+  EXPECT_EQ(shipped, "file://" + PercentEncode(std::filesystem::canonical(*file).string(), "/~"));
+  EXPECT_TRUE(Contains(*ReadFile(*file), "How to delete it"));
+
+  EXPECT_EQ(opened("https://world.example/privacy"), "https://world.example/privacy");
+  for (const char* unsafe : {"file:///etc/passwd", "javascript:alert(1)"}) EXPECT_EQ(opened(unsafe), shipped) << unsafe;
+  EXPECT_EQ(opened("https://world.example/privacy", true), shipped);
+
+  OptionManager::Instance()->SaveLanguage(OptionManager::LanguageModeType::ko);
+  EXPECT_TRUE(opened("").ends_with("/pages/privacy_ko.html"));
+  EXPECT_EQ(TimesSent("login"), 0);
 }
 
 TEST_F(EntryTest, OnlyAWeakTeamsWinOverTwiceItsPowerIsSuspicious) {

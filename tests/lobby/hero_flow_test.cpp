@@ -162,9 +162,15 @@ TEST_F(HeroFlowTest, ABusyHeroLeavesOnlyTheTeamOfItsOwnMode) {
 TEST_F(HeroFlowTest, AGearKeepsNoStatOfTheOneShownBefore) {
   const auto rows = OpenHero().Find("StatName")->parent()->parent()->Children<UIEquipmentStatInfo>();
   ASSERT_EQ(rows.size(), 2u);
-  ASSERT_NE(rows[0]->StatValue->text(), "");
-  LoadItemStatInfo(rows, "gear_without_stats", 1);
-  for (const auto& row : rows) EXPECT_EQ(row->StatName->text() + row->StatValue->text(), "");
+  // Each after the sword, which has two stats; the axe has one.
+  const std::pair<const char*, std::string> kCases[] = {{"gear_axe", UiText("stat_patk")}, {"gear_without_stats", ""}};
+  for (const auto& [gear, firstStat] : kCases) {
+    LoadItemStatInfo(rows, "gear_sword", 1);
+    ASSERT_NE(rows[1]->StatValue->text(), "");
+    LoadItemStatInfo(rows, gear, 1);
+    EXPECT_EQ(rows[0]->StatName->text(), firstStat) << gear;
+    EXPECT_EQ(rows[1]->StatName->text() + rows[1]->StatValue->text(), "") << gear;
+  }
 }
 
 TEST_F(HeroFlowTest, ATempleAtTheTopNeedsNoFurtherChance) {

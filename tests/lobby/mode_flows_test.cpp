@@ -7,7 +7,6 @@
 #include "platform/local_game_service.h"
 #include "screens/common/list_item_slot.h"
 #include "screens/heroes_shop_account/deploy/ui_popup_deploy.h"
-#include "screens/modes_guild/day_rules/day_rules.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_result.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_reward_result.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_world_map.h"
@@ -237,32 +236,6 @@ TEST_F(ModeFlowsTest, AFailedDefenceSaveAlerts) {
     EXPECT_TRUE(IsAlertOnTop()) << function;
     EXPECT_FALSE(IsCovered()) << function;
     ClosePopups();
-  }
-}
-
-TEST_F(ModeFlowsTest, TheResetClockIsMidnightUtcInLocalTime) {
-  for (const auto& [minutes, text] : {std::pair{0, "00:00:00"}, {330, "05:30:00"}, {-210, "20:30:00"}}) {
-    Clock::Simulate(kStart, minutes * 60);
-    EXPECT_EQ(DailyResetClockText(), text);
-  }
-}
-
-TEST_F(ModeFlowsTest, AStartInTheLastMinutesOfTheDayAsksFirst) {
-  const struct {
-    int minutesLeft, lastSafeMinute;
-    bool asks;
-  } cases[] = {{6, kLastSafeChampionMinute, false},
-               {5, kLastSafeChampionMinute, true},
-               {3, kLastSafeMinute, false},
-               {2, kLastSafeMinute, true},
-               {0, kLastSafeChampionMinute, false}};
-  for (const auto& [minutesLeft, lastSafeMinute, asks] : cases) {
-    Clock::Simulate(static_cast<double>(kStart + kSecondsPerDay / 2 - minutesLeft * 60));
-    bool started = false;
-    GuardResetSoon([&] { started = true; }, lastSafeMinute);
-    EXPECT_EQ(IsAlertOnTop(), asks) << minutesLeft;
-    ClosePopups();
-    EXPECT_EQ(started, !asks) << minutesLeft;
   }
 }
 

@@ -33,6 +33,21 @@ TEST_F(ShopDailyScreensTest, APackagesSecondRewardIsCountedWithoutSeparators) {
   EXPECT_EQ(TextIn(*cell, "addtionalRewardAmountText"), "20000 " + UiText("item_gold"));
 }
 
+TEST_F(ShopDailyScreensTest, TheShopsListsTakeTheWholeHeightOfASquarerScreen) {
+  for (const auto& [tab, list] : {std::pair{0, "packageRect"}, {4, "tokenRect"}}) {
+    float heights[2] = {};
+    for (int i = 0; i < 2; ++i) {
+      world.screen_size = i == 0 ? Vec2{1280, 720} : Vec2{1024, 768};
+      Lobby().ShowShopPopup(tab, false);
+      Run(0.5f);
+      heights[i] = Lobby().uiPopupShop->Find(list)->As<Widget>()->Size().y;
+      ClosePopups();
+    }
+    // A 4:3 canvas is 1440 units high, 360 more than the reference.
+    EXPECT_NEAR(heights[1] - heights[0], 360, 0.5f) << list;
+  }
+}
+
 TEST_F(ShopDailyScreensTest, PiecesOfNoUseAreLockedAlsoWhenSoldOut) {
   MakeHeroWantNoMorePieces();
   const std::string ingredient = "ingredient_01_01";
@@ -121,7 +136,9 @@ TEST_F(ShopDailyScreensTest, AQuestsRewardIconFollowsWhatItsIdHolds) {
     const std::string& icon = cases[i].icon;
     EXPECT_EQ(Shows(*rows[i], "skipTicketIcon"), icon.empty()) << cases[i].rewardId;
     EXPECT_EQ(Shows(*rows[i], "goodsIcon"), !icon.empty()) << cases[i].rewardId;
-    if (!icon.empty()) EXPECT_EQ(rows[i]->Find("goodsIcon")->As<Image>()->sprite(), Sprite::Find(icon));
+    if (!icon.empty()) {
+      EXPECT_EQ(rows[i]->Find("goodsIcon")->As<Image>()->sprite(), Sprite::Find(icon));
+    }
   }
 }
 

@@ -72,12 +72,17 @@ TEST_F(AccountTest, OnlyANewPlayerJoinsAnOpenServer) {
 }
 
 TEST_F(AccountTest, NamesGetATailAndMustBeReadable) {
-  for (const std::string name : {"달빛 여우", "x'); DROP TABLE--"}) {
+  // Near the form of a player id, but not in it.
+  for (const std::string name : {"달빛 여우", "x'); DROP TABLE--", "17EB9055861E0A8", "17EB9055861E0A8B571",
+                                 "17EB9055861E0A8G", "17EB9055861E0A8B571A", "０１２３４５６７８９ＡＢＣＤＥＦ"}) {
     const std::string held = me.Operation("setDisplayName", {{"DisplayName", name}})["data"]["DisplayName"].AsString();
     EXPECT_EQ(held.substr(0, held.size() - 4), name);
   }
   for (const char* name : {"", "   ", "\u3000", "two\nlines", "a name that is far too long to show", "\u202Enimda",
-                           "a\u2066b", "\u200Fx", "line\u2028break", "bell\a"}) {
+                           "a\u2066b", "\u200Fx", "line\u2028break", "bell\a",
+                           // Another player's id, alone or with a name's tail, so that nobody passes for them.
+                           "17EB9055861E0A8B", "17EB9055861E0A8B5716", "17eb9055861e0a8b", " 17EB9055861E0A8B ",
+                           "17EB 9055 861E 0A8B", "\u300017EB9055861E0A8B0000"}) {
     EXPECT_TRUE(me.Operation("setDisplayName", {{"DisplayName", name}}).Has("error")) << name;
   }
 }
@@ -109,6 +114,21 @@ TEST_F(AccountTest, CodesPayOnceForEachPlayer) {
   EXPECT_TRUE(me.Operation("redeemCoupon", coupon).Has("error"));
   EXPECT_TRUE(NewPlayer().Operation("redeemCoupon", coupon).Has("data"));
   EXPECT_EQ(me.Amount(kGachaTicket), 1);
+}
+
+// Asked before anyone signs in, so it needs no session.
+TEST(PrivacyPageTest, AWorldNamesItsOperatorsNoticeToAnyone) {
+  const auto page = [](Backend& backend) {
+    return Json::ParseOrThrow(backend.Handle(R"({"operation": "getPrivacyPage"})"))["data"]["Page"].AsString();
+  };
+  Backend plain({.populate = false});
+  EXPECT_EQ(page(plain), "");
+
+  Backend hosted({.populate = false, .privacy_page = "https://world.example/privacy"});
+  EXPECT_EQ(page(hosted), "https://world.example/privacy");
+  const Json login =
+      Json::ParseOrThrow(hosted.Handle(R"({"operation": "login", "body": {"Kind": "device", "Key": "k"}})"));
+  EXPECT_EQ(login["data"]["TitleData"]["privacyPage"].AsString(), "https://world.example/privacy");
 }
 
 }  // namespace

@@ -160,7 +160,9 @@ TEST_F(ShopTest, AnOfferSellsOnceUntilTheShopIsRenewed) {
 TEST_F(ShopTest, SummonStonesBuyNoFewerThanOneAndNoMoreThanAHeroCanUse) {
   const TokenShopItemModel offer = Offers("Gacha").front();
   const std::string& hero = offer.Id;
-  if (!me.OwnsHero(hero)) ASSERT_TRUE(me.GrantHero(hero));
+  if (!me.OwnsHero(hero)) {
+    ASSERT_TRUE(me.GrantHero(hero));
+  }
   const int useful = PiecesToLastStar(me.Hero(hero).GrowthInfo.Star) - me.Amount(Pieces(hero));
   me.Grant(kGachaToken, 100'000);
   for (const int amount : {-1, 0, useful + 1}) {

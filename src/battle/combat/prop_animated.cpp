@@ -44,7 +44,6 @@ void PropAnimated::PlayIdleAnimation() {
 
 void PropAnimated::PlayDieAnimation() {
   if (pose_ == Pose::Die) return;
-  attack_.Stop();
   Play(Pose::Die, DieAnimationName, false, facialPainful);
 }
 
@@ -68,7 +67,8 @@ Routine PropAnimated::AttackAndClearCoroutine() {
   co_await CountFixedSteps(0.5f);
   EffectController::Instance()->ShowEffect(*this, IngameController::Instance()->AllyCharacterIdentity());
   co_await CountFixedSteps(1.5f);
-  Play(Pose::Clear, ClearAnimationName, true, facialLaugh);
+  // A boss felled after the time ran out keeps lying there: laughing would only restart its fall a frame later.
+  if (IsAlive()) Play(Pose::Clear, ClearAnimationName, true, facialLaugh);
 }
 
 }  // namespace lk

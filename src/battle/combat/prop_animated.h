@@ -7,7 +7,7 @@ namespace lk {
 
 class SkeletonAnimation;
 
-// The raid boss. It flinches when hit, and strikes once, when the time is up.
+// The raid boss. It flinches when hit, and strikes once when the time is up, even if it falls before the blow.
 class PropAnimated : public Prop {
   OBJECT(PropAnimated, Prop);
 

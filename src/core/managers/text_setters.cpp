@@ -29,6 +29,8 @@ void TextLocalizer::OnCreate() {
 void FontSetter::OnCreate() {
   Text* textToUse = node().Get<Text>();
   if (!textToUse || disabled) return;
+  // English and Korean take the title face too: it draws only Latin letters and digits, the same in every language,
+  // so their headings would otherwise be the only plain ones.
   if (useSecondaryFont) textToUse->SetFace(Typeface::Title);
   Apply(*textToUse);
 }

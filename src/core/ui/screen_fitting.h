@@ -29,7 +29,9 @@ class ScreenFitter : public Behaviour {
   float fitted_ratio_ = 0;
 };
 
-// Keeps controls off the rounded ends of long screens, and from drifting apart on square ones.
+// Keeps controls off the rounded ends of long screens, and from drifting apart on square ones. The game's layouts bind
+// no `heightAdjustedUIList`, nor a popup's `topBarPosition`: the canvas grows to the screen, and what is pinned to an
+// edge already follows it.
 class AspectRatioModifier : public ScreenFitter {
   OBJECT(AspectRatioModifier, ScreenFitter);
 

@@ -27,6 +27,7 @@ void UIPopupToast::ShowToast(const std::string& text, bool isImportant) {
 
 void UIPopupToast::Close() {
   if (!TryClose()) return;
+  // The back key sends the waiting messages away too: a toast the player dismissed should not come straight back.
   textQueue.clear();
   isToastShowing = false;
   StopRoutines();

@@ -21,6 +21,8 @@ class SkeletonPlayer {
   void Restart();
   std::string_view CurrentAnimation() const;
   float Length() const;
+  // Seconds into the current animation; a loop starts again from 0.
+  float Elapsed() const { return time_; }
 
   // Holds wherever the animation does not switch that slot itself.
   void SetAttachment(std::string_view slot, std::string_view attachment);

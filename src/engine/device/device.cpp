@@ -153,4 +153,18 @@ bool Device::OpenUrl(std::string url) {
   return true;
 }
 
+bool Device::OpenContentFile(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path file = std::filesystem::weakly_canonical(path, error);
+  const std::filesystem::path content = std::filesystem::weakly_canonical(ContentFolder(), error);
+  const std::filesystem::path inside = file.lexically_relative(content);
+  if (error || inside.empty() || *inside.begin() == ".." || !std::filesystem::is_regular_file(file, error)) {
+    LogWarning("Device.OpenContentFile: refused a file outside the content folder: " + path);
+    return false;
+  }
+  last_url = "file://" + PercentEncode(file.string(), "/~");
+  if (shell) shell->OpenUrl(last_url);
+  return true;
+}
+
 }  // namespace lk

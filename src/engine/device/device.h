@@ -57,6 +57,8 @@ class Device {
   void SetClipboard(std::string text);
   // Takes http, https and mailto addresses only, and ignores "". Says whether it was taken.
   bool OpenUrl(std::string url);
+  // Opens a file of the content folder, by its file address, as OpenUrl opens a page. Says whether it was taken.
+  bool OpenContentFile(const std::string& path);
   // A desktop has nothing to shake, so it is only counted.
   void Vibrate() { ++vibrations; }
 
@@ -65,8 +67,8 @@ class Device {
   SystemLanguage language = SystemLanguage::English;
   PhonePlatform platform = PhonePlatform::Android;
   std::string app_identifier{kMainStorePackage};
-  // Inside the engine's own tools, where developers try out unreleased backend code. The game and the playtests stand
-  // in for a phone and leave it off.
+  // Inside the engine's own tools, where developers try out unreleased backend code and only the second ad network
+  // shows. The game and the playtests stand in for a phone and leave it off.
   bool in_editor = false;
 
   int target_frame_rate = -1;  // -1: the default.

@@ -1,6 +1,7 @@
 #include "engine/device/preferences.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "base/files.h"
 #include "base/json.h"
@@ -12,6 +13,7 @@ namespace {
 struct Store {
   std::string file;
   Json values = Json::Object();
+  bool was_reset = false;
 } store;
 
 void Save() {
@@ -41,8 +43,11 @@ void Open(std::string file) {
   }
   const std::string aside = store.file + ".damaged";
   std::rename(store.file.c_str(), aside.c_str());
+  store.was_reset = true;
   LogWarning("Preferences: the file is damaged and was set aside as " + aside);
 }
+
+bool TakeWasReset() { return std::exchange(store.was_reset, false); }
 
 bool HasKey(std::string_view key) { return store.values.Has(key); }
 

@@ -10,6 +10,10 @@ namespace lk::Preferences {
 // Starts afresh from that file. With "", as before the first call, the values live in memory only.
 void Open(std::string file);
 
+// Whether Open found the file damaged and set it aside, so that every value is back at its fallback. True once, for
+// whoever tells the player.
+bool TakeWasReset();
+
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 

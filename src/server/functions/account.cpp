@@ -50,7 +50,7 @@ SERVER_OPERATION(registerPush) {
 }
 
 SERVER_OPERATION(setDisplayName) {
-  call.player.SetName(call.Words("DisplayName", kMaxNameLength));
+  call.player.SetName(call.Name("DisplayName", kMaxNameLength));
   return {{"DisplayName", call.player.Name()}};
 }
 

@@ -29,6 +29,7 @@ void LoadItemStatInfo(const std::vector<Ref<UIEquipmentStatInfo>>& itemStatInfoL
   for (const Ref<UIEquipmentStatInfo>& row : itemStatInfoList) {
     while (stat < kStatCount && stats[stat] <= 0) ++stat;
     const bool isUsed = stat < kStatCount;
+    // A row that this gear leaves over is blanked, not kept: it would show a stat of the gear looked at before.
     row->StatName->SetText(isUsed ? StatNameOf(static_cast<StatType>(stat)) : "");
     row->StatValue->SetText(isUsed ? ToString(static_cast<int>(std::floor(multiplier * stats[stat]))) : "");
     ++stat;

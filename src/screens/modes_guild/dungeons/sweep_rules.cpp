@@ -7,6 +7,7 @@
 namespace lk {
 
 int BoosterUsesLeft(int boosterTickets, int usedPlays) {
+  // Never below 0: plays counted after the last ticket was spent would otherwise show as a negative count.
   return std::max(boosterTickets * kPlaysPerBoosterTicket - usedPlays, 0);
 }
 
