@@ -30,18 +30,22 @@ void InterstitialRewardedManager::Init() {
 
 void InterstitialRewardedManager::InitInterstitial() {
   Log("InterstitialRewardedManager.InitIntestitial");
+  if (Device::Current().in_editor) return;  // The engine's tools carry no mobile-ads network.
   interstitialRewarded = Services::Current().mobileAds.get();
   interstitialRewarded->Subscribe(*this);
 }
 
 void InterstitialRewardedManager::ShowAds(const std::string& eventType, Callback<AdOutcome> onComplete) {
-  if (onAdvertisementComplete) {
+  // A show is in progress until it completes, whether or not anyone waits for its outcome.
+  if (isShowing) {
     Log("InterstitialRewardedManager: Already trying to show ads!");
     return;
   }
+  isShowing = true;
   onAdvertisementComplete = std::move(onComplete);
   Services::Current().analytics->SendEvent("ads_rewarded", {{"type", eventType}});
   const int roll = GlobalRandom().Range(0, 100);
+  if (Device::Current().in_editor) return ShowSecondNetworkAds();
   Log(Format("InterstitialRewardedManager.ShowAds: {0}", roll));
 
   const SettingModel& setting = Gateway().Setting;
@@ -54,6 +58,7 @@ void InterstitialRewardedManager::ShowAds(const std::string& eventType, Callback
 }
 
 void InterstitialRewardedManager::Complete(AdOutcome outcome) {
+  if (!std::exchange(isShowing, false)) return;
   if (auto pending = std::exchange(onAdvertisementComplete, {})) pending(outcome);
 }
 
@@ -95,7 +100,7 @@ void InterstitialRewardedManager::OnLoaded() {
     return Complete(AdOutcome::Failed);
   }
   Log("InterstitialRewardedManager.OnLoaded: Now show ads!");
-  SoundManager::Instance()->MuteBGM();
+  SetMusic(true);
   interstitialRewarded->Show();
   ReportOpened(ServiceSettings::Current().mobileAdsLabel);
 }
@@ -116,8 +121,14 @@ void InterstitialRewardedManager::OnFailed(const std::string& message) {
 }
 
 void InterstitialRewardedManager::EndMobileAd(AdOutcome outcome) {
-  SoundManager::Instance()->SetBGMVolume(Options().BGMVolume());
+  SetMusic(false);
   Complete(outcome);
+}
+
+void InterstitialRewardedManager::SetMusic(bool isMuted) {
+  SoundManager* sound = SoundManager::Instance();
+  if (!sound) return LogWarning("InterstitialRewardedManager: no SoundManager, so the music stays as it is");
+  isMuted ? sound->MuteBGM() : sound->SetBGMVolume(Options().BGMVolume());
 }
 
 }  // namespace lk

@@ -22,6 +22,8 @@ class InterstitialRewardedManager : public Behaviour, MobileAdsNetwork::Listener
   void ShowMobileAds();
   void Complete(AdOutcome outcome);
   void EndMobileAd(AdOutcome outcome);
+  // Silences the music while a video plays, or gives it back its level.
+  void SetMusic(bool isMuted);
 
   void OnLoaded() override;
   void OnFailed(const std::string& message) override;
@@ -34,7 +36,7 @@ class InterstitialRewardedManager : public Behaviour, MobileAdsNetwork::Listener
 
   MobileAdsNetwork* interstitialRewarded = nullptr;
   Callback<AdOutcome> onAdvertisementComplete;
-  bool isInited = false;
+  bool isInited = false, isShowing = false;
 };
 
 }  // namespace lk

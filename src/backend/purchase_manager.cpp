@@ -101,7 +101,8 @@ StoreService::Processing PurchaseManager::ProcessPurchase(const StoreProduct& pr
     }
   } catch (const JsonError&) {
     LogWarning("PurchaseManager.ProcessPurchase: The receipt cannot be read");
-    failed();
+    // It never will be, so it is settled like a receipt the backend refuses, not handed back at every start.
+    failed(kReceiptRefused);
   }
   return StoreService::Processing::Pending;
 }

@@ -19,17 +19,6 @@ constexpr std::string_view kPackageHidden = "last_time_show_promotion_package";
 constexpr std::string_view kPickUpHidden = "last_time_show_promotion_pickup";
 constexpr int kPackagePromotionPercent = 70;
 
-std::string ChoosePromotion(const std::vector<std::string>& candidates) {
-  // Summon stones buy the pieces that raise the pick-up hero to the last star.
-  const HeroPtr hero = Gateway().Inventory.GetPurchasedCharacterInfo(Gateway().Setting.PickUpGachaCharacterId);
-  if (hero && hero->CharacterStar() <= 4) {
-    for (const char* id : {"bundle_package_summon_stone_1", "bundle_package_summon_stone_2"}) {
-      if (Holds(candidates, id)) return id;
-    }
-  }
-  return GlobalRandom().Pick(candidates);
-}
-
 }  // namespace
 
 BIND(OutgameController, uiPopupSpecialOffer, uiPopupPromotion, uiPopupPickupPromotion);
@@ -66,7 +55,8 @@ void OutgameController::CheckReviewPopup() {
 }
 
 void OutgameController::CheckSpecialOffer(int playCount) {
-  const bool lost = !InterSceneManager::Instance()->BattleResult.didWin;
+  const InterSceneManager* battle = InterSceneManager::Instance();
+  const bool lost = battle && !battle->BattleResult.didWin;  // No battle on record is no lost battle.
   if (playCount != 10 && playCount != 50 && playCount % 100 != 0 && !(playCount % 31 == 0 && lost)) return;
   const auto& bought = Gateway().Inventory.PurchasedNormalPackageList;
   for (const NormalPackageModel& package : NormalPackagesById()) {

@@ -1,5 +1,6 @@
 #include "battle/battle_test.h"
 #include "battle/hud/applied_buff_tag.h"
+#include "battle/hud/list_item_buff.h"
 #include "battle/hud/list_item_skill.h"
 #include "battle/hud/list_item_skill_information.h"
 #include "battle/hud/ui_view_fixed_hud.h"
@@ -13,6 +14,7 @@
 #include "engine/animation/skeleton_animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/device/preferences.h"
+#include "engine/ui/image.h"
 
 namespace lk {
 namespace {
@@ -293,6 +295,31 @@ TEST_F(FlowTest, AutoRetryLeavesTheResultPageOfANormalDungeonOnly) {
   Options().IsAutoRetry = true;
   ResultPage().OnConfirmButtonClicked();
   EXPECT_TRUE(IsCovered());
+}
+
+TEST_F(FlowTest, ATempleOfAnUnknownTypeGetsNoChipAndTheDisplayStillSetsItselfUp) {
+  Options().IsAutoRetry = true;
+  Gateway().AdventureGroup.Level = 3;
+  Gateway().TempleData->TempleList = {{.TempleTypeIndex = 0, .Level = 2},
+                                      {.TempleTypeIndex = 7, .Level = 5},
+                                      {.TempleTypeIndex = -1, .Level = 4},
+                                      {.TempleTypeIndex = 2, .Level = 1}};
+  HandOff().BuildTowerBattle(Starters(20), Starters(1), 0, 12);
+  sim.Start();
+  std::vector<std::pair<std::string, Sprite>> chips;
+  Battle().FixedHUD().node().Visit([&](Node& node) {
+    if (node.Get<ListItemBuff>()) {
+      chips.emplace_back(node.Find("buffText")->Get<Text>()->text(), node.Find("icon")->Get<Image>()->sprite());
+    }
+    return true;
+  });
+  const std::vector<std::pair<std::string, Sprite>> expected = {{"Lv.3", Sprite::Load("Icons/adventure")},
+                                                                {"Lv.2", Sprite::Load("Icons/patk")},
+                                                                {"Lv.1", Sprite::Load("Icons/pdef")}};
+  EXPECT_EQ(chips, expected);
+  // What follows the chips is set up too: a tower battle has no automatic retry.
+  EXPECT_FALSE(Options().IsAutoRetry);
+  EXPECT_FALSE(World::Current().Find("autoRetryObject"));
 }
 
 TEST_F(FlowTest, DoubleSpeedIsEarnedAndAForcedAutoIsNotRemembered) {

@@ -157,7 +157,8 @@ void FreePlayer::RaiseBonuses() {
   const auto& balance = account_.Rules().Title<TempleBalanceModel>("balance_temple_json");
   const TempleListModel temples = account_.Player().Temples();
   const TempleModel& lowest = *std::ranges::min_element(temples.TempleList, {}, &TempleModel::Level);
-  if (ChanceOfPrayer(balance, lowest.Level, 0).Base >= kWorthwhileChance && lowest.Level < account_.Level() / 5 - 2) {
+  if (ChanceOfPrayer(balance, lowest.Level, 0).value_or(PrayerChance{}).Base >= kWorthwhileChance &&
+      lowest.Level < account_.Level() / 5 - 2) {
     account_.Try("templeLevelUp", {{"templeId", lowest.TempleId}});
   }
 }

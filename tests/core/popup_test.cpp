@@ -3,7 +3,7 @@
 #include "base/log.h"
 #include "core/managers/scene_change_manager.h"
 #include "core/managers/text_setters.h"
-#include "core/ui/button_behaviours.h"
+#include "core/ui/button_restrictor.h"
 #include "core/ui/lobby_services.h"
 #include "core/ui/popup_stack.h"
 #include "core/ui/screen_fitting.h"
@@ -11,6 +11,7 @@
 #include "core/ui/ui_popup_alert.h"
 #include "core/ui/ui_popup_gdpr.h"
 #include "core/ui/ui_popup_toast.h"
+#include "core/ui/ui_tab.h"
 #include "core/ui/ui_view_fade.h"
 #include "engine/scene/layout.h"
 #include "engine/ui/ui.h"
@@ -202,6 +203,28 @@ TEST_F(PopupTest, ALockedButtonWaitsForThePlayerAndOpensWithTheLevel) {
   ButtonRestrictor::player_level = {};
 }
 
+// A lock put on a picture by mistake is reported once and does nothing, and the rest of its screen works.
+TEST_F(PopupTest, ALockOnANodeThatIsNoButtonIsReportedAndLeftInert) {
+  FakeLobby lobby;
+  ButtonRestrictor::player_level = [] { return 3; };
+  std::vector<std::string> errors;
+  SetLogListener([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error) errors.emplace_back(line);
+  });
+  DefineLayout("HalfLocked", R"(<box>
+    <image name="picture"><ButtonRestrictor requiredUserLevel="10"/></image>
+    <button name="next"><ButtonRestrictor requiredUserLevel="10"/></button>
+  </box>)");
+  Node& screen = scene->fitted->Add("HalfLocked");
+  Run(0.1f);
+  SetLogListener(nullptr);
+  ButtonRestrictor::player_level = {};
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("picture"), std::string::npos) << errors[0];
+  const Button& next = *screen.Find("next")->As<Button>();
+  EXPECT_EQ(next.normalColor, next.pressedColor);
+}
+
 TEST_F(PopupTest, SettersWithoutALabelAreSkipped) {
   SetLogListener([](LogLevel, std::string_view line) { ADD_FAILURE() << line; });
   scene->fitted->Create<FontSetter>();
@@ -264,6 +287,40 @@ TEST_F(PopupTest, LayoutsFollowTheScreensShape) {
     scene->second->Close();
     Run(0.2f);
   }
+}
+
+// Lists of a layout that disagree with each other, or are shorter than the code reads, are logged as the layout's
+// fault when it is built, and what they do hold still works.
+TEST_F(PopupTest, ShortListsOfALayoutAreLoggedAndTheRestWorks) {
+  std::vector<std::string> errors, warnings;
+  SetLogListener([&](LogLevel level, std::string_view line) {
+    if (level != LogLevel::Info) (level == LogLevel::Error ? errors : warnings).emplace_back(line);
+  });
+  DefineLayout("ThreeTabsTwoLabels", R"(<box name="bar"><UITab/>
+      <image repeat="3" bind="tabBackgrounds"/><text repeat="2" bind="tabLabels" text="$n"/>
+      <box repeat="3" name="page$n" bind="tabContents"/></box>)");
+  UITab& tabs = *scene->fitted->Add("ThreeTabsTwoLabels").Get<UITab>();
+  EXPECT_EQ(errors, std::vector<std::string>{"The tabs on \"bar\" have 3 pictures, 2 labels and 3 panels"});
+  const auto shown = [&] {
+    std::string pages;
+    for (const Ref<Node>& page : tabs.tabContents) pages += page->IsActive() ? page->name : "";
+    return pages;
+  };
+  EXPECT_EQ(shown(), "page1");
+  for (const auto& [tab, pages] : {std::pair{1, "page2"}, {2, "page3"}, {5, "page3"}, {-1, "page3"}}) {
+    tabs.OnTabButton(tab);
+    EXPECT_EQ(shown(), pages) << tab;
+  }
+  EXPECT_EQ(tabs.tabButtons.size(), 2u);
+  EXPECT_EQ(warnings.size(), 2u);
+
+  errors.clear();
+  DefineLayout("TwoShimmers", R"(<node><UIManager holographicPowerList="0, 0.5"/></node>)");
+  const UIManager& shimmers = *scene->fitted->Add("TwoShimmers").Get<UIManager>();
+  EXPECT_EQ(errors.size(), 1u);
+  const std::pair<int, float> kRanks[] = {{0, 0}, {2, 0.5f}, {3, 0}, {10, 0}};
+  for (const auto& [rank, power] : kRanks) EXPECT_EQ(shimmers.GetHolographicPower(rank), power) << rank;
+  SetLogListener(nullptr);
 }
 
 TEST_F(PopupTest, ManagersOutliveScenesAndCountOnlyRealChanges) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "backend/interstitial_rewarded_manager.h"
 #include "backend/purchase_manager.h"
 #include "base/strings.h"
@@ -10,7 +12,7 @@
 #include "screens/heroes_shop_account/shop/package_rules.h"
 #include "screens/heroes_shop_account/shop/promotions.h"
 #include "screens/heroes_shop_account/shop/ui_popup_shop.h"
-#include "screens/modes_guild/arenas/rankings.h"
+#include "screens/modes_guild/arenas/halls_of_fame.h"
 #include "server/world.h"
 
 namespace lk {
@@ -108,6 +110,40 @@ TEST_P(StoreRoadTest, OnlyAReceiptThatCanNeverBeGoodIsForgotten) {
   ASSERT_TRUE(alert);
   EXPECT_EQ(TextIn(*alert, "contentText"),
             isSecondStore ? UiText("message_purchase_fail", kProduct, "PaymentDeclined") : UiText("message_etc"));
+}
+
+TEST_F(ShopFlowTest, AReceiptThatCannotBeReadIsSettledOnceAndSaysSo) {
+  const struct {
+    const char* build;
+    std::string receipt;
+  } cases[] = {{"android", "{"},
+               {"android", AndroidPurchaseReceipt{"StandIn", "t", "not a payload"}.ToJson()},
+               {"ios", "not a receipt"}};
+  for (const auto& c : cases) {
+    Device::Current().SetStoreBuild(c.build);
+    EnterLobby();
+    const std::string validation = Device::Current().IsIos() ? "validateIosReceipt" : "validateGooglePlayPurchase";
+    transport->FailNext(validation, Fault::Network);
+    Buy();
+    ClosePopups();
+    ASSERT_TRUE(LocalStore::IsPending(kProduct)) << "held while the backend is out of reach";
+    const int sent = TimesSent(validation);
+
+    StoreProduct broken = *FindById(Store().Products(), std::string(kProduct));
+    broken.Receipt = c.receipt;
+    PurchaseManager::Instance()->ProcessPurchase(broken);
+    Run(1);
+    EXPECT_EQ(TimesSent(validation), sent) << c.receipt;
+    EXPECT_FALSE(LocalStore::IsPending(kProduct)) << c.receipt;
+    EXPECT_FALSE(IsCovered());
+    const UIPopupAlert* alert = FindObject<UIPopupAlert>();
+    ASSERT_TRUE(alert) << c.receipt;
+    EXPECT_EQ(TextIn(*alert, "contentText"), UiText("message_etc"));
+    ClosePopups();
+    Redeliver();
+    EXPECT_EQ(GemsGained(), 0) << "nor is it brought back";
+    EXPECT_FALSE(FindObject<UIPopupAlert>());
+  }
 }
 
 TEST_F(ShopFlowTest, TheCoverComesDownWhateverTheStoreSays) {
@@ -231,6 +267,25 @@ TEST_F(ShopFlowTest, EveryAdShowEndsInOneOutcome) {
   }
 }
 
+TEST_F(ShopFlowTest, InTheEngineToolsEveryAdShowsOnTheSecondNetwork) {
+  Device::Current().in_editor = true;
+  LogIn(Stage::Mid);
+  InterstitialRewardedManager& ads = *InterstitialRewardedManager::Instance();
+  ads.Init();
+  // Ranges that would send every show to the mobile-ads network, or leave it unable to choose.
+  for (const std::vector<int>& range : {std::vector{0, 0}, {}}) {
+    Gateway().Setting.AdMediationRatioAndroid.assign(5, range);
+    LocalAdCard::show = [](const auto& done) { done(false); };
+    log.clear();
+    std::vector<AdOutcome> outcomes;
+    ads.ShowAds("free_gem", [&](AdOutcome outcome) { outcomes.push_back(outcome); });
+    Run(1);
+    EXPECT_EQ(outcomes, std::vector{AdOutcome::Skipped}) << "as the second network reports a video cut short";
+    EXPECT_TRUE(Contains(log, "ShowSecondNetworkAds")) << log;
+    EXPECT_FALSE(Contains(log, "ShowMobileAds")) << log;
+  }
+}
+
 TEST_F(ShopFlowTest, PromptsComeAtTheirPlayCounts) {
   EnterLobby();
   const struct {
@@ -272,6 +327,40 @@ TEST_F(ShopFlowTest, TheSpecialOfferAsksOnlyWhetherThePackageWasBought) {
     Run(0.5f);
     EXPECT_EQ(Lobby().uiPopupSpecialOffer->IsOpen(), offered) << id;
     ClosePopups();
+  }
+}
+
+TEST_F(ShopFlowTest, OwnersOfTheLastLamplighterShortOfItsLastStarArePromotedSummonStones) {
+  EnterLobby();
+  HeroList& heroes = Gateway().Inventory.PurchasedCharacterList;
+  const auto own = [&](const char* id, int star) {
+    std::erase_if(heroes, [id](const HeroPtr& hero) { return hero->CharacterId == id; });
+    if (star > 0) heroes.push_back(std::make_shared<CharacterInstanceModel>(id, GrowthInfoModel{.Star = star}));
+  };
+  // The featured hero of the banners is not the one that decides.
+  Gateway().Setting.PickUpGachaCharacterId = "character_017";
+  own("character_017", 2);
+  const std::vector<std::string> both = {"bundle_package_first_purchase_2", "bundle_package_summon_stone_2",
+                                         "bundle_package_summon_stone_1", "bundle_package_monthly_hero"};
+  const std::vector<std::string> second = {"bundle_package_first_purchase_2", "bundle_package_summon_stone_2",
+                                           "bundle_package_monthly_hero"};
+  const struct {
+    int star;  // 0: not owned.
+    const std::vector<std::string>& candidates;
+    const char* always;  // "": a draw among all.
+  } cases[] = {{4, both, "bundle_package_summon_stone_1"},
+               {1, second, "bundle_package_summon_stone_2"},
+               {5, both, ""},
+               {0, both, ""}};
+  for (const auto& c : cases) {
+    own("character_048", c.star);
+    std::set<std::string> chosen;
+    for (int draw = 0; draw < 200; ++draw) chosen.insert(ChoosePromotion(c.candidates));
+    if (*c.always) {
+      EXPECT_EQ(chosen, std::set<std::string>{c.always}) << c.star;
+    } else {
+      EXPECT_EQ(chosen.size(), c.candidates.size()) << c.star;
+    }
   }
 }
 
@@ -407,6 +496,15 @@ TEST_F(ShopFlowTest, AnOfferOpenedWithoutItsGoodsShowsNothingAndSaysSo) {
     EXPECT_FALSE(offer->IsOpen()) << name;
     EXPECT_NE(log.find(std::string(name) + " shouldn't be open without parameters"), std::string::npos) << log;
   }
+}
+
+// A lobby whose world carries no battle: the counts that ask for a lost one must not look for it.
+TEST(SpecialOfferTest, WithoutABattleOnRecordNoBattleCountsAsLost) {
+  World world;
+  OutgameController& lobby = world.scene().Create<OutgameController>();
+  ASSERT_FALSE(InterSceneManager::Instance());
+  // Counting the missing battle as lost would go on to the catalog, and there is no backend here to hold one.
+  for (const int playCount : {31, 62, 93}) EXPECT_NO_THROW(lobby.CheckSpecialOffer(playCount)) << playCount;
 }
 
 }  // namespace

@@ -93,11 +93,20 @@ TEST(TempleRules, EachFailedPrayerAddsItsLevelsBonus) {
   const TempleBalanceModel balance{.TempleMaxLevel = 5,
                                    .ProbabilityTable = {0, 5000, 4000, 3000, 1500, 1000},
                                    .ProbabilityBonusTable = {0, 100, 100, 200, 250, 300}};
-  const std::tuple<int, int, int, int> kCases[] = {{0, 0, 5000, 5000}, {3, 2, 1500, 2000}, {4, 40, 1000, 13000}};
+  const std::tuple<int, int, int, int> kCases[] = {
+      {0, 0, 5000, 5000}, {3, 2, 1500, 2000}, {4, 40, 1000, 13000}, {5, 3, 0, 0}};
   for (const auto& [level, tries, base, total] : kCases) {
-    const PrayerChance chance = ChanceOfPrayer(balance, level, tries);
-    EXPECT_EQ(std::pair(chance.Base, chance.Total), std::pair(base, total)) << level << ", " << tries << " tries";
+    const std::optional<PrayerChance> chance = ChanceOfPrayer(balance, level, tries);
+    ASSERT_TRUE(chance) << level;
+    EXPECT_EQ(std::pair(chance->Base, chance->Total), std::pair(base, total)) << level << ", " << tries << " tries";
   }
+
+  // Tables that stop short of a level have no chance for it, rather than a made-up one.
+  TempleBalanceModel shortTables = balance;
+  shortTables.ProbabilityTable.resize(3);
+  shortTables.ProbabilityBonusTable.resize(4);
+  for (const int level : {2, 3, 4}) EXPECT_FALSE(ChanceOfPrayer(shortTables, level, 0)) << level;
+  EXPECT_TRUE(ChanceOfPrayer(shortTables, 1, 0));
 }
 
 TEST(MineRules, EachSecondOnScreenAddsASecondsWorthOfGems) {

@@ -15,13 +15,13 @@
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_skip_result.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_world_map.h"
 #include "screens/modes_guild/dungeons/ui_popup_tower.h"
-#include "screens/modes_guild/guild/guild_cells.h"
 #include "screens/modes_guild/guild/guild_donations.h"
 #include "screens/modes_guild/guild/guild_home_tab.h"
 #include "screens/modes_guild/guild/guild_raid_tab.h"
 #include "screens/modes_guild/guild/ui_popup_guild.h"
 #include "screens/modes_guild/guild/ui_popup_guild_chat.h"
 #include "screens/modes_guild/mine_trade/ui_popup_mine_detail.h"
+#include "screens/modes_guild/mine_trade/ui_popup_trade.h"
 
 namespace lk {
 namespace {
@@ -220,6 +220,99 @@ TEST_F(ModeScreensTest, ATempleOfAnUnknownKindNamesNoStatAndTheOthersStillShow) 
   temples.erase(temples.begin() + 1);
   rows[1]->RefreshWithEffect(4, false, false);
   EXPECT_EQ(TextIn(*rows[1], "levelText"), "Lv 4");
+}
+
+// Tables from the backend that lack a row leave that part of a screen blank, say which row in one line, and let the
+// rest of the screen be drawn and used.
+TEST_F(ModeScreensTest, AScreenWhoseTablesLackARowShowsTheRest) {
+  const auto withoutMonstersOf = [](const char* dungeonId) {
+    return [dungeonId](Json& data) {
+      Json& text = data["TitleData"]["balance_dungeon_monster_json"];
+      Json sheet = Json::ParseOrThrow(text.AsString());
+      std::erase_if(sheet["DungeonMobInfo"].Items(), [&](const Json& row) { return row["DungeonId"] == dungeonId; });
+      text = sheet.Dump();
+    };
+  };
+  const struct {
+    const char* what;
+    std::function<void()> show, expect;
+    const char* logged;
+  } kCases[] = {
+      {"a floor beyond the monster patterns", [this] { Lobby().ShowDungeonInfo(1, 16, false, false); },
+       [this] {
+         UIPopupDungeonInfo& info = *Lobby().uiPopupDungeonInfo;
+         for (ListItemDungeonMonster* cell : All<ListItemDungeonMonster>(info))
+           EXPECT_TRUE(IsShown(*cell, "emptySlot"));
+         const int feathers = Gateway().Inventory.Feather;
+         const int cost = DungeonFloor{.Dungeon = 1, .Floor = 16}.FeatherCost(1);
+         EXPECT_EQ(TextIn(info, "featherInfo"), Format("{0} ▶ {1}", feathers, feathers - cost));
+         EXPECT_FALSE(info.Find("startButton")->As<Button>()->interactable) << "there is no battle to start";
+       },
+       "No enemies to show on dungeon_01, floor 16"},
+      {"a dungeon without monsters, on its map",
+       [&, this] {
+         EditNextAnswer("login", withoutMonstersOf("dungeon_02"));
+         ASSERT_EQ(Relogin(), "ok");
+         Lobby().ShowDungeonWorldMapPopup(2, false, false, {});
+       },
+       [this] {
+         UIPopupDungeonWorldMap& map = *Lobby().uiPopupDungeonWorldMap;
+         EXPECT_EQ(All<ListItemDungeonFloor>(map).size(), 15u);
+         EXPECT_FALSE(IsShown(map, "masterPin"));
+         EXPECT_TRUE(IsShown(map, "leaderPin"));
+       },
+       "No enemies to show on dungeon_02, floor 15"},
+      {"temple chances that stop short",
+       [this] {
+         Gateway().TempleBalanceInfo.ProbabilityTable.resize(1);
+         Lobby().ShowTemplePopup();
+       },
+       [this] {
+         const auto rows = All<ListItemTemple>(*Lobby().uiPopupTemple);
+         ASSERT_EQ(rows.size(), Gateway().TempleData->TempleList.size());
+         for (ListItemTemple* row : rows) {
+           EXPECT_NE(TextIn(*row, "buffDescText"), "(hidden)");
+           EXPECT_FALSE(row->Find("upgradeButton")->As<Button>()->interactable);
+         }
+       },
+       "in the temples' ProbabilityTable, which holds 1"},
+      {"no trade regions at all, and no trades",
+       [this] {
+         Lobby().ShowTradePopup();
+         Run(0.5f);
+         Gateway().TradeRegionBalanceInfo.TradeRegionInfoList.clear();
+         Gateway().UserTradeInfo.clear();
+         Lobby().uiPopupTrade->Refresh();
+       },
+       [this] {
+         UIPopupTrade& trade = *Lobby().uiPopupTrade;
+         EXPECT_TRUE(All<ListItemTradeRegion>(trade).empty());
+         EXPECT_EQ(TextIn(trade, "regionNameText") + TextIn(trade, "regionInfoText"), "");
+         EXPECT_FALSE(trade.Find("tradeReadyButton")->As<Button>()->interactable);
+       },
+       "No entry 0 in the trade region table"},
+      {"a trade region without a number",
+       [this] {
+         Gateway().TradeRegionBalanceInfo.TradeRegionInfoList = {{.RegionId = "trade_x", .UnlockLevel = 999}};
+         Lobby().uiPopupTrade->Refresh();
+       },
+       [this] {
+         const auto cells = All<ListItemTradeRegion>(*Lobby().uiPopupTrade);
+         ASSERT_EQ(cells.size(), 1u);
+         EXPECT_EQ(TextIn(*cells[0], "unlockInfoText"), UiText("trade_unlock_info", 999));
+         // Such an id has no name and no picture either, which are logged as faults of their own.
+         errors.clear();
+       },
+       "in the trade regions' backgroundList, which holds 9"},
+  };
+  for (const auto& [what, show, expect, logged] : kCases) {
+    log.clear();
+    show();
+    Run(1);
+    expect();
+    EXPECT_NE(log.find(logged), std::string::npos) << what << " logs " << logged << " in\n" << log;
+    ClosePopups();
+  }
 }
 
 TEST_F(ModeScreensTest, TheChatDotWaitsForAMessage) {

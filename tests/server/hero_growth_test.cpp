@@ -194,7 +194,13 @@ TEST_F(HeroGrowthTest, PrayersAlwaysCostAndFailuresRaiseTheChance) {
   EXPECT_TRUE(me.Ok("templeLevelUp", temple)["isLevelUp"].AsBool());
   EXPECT_TRUE(me.Refused("templeLevelUp", temple));
   EXPECT_EQ(me.Amount(kGem), 30);
-  EXPECT_EQ(ChanceOfPrayer(balance, 1, 0).Total, 0);
+  EXPECT_EQ(ChanceOfPrayer(balance, 1, 0)->Total, 0);
+
+  // Tables without the chance of the next level refuse the prayer before it costs anything.
+  backend.GetRules().SetTitle("balance_temple_json", TempleBalanceModel{3, 30, {0}, {0}, {0, 1}}.ToJson());
+  Hold(kGem, 90);
+  EXPECT_TRUE(me.Refused("templeLevelUp", Json{{"templeId", "temple_01"}}));
+  EXPECT_EQ(me.Amount(kGem), 90);
 }
 
 TEST_F(HeroGrowthTest, HeroesRaiseTheGroupAndMasteryPaysOnce) {

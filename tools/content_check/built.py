@@ -21,6 +21,7 @@ def is_version(text):
 class Built:
     def __init__(self, folder):
         self.folder = folder
+        self.layouts = ROOT / "content" / "layouts"  # As written, with the file names that layouts look up.
         self.files = {str(path.relative_to(folder)) for path in folder.rglob("*") if path.is_file()}
         self._read = {}
 

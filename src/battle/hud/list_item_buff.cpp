@@ -1,6 +1,7 @@
 #include "battle/hud/list_item_buff.h"
 
 #include "base/format.h"
+#include "base/lists.h"
 #include "engine/ui/ui.h"
 
 namespace lk {
@@ -8,7 +9,9 @@ namespace lk {
 BIND(ListItemBuff, buffText, icon, iconList);
 
 void ListItemBuff::Init(BuffInfoType buffInfoType, int value) {
-  icon->SetSprite(iconList.at(static_cast<int>(buffInfoType) - 1));
+  if (const Sprite* picture = EntryAt(iconList, static_cast<int>(buffInfoType) - 1, "the buff chips' iconList")) {
+    icon->SetSprite(*picture);
+  }
   buffText->SetText(Format("Lv.{0}", value));
 }
 

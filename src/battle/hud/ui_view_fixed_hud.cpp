@@ -2,6 +2,7 @@
 
 #include "backend/server_network_manager.h"
 #include "base/format.h"
+#include "base/log.h"
 #include "base/strings.h"
 #include "battle/combat/character_action.h"
 #include "battle/combat/ingame_controller.h"
@@ -47,11 +48,12 @@ void UIViewFixedHUD::OnStart() {
   OnAutoButtonClicked(buttonAuto->IsOn());
 
   bossHPObject->SetActive(battle.IsGuildRaid);
-  ShowBuffs();
-
+  // Before the chips, which show the backend's values, so that the result page can rely on it whatever they hold.
   autoRetryObject->SetActive(battle.IsNormalDungeon());
   if (!battle.IsNormalDungeon()) Options().IsAutoRetry = false;
   autoRetryToggle->SetOn(Options().IsAutoRetry);
+
+  ShowBuffs();
 }
 
 void UIViewFixedHUD::ShowBuffs() {
@@ -62,6 +64,12 @@ void UIViewFixedHUD::ShowBuffs() {
   add(BuffInfoType::ADVENTURE_GROUP, Gateway().AdventureGroup.Level);
   if (!Gateway().TempleData) return;
   for (const TempleModel& temple : Gateway().TempleData->TempleList) {
+    // A type that this version does not know has no picture of its own, and any other would name the wrong stat.
+    if (temple.TempleTypeIndex < 0 || temple.TempleTypeIndex >= kTempleCount) {
+      LogWarning(
+          Format("The temple {0} has the unknown type {1}, and no chip", temple.TempleId, temple.TempleTypeIndex));
+      continue;
+    }
     add(static_cast<BuffInfoType>(static_cast<int>(BuffInfoType::TEMPLE_01) + temple.TempleTypeIndex), temple.Level);
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "base/lists.h"
 #include "core/balance/balance_tables.h"
 #include "core/balance/mode_tables.h"
 
@@ -79,10 +80,13 @@ int FullMasteryPoints(const AdventureGroupBalanceModel& balance, int maxLevel) {
   return MasteryPoints(balance, maxLevel, kHighestMasteryRank, true);
 }
 
-PrayerChance ChanceOfPrayer(const TempleBalanceModel& balance, int level, int tryCount) {
-  if (level >= balance.TempleMaxLevel) return {};
-  const int base = balance.ProbabilityTable.at(level + 1);
-  return {base, base + tryCount * balance.ProbabilityBonusTable.at(level + 1)};
+std::optional<PrayerChance> ChanceOfPrayer(const TempleBalanceModel& balance, int level, int tryCount) {
+  if (level >= balance.TempleMaxLevel) return PrayerChance{};
+  const int* base = EntryAt(balance.ProbabilityTable, level + 1, "the temples' ProbabilityTable");
+  const int* bonus =
+      base ? EntryAt(balance.ProbabilityBonusTable, level + 1, "the temples' ProbabilityBonusTable") : nullptr;
+  if (!base || !bonus) return std::nullopt;
+  return PrayerChance{*base, *base + tryCount * *bonus};
 }
 
 }  // namespace lk

@@ -47,7 +47,7 @@ struct PrayerChance {
   int Base = 0, Total = 0;
 };
 
-// None at the top level.
-PrayerChance ChanceOfPrayer(const TempleBalanceModel& balance, int level, int tryCount);
+// None at the top level. Nothing, with a warning, when the tables lack the level above.
+std::optional<PrayerChance> ChanceOfPrayer(const TempleBalanceModel& balance, int level, int tryCount);
 
 }  // namespace lk

@@ -1,5 +1,6 @@
 #include "core/ui/ui_manager.h"
 
+#include "base/lists.h"
 #include "base/log.h"
 #include "core/managers/scene_change_manager.h"
 #include "core/managers/texts.h"
@@ -49,8 +50,16 @@ void UIManager::ShowAlertLocalized(std::string_view key, Action OnSucces, Action
   ShowAlert(UiText(key), std::move(OnSucces), std::move(OnCancel), isOverFade, showYesNo);
 }
 
+void UIManager::OnCreate() {
+  if (holographicPowerList.size() < kHolographicSteps) {
+    LogError(Format("holographicPowerList has {0} entries of {1}; the higher ranks shimmer not at all",
+                    holographicPowerList.size(), kHolographicSteps));
+  }
+}
+
 float UIManager::GetHolographicPower(int rank) const {
-  return holographicPowerList.at(rank == 0 ? 0 : rank <= 2 ? 1 : rank <= 5 ? 2 : rank <= 9 ? 3 : 4);
+  const float* power = EntryAt(holographicPowerList, rank == 0 ? 0 : rank <= 2 ? 1 : rank <= 5 ? 2 : rank <= 9 ? 3 : 4);
+  return power ? *power : 0;
 }
 
 }  // namespace lk

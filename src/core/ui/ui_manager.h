@@ -27,10 +27,13 @@ class UIManager : public Behaviour {
   void ShowAlertLocalized(std::string_view key, Action OnSucces = {}, Action OnCancel = {}, bool isOverFade = false,
                           bool showYesNo = false);
 
-  // How strongly a portrait of that rank shimmers.
+  // How strongly a portrait of that rank shimmers; not at all for a step that the list lacks.
   float GetHolographicPower(int rank) const;
 
  private:
+  static constexpr size_t kHolographicSteps = 5;
+
+  void OnCreate() override;
   void SwitchCanvas(std::string_view name, bool on);
 
   Template<UIPopupAlert> alertPopup1{{"Alert One Button"}}, alertPopup2{{"Alert Two Buttons"}};

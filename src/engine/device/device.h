@@ -67,8 +67,8 @@ class Device {
   SystemLanguage language = SystemLanguage::English;
   PhonePlatform platform = PhonePlatform::Android;
   std::string app_identifier{kMainStorePackage};
-  // Inside the engine's own tools, where developers try out unreleased backend code. The game and the playtests stand
-  // in for a phone and leave it off.
+  // Inside the engine's own tools, where developers try out unreleased backend code and only the second ad network
+  // shows. The game and the playtests stand in for a phone and leave it off.
   bool in_editor = false;
 
   int target_frame_rate = -1;  // -1: the default.

@@ -88,9 +88,10 @@ SERVER_FUNCTION(templeLevelUp) {
   Require(!temple->IsMaxLevel(), "the temple is at its top level");
 
   const auto& balance = call.rules.Title<TempleBalanceModel>("balance_temple_json");
+  const std::optional<PrayerChance> chance = ChanceOfPrayer(balance, temple->Level, temple->TryCount);
+  Require(chance.has_value(), "the temple tables have no chance for the next level");
   call.player.Spend(kGem, balance.RequireGem);
-  const int chance = ChanceOfPrayer(balance, temple->Level, temple->TryCount).Total;
-  const bool is_level_up = call.random.Range(0, kCertainChance) < chance;
+  const bool is_level_up = call.random.Range(0, kCertainChance) < chance->Total;
   if (is_level_up) ++temple->Level;
   temple->TryCount = is_level_up ? 0 : temple->TryCount + 1;
   call.player.data.Set("temple_data", temples);

@@ -2,6 +2,7 @@
 
 #include "backend/server_network_manager.h"
 #include "base/lists.h"
+#include "base/random.h"
 #include "base/strings.h"
 #include "core/managers/texts.h"
 #include "screens/common/texts.h"
@@ -13,6 +14,9 @@ constexpr std::string_view kWeeklyPackage = "bundle_package_first_purchase_2";
 constexpr std::string_view kWeeklyBoosterPackage = "bundle_package_first_purchase_3";
 constexpr std::string_view kMonthlyPackage = "bundle_package_first_purchase_4";
 constexpr std::string_view kMonthlyHeroPackage = "bundle_package_monthly_hero";
+// Owners of this hero short of its last star are steered to summon stones. It is named rather than read from the
+// settings: the featured hero there changes with the banners and has a promotion of its own.
+constexpr std::string_view kStonesHero = "character_048";
 
 }  // namespace
 
@@ -63,6 +67,16 @@ std::vector<std::string> PromotablePackages() {
     if (package.IsAvailable && IsPromotable(package)) ids.push_back(package.Id);
   }
   return ids;
+}
+
+std::string ChoosePromotion(const std::vector<std::string>& candidates) {
+  const HeroPtr hero = Gateway().Inventory.GetPurchasedCharacterInfo(kStonesHero);
+  if (hero && hero->CharacterStar() <= 4) {
+    for (const char* stones : {"bundle_package_summon_stone_1", "bundle_package_summon_stone_2"}) {
+      if (Holds(candidates, stones)) return stones;
+    }
+  }
+  return GlobalRandom().Pick(candidates);
 }
 
 std::string GrowthPackageId(int packageNumber) { return Format("bundle_package_growth_{0}", packageNumber); }

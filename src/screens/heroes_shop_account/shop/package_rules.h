@@ -19,6 +19,9 @@ bool OwnsGrowthPackage(const std::string& id);
 // package's family that has not been bought.
 bool IsPromotable(const NormalPackageModel& package);
 std::vector<std::string> PromotablePackages();
+// One of the candidates, which must not be empty: summon stones for an owner of "character_048" short of its last
+// star, else any.
+std::string ChoosePromotion(const std::vector<std::string>& candidates);
 
 std::string GrowthPackageId(int packageNumber);
 std::string GrowthRewardId(int packageNumber, int level);

@@ -1,11 +1,12 @@
 #include "screens/modes_guild/adventure_temples/ui_popup_temple.h"
 
+#include "base/lists.h"
 #include "core/balance/hero_growth.h"
-#include "core/ui/button_behaviours.h"
+#include "core/ui/blink_pulse.h"
 #include "core/ui/ui_popup_toast.h"
 #include "lobby/flow.h"
 #include "screens/common/upgrade_glow.h"
-#include "screens/heroes_shop_account/heroes/hero_rules.h"
+#include "screens/heroes_shop_account/heroes/hero_names.h"
 
 namespace lk {
 namespace {
@@ -17,11 +18,6 @@ std::string TempleStatName(int templeType) {
   return templeType >= 0 && templeType < kTempleCount ? StatNameOf(kTempleStats[templeType]) : "";
 }
 
-template <class Entry>
-const Entry* EntryOf(const std::vector<Entry>& list, int index) {
-  return index >= 0 && index < std::ssize(list) ? &list[index] : nullptr;
-}
-
 }  // namespace
 
 BIND(ListItemTemple, nameText, levelText, buffDescText, nameBackground, statueIcon, buffIcon, upgradeButton,
@@ -30,21 +26,23 @@ BIND(ListItemTemple, nameText, levelText, buffDescText, nameBackground, statueIc
 
 void ListItemTemple::UpdateEntity(const std::string& id, int type, int templeLevel, int tryCount, bool isMaxLevel) {
   const TempleBalanceModel& balance = Gateway().TempleBalanceInfo;
-  const PrayerChance chance = ChanceOfPrayer(balance, templeLevel, tryCount);
+  const std::optional<PrayerChance> chance = ChanceOfPrayer(balance, templeLevel, tryCount);
   templeId = id;
   templeType = type;
-  originalProbability = chance.Base;
-  probability = chance.Total;
+  originalProbability = chance ? chance->Base : 0;
+  probability = chance ? chance->Total : 0;
 
   nameText->SetText(EntityText(templeId));
-  if (const Color* tint = EntryOf(effectList, type)) nameBackground->color = *tint;
-  if (const Sprite* statue = EntryOf(statueIconList, type)) statueIcon->SetSprite(*statue);
-  if (const Sprite* icon = EntryOf(buffIconSpriteList, type)) buffIcon->SetSprite(*icon);
+  if (const Color* tint = EntryAt(effectList, type)) nameBackground->color = *tint;
+  if (const Sprite* statue = EntryAt(statueIconList, type)) statueIcon->SetSprite(*statue);
+  if (const Sprite* icon = EntryAt(buffIconSpriteList, type)) buffIcon->SetSprite(*icon);
   levelText->SetText(templeLevel > 0 ? LevelText(templeLevel) : "-");
   // A table too short for the level names no bonus, rather than end the drawing of the list.
-  const int* bonus = EntryOf(balance.BuffValueTable, templeLevel);
+  const int* bonus = EntryAt(balance.BuffValueTable, templeLevel);
   buffDescText->SetText(UiText("temple_buff", TempleStatName(type), bonus ? *bonus : 0));
   upgradeButton->SetActive(!isMaxLevel);
+  // Without a chance in the tables there is nothing to pray for, and the backend would refuse it.
+  upgradeButton->interactable = chance.has_value();
   maxUpgradeButton->SetActive(isMaxLevel);
 }
 

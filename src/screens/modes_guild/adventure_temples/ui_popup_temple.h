@@ -7,6 +7,7 @@
 namespace lk {
 
 class BlinkPulse;
+class Button;
 class Text;
 class UpgradeGlow;
 
@@ -21,7 +22,8 @@ class ListItemTemple : public Widget {
  private:
   Ref<Text> nameText, levelText, buffDescText;
   Ref<Image> nameBackground, statueIcon, buffIcon;
-  Ref<Node> upgradeButton, maxUpgradeButton;
+  Ref<Button> upgradeButton;
+  Ref<Node> maxUpgradeButton;
   Ref<BlinkPulse> blink;
   Ref<UpgradeGlow> statueIconBackground;
   // By temple type.

@@ -1,6 +1,7 @@
 #include "screens/modes_guild/dungeons/floor_facts.h"
 
 #include "backend/server_network_manager.h"
+#include "base/log.h"
 #include "battle/setup/battle_model.h"
 #include "core/managers/texts.h"
 #include "engine/device/preferences.h"
@@ -38,7 +39,18 @@ DailyTries TriesOf(const DungeonFloor& floor) {
   return {allowed, allowed};
 }
 
-std::vector<HeroList> EnemiesOf(const DungeonFloor& floor) { return DungeonWaves(floor); }
+std::vector<HeroList> EnemiesOf(const DungeonFloor& floor) {
+  try {
+    return DungeonWaves(floor);
+  } catch (const std::out_of_range& error) {
+    LogWarning(Format("No enemies to show on {0}, floor {1}: {2}", floor.DungeonId(), floor.Floor, error.what()));
+    return {};
+  }
+}
+
+std::string LastWaveMonster(const std::vector<HeroList>& waves, size_t place) {
+  return waves.empty() || place >= waves.back().size() ? "" : waves.back()[place]->CharacterId;
+}
 
 std::string SceneryOf(const DungeonFloor& floor) { return "Places/" + BattleOf(floor).ConvertedDungeonId(); }
 

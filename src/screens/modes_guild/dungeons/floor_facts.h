@@ -12,8 +12,10 @@ struct DailyTries {
 };
 DailyTries TriesOf(const DungeonFloor& floor);
 
-// The three waves.
+// The three waves; none, with a warning, when the tables cannot make them.
 std::vector<HeroList> EnemiesOf(const DungeonFloor& floor);
+// The last wave's monster at a place, from 0; "" where there is none.
+std::string LastWaveMonster(const std::vector<HeroList>& waves, size_t place);
 // The picture of the place where it is fought.
 std::string SceneryOf(const DungeonFloor& floor);
 // "Firefly Woods - 3".

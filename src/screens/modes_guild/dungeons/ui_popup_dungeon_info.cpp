@@ -86,6 +86,7 @@ void UIPopupDungeonInfo::RefreshBonuses() {
 
 void UIPopupDungeonInfo::RefreshEnemies() {
   const std::vector<HeroList> waves = EnemiesOf(floor_);
+  hasEnemies_ = !waves.empty();
   HeroList kinds;
   for (const HeroList& wave : waves) {
     for (const HeroPtr& enemy : wave) {
@@ -97,7 +98,7 @@ void UIPopupDungeonInfo::RefreshEnemies() {
     monsterInfoList[i]->UpdateEntity(enemy.CharacterId, enemy.CharacterLevel(), enemy.CharacterRank(),
                                      enemy.CharacterStar(), i >= kinds.size());
   }
-  for (size_t i = 0; i < lastWave.size(); ++i) ShowOff(*lastWave[i], waves.back().at(i)->CharacterId);
+  for (size_t i = 0; i < lastWave.size(); ++i) ShowOff(*lastWave[i], LastWaveMonster(waves, i));
   const HeroList team = Gateway().User.DungeonSlotInfo.ToCharacterInstanceModelList();
   ShowOff(*leader, team.empty() ? "" : team.front()->CharacterId);
 }
@@ -139,7 +140,8 @@ void UIPopupDungeonInfo::RefreshPrice() {
   skipButton->interactable = buttons.skip;
   useSkipMinusButton->interactable = buttons.minus;
   useSkipPlusButton->interactable = buttons.plus;
-  startButton->interactable = buttons.start;
+  // A battle that the tables cannot make would fail after the backend has taken its feathers.
+  startButton->interactable = buttons.start && hasEnemies_;
 }
 
 void UIPopupDungeonInfo::OnUseSkipTicketPlusClicked() {

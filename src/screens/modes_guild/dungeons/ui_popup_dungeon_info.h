@@ -52,6 +52,7 @@ class UIPopupDungeonInfo : public UIPopup {
 
   DungeonFloor floor_;
   int usedSkipTicketCount = 1;
+  bool hasEnemies_ = true;  // Whether the tables can make the floor's battle.
 };
 
 }  // namespace lk

@@ -110,9 +110,10 @@ void UIPopupDungeonWorldMap::RefreshFloors() {
   trail->SetStops(stops, cleared == count ? count + 1 : std::max(cleared, next));
 
   // Once the master is beaten, the leader takes their place.
-  masterPin->SetActive(cleared < count);
+  const std::string masterId = LastWaveMonster(EnemiesOf(FloorAt(count)), 0);
+  masterPin->SetActive(cleared < count && !masterId.empty());
   masterPin->SetAt({stops.back()});
-  ShowOff(*master, EnemiesOf(FloorAt(count)).back().front()->CharacterId);
+  ShowOff(*master, masterId);
   const HeroList team = user.DungeonSlotInfo.ToCharacterInstanceModelList();
   leaderPin->SetActive(!team.empty() && (cleared > 0 || next > 0));
   if (!team.empty()) ShowOff(*leader, team.front()->CharacterId);

@@ -1,5 +1,7 @@
 #include "screens/modes_guild/mine_trade/ui_popup_trade.h"
 
+#include "base/lists.h"
+#include "base/log.h"
 #include "core/balance/mine_trade_rules.h"
 #include "engine/animation/figure.h"
 #include "lobby/flow.h"
@@ -34,7 +36,9 @@ void ListItemTradeRegion::UpdateEntity(const std::string& id, int leftMinute, in
                                        bool isProgress, bool isCompleted) {
   regionId = id;
   enabled = !isLocked;
-  background->SetSprite(backgroundList.at(LastDigit(id) - 1));
+  if (const Sprite* picture = EntryAt(backgroundList, LastDigit(id) - 1, "the trade regions' backgroundList")) {
+    background->SetSprite(*picture);
+  }
   backgroundImage->SetSprite(RegionPicture(id));
   regionNameText->SetText(EntityText(id));
   unlockInfoText->SetText(UiText("trade_unlock_info", unlockLevel));
@@ -77,24 +81,34 @@ void UIPopupTrade::Refresh() {
                       region.UnlockLevel, cache.User.Level < region.UnlockLevel, isAway && !trade->IsCompleted,
                       isAway && trade->IsCompleted);
   }
-  RefreshTradeRegionInfo(cache.UserTradeInfo.empty() ? Regions().at(0).RegionId : cache.UserTradeInfo[0].RegionId);
+  if (!cache.UserTradeInfo.empty()) return RefreshTradeRegionInfo(cache.UserTradeInfo[0].RegionId);
+  const TradeRegionInfoModel* first = EntryAt(Regions(), 0, "the trade region table");
+  RefreshTradeRegionInfo(first ? first->RegionId : "");
 }
 
 void UIPopupTrade::RefreshTradeRegionInfo(const std::string& regionId) {
   selectedRegionId = regionId == kFreeTradeRegion ? "trade_01" : regionId;
   for (const auto& cell : tradeRegionListParentTransform->Children<ListItemTradeRegion>())
     cell->MarkSelected(selectedRegionId);
-  if (const TradeRegionInfoModel* region = ForRegion(Regions(), selectedRegionId)) {
+  const TradeRegionInfoModel* region = ForRegion(Regions(), selectedRegionId);
+  if (region) {
     regionPicture->SetSprite(RegionPicture(selectedRegionId));
     regionNameText->SetText(EntityText(selectedRegionId));
     regionInfoText->SetText(UiText("desc_trade_region", region->TradeTime / kSecondsPerHour, region->GoldReward,
                                    region->IngredientPerToken, region->IngredientTier));
     tradeFinishWithGemButtonText->SetText(UiText("button_directly_completed", region->FinishGemPrice));
+  } else {
+    // A region that the table lacks keeps nothing of the one shown before.
+    if (!selectedRegionId.empty()) LogWarning("The trade region table has no row for " + selectedRegionId);
+    regionPicture->SetSprite({});
+    regionNameText->SetText("");
+    regionInfoText->SetText("");
+    tradeFinishWithGemButtonText->SetText("");
   }
 
   const TradeDataModel* trade = TradeIn(selectedRegionId);
   tradeReadyButton->SetActive(!trade);
-  tradeReadyButton->interactable = Gateway().DailyTradeLimitLeft >= 1;
+  tradeReadyButton->interactable = region && Gateway().DailyTradeLimitLeft >= 1;
   tradeFinishWithGemButton->SetActive(trade && !trade->IsCompleted);
   tradeFinishButton->SetActive(trade && trade->IsCompleted);
 

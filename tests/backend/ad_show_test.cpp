@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "backend/interstitial_rewarded_manager.h"
+#include "backend/server_network_manager.h"
+#include "engine/device/device.h"
+#include "engine/device/preferences.h"
+#include "engine/scene/layout.h"
+#include "platform/local_ads.h"
+#include "platform/scripted_transport.h"
+#include "platform/services.h"
+
+namespace lk {
+namespace {
+
+// The ad manager among as few managers as it needs, with a video that ends when the test says.
+class AdShowTest : public testing::Test {
+ protected:
+  AdShowTest() : services(std::make_unique<ScriptedTransport>([](const std::string&) { return std::string("{}"); })) {
+    Device::Current() = {};
+    Preferences::Open("");
+    LocalAdCard::show = [this](std::function<void(bool)> done) {
+      ++shows;
+      finish = std::move(done);
+    };
+  }
+  ~AdShowTest() override { LocalAdCard::show = nullptr; }
+
+  void Run(World& world) {
+    for (int frame = 0; frame < 5; ++frame) world.Tick(0.02f);
+  }
+  void Watch(World& world) {
+    ASSERT_TRUE(finish);
+    std::exchange(finish, {})(true);
+    Run(world);
+  }
+
+  Services services;
+  int shows = 0;
+  std::function<void(bool)> finish;
+};
+
+TEST_F(AdShowTest, AShowNobodyWaitsForStillHoldsOffTheNextAndNeedsNoMusic) {
+  for (const bool hasMusic : {true, false}) {
+    DefineLayout("AdManagers",
+                 std::string("<node><OptionManager/><ServerNetworkManager/><InterstitialRewardedManager/>") +
+                     (hasMusic ? "<SoundManager/>" : "") + "</node>");
+    World world;
+    world.frame_services.push_back([this] { services.Poll(); });
+    world.scene().Add("AdManagers");
+    shows = 0;
+    Gateway().Setting.AndroidAdmobRewardedKey = "rewarded";
+    Gateway().Setting.AdMediationRatioAndroid.assign(5, {0, 0});  // Always the network that plays the music down.
+    InterstitialRewardedManager& ads = *InterstitialRewardedManager::Instance();
+    ads.Init();
+
+    std::vector<AdOutcome> refused, later;
+    ads.ShowAds("free_gem", {});
+    Run(world);
+    ads.ShowAds("free_gem", [&](AdOutcome outcome) { refused.push_back(outcome); });
+    Run(world);
+    EXPECT_EQ(shows, 1) << "a second show while the first plays; music " << hasMusic;
+    Watch(world);
+
+    ads.ShowAds("free_gem", [&](AdOutcome outcome) { later.push_back(outcome); });
+    Run(world);
+    Watch(world);
+    EXPECT_EQ(shows, 2) << hasMusic;
+    EXPECT_EQ(refused, std::vector<AdOutcome>{}) << hasMusic;
+    EXPECT_EQ(later, std::vector{AdOutcome::Finished}) << hasMusic;
+  }
+}
+
+}  // namespace
+}  // namespace lk
