@@ -32,11 +32,12 @@ ibus engine xkb:us::eng >/dev/null 2>&1 || fail "the input method did not start:
 
 # A guest past the tutorial, on a world of its own. What the playtest sees tells where to tap in a window of that size.
 playtest() { timeout 120 "$build/playtest" - --data-dir "$folder/data" --live --size 1280x720 >>"$folder/log" 2>&1; }
+# Where to tap: the middle of the match, or its left end.
 center() {
   python3 -c 'import json, sys
 found = [i for i in json.load(open(sys.argv[1])) if i.get("handler") == sys.argv[2] or i["name"] == sys.argv[2]]
 x, y, w, h = found[int(sys.argv[3])]["rect"]
-print(int(x + w / 2), int(y + h / 2))' "$folder/$1.json" "$2" "${3:-0}"
+print(int(x + (12 if sys.argv[4] == "start" else w / 2)), int(y + h / 2))' "$folder/$1.json" "$2" "${3:-0}" "${4:-}"
 }
 playtest <<COMMANDS || fail "the guest could not be prepared"
 account mid
@@ -92,7 +93,7 @@ open_nickname() {
   tap $(center account OnNicknameChangeButtonClick)
 }
 field=$(center nickname textField)
-read -r field_x field_y <<<"$field"
+field_start=$(center nickname textField 0 start)
 change=$(center nickname OnChangeButton)
 
 for _ in $(seq "$greetings"); do xdotool key Escape sleep 1.5; done
@@ -114,7 +115,7 @@ expect_saved "안녕하세요1" "the syllable came back"
 open_nickname
 tap $field
 keys End d y
-tap $((field_x - 250)) $field_y
+tap $field_start
 keys g k s Return
 expect_saved "한안녕하세요1요" "a tap during a syllable"
 # Backspace edits the syllable first, then the name.
