@@ -10,7 +10,8 @@ namespace lk {
 // Hears the keys that the desktop's input method hands back to the game. Some Korean input methods pass on every key
 // they do not use (Backspace, Enter, the arrows, digits, the space) as a signal of the input method's own bus rather
 // than leaving it to the window, and the window library drops that signal: this listens for it on a connection of its
-// own. Does nothing where no such input method runs.
+// own. The bus copies it such keys of every program; the window keeps only those of presses in its own window. Does
+// nothing where no such input method runs.
 class ForwardedKeys {
  public:
   struct Key {
