@@ -166,5 +166,70 @@ TEST_F(ToolkitTest, AFieldCountsCharactersAndKeepsCompositionApart) {
   EXPECT_EQ(field.text(), "a글자한");
 }
 
+// A tap inside the field commits what is composing where it stands; the next syllable begins at the tapped caret.
+TEST_F(ToolkitTest, ATapDuringACompositionKeepsItWhereItWasTyped) {
+  InputField& field = *Load("<input name='subject'/>").subject->As<InputField>();
+  Tap(field);
+  input.Type("안녕");
+  input.Compose("하");
+  const Rect rect = field.ScreenRect();
+  input.PointerDown({rect.x + 1, rect.Center().y});
+  input.PointerUp({rect.x + 1, rect.Center().y});
+  EXPECT_EQ(field.text(), "안녕하");
+  EXPECT_FALSE(field.IsComposing());
+  ASSERT_TRUE(input.TakeInputMethodReset());
+  input.Type("하");  // What the input method commits when it is reset.
+  input.Compose("세");
+  input.Type("세");
+  EXPECT_EQ(field.text(), "세안녕하");
+}
+
+// However the game ends a composition that the input method still holds, the field has it once, and the input method
+// is reset once, so that its late commit does not come back in the next field to take the focus.
+TEST_F(ToolkitTest, ACompositionTheGameEndsIsKeptOnce) {
+  Form& form = Load("<row size='fill'><input name='subject' size='fill'/><input name='other' size='fill'/></row>");
+  InputField& field = *form.subject->As<InputField>();
+  const struct {
+    const char* name;
+    std::function<void()> end;
+    std::string kept;
+  } cases[] = {
+      {"focus taken away", [&] { input.Focus(nullptr); }, "안녕하세요"},
+      {"another field tapped", [&] { Tap(*form.Find("other")->As<InputField>()); }, "안녕하세요"},
+      {"text replaced", [&] { field.SetText("새 이름"); }, "새 이름"},
+  };
+  for (const auto& [name, end, kept] : cases) {
+    SCOPED_TRACE(name);
+    field.SetText("안녕하세");
+    Tap(field);
+    input.Compose("ㅇ");
+    input.Compose("요");
+    EXPECT_FALSE(input.TakeInputMethodReset());
+    end();
+    EXPECT_EQ(field.text(), kept);
+    EXPECT_TRUE(input.TakeInputMethodReset());
+    EXPECT_FALSE(input.TakeInputMethodReset());
+    Tap(field);
+    input.Type("요");
+    EXPECT_EQ(field.text(), kept);
+    // The next composition is typed as ever, the same syllable too.
+    input.Compose("요");
+    input.Type("요");
+    EXPECT_EQ(field.text(), kept + "요");
+    input.Focus(nullptr);
+  }
+}
+
+// A commit of the input method's own ends the composition without a reset.
+TEST_F(ToolkitTest, ACommittedCompositionNeedsNoReset) {
+  InputField& field = *Load("<input name='subject'/>").subject->As<InputField>();
+  Tap(field);
+  input.Compose("さくら");
+  input.Type("さくら");
+  input.Focus(nullptr);
+  EXPECT_FALSE(input.TakeInputMethodReset());
+  EXPECT_EQ(field.text(), "さくら");
+}
+
 }  // namespace
 }  // namespace lk

@@ -11,7 +11,12 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "base/utf8.h"
 #include "engine/ui/input_field.h"
+
+// Last, for the names that X defines.
+#include <SDL_syswm.h>
+#include <X11/keysym.h>
 
 namespace lk {
 namespace {
@@ -51,6 +56,43 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_DOWN, Key::Down},      {SDLK_HOME, Key::Home},           {SDLK_END, Key::End},
     {SDLK_SPACE, Key::Space}};
 
+// Kept for a short while: the input method answers at once when it hands a key back.
+constexpr size_t kMostUnanswered = 64;
+constexpr Uint32 kUnansweredMilliseconds = 3000;
+
+// The window library's name of a key, from X's.
+SDL_Keycode CodeOfKeysym(uint32_t keysym) {
+  static constexpr std::pair<uint32_t, SDL_Keycode> kNamed[] = {
+      {XK_BackSpace, SDLK_BACKSPACE},
+      {XK_Return, SDLK_RETURN},
+      {XK_KP_Enter, SDLK_KP_ENTER},
+      {XK_Escape, SDLK_ESCAPE},
+      {XK_Delete, SDLK_DELETE},
+      {XK_Insert, SDLK_INSERT},
+      {XK_Home, SDLK_HOME},
+      {XK_End, SDLK_END},
+      {XK_Left, SDLK_LEFT},
+      {XK_Right, SDLK_RIGHT},
+      {XK_Up, SDLK_UP},
+      {XK_Down, SDLK_DOWN},
+      {XK_Tab, SDLK_TAB},
+  };
+  for (const auto& [named, code] : kNamed) {
+    if (named == keysym) return code;
+  }
+  // Printable keys are named by their unshifted character, letters in lower case.
+  if (keysym >= 0x20 && keysym <= 0x7e) return SDL_Keycode(keysym >= 'A' && keysym <= 'Z' ? keysym + 32 : keysym);
+  return SDLK_UNKNOWN;
+}
+
+// What a key types, where it types anything.
+std::string TextOfKeysym(uint32_t keysym) {
+  if ((keysym >= 0x20 && keysym <= 0x7e) || (keysym >= 0xa0 && keysym <= 0xff)) return Utf8::Encode(char32_t(keysym));
+  constexpr uint32_t kUnicode = 0x01000000;
+  if (keysym >= kUnicode + 0x100 && keysym <= kUnicode + 0x10ffff) return Utf8::Encode(char32_t(keysym - kUnicode));
+  return "";
+}
+
 }  // namespace
 
 Window::Window(const Options& options) {
@@ -71,6 +113,7 @@ Window::Window(const Options& options) {
   if (!presenter_) Open(options, false);
   if (!presenter_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   SetIcon(window_, options.icon);
   SDL_ShowWindow(window_);
   SDL_StopTextInput();
@@ -106,6 +149,7 @@ void Window::HandleEvents(double seconds) {
   for (int more = SDL_WaitEventTimeout(&event, milliseconds); more; more = SDL_PollEvent(&event)) {
     Contain([&] { Handle(event); });
   }
+  TakeForwardedKeys();
 }
 
 void Window::ShowFailure(const FailurePage& page) {
@@ -157,6 +201,7 @@ void Window::Handle(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: HandleKey(event); break;
+    case SDL_SYSWMEVENT: NotePress(event); break;
     case SDL_TEXTINPUT:
       composing_ = false;
       input.Type(event.text.text);
@@ -177,13 +222,51 @@ void Window::HandleKey(const SDL_Event& event) {
   const SDL_Keysym& pressed = event.key.keysym;
   const bool down = event.type == SDL_KEYDOWN;
   if (pressed.sym >= SDLK_a && pressed.sym <= SDLK_z) Input::Current().SetHeld(static_cast<char>(pressed.sym), down);
-  if (!down || composing_) return;  // While it composes, the keys are the input method's.
-  if ((pressed.sym == SDLK_v && pressed.mod & KMOD_CTRL) || (pressed.sym == SDLK_INSERT && pressed.mod & KMOD_SHIFT)) {
+  if (!down) return;
+  const auto answered = std::find_if(unanswered_.begin(), unanswered_.end(),
+                                     [&](const Press& press) { return press.code == pressed.sym; });
+  if (answered != unanswered_.end()) unanswered_.erase(answered);
+  if (composing_) return;  // While it composes, the keys are the input method's.
+  PressKey(pressed.sym, pressed.mod & KMOD_CTRL, pressed.mod & KMOD_SHIFT, event.key.repeat);
+}
+
+void Window::PressKey(SDL_Keycode code, bool control, bool shift, bool repeat) {
+  if ((code == SDLK_v && control) || (code == SDLK_INSERT && shift)) {
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
     Input::Current().Type(text.get());
   }
-  for (const auto& [code, key] : kKeys) {
-    if (code == pressed.sym && !(event.key.repeat && key == Key::Back)) Input::Current().KeyDown(key);
+  for (const auto& [named, key] : kKeys) {
+    if (named == code && !(repeat && key == Key::Back)) Input::Current().KeyDown(key);
+  }
+}
+
+void Window::NotePress(const SDL_Event& event) {
+  const SDL_SysWMmsg& message = *event.syswm.msg;
+  if (message.subsystem != SDL_SYSWM_X11 || message.msg.x11.event.type != KeyPress || !SDL_IsTextInputActive()) return;
+  XKeyEvent key = message.msg.x11.event.xkey;
+  const Uint32 now = SDL_GetTicks();
+  unanswered_.push_back({key.keycode, CodeOfKeysym(XLookupKeysym(&key, 0)), now});
+  while (unanswered_.size() > kMostUnanswered ||
+         SDL_TICKS_PASSED(now, unanswered_.front().at + kUnansweredMilliseconds)) {
+    unanswered_.pop_front();
+  }
+}
+
+// Once the queue is empty, since what the input method committed before it handed a key back came in the queue.
+void Window::TakeForwardedKeys() {
+  for (const ForwardedKeys::Key& key : forwarded_.Take()) {
+    // A key that the window library has reported already, or that was not pressed in this window, is no key of ours.
+    const auto press = std::find_if(unanswered_.begin(), unanswered_.end(),
+                                    [&](const Press& unanswered) { return unanswered.keycode == key.keycode; });
+    if (press == unanswered_.end()) continue;
+    // The keys before it went to the input method, which kept them. A window library that passes such keys on itself
+    // reports them in the same round as the input method's other answers, before the queue is empty.
+    unanswered_.erase(unanswered_.begin(), press + 1);
+    const bool control = key.modifiers & ControlMask, alt = key.modifiers & Mod1Mask;
+    PressKey(CodeOfKeysym(key.keysym), control, key.modifiers & ShiftMask, false);
+    if (const std::string text = TextOfKeysym(key.keysym); !text.empty() && !control && !alt) {
+      Input::Current().Type(text);
+    }
   }
 }
 
@@ -203,17 +286,26 @@ void Window::FollowDevice() {
     keep_on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
   }
 
-  const InputField* field = Input::Current().Focused();
+  Input& input = Input::Current();
+  if (input.TakeInputMethodReset()) {
+    // Started afresh, the input method commits what it held, which the field has already; nothing is left to go on.
+    SDL_StopTextInput();
+    text_input_rect_ = {};
+    composing_ = false;
+  }
+  const InputField* field = input.Focused();
   const Rect rect = field ? field->ScreenRect() : Rect{};
   if (std::exchange(text_input_rect_, rect) == rect) return;
   if (field) {
     const Vec2 scale = PixelsPerPoint();
     const SDL_Rect place{int(rect.x / scale.x), int(rect.y / scale.y), int(rect.w / scale.x), int(rect.h / scale.y)};
     SDL_SetTextInputRect(&place);
+    forwarded_.Connect();
     if (!SDL_IsTextInputActive()) SDL_StartTextInput();
   } else {
     SDL_StopTextInput();
     composing_ = false;
+    unanswered_.clear();
   }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 
 #include "engine/device/device.h"
+#include "engine/device/forwarded_keys.h"
 #include "engine/render/failure_page.h"
 #include "engine/render/painter.h"
 #include "engine/render/presenter.h"
@@ -49,6 +51,9 @@ class Window final : Device::Shell {
   void Open(const Options& options, bool gpu);
   void Handle(const SDL_Event& event);
   void HandleKey(const SDL_Event& event);
+  void PressKey(int32_t code, bool control, bool shift, bool repeat);
+  void NotePress(const SDL_Event& event);
+  void TakeForwardedKeys();
   void HandleWindowEvent(int kind);
   void FollowDevice();
   Vec2 PixelsPerPoint() const;
@@ -59,6 +64,15 @@ class Window final : Device::Shell {
   std::vector<DrawCommand> shown_;
   Vec2 shown_size_;
   Rect text_input_rect_;
+  // The keys pressed while a field has the focus that neither the window library nor the input method has answered
+  // yet, so that a key handed back is taken once, from one of them.
+  struct Press {
+    uint32_t keycode;
+    int32_t code;
+    uint32_t at;
+  };
+  std::deque<Press> unanswered_;
+  ForwardedKeys forwarded_;
   bool minimised_ = false, closed_ = false, composing_ = false;
   bool showing_failure_ = false, dismissed_ = false;
 };

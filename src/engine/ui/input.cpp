@@ -76,11 +76,25 @@ bool Input::WasPressed(Key key) const {
 }
 
 void Input::Type(std::string_view utf8) {
+  held_.clear();
+  if (!spent_.empty() && utf8 == spent_) return spent_.clear();
   if (InputField* field = Focused()) field->Insert(utf8);
 }
 
 void Input::Compose(std::string_view utf8) {
-  if (InputField* field = Focused()) field->Compose(utf8);
+  held_ = utf8;
+  composing_in_ = Focused();
+  // A new composition means the input method has let go of the old one.
+  if (!utf8.empty()) spent_.clear();
+  if (composing_in_) composing_in_->Compose(utf8);
+}
+
+bool Input::TakeInputMethodReset() {
+  if (held_.empty()) return false;
+  const InputField* field = Focused();
+  if (field && field == composing_in_ && field->IsComposing()) return false;
+  spent_ = std::exchange(held_, {});
+  return true;
 }
 
 InputField* Input::Focused() const { return focused_ && focused_->IsActiveInHierarchy() ? focused_.get() : nullptr; }

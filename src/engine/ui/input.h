@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,8 +23,13 @@ class Input {
   void PointerUp(Vec2 pixel);
   void Wheel(Vec2 pixel, float notches);  // Above 0 leads towards the start of a list.
   void KeyDown(Key key);
-  void Type(std::string_view utf8);  // Typed or pasted.
+  void Type(std::string_view utf8);  // Typed, pasted or committed by the input method.
+  // What the input method holds, still composing.
   void Compose(std::string_view utf8);
+  // True, once, when the game has ended a composition that the input method still holds: the field lost the focus, was
+  // tapped or had its text replaced. The window then resets the input method, and what that commits of the old
+  // composition, which the field already has, is not typed a second time.
+  bool TakeInputMethodReset();
 
   // True during the one frame that follows the press.
   bool WasPressed(Key key) const;
@@ -44,7 +50,8 @@ class Input {
   void Release(Vec2 pixel);
 
   Ref<Widget> pressed_, dragged_;
-  Ref<InputField> focused_;
+  Ref<InputField> focused_, composing_in_;
+  std::string held_, spent_;  // What the input method is composing; what it may still commit that the field has.
   Vec2 down_at_, last_;
   std::array<bool, 26> held_letters_{};
   std::vector<KeyPress> presses_;

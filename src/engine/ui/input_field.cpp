@@ -36,7 +36,9 @@ void InputField::Compose(std::string_view utf8) {
   Show();
 }
 
-void InputField::EndComposition() { Insert(Utf8::Encode(composition_)); }
+void InputField::EndComposition() {
+  if (!composition_.empty()) Insert(Utf8::Encode(composition_));
+}
 
 void InputField::Press(Key key) {
   if (!composition_.empty()) return;  // The input method has the keys.
@@ -58,6 +60,8 @@ void InputField::Press(Key key) {
 
 void InputField::OnPressChanged(bool pressed, Vec2 point) {
   if (!pressed) return;
+  // Moving the caret under a composition would leave it to go on elsewhere; it stays where it was typed.
+  EndComposition();
   const auto distance = [&](size_t index) { return ((CaretRect(index).Center() - point) * Vec2{1, 20}).Length(); };
   size_t nearest = 0;
   for (size_t index = 1; index <= text_.size(); ++index) {

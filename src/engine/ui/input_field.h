@@ -15,8 +15,9 @@ class InputField : public Widget {
   void Insert(std::string_view utf8);
   // What an input method is still putting together; shown at the caret, underlined.
   void Compose(std::string_view utf8);
-  // Keeps what was being composed when the focus leaves.
+  // Keeps what was being composed where it stands, as when the focus leaves.
   void EndComposition();
+  bool IsComposing() const { return !composition_.empty(); }
   void Press(Key key);
 
   bool TakesTaps() const override { return true; }
