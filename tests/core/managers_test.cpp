@@ -70,6 +70,31 @@ TEST_F(ManagersTest, DefaultsFollowTheDeviceUntilThePlayerChooses) {
   EXPECT_FALSE(Options().ManifestData()->buildNumber.empty());
 }
 
+TEST_F(ManagersTest, TheFirstDensityFollowsTheScreensDensity) {
+  for (const auto& [dpi, target] :
+       {std::pair{120.f, 160.f}, {200.f, 160.f}, {201.f, 200.f}, {240.f, 200.f}, {241.f, 240.f}, {401.f, 240.f}}) {
+    Preferences::Open("");
+    device.dpi = dpi;
+    StartApp();
+    EXPECT_EQ(Options().TargetDPI(), target) << dpi;
+  }
+}
+
+TEST_F(ManagersTest, VolumesAreHeardOnAFourthRootScale) {
+  StartApp();
+  for (const auto& [volume, decibels] : {std::pair{1.f, 0.f},
+                                         {0.75f, -5.55f},
+                                         {0.5f, -12.73f},
+                                         {0.25f, -23.43f},
+                                         {0.1f, -35.01f},
+                                         {0.f, -80.f},
+                                         {1.5f, 0.f},
+                                         {-0.5f, -80.f}}) {
+    SoundManager::Instance()->SetEffectVolume(volume);
+    EXPECT_NEAR(Mixer::Level(AudioGroup::Effect), decibels, 0.01f) << volume;
+  }
+}
+
 TEST_F(ManagersTest, BattlesRenderAtTheChosenDensityUpTo1080Lines) {
   const struct {
     Vec2 screen;
@@ -98,6 +123,11 @@ TEST_F(ManagersTest, ASlowBattleLowersTheCapUntilThePlayerPicksARate) {
   performance.ResetDPIAndFramerate();
   Run(25, 40);
   EXPECT_FALSE(Preferences::HasKey("frame_rate_cap"));
+
+  performance.AdjustDPIAndFramerate();
+  Run(31, 59);
+  EXPECT_EQ(device.target_frame_rate, 60);
+  EXPECT_FALSE(Preferences::HasKey("frame_rate_cap")) << "1770 frames keep the cap where it was";
 
   performance.AdjustDPIAndFramerate();
   Run(31, 40);

@@ -204,6 +204,43 @@ TEST_F(ModeScreensTest, AnEmptyEnemyPlaceHasTheFrameOfRankNaught) {
   EXPECT_FALSE(IsShown(*cells.front(), "emptySlot"));
 }
 
+TEST_F(ModeScreensTest, ARewardCellCountsCurrenciesPlainlyAndPotionsWithAnX) {
+  Lobby().ShowDungeonInfo(1, 1, false, false);
+  Run(1);
+  const auto cells = All<ListItemDungeonReward>(*Lobby().uiPopupDungeonInfo);
+  ASSERT_FALSE(cells.empty());
+  ListItemDungeonReward& cell = *cells.front();
+  const struct {
+    const char* id;
+    int count;
+    const char *currency, *item;
+  } kCases[] = {{"gold", 1200, "1200", ""},  {"gem", 15000, "15000", ""},     {"potion_normal", 3, "", "x3"},
+                {"potion_big", 0, "", "x0"}, {"ingredient_05_03", 2, "", ""}, {"character_001", 4, "", ""}};
+  for (const auto& [id, count, currency, item] : kCases) {
+    cell.UpdateEntity(id, count, false, false);
+    EXPECT_EQ(std::pair(TextIn(cell, "currencyCountText"), TextIn(cell, "itemCountText")),
+              std::pair(std::string(currency), std::string(item)))
+        << id;
+  }
+}
+
+TEST_F(ModeScreensTest, APrayersChancesAreShownInPercent) {
+  const std::string templeId = Gateway().TempleData->TempleList.at(0).TempleId;
+  const struct {
+    int base, chance;
+    std::string line;
+  } kCases[] = {{5000, 5000, UiText("message_temple_upgrade_chance_no_bonus", 50)},
+                {1250, 1250, UiText("message_temple_upgrade_chance_no_bonus", 12.5)},
+                {1500, 2000, UiText("message_temple_upgrade_chance", 15, 5)}};
+  for (const auto& [base, chance, line] : kCases) {
+    Lobby().ShowPrayConfirmPopup(base, chance, templeId, [](int, bool, bool) {});
+    Run(0.5f);
+    EXPECT_TRUE(TextIn(*Lobby().uiPopupPrayConfirm, "infoText").starts_with(line + "\n")) << base << " " << chance;
+    Lobby().uiPopupPrayConfirm->Close();
+    Run(0.5f);
+  }
+}
+
 TEST_F(ModeScreensTest, ATempleOfAnUnknownKindNamesNoStatAndTheOthersStillShow) {
   std::vector<TempleModel>& temples = Gateway().TempleData->TempleList;
   ASSERT_GE(temples.size(), 2u);
