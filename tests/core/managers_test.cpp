@@ -190,6 +190,18 @@ TEST_F(ManagersTest, NicknamesFitTwelveLetters) {
   EXPECT_EQ(maker.MakeNickName(), "Unbelievable");
 }
 
+TEST_F(ManagersTest, TheFrameRateLabelCountsTwiceASecondOnlyWhenAsked) {
+  DefineLayout("Monitor", "<node><text name='fps'><FPSCounter/></text></node>");
+  for (const bool isOn : {false, true}) {
+    StartApp();
+    Options().SetIsPerformanceMonitorOn(isOn);
+    Node& monitor = world->scene().Add("Monitor");
+    Run(2, 58);
+    EXPECT_EQ(monitor.Find("fps") != nullptr, isOn);
+    if (isOn) EXPECT_EQ(monitor.Find("fps")->As<Text>()->text(), "58fps");
+  }
+}
+
 TEST_F(ManagersTest, AClipPlaysOnceInAnInstantOfGameTime) {
   StartApp();
   const AudioClip clip = AudioClip::Load("Sounds/Click");
