@@ -142,5 +142,37 @@ TEST_F(ShopDailyScreensTest, AQuestsRewardIconFollowsWhatItsIdHolds) {
   }
 }
 
+TEST_F(ShopDailyScreensTest, AQuestRowShowsProgressUpToItsGoalAndCountsOfMoreThanOne) {
+  const struct {
+    int current, goal, reward;
+    const char *progress, *count;
+    bool claimable;
+  } cases[] = {{7, 5, 2, "(5/5)", "2", true},
+               {5, 5, 1, "(5/5)", "", true},
+               {0, 3, 0, "(0/3)", "", false},
+               {2, 3, 10, "(2/3)", "10", false}};
+  std::vector<DailyQuestModel>& quests = Gateway().DailyQuestList;
+  ASSERT_FALSE(quests.empty());
+  const DailyQuestModel model = quests.front();
+  quests.clear();
+  for (const auto& c : cases) {
+    DailyQuestModel& quest = quests.emplace_back(model);
+    quest.GoalValue = c.goal;
+    quest.QuestProgressInfo = {.CurrentValue = c.current};
+    quest.Reward.ItemCount = c.reward;
+  }
+  UIPopupDailyQuest& popup = *Lobby().uiPopupDailyQuest;
+  popup.Open();
+  Run(0.3f);
+  const auto rows = popup.Find("listParentTransform")->Children<ListItemDailyQuest>();
+  ASSERT_EQ(rows.size(), std::size(cases));
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const auto& c = cases[i];
+    EXPECT_EQ(TextIn(*rows[i], "questProgressValueText"), c.progress) << i;
+    EXPECT_EQ(TextIn(*rows[i], "itemCountText"), c.count) << i;
+    EXPECT_EQ(Shows(*rows[i], "completeButton"), c.claimable) << i;
+  }
+}
+
 }  // namespace
 }  // namespace lk
