@@ -9,10 +9,12 @@
 #include "core/managers/language_manager.h"
 #include "core/ui/ui_popup_alert.h"
 #include "engine/device/device.h"
+#include "engine/ui/input_field.h"
 #include "lobby/lobby_test.h"
 #include "lobby/page_open_controller.h"
 #include "platform/local_game_service.h"
 #include "screens/common/ui_popup_dialogue.h"
+#include "screens/heroes_shop_account/account/ui_popup_coupon.h"
 #include "screens/heroes_shop_account/account/ui_popup_opening.h"
 #include "screens/heroes_shop_account/account/ui_popup_server_selection.h"
 #include "server/rules.h"
@@ -254,6 +256,36 @@ TEST_F(EntryTest, AGuildContestIsReportedAsThatOfTheDayOnWhichItEnds) {
   ReturnFrom(&BattleModel::IsGuildArena, {});
   EXPECT_EQ(TimesSent("guildArenaEnd"), 1);
   EXPECT_EQ(TimesSent("guildBattleEnd"), 1);
+}
+
+TEST_F(EntryTest, ACouponOfTenPlainCharactersIsDashedAndLongCodesGoToTheCouponService) {
+  OpenLobby(Stage::Mid);
+  const struct {
+    const char *typed, *sent, *to;
+  } kCases[] = {{"ABCDEFGHIJ", "ABC-DEFG-HIJ", "redeemCoupon"},
+                {"ABCD-FGHIJ", "ABCD-FGHIJ", "oneTimeReward"},
+                {"ABCDEFGHIJK", "ABCDEFGHIJK", "oneTimeReward"},
+                {"ABCDEFGHIJKL", "ABCDEFGHIJKL", "redeemCoupon"},
+                {"abc", "abc", "oneTimeReward"},
+                {"AB", "AB", ""}};
+  for (const auto& [typed, sent, to] : kCases) {
+    const int gifts = TimesSent("oneTimeReward"), coupons = TimesSent("redeemCoupon");
+    Lobby().ShowCouponPopup();
+    Run(0.3f);
+    UIPopupCoupon& popup = *Lobby().uiPopupCoupon;
+    InputField& field = *popup.Find("textField")->As<InputField>();
+    field.SetText(typed);
+    popup.OnAcceptButton();
+    Run(1);
+    EXPECT_EQ(field.text(), sent) << typed;
+    EXPECT_EQ(TimesSent("oneTimeReward") - gifts, std::string_view(to) == "oneTimeReward") << typed;
+    EXPECT_EQ(TimesSent("redeemCoupon") - coupons, std::string_view(to) == "redeemCoupon") << typed;
+    if (std::string_view(to) == "oneTimeReward") EXPECT_EQ(ArgumentsOf("oneTimeReward")["id"].AsString(), sent);
+    const UIPopupAlert* alert = FindObject<UIPopupAlert>();
+    ASSERT_TRUE(alert) << typed;
+    EXPECT_EQ(TextIn(*alert, "contentText"), UiText("message_coupon_failed")) << typed;
+    ClosePopups();
+  }
 }
 
 }  // namespace
