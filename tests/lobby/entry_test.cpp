@@ -8,6 +8,7 @@
 #include "battle/setup/inter_scene_manager.h"
 #include "core/managers/language_manager.h"
 #include "core/ui/ui_popup_alert.h"
+#include "core/ui/ui_popup_toast.h"
 #include "engine/device/device.h"
 #include "engine/ui/input_field.h"
 #include "lobby/lobby_test.h"
@@ -286,6 +287,23 @@ TEST_F(EntryTest, ACouponOfTenPlainCharactersIsDashedAndLongCodesGoToTheCouponSe
     EXPECT_EQ(TextIn(*alert, "contentText"), UiText("message_coupon_failed")) << typed;
     ClosePopups();
   }
+}
+
+TEST_F(EntryTest, TheFeatherToastTellsTheTimeToTheNextFeather) {
+  OpenLobby(Stage::Mid);
+  const int speed = Gateway().SummonLevelBenefitInfo.FeatherChargeSpeed.at(Gateway().User.SummonLevel - 1);
+  for (const auto& [left, clock] : {std::pair{3725, "01:02:05"}, {45, "00:00:45"}, {36000, "10:00:00"}}) {
+    Gateway().Inventory.FeatherRecharingLeftTime = Clock::EpochSeconds() + left;
+    Lobby().uiViewOutgameMain->OnFeatherInfoButtonClicked();
+    Run(0.1f);
+    EXPECT_EQ(TextIn(*Lobby().uIPopupToast, "toastText"), UiText("message_info_feather_charging", clock, speed));
+    Run(3);
+  }
+  const int reloads = TimesSent("getInventory");
+  Gateway().Inventory.FeatherRecharingLeftTime = Clock::EpochSeconds();
+  Lobby().uiViewOutgameMain->OnFeatherInfoButtonClicked();
+  Run(1);
+  EXPECT_GT(TimesSent("getInventory"), reloads) << "a feather that is due reloads the inventory";
 }
 
 }  // namespace
