@@ -574,5 +574,38 @@ TEST_F(ModeScreensTest, ARaidWhoseTimeIsUpIsNeverOpenToPlay) {
   EXPECT_TRUE(FindObject<GuildRaidTab>()->Find("raidPlayButton")->As<Button>()->interactable);
 }
 
+TEST_F(ModeScreensTest, TheRaidTabShowsHowFarTheBossIsWoundedAndHowLongIsLeft) {
+  Lobby().ShowGuildPopupRaid();
+  Run(1);
+  GuildRaidModel& raid = Gateway().Guild.GuildRaidData;
+  raid.LastBossRewardQuarterGold = raid.LastBossRewardQuarterToken = raid.LastBossRewardHalfGold =
+      raid.LastBossRewardHalfToken = raid.LastBossRewardGold = raid.LastBossRewardToken = 0;
+  raid.BossMaxHP = 1000;
+  raid.BossRaidLeftTime = kSecondsPerHour;
+  for (const auto& [hp, chest] : {std::pair{1000, "Guild/chest_0"},
+                                  {751, "Guild/chest_0"},
+                                  {750, "Guild/chest_1"},
+                                  {501, "Guild/chest_1"},
+                                  {500, "Guild/chest_2"},
+                                  {1, "Guild/chest_2"}}) {
+    raid.BossHP = hp;
+    Lobby().uiPopupGuild->RefreshGuildRaid();
+    EXPECT_EQ(FindObject<GuildRaidTab>()->Find("rewardIcon")->As<Image>()->sprite(), Sprite::Load(chest)) << hp;
+  }
+
+  raid.BossHP = 500;
+  for (const auto& [left, time] : {std::pair{kSecondsPerDay + 61, UiText("time_days", 1)},
+                                   {kSecondsPerHour, UiText("time_hours", 1)},
+                                   {59, UiText("time_mins", 0)}}) {
+    raid.BossRaidLeftTime = left;
+    Lobby().uiPopupGuild->RefreshGuildRaid();
+    EXPECT_EQ(TextIn(*FindObject<GuildRaidTab>(), "bossRaidLeftTimeText"), UiText("desc_guild_raid_left_time", time))
+        << left;
+  }
+  raid.BossRaidLeftTime = 0;
+  Lobby().uiPopupGuild->RefreshGuildRaid();
+  EXPECT_EQ(TextIn(*FindObject<GuildRaidTab>(), "bossRaidLeftTimeText"), UiText("desc_guild_raid_left_time_end"));
+}
+
 }  // namespace
 }  // namespace lk
