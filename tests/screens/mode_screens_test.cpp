@@ -21,6 +21,8 @@
 #include "screens/modes_guild/guild/guild_raid_tab.h"
 #include "screens/modes_guild/guild/ui_popup_guild.h"
 #include "screens/modes_guild/guild/ui_popup_guild_chat.h"
+#include "screens/modes_guild/mine_trade/list_item_mine_floor.h"
+#include "screens/modes_guild/mine_trade/ui_popup_mine.h"
 #include "screens/modes_guild/mine_trade/ui_popup_mine_detail.h"
 #include "screens/modes_guild/mine_trade/ui_popup_trade.h"
 
@@ -605,6 +607,17 @@ TEST_F(ModeScreensTest, TheRaidTabShowsHowFarTheBossIsWoundedAndHowLongIsLeft) {
   raid.BossRaidLeftTime = 0;
   Lobby().uiPopupGuild->RefreshGuildRaid();
   EXPECT_EQ(TextIn(*FindObject<GuildRaidTab>(), "bossRaidLeftTimeText"), UiText("desc_guild_raid_left_time_end"));
+}
+
+TEST_F(ModeScreensTest, AMineFloorCountsItsTeamsUpToItsRoomAndTheFirstHasNoLimit) {
+  auto& row = Lobby().uiPopupMine->Add<ListItemMineFloor>("ListItemMineFloor");
+  for (const auto& [floor, teams, room, shown] : {std::tuple{1, 7, 5, "∞"}, {2, 7, 5, "5 / 5"}, {3, 2, 5, "2 / 5"},
+                                                  {4, -1, 5, ""}, {5, 0, 3, "0 / 3"}}) {
+    row.UpdateEntity(floor, teams, room, {}, {});
+    EXPECT_EQ(std::pair(TextIn(row, "floorText"), TextIn(row, "teamCountText")),
+              std::pair(Format("{0}F", floor), std::string(shown)))
+        << floor;
+  }
 }
 
 }  // namespace
