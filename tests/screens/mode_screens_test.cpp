@@ -22,6 +22,7 @@
 #include "screens/modes_guild/guild/ui_popup_guild.h"
 #include "screens/modes_guild/guild/ui_popup_guild_chat.h"
 #include "screens/modes_guild/mine_trade/list_item_mine_floor.h"
+#include "screens/modes_guild/mine_trade/ui_popup_ingredient.h"
 #include "screens/modes_guild/mine_trade/ui_popup_mine.h"
 #include "screens/modes_guild/mine_trade/ui_popup_mine_detail.h"
 #include "screens/modes_guild/mine_trade/ui_popup_trade.h"
@@ -611,13 +612,38 @@ TEST_F(ModeScreensTest, TheRaidTabShowsHowFarTheBossIsWoundedAndHowLongIsLeft) {
 
 TEST_F(ModeScreensTest, AMineFloorCountsItsTeamsUpToItsRoomAndTheFirstHasNoLimit) {
   auto& row = Lobby().uiPopupMine->Add<ListItemMineFloor>("ListItemMineFloor");
-  for (const auto& [floor, teams, room, shown] : {std::tuple{1, 7, 5, "∞"}, {2, 7, 5, "5 / 5"}, {3, 2, 5, "2 / 5"},
-                                                  {4, -1, 5, ""}, {5, 0, 3, "0 / 3"}}) {
+  for (const auto& [floor, teams, room, shown] :
+       {std::tuple{1, 7, 5, "∞"}, {2, 7, 5, "5 / 5"}, {3, 2, 5, "2 / 5"}, {4, -1, 5, ""}, {5, 0, 3, "0 / 3"}}) {
     row.UpdateEntity(floor, teams, room, {}, {});
     EXPECT_EQ(std::pair(TextIn(row, "floorText"), TextIn(row, "teamCountText")),
               std::pair(Format("{0}F", floor), std::string(shown)))
         << floor;
   }
+}
+
+TEST_F(ModeScreensTest, TheTradePickListsTheTiersGoodsAndPaysTokensForEachChosen) {
+  Gateway().Inventory.OwnedIngredientInfo.IngredientList = {
+      {"ingredient_01_01", 5}, {"ingredient_05_03", 3}, {"ingredient_06_03", 2}, {"ingredient_05_02", 4}};
+  UIPopupIngredient& picker = *Lobby().uiPopupIngredient;
+  Lobby().ShowIngredientInventoryPopup("trade_01", 1, 1, 10, 3, 1);
+  Run(0.5f);
+  EXPECT_TRUE(picker.Find("ingredientListParentTransform")->Children<ListItemIngredientPickUp>().empty())
+      << "the first ingredient is never a trade good";
+  EXPECT_TRUE(IsShown(picker, "noIngredientText"));
+  picker.Close();
+  Run(0.5f);
+
+  Lobby().ShowIngredientInventoryPopup("trade_02", 1, 3, 10, 3, 1);
+  Run(0.5f);
+  const auto rows = picker.Find("ingredientListParentTransform")->Children<ListItemIngredientPickUp>();
+  ASSERT_EQ(rows.size(), 2u);
+  for (int i = 0; i < 3; ++i) rows[0]->OnPlusButtonClicked();
+  rows[1]->OnPlusButtonClicked();
+  EXPECT_EQ(TextIn(*rows[0], "onwedCountText"), "0");
+  EXPECT_FALSE(rows[0]->Find("plusButton")->As<Button>()->interactable);
+  EXPECT_TRUE(rows[1]->Find("plusButton")->As<Button>()->interactable);
+  EXPECT_EQ(TextIn(picker, "tradeTokenRewardText"), UiText("trade_token_reward", 12));
+  EXPECT_EQ(TextIn(picker, "ingredientCountText"), "4 / 10");
 }
 
 }  // namespace
