@@ -5,6 +5,7 @@
 #include "screens/heroes_shop_account/daily/ui_popup_daily_quest.h"
 #include "screens/heroes_shop_account/daily/ui_popup_daily_reward.h"
 #include "screens/heroes_shop_account/shop/ui_popup_shop.h"
+#include "screens/heroes_shop_account/summons/ui_popup_gacha.h"
 
 namespace lk {
 namespace {
@@ -171,6 +172,30 @@ TEST_F(ShopDailyScreensTest, AQuestRowShowsProgressUpToItsGoalAndCountsOfMoreTha
     EXPECT_EQ(TextIn(*rows[i], "questProgressValueText"), c.progress) << i;
     EXPECT_EQ(TextIn(*rows[i], "itemCountText"), c.count) << i;
     EXPECT_EQ(Shows(*rows[i], "completeButton"), c.claimable) << i;
+  }
+}
+
+TEST_F(ShopDailyScreensTest, TheSummonLevelBarReadsMaxAtTheTopLevel) {
+  Lobby().ShowNormalGachaPopup();
+  Run(0.5f);
+  UIPopupGacha& popup = *Lobby().uiPopupNormalGacha;
+  UserModel& user = Gateway().User;
+  const std::vector<int>& required = Gateway().SummonLevelBenefitInfo.RequiredExp;
+  ASSERT_GT(required.size(), 9u);
+  const struct {
+    int level, exp;
+    std::string text;
+    float bar;
+  } kCases[] = {{1, 0, Format("0/{0}", required[1]), 0.f},
+                {9, required[9] + 5, Format("{0}/{1}", required[9] + 5, required[9]), 1.f},
+                {10, 0, "Max", 1.f}};
+  for (const auto& c : kCases) {
+    user.SummonLevel = c.level;
+    user.SummonExp = c.exp;
+    popup.Refresh();
+    EXPECT_EQ(TextIn(popup, "expText"), c.text) << c.level;
+    EXPECT_EQ(popup.Find("expSlider")->As<Slider>()->value(), c.bar) << c.level;
+    EXPECT_EQ(TextIn(popup, "summonLevelText"), std::to_string(c.level));
   }
 }
 
