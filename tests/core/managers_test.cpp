@@ -95,6 +95,28 @@ TEST_F(ManagersTest, VolumesAreHeardOnAFourthRootScale) {
   }
 }
 
+TEST_F(ManagersTest, StoredSwitchesAreOnByTheirOwnRule) {
+  // Keeping the screen awake, vibration and the monitor are on at 1 only; the post effects at anything but 0.
+  for (const auto& [stored, exactlyOne, notNought] : {std::tuple{0, false, false}, {1, true, true}, {2, false, true}}) {
+    Preferences::Open("");
+    for (const char* key : {"option_prevent_screen_turn_off", "option_is_vibration_on",
+                            "option_is_performance_monitor_on", "option_is_post_effect_on"}) {
+      Preferences::SetInt(key, stored);
+    }
+    StartApp();
+    EXPECT_EQ((std::array{Options().IsPreventScreenTurnOff(), Options().IsVibrationOn(),
+                          Options().IsPerformanceMonitorOn(), Options().IsPostEffectOn()}),
+              (std::array{exactlyOne, exactlyOne, exactlyOne, notNought}))
+        << stored;
+  }
+  Preferences::Open("");
+  StartApp();
+  EXPECT_EQ((std::array{Options().IsPreventScreenTurnOff(), Options().IsVibrationOn(),
+                        Options().IsPerformanceMonitorOn(), Options().IsPostEffectOn()}),
+            (std::array{true, true, false, true}))
+      << "without a stored value";
+}
+
 TEST_F(ManagersTest, BattlesRenderAtTheChosenDensityUpTo1080Lines) {
   const struct {
     Vec2 screen;
