@@ -17,6 +17,12 @@ class ShopDailyScreensTest : public LobbyTest {
  protected:
   void SetUp() override { OpenLobby(Stage::Mid); }
 
+  std::vector<Ref<ListItemDailyQuest>> OpenQuests() {
+    UIPopupDailyQuest& popup = *Lobby().uiPopupDailyQuest;
+    popup.Open();
+    Run(0.3f);
+    return popup.Find("listParentTransform")->Children<ListItemDailyQuest>();
+  }
   static bool Shows(const Node& cell, std::string_view part) {
     const Node* found = cell.Find(part);
     return found && found->IsActiveInHierarchy();
@@ -128,10 +134,7 @@ TEST_F(ShopDailyScreensTest, AQuestsRewardIconFollowsWhatItsIdHolds) {
     quests.push_back(model);
     quests.back().Reward.ItemId = reward.rewardId;
   }
-  UIPopupDailyQuest& popup = *Lobby().uiPopupDailyQuest;
-  popup.Open();
-  Run(0.3f);
-  const auto rows = popup.Find("listParentTransform")->Children<ListItemDailyQuest>();
+  const auto rows = OpenQuests();
   ASSERT_EQ(rows.size(), std::size(cases));
   for (size_t i = 0; i < rows.size(); ++i) {
     const std::string& icon = cases[i].icon;
@@ -162,10 +165,7 @@ TEST_F(ShopDailyScreensTest, AQuestRowShowsProgressUpToItsGoalAndCountsOfMoreTha
     quest.QuestProgressInfo = {.CurrentValue = c.current};
     quest.Reward.ItemCount = c.reward;
   }
-  UIPopupDailyQuest& popup = *Lobby().uiPopupDailyQuest;
-  popup.Open();
-  Run(0.3f);
-  const auto rows = popup.Find("listParentTransform")->Children<ListItemDailyQuest>();
+  const auto rows = OpenQuests();
   ASSERT_EQ(rows.size(), std::size(cases));
   for (size_t i = 0; i < rows.size(); ++i) {
     const auto& c = cases[i];
