@@ -1,5 +1,6 @@
 #include "core/balance/memory_pieces.h"
 #include "core/records/catalog.h"
+#include "core/ui/ui_popup_toast.h"
 #include "engine/ui/controls.h"
 #include "lobby/lobby_test.h"
 #include "screens/heroes_shop_account/daily/ui_popup_daily_quest.h"
@@ -196,6 +197,25 @@ TEST_F(ShopDailyScreensTest, TheSummonLevelBarReadsMaxAtTheTopLevel) {
     EXPECT_EQ(TextIn(popup, "expText"), c.text) << c.level;
     EXPECT_EQ(popup.Find("expSlider")->As<Slider>()->value(), c.bar) << c.level;
     EXPECT_EQ(TextIn(popup, "summonLevelText"), std::to_string(c.level));
+  }
+}
+
+TEST_F(ShopDailyScreensTest, AClaimedQuestNamesItsRewardInTheToast) {
+  const struct {
+    const char *itemId, *name;
+  } kCases[] = {{"gold", "item_gold"},
+                {"skip", "item_skip"},
+                {"guild_token", "button_tab_guild_token"},
+                {"arena_token", "button_tab_arena_token"},
+                {"gem", ""}};
+  for (const auto& [itemId, name] : kCases) {
+    AnswerNext("requestDailyQuestReward", {{"itemId", itemId}, {"count", 3}});
+    Lobby().RequestDailyQuestComplete(Gateway().DailyQuestList.at(0).QuestId);
+    Run(0.3f);
+    EXPECT_EQ(TextIn(*Lobby().uIPopupToast, "toastText"),
+              UiText("message_daily_quest_complete_success", *name ? UiText(name) : "", 3))
+        << itemId;
+    Run(3);
   }
 }
 
