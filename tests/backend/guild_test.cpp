@@ -115,6 +115,16 @@ TEST_F(GuildGatewayTest, ARaidAnswerThatLacksAKeyChangesNothing) {
   errors.clear();
 }
 
+TEST_F(GuildGatewayTest, TheBossGrowsFiercerPastTiersTenFifteenAndTwenty) {
+  Gateway().GuildConfig.GuildRaidBossTraitPower = 30;
+  Gateway().Setting.GuildRaidTraitIncrement = 10;
+  for (const auto& [tier, power] :
+       {std::pair{1, 30}, {10, 30}, {11, 40}, {15, 40}, {16, 50}, {20, 50}, {21, 60}, {40, 60}}) {
+    Gateway().Guild.GuildRaidData.BossTier = tier;
+    EXPECT_EQ(Gateway().GuildRaidTraitPower(), power) << tier;
+  }
+}
+
 TEST_F(GuildGatewayTest, ProtectorsNeedFourIdsButNoTemples) {
   AnswerNext("guildBattleRefresh", BattleAnswer(R"(["character_001", "character_002", "character_003"])"));
   Gateway().RefreshGuildBattle(WeekSuccess(), Failure());

@@ -70,6 +70,53 @@ TEST_F(ManagersTest, DefaultsFollowTheDeviceUntilThePlayerChooses) {
   EXPECT_FALSE(Options().ManifestData()->buildNumber.empty());
 }
 
+TEST_F(ManagersTest, TheFirstDensityFollowsTheScreensDensity) {
+  for (const auto& [dpi, target] :
+       {std::pair{120.f, 160.f}, {200.f, 160.f}, {201.f, 200.f}, {240.f, 200.f}, {241.f, 240.f}, {401.f, 240.f}}) {
+    Preferences::Open("");
+    device.dpi = dpi;
+    StartApp();
+    EXPECT_EQ(Options().TargetDPI(), target) << dpi;
+  }
+}
+
+TEST_F(ManagersTest, VolumesAreHeardOnAFourthRootScale) {
+  StartApp();
+  for (const auto& [volume, decibels] : {std::pair{1.f, 0.f},
+                                         {0.75f, -5.55f},
+                                         {0.5f, -12.73f},
+                                         {0.25f, -23.43f},
+                                         {0.1f, -35.01f},
+                                         {0.f, -80.f},
+                                         {1.5f, 0.f},
+                                         {-0.5f, -80.f}}) {
+    SoundManager::Instance()->SetEffectVolume(volume);
+    EXPECT_NEAR(Mixer::Level(AudioGroup::Effect), decibels, 0.01f) << volume;
+  }
+}
+
+TEST_F(ManagersTest, StoredSwitchesAreOnByTheirOwnRule) {
+  // Keeping the screen awake, vibration and the monitor are on at 1 only; the post effects at anything but 0.
+  for (const auto& [stored, exactlyOne, notNought] : {std::tuple{0, false, false}, {1, true, true}, {2, false, true}}) {
+    Preferences::Open("");
+    for (const char* key : {"option_prevent_screen_turn_off", "option_is_vibration_on",
+                            "option_is_performance_monitor_on", "option_is_post_effect_on"}) {
+      Preferences::SetInt(key, stored);
+    }
+    StartApp();
+    EXPECT_EQ((std::array{Options().IsPreventScreenTurnOff(), Options().IsVibrationOn(),
+                          Options().IsPerformanceMonitorOn(), Options().IsPostEffectOn()}),
+              (std::array{exactlyOne, exactlyOne, exactlyOne, notNought}))
+        << stored;
+  }
+  Preferences::Open("");
+  StartApp();
+  EXPECT_EQ((std::array{Options().IsPreventScreenTurnOff(), Options().IsVibrationOn(),
+                        Options().IsPerformanceMonitorOn(), Options().IsPostEffectOn()}),
+            (std::array{true, true, false, true}))
+      << "without a stored value";
+}
+
 TEST_F(ManagersTest, BattlesRenderAtTheChosenDensityUpTo1080Lines) {
   const struct {
     Vec2 screen;
@@ -98,6 +145,11 @@ TEST_F(ManagersTest, ASlowBattleLowersTheCapUntilThePlayerPicksARate) {
   performance.ResetDPIAndFramerate();
   Run(25, 40);
   EXPECT_FALSE(Preferences::HasKey("frame_rate_cap"));
+
+  performance.AdjustDPIAndFramerate();
+  Run(31, 59);
+  EXPECT_EQ(device.target_frame_rate, 60);
+  EXPECT_FALSE(Preferences::HasKey("frame_rate_cap")) << "1770 frames keep the cap where it was";
 
   performance.AdjustDPIAndFramerate();
   Run(31, 40);
@@ -158,6 +210,18 @@ TEST_F(ManagersTest, NicknamesFitTwelveLetters) {
   for (int i = 0; i < 10; ++i) EXPECT_EQ(maker.MakeNickName(), "Silvér Badger");
   maker.nickNameModel->HeadWordList = {"unbelievable"};
   EXPECT_EQ(maker.MakeNickName(), "Unbelievable");
+}
+
+TEST_F(ManagersTest, TheFrameRateLabelCountsTwiceASecondOnlyWhenAsked) {
+  DefineLayout("Monitor", "<node><text name='fps'><FPSCounter/></text></node>");
+  for (const bool isOn : {false, true}) {
+    StartApp();
+    Options().SetIsPerformanceMonitorOn(isOn);
+    Node& monitor = world->scene().Add("Monitor");
+    Run(2, 58);
+    EXPECT_EQ(monitor.Find("fps") != nullptr, isOn);
+    if (isOn) EXPECT_EQ(monitor.Find("fps")->As<Text>()->text(), "58fps");
+  }
 }
 
 TEST_F(ManagersTest, AClipPlaysOnceInAnInstantOfGameTime) {

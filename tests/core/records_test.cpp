@@ -148,6 +148,46 @@ TEST_F(RecordsTest, FloorRewardsComeFromTheRowsThatExist) {
   EXPECT_EQ(AllFloorRewards().size(), 5u + 1 + 10);
 }
 
+TEST_F(RecordsTest, IngredientIdsCarryTheirTierInTwoDigitsSaveTheFirstIngredient) {
+  for (const auto& [base, tier, id] : {std::tuple{"ingredient_05", 3, "ingredient_05_03"},
+                                       {"ingredient_05", 12, "ingredient_05_12"},
+                                       {"ingredient_01", 1, "ingredient_01_01"},
+                                       {"ingredient_01", 4, "ingredient_01_01"},
+                                       {"", 3, "_03"}}) {
+    EXPECT_EQ(IngredientIdAtTier(base, tier), id) << base << " " << tier;
+  }
+  const auto& pattern = tables.GetDungeonMainRewardPatternInfo(5);
+  EXPECT_EQ(RewardIngredientId(pattern, "IG2", 7), "ingredient_05_07");
+  EXPECT_EQ(RewardIngredientId(pattern, "IG4", 7), "_07") << "a pattern outside the three columns matches nothing";
+}
+
+TEST_F(RecordsTest, FloorGoldGrowsByFloorAndExperienceIsPaidInTheLargestPotionsFirst) {
+  tables.LoadDataFromServer(kGrowth, R"({
+    "DungeonTicketRewardInfo": [{}, {}, {"SG": 100, "GI": 20, "R1P": "IG1", "R1T": 2, "H2R": "twin"}],
+    "DungeonRewardPatternInfo": [{}, {}, {}, {}, {}, {}, {"IG1": "07"}, {}, {}, {"IG1": "10"}]})",
+                            "{}", kCharacters, "{}", "{}");
+  const DungeonRewardCacheModel normal = NormalFloorReward(3, 7), hard = HardFloorReward(3, 2);
+  EXPECT_EQ(normal.Gold, 240);
+  EXPECT_EQ(hard.Gold, 300);
+  EXPECT_EQ(hard.rewardMemoryPiece, "character_twin");
+  EXPECT_EQ(normal.rewardIngredient1, "ingredient_07_02");
+  EXPECT_EQ(hard.rewardIngredient1, "ingredient_10_02") << "the second hard floor takes the tenth floor's pattern";
+  EXPECT_TRUE(normal.rewardMemoryPiece.empty());
+
+  const struct {
+    int exp, big, normal, small;
+  } cases[] = {{3720, 2, 2, 2}, {1560, 1, 0, 1}, {1500, 1, 0, 0}, {359, 0, 1, 0},
+               {59, 0, 0, 0},   {0, 0, 0, 0},    {-400, 0, 0, 0}};
+  for (const auto& c : cases) {
+    tables.LoadDataFromServer(kGrowth, "{}", R"({"DungeonTicketRewardInfo": [{"SE": )" + std::to_string(c.exp) + "}]}",
+                              kCharacters, "{}", "{}");
+    const DungeonRewardCacheModel special = SpecialFloorReward(1, 1);
+    EXPECT_EQ((std::array{special.rewardBigPotion, special.rewardNormalPotion, special.rewardSmallPotion}),
+              (std::array{c.big, c.normal, c.small}))
+        << c.exp;
+  }
+}
+
 TEST_F(RecordsTest, ProtectorsAreTheGuildsFirstFourAtTheGivenGrowth) {
   const GuildModel guild{.GuildProtectorIdList = {"a", "b", "c", "d", "e"}};
   rules->Guild = &guild;

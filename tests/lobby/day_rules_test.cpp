@@ -2,6 +2,7 @@
 
 #include "core/ui/ui_popup_alert.h"
 #include "lobby/lobby_test.h"
+#include "screens/common/texts.h"
 
 namespace lk {
 namespace {
@@ -13,6 +14,39 @@ TEST_F(DayRulesTest, TheResetClockIsMidnightUtcInLocalTime) {
        {std::pair{0, "00:00:00"}, {540, "09:00:00"}, {330, "05:30:00"}, {-300, "19:00:00"}, {-210, "20:30:00"}}) {
     Clock::Simulate(kStart, minutes * kSecondsPerMinute);
     EXPECT_EQ(DailyResetClockText(), clock);
+  }
+}
+
+TEST_F(DayRulesTest, CountdownsNameTheLargestWholeUnitLeft) {
+  const struct {
+    int64_t seconds;
+    std::string left;
+  } cases[] = {{0, UiText("time.end_soon")},
+               {59, UiText("time.end_soon")},
+               {60, UiText("time_mins", 1)},
+               {3599, UiText("time_mins", 59)},
+               {3600, UiText("time_hours", 1)},
+               {7200 + 5 * 60, UiText("time_hours", 2)},
+               {86400, UiText("time_days", 1)},
+               {2 * 86400 - 1, UiText("time_days", 1)},
+               {2 * 86400 + 5 * 3600, UiText("time_days", 2)}};
+  for (const auto& [seconds, left] : cases) EXPECT_EQ(TimeLeftText(seconds, "time.end_soon"), left) << seconds;
+
+  for (const auto& [seconds, clock] : {std::pair{int64_t{3725}, "01:02:05"},
+                                       {3 * 3600 + 25 * 60 + 7, "03:25:07"},
+                                       {12 * 3600 + 5 * 60 + 3, "12:05:03"},
+                                       {45, "00:00:45"},
+                                       {0, "00:00:00"},
+                                       {360000, "100:00:00"}}) {
+    EXPECT_EQ(ClockText(seconds), clock) << seconds;
+  }
+
+  for (const auto& [hours, age] : {std::pair{0, UiText("raid_time_recent")},
+                                   {1, UiText("raid_time_hours", 1)},
+                                   {23, UiText("raid_time_hours", 23)},
+                                   {30, UiText("raid_time_days", 1)},
+                                   {50, UiText("raid_time_days", 2)}}) {
+    EXPECT_EQ(AgeText("raid_time", hours), age) << hours;
   }
 }
 

@@ -9,11 +9,14 @@
 #include "core/managers/language_manager.h"
 #include "core/ui/ui_popup_alert.h"
 #include "core/ui/ui_popup_gdpr.h"
+#include "core/ui/ui_popup_toast.h"
 #include "engine/device/device.h"
+#include "engine/ui/input_field.h"
 #include "lobby/lobby_test.h"
 #include "lobby/page_open_controller.h"
 #include "platform/local_game_service.h"
 #include "screens/common/ui_popup_dialogue.h"
+#include "screens/heroes_shop_account/account/ui_popup_coupon.h"
 #include "screens/heroes_shop_account/account/ui_popup_opening.h"
 #include "screens/heroes_shop_account/account/ui_popup_server_selection.h"
 #include "server/rules.h"
@@ -272,6 +275,53 @@ TEST_F(EntryTest, AGuildContestIsReportedAsThatOfTheDayOnWhichItEnds) {
   ReturnFrom(&BattleModel::IsGuildArena, {});
   EXPECT_EQ(TimesSent("guildArenaEnd"), 1);
   EXPECT_EQ(TimesSent("guildBattleEnd"), 1);
+}
+
+TEST_F(EntryTest, ACouponOfTenPlainCharactersIsDashedAndLongCodesGoToTheCouponService) {
+  OpenLobby(Stage::Mid);
+  const struct {
+    const char *typed, *sent, *to;
+  } kCases[] = {{"ABCDEFGHIJ", "ABC-DEFG-HIJ", "redeemCoupon"},
+                {"ABCD-FGHIJ", "ABCD-FGHIJ", "oneTimeReward"},
+                {"ABCDEFGHIJK", "ABCDEFGHIJK", "oneTimeReward"},
+                {"ABCDEFGHIJKL", "ABCDEFGHIJKL", "redeemCoupon"},
+                {"abc", "abc", "oneTimeReward"},
+                {"AB", "AB", ""}};
+  for (const auto& [typed, sent, to] : kCases) {
+    const int gifts = TimesSent("oneTimeReward"), coupons = TimesSent("redeemCoupon");
+    Lobby().ShowCouponPopup();
+    Run(0.3f);
+    UIPopupCoupon& popup = *Lobby().uiPopupCoupon;
+    InputField& field = *popup.Find("textField")->As<InputField>();
+    field.SetText(typed);
+    popup.OnAcceptButton();
+    Run(1);
+    EXPECT_EQ(field.text(), sent) << typed;
+    EXPECT_EQ(TimesSent("oneTimeReward") - gifts, std::string_view(to) == "oneTimeReward") << typed;
+    EXPECT_EQ(TimesSent("redeemCoupon") - coupons, std::string_view(to) == "redeemCoupon") << typed;
+    if (std::string_view(to) == "oneTimeReward") EXPECT_EQ(ArgumentsOf("oneTimeReward")["id"].AsString(), sent);
+    const UIPopupAlert* alert = FindObject<UIPopupAlert>();
+    ASSERT_TRUE(alert) << typed;
+    EXPECT_EQ(TextIn(*alert, "contentText"), UiText("message_coupon_failed")) << typed;
+    ClosePopups();
+  }
+}
+
+TEST_F(EntryTest, TheFeatherToastTellsTheTimeToTheNextFeather) {
+  OpenLobby(Stage::Mid);
+  const int speed = Gateway().SummonLevelBenefitInfo.FeatherChargeSpeed.at(Gateway().User.SummonLevel - 1);
+  for (const auto& [left, clock] : {std::pair{3725, "01:02:05"}, {45, "00:00:45"}, {36000, "10:00:00"}}) {
+    Gateway().Inventory.FeatherRecharingLeftTime = Clock::EpochSeconds() + left;
+    Lobby().uiViewOutgameMain->OnFeatherInfoButtonClicked();
+    Run(0.1f);
+    EXPECT_EQ(TextIn(*Lobby().uIPopupToast, "toastText"), UiText("message_info_feather_charging", clock, speed));
+    Run(3);
+  }
+  const int reloads = TimesSent("getInventory");
+  Gateway().Inventory.FeatherRecharingLeftTime = Clock::EpochSeconds();
+  Lobby().uiViewOutgameMain->OnFeatherInfoButtonClicked();
+  Run(1);
+  EXPECT_GT(TimesSent("getInventory"), reloads) << "a feather that is due reloads the inventory";
 }
 
 }  // namespace

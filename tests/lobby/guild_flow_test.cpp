@@ -1,5 +1,6 @@
 #include "base/clock.h"
 #include "base/strings.h"
+#include "battle/setup/inter_scene_manager.h"
 #include "core/ui/ui_popup_alert.h"
 #include "lobby/lobby_test.h"
 #include "screens/modes_guild/guild/guild_raid_tab.h"
@@ -110,6 +111,29 @@ TEST_F(GuildFlowTest, TheVoteWarnsOfHarsherTiersAndEndsAtTheTop) {
   EXPECT_FALSE(question(12).ends_with(warning));
   EXPECT_TRUE(question(20).ends_with(UiText("message_ask_boss_upgrade_2", 2, 10)));
   EXPECT_EQ(question(25), UiText("message_boss_tier_max"));
+}
+
+TEST_F(GuildFlowTest, AGeneratedTeamIsAQuarterOfTheGuildTeamsSums) {
+  const HeroList& owned = Gateway().Inventory.PurchasedCharacterList;
+  ASSERT_GE(owned.size(), 4u);
+  Gateway().Guild.GuildProtectorIdList = {owned[0]->CharacterId, owned[1]->CharacterId, owned[2]->CharacterId,
+                                          owned[3]->CharacterId};
+  Gateway().User.ArenaGuildSlotInfo = {owned[0]->CharacterId, "", owned[1]->CharacterId, owned[2]->CharacterId};
+  for (int i = 0; i < 3; ++i) owned[i]->GrowthInfo = {.Star = 5, .Rank = 4, .Level = 60};
+  AnswerNext("guildBattleStart", {{"error", false}});
+  Lobby().GuildBattleStart();
+  Run(0.3f);
+  const BattleModel& battle = InterSceneManager::Instance()->BattleData;
+  ASSERT_TRUE(battle.IsGuildArena);
+  ASSERT_EQ(battle.EnemyList.size(), 1u);
+  ASSERT_EQ(battle.EnemyList[0].size(), 4u);
+  for (const HeroPtr& enemy : battle.EnemyList[0]) {
+    EXPECT_EQ((std::array{enemy->CharacterRank(), enemy->CharacterStar(), enemy->CharacterLevel(),
+                          enemy->SlotRelicUpgrade(), enemy->Skill3Level()}),
+              (std::array{3, 3, 45, 3, 45}))
+        << enemy->CharacterId << ": twelve, fifteen and a hundred and eighty, each shared by four";
+  }
+  EXPECT_EQ(battle.Difficulty, 0);
 }
 
 }  // namespace

@@ -106,6 +106,32 @@ TEST_F(HeroFlowTest, OnlyAHeroOfOneStarHasItsSubStarsMoved) {
   }
 }
 
+TEST_F(HeroFlowTest, TheStarTabSaysWhatTheHeldPiecesAlreadyGiveAndWhatIsMissing) {
+  UIPopupCharacterInfo& screen = OpenHero();
+  CharacterInstanceModel& hero = *Gateway().Inventory.GetPurchasedCharacterInfo(kHero);
+  hero.GrowthInfo.Star = 2;
+  const StarUpInfoModel& price = Balance().GetStarUpInfo(3);
+  ASSERT_GE(price.MP, 8);
+  const int quarter = price.MP / 4;
+  const struct {
+    int pieces, subStar, gold;
+    std::string line;
+  } kCases[] = {{2 * quarter + 1, 2, price.GP, UiText("desc_sub_star_upgrade", 2 * quarter, 20)},
+                {quarter - 1, 0, price.GP, UiText("desc_memory_piece_not_enough")},
+                {price.MP, 3, price.GP, UiText("desc_star_upgrade_avail")},
+                {price.MP, 3, price.GP - 1, UiText("message_not_enough_gold")}};
+  screen.OnTabButtonClicked(3);
+  Run(0.3f);
+  for (const auto& c : kCases) {
+    Gateway().Inventory.OwnedMemoryPieceInfo = {{{kHero, c.pieces}}};
+    hero.GrowthInfo.SubStar = c.subStar;
+    Gateway().Inventory.Gold = c.gold;
+    screen.Refresh();
+    EXPECT_EQ(TextIn(screen, "starUpInfoText"), c.line) << c.pieces << " " << c.gold;
+    EXPECT_EQ(TextIn(screen, "memoryPieceInfo"), Format("{0}/{1}", c.pieces, price.MP));
+  }
+}
+
 TEST_F(HeroFlowTest, AStoredSortOfNoKindKeepsTheCatalogsOrder) {
   std::vector<std::string> catalogOrder;
   for (const HeroPtr& hero : Gateway().Catalog.CharacterList) {

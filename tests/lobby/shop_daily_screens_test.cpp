@@ -1,10 +1,12 @@
 #include "core/balance/memory_pieces.h"
 #include "core/records/catalog.h"
+#include "core/ui/ui_popup_toast.h"
 #include "engine/ui/controls.h"
 #include "lobby/lobby_test.h"
 #include "screens/heroes_shop_account/daily/ui_popup_daily_quest.h"
 #include "screens/heroes_shop_account/daily/ui_popup_daily_reward.h"
 #include "screens/heroes_shop_account/shop/ui_popup_shop.h"
+#include "screens/heroes_shop_account/summons/ui_popup_gacha.h"
 
 namespace lk {
 namespace {
@@ -16,6 +18,12 @@ class ShopDailyScreensTest : public LobbyTest {
  protected:
   void SetUp() override { OpenLobby(Stage::Mid); }
 
+  std::vector<Ref<ListItemDailyQuest>> OpenQuests() {
+    UIPopupDailyQuest& popup = *Lobby().uiPopupDailyQuest;
+    popup.Open();
+    Run(0.3f);
+    return popup.Find("listParentTransform")->Children<ListItemDailyQuest>();
+  }
   static bool Shows(const Node& cell, std::string_view part) {
     const Node* found = cell.Find(part);
     return found && found->IsActiveInHierarchy();
@@ -144,10 +152,7 @@ TEST_F(ShopDailyScreensTest, AQuestsRewardIconFollowsWhatItsIdHolds) {
     quests.push_back(model);
     quests.back().Reward.ItemId = reward.rewardId;
   }
-  UIPopupDailyQuest& popup = *Lobby().uiPopupDailyQuest;
-  popup.Open();
-  Run(0.3f);
-  const auto rows = popup.Find("listParentTransform")->Children<ListItemDailyQuest>();
+  const auto rows = OpenQuests();
   ASSERT_EQ(rows.size(), std::size(cases));
   for (size_t i = 0; i < rows.size(); ++i) {
     const std::string& icon = cases[i].icon;
@@ -156,6 +161,78 @@ TEST_F(ShopDailyScreensTest, AQuestsRewardIconFollowsWhatItsIdHolds) {
     if (!icon.empty()) {
       EXPECT_EQ(rows[i]->Find("goodsIcon")->As<Image>()->sprite(), Sprite::Find(icon));
     }
+  }
+}
+
+TEST_F(ShopDailyScreensTest, AQuestRowShowsProgressUpToItsGoalAndCountsOfMoreThanOne) {
+  const struct {
+    int current, goal, reward;
+    const char *progress, *count;
+    bool claimable;
+  } cases[] = {{7, 5, 2, "(5/5)", "2", true},
+               {5, 5, 1, "(5/5)", "", true},
+               {0, 3, 0, "(0/3)", "", false},
+               {2, 3, 10, "(2/3)", "10", false}};
+  std::vector<DailyQuestModel>& quests = Gateway().DailyQuestList;
+  ASSERT_FALSE(quests.empty());
+  const DailyQuestModel model = quests.front();
+  quests.clear();
+  for (const auto& c : cases) {
+    DailyQuestModel& quest = quests.emplace_back(model);
+    quest.GoalValue = c.goal;
+    quest.QuestProgressInfo = {.CurrentValue = c.current};
+    quest.Reward.ItemCount = c.reward;
+  }
+  const auto rows = OpenQuests();
+  ASSERT_EQ(rows.size(), std::size(cases));
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const auto& c = cases[i];
+    EXPECT_EQ(TextIn(*rows[i], "questProgressValueText"), c.progress) << i;
+    EXPECT_EQ(TextIn(*rows[i], "itemCountText"), c.count) << i;
+    EXPECT_EQ(Shows(*rows[i], "completeButton"), c.claimable) << i;
+  }
+}
+
+TEST_F(ShopDailyScreensTest, TheSummonLevelBarReadsMaxAtTheTopLevel) {
+  Lobby().ShowNormalGachaPopup();
+  Run(0.5f);
+  UIPopupGacha& popup = *Lobby().uiPopupNormalGacha;
+  UserModel& user = Gateway().User;
+  const std::vector<int>& required = Gateway().SummonLevelBenefitInfo.RequiredExp;
+  ASSERT_GT(required.size(), 9u);
+  const struct {
+    int level, exp;
+    std::string text;
+    float bar;
+  } kCases[] = {{1, 0, Format("0/{0}", required[1]), 0.f},
+                {9, required[9] + 5, Format("{0}/{1}", required[9] + 5, required[9]), 1.f},
+                {10, 0, "Max", 1.f}};
+  for (const auto& c : kCases) {
+    user.SummonLevel = c.level;
+    user.SummonExp = c.exp;
+    popup.Refresh();
+    EXPECT_EQ(TextIn(popup, "expText"), c.text) << c.level;
+    EXPECT_EQ(popup.Find("expSlider")->As<Slider>()->value(), c.bar) << c.level;
+    EXPECT_EQ(TextIn(popup, "summonLevelText"), std::to_string(c.level));
+  }
+}
+
+TEST_F(ShopDailyScreensTest, AClaimedQuestNamesItsRewardInTheToast) {
+  const struct {
+    const char *itemId, *name;
+  } kCases[] = {{"gold", "item_gold"},
+                {"skip", "item_skip"},
+                {"guild_token", "button_tab_guild_token"},
+                {"arena_token", "button_tab_arena_token"},
+                {"gem", ""}};
+  for (const auto& [itemId, name] : kCases) {
+    AnswerNext("requestDailyQuestReward", {{"itemId", itemId}, {"count", 3}});
+    Lobby().RequestDailyQuestComplete(Gateway().DailyQuestList.at(0).QuestId);
+    Run(0.3f);
+    EXPECT_EQ(TextIn(*Lobby().uIPopupToast, "toastText"),
+              UiText("message_daily_quest_complete_success", *name ? UiText(name) : "", 3))
+        << itemId;
+    Run(3);
   }
 }
 

@@ -20,6 +20,9 @@
 #include "screens/modes_guild/guild/guild_raid_tab.h"
 #include "screens/modes_guild/guild/ui_popup_guild.h"
 #include "screens/modes_guild/guild/ui_popup_guild_chat.h"
+#include "screens/modes_guild/mine_trade/list_item_mine_floor.h"
+#include "screens/modes_guild/mine_trade/ui_popup_ingredient.h"
+#include "screens/modes_guild/mine_trade/ui_popup_mine.h"
 #include "screens/modes_guild/mine_trade/ui_popup_mine_detail.h"
 #include "screens/modes_guild/mine_trade/ui_popup_trade.h"
 
@@ -201,6 +204,43 @@ TEST_F(ModeScreensTest, AnEmptyEnemyPlaceHasTheFrameOfRankNaught) {
   EXPECT_FALSE(empty.Find("thumbNail")->As<Image>()->sprite());
   EXPECT_EQ(TextIn(empty, "levelText"), "");
   EXPECT_FALSE(IsShown(*cells.front(), "emptySlot"));
+}
+
+TEST_F(ModeScreensTest, ARewardCellCountsCurrenciesPlainlyAndPotionsWithAnX) {
+  Lobby().ShowDungeonInfo(1, 1, false, false);
+  Run(1);
+  const auto cells = All<ListItemDungeonReward>(*Lobby().uiPopupDungeonInfo);
+  ASSERT_FALSE(cells.empty());
+  ListItemDungeonReward& cell = *cells.front();
+  const struct {
+    const char* id;
+    int count;
+    const char *currency, *item;
+  } kCases[] = {{"gold", 1200, "1200", ""},  {"gem", 15000, "15000", ""},     {"potion_normal", 3, "", "x3"},
+                {"potion_big", 0, "", "x0"}, {"ingredient_05_03", 2, "", ""}, {"character_001", 4, "", ""}};
+  for (const auto& [id, count, currency, item] : kCases) {
+    cell.UpdateEntity(id, count, false, false);
+    EXPECT_EQ(std::pair(TextIn(cell, "currencyCountText"), TextIn(cell, "itemCountText")),
+              std::pair(std::string(currency), std::string(item)))
+        << id;
+  }
+}
+
+TEST_F(ModeScreensTest, APrayersChancesAreShownInPercent) {
+  const std::string templeId = Gateway().TempleData->TempleList.at(0).TempleId;
+  const struct {
+    int base, chance;
+    std::string line;
+  } kCases[] = {{5000, 5000, UiText("message_temple_upgrade_chance_no_bonus", 50)},
+                {1250, 1250, UiText("message_temple_upgrade_chance_no_bonus", 12.5)},
+                {1500, 2000, UiText("message_temple_upgrade_chance", 15, 5)}};
+  for (const auto& [base, chance, line] : kCases) {
+    Lobby().ShowPrayConfirmPopup(base, chance, templeId, [](int, bool, bool) {});
+    Run(0.5f);
+    EXPECT_TRUE(TextIn(*Lobby().uiPopupPrayConfirm, "infoText").starts_with(line + "\n")) << base << " " << chance;
+    Lobby().uiPopupPrayConfirm->Close();
+    Run(0.5f);
+  }
 }
 
 TEST_F(ModeScreensTest, ATempleOfAnUnknownKindNamesNoStatAndTheOthersStillShow) {
@@ -534,6 +574,75 @@ TEST_F(ModeScreensTest, ARaidWhoseTimeIsUpIsNeverOpenToPlay) {
   raid.BossRaidLeftTime = kSecondsPerHour;
   Lobby().uiPopupGuild->RefreshGuildRaid();
   EXPECT_TRUE(FindObject<GuildRaidTab>()->Find("raidPlayButton")->As<Button>()->interactable);
+}
+
+TEST_F(ModeScreensTest, TheRaidTabShowsHowFarTheBossIsWoundedAndHowLongIsLeft) {
+  Lobby().ShowGuildPopupRaid();
+  Run(1);
+  GuildRaidModel& raid = Gateway().Guild.GuildRaidData;
+  raid.LastBossRewardQuarterGold = raid.LastBossRewardQuarterToken = raid.LastBossRewardHalfGold =
+      raid.LastBossRewardHalfToken = raid.LastBossRewardGold = raid.LastBossRewardToken = 0;
+  raid.BossMaxHP = 1000;
+  raid.BossRaidLeftTime = kSecondsPerHour;
+  for (const auto& [hp, chest] : {std::pair{1000, "Guild/chest_0"},
+                                  {751, "Guild/chest_0"},
+                                  {750, "Guild/chest_1"},
+                                  {501, "Guild/chest_1"},
+                                  {500, "Guild/chest_2"},
+                                  {1, "Guild/chest_2"}}) {
+    raid.BossHP = hp;
+    Lobby().uiPopupGuild->RefreshGuildRaid();
+    EXPECT_EQ(FindObject<GuildRaidTab>()->Find("rewardIcon")->As<Image>()->sprite(), Sprite::Load(chest)) << hp;
+  }
+
+  raid.BossHP = 500;
+  for (const auto& [left, time] : {std::pair{kSecondsPerDay + 61, UiText("time_days", 1)},
+                                   {kSecondsPerHour, UiText("time_hours", 1)},
+                                   {59, UiText("time_mins", 0)}}) {
+    raid.BossRaidLeftTime = left;
+    Lobby().uiPopupGuild->RefreshGuildRaid();
+    EXPECT_EQ(TextIn(*FindObject<GuildRaidTab>(), "bossRaidLeftTimeText"), UiText("desc_guild_raid_left_time", time))
+        << left;
+  }
+  raid.BossRaidLeftTime = 0;
+  Lobby().uiPopupGuild->RefreshGuildRaid();
+  EXPECT_EQ(TextIn(*FindObject<GuildRaidTab>(), "bossRaidLeftTimeText"), UiText("desc_guild_raid_left_time_end"));
+}
+
+TEST_F(ModeScreensTest, AMineFloorCountsItsTeamsUpToItsRoomAndTheFirstHasNoLimit) {
+  auto& row = Lobby().uiPopupMine->Add<ListItemMineFloor>("ListItemMineFloor");
+  for (const auto& [floor, teams, room, shown] :
+       {std::tuple{1, 7, 5, "∞"}, {2, 7, 5, "5 / 5"}, {3, 2, 5, "2 / 5"}, {4, -1, 5, ""}, {5, 0, 3, "0 / 3"}}) {
+    row.UpdateEntity(floor, teams, room, {}, {});
+    EXPECT_EQ(std::pair(TextIn(row, "floorText"), TextIn(row, "teamCountText")),
+              std::pair(Format("{0}F", floor), std::string(shown)))
+        << floor;
+  }
+}
+
+TEST_F(ModeScreensTest, TheTradePickListsTheTiersGoodsAndPaysTokensForEachChosen) {
+  Gateway().Inventory.OwnedIngredientInfo.IngredientList = {
+      {"ingredient_01_01", 5}, {"ingredient_05_03", 3}, {"ingredient_06_03", 2}, {"ingredient_05_02", 4}};
+  UIPopupIngredient& picker = *Lobby().uiPopupIngredient;
+  Lobby().ShowIngredientInventoryPopup("trade_01", 1, 1, 10, 3, 1);
+  Run(0.5f);
+  EXPECT_TRUE(picker.Find("ingredientListParentTransform")->Children<ListItemIngredientPickUp>().empty())
+      << "the first ingredient is never a trade good";
+  EXPECT_TRUE(IsShown(picker, "noIngredientText"));
+  picker.Close();
+  Run(0.5f);
+
+  Lobby().ShowIngredientInventoryPopup("trade_02", 1, 3, 10, 3, 1);
+  Run(0.5f);
+  const auto rows = picker.Find("ingredientListParentTransform")->Children<ListItemIngredientPickUp>();
+  ASSERT_EQ(rows.size(), 2u);
+  for (int i = 0; i < 3; ++i) rows[0]->OnPlusButtonClicked();
+  rows[1]->OnPlusButtonClicked();
+  EXPECT_EQ(TextIn(*rows[0], "onwedCountText"), "0");
+  EXPECT_FALSE(rows[0]->Find("plusButton")->As<Button>()->interactable);
+  EXPECT_TRUE(rows[1]->Find("plusButton")->As<Button>()->interactable);
+  EXPECT_EQ(TextIn(picker, "tradeTokenRewardText"), UiText("trade_token_reward", 12));
+  EXPECT_EQ(TextIn(picker, "ingredientCountText"), "4 / 10");
 }
 
 }  // namespace

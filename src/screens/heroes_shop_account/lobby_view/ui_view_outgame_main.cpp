@@ -86,6 +86,7 @@ void UIViewOutgameMain::OnFeatherInfoButtonClicked() {
   const int left = static_cast<int>(Gateway().Inventory.FeatherRecharingLeftTime - Clock::EpochSeconds());
   if (left <= 0) return Lobby().RefreshInventory();
   const int speed = Gateway().SummonLevelBenefitInfo.FeatherChargeSpeed.at(Gateway().User.SummonLevel - 1);
+  // Ten hours or more are written as they are, not behind a nought, which would read "010:00:00".
   Lobby().ShowToast(UiText("message_info_feather_charging", ClockText(left), speed), true);
 }
 
