@@ -333,6 +333,8 @@ HttpConnection::HttpConnection(const std::string& origin, const std::string& aut
   SSL_CTX* tls = state_->tls = SSL_CTX_new(TLS_client_method());
   if (!tls || SSL_CTX_set_min_proto_version(tls, TLS1_2_VERSION) != 1) throw std::runtime_error("TLS cannot start.");
   SSL_CTX_set_verify(tls, SSL_VERIFY_PEER, nullptr);
+  // The cheapest key exchange first, whatever the system's configuration prefers.
+  SSL_CTX_set1_groups_list(tls, "X25519:P-256:P-384");
   const bool trusted = authority_file.empty()
                            ? SSL_CTX_set_default_verify_paths(tls) == 1
                            : SSL_CTX_load_verify_locations(tls, authority_file.c_str(), nullptr) == 1;

@@ -37,7 +37,7 @@ using Steady = std::chrono::steady_clock;
 constexpr int kWorkers = 4;
 // Handshakes are signed on as many threads as there are cores, up to this.
 constexpr unsigned kMostSigners = 32;
-constexpr int kSignersNiceness = 10;
+constexpr const char* kKeyExchanges = "X25519:P-256:P-384:P-521";
 // A kept connection has as long for its next request, counted from the end of the answer before.
 constexpr std::chrono::seconds kTimeToSendRequest{10}, kTimeToTakeAnswer{10};
 // After its last answer a connection is read to its end for a while, so that a request left unread, as one refused
@@ -67,6 +67,9 @@ SSL_CTX* MakeTls(const std::string& certificate_file, const std::string& key_fil
   SSL_CTX_set_options(tls, SSL_OP_NO_RENEGOTIATION);
   // One ticket a connection is enough for the game, which keeps one connection and resumes it.
   SSL_CTX_set_num_tickets(tls, 1);
+  // Key exchanges in order of cost, whatever the system's configuration prefers: one on P-384 costs some twenty times
+  // as much as on X25519, several times a signature with an ECDSA key.
+  SSL_CTX_set1_groups_list(tls, kKeyExchanges);
   static constexpr unsigned char kContext[] = "lanternkeeps";
   SSL_CTX_set_session_id_context(tls, kContext, sizeof kContext - 1);
   return tls;
@@ -285,8 +288,6 @@ struct HttpServer::State {
   // The signers' side: the steps of handshakes, which cost a signature or a key exchange each. Until it is handed
   // back, a connection is neither watched nor swept, so the loop does not touch it.
   void Sign() {
-    // Below the loop and the workers, so that a crowd of newcomers takes what the players already in leave over.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kSignersNiceness);
     std::unique_lock lock(mutex);
     while (true) {
       signing_waiting.wait(lock, [this] { return stopping || !signing.empty(); });
