@@ -67,6 +67,9 @@ SSL_CTX* MakeTls(const std::string& certificate_file, const std::string& key_fil
   SSL_CTX_set_options(tls, SSL_OP_NO_RENEGOTIATION);
   // One ticket a connection is enough for the game, which keeps one connection and resumes it.
   SSL_CTX_set_num_tickets(tls, 1);
+  // Sessions are resumed from the tickets that clients keep. A cache of them on this side would be one more lock
+  // for every handshake, and one that is now and then held while all of it is swept.
+  SSL_CTX_set_session_cache_mode(tls, SSL_SESS_CACHE_OFF);
   // Key exchanges in order of cost, whatever the system's configuration prefers: one on P-384 costs some twenty times
   // as much as on X25519, several times a signature with an ECDSA key.
   SSL_CTX_set1_groups_list(tls, kKeyExchanges);

@@ -26,7 +26,7 @@ namespace {
 using Stopwatch = std::chrono::steady_clock;
 
 constexpr int kBurst = 500;
-constexpr int kHandshakers = 48;
+constexpr int kHandshakers = 192;
 constexpr std::chrono::seconds kHandshakingTime{3};
 
 // The server program beside this one, or the one LANTERN_SERVER_PROGRAM names, so that two builds can be compared.
