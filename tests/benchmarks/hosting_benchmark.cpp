@@ -178,6 +178,27 @@ void LongFreshHandshakes(benchmark::State& state) {
 }
 BENCHMARK(LongFreshHandshakes)->Arg(1)->Arg(2)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
+// kBurst players in a process of their own, as they would be on other machines: each thread connects once `go` has
+// a byte, asks once and stays connected until `release` has one. Writes how many were answered to `said`.
+[[noreturn]] void Burst(const HostedWorld& world, const std::string& session, int go, int release, int said) {
+  std::vector<std::unique_ptr<HttpConnection>> connections;
+  for (int i = 0; i < kBurst; ++i)
+    connections.push_back(std::make_unique<HttpConnection>(world.Url(), world.Certificate()));
+  const std::string request = Json{{"operation", "getNews"}, {"session", session}, {"body", Json{{"Count", 1}}}}.Dump();
+  char byte = 0;
+  [[maybe_unused]] ssize_t moved = read(go, &byte, 1);
+  std::atomic<int> served = 0;
+  std::vector<std::thread> players;
+  for (auto& connection : connections) {
+    players.emplace_back([&, connection = connection.get()] { served += connection->Post(request) ? 1 : 0; });
+  }
+  for (std::thread& player : players) player.join();
+  const int count = served;
+  moved = write(said, &count, sizeof count);
+  moved = read(release, &byte, 1);
+  _exit(0);
+}
+
 // An honest player's requests while kBurst players connect at once, each asking once and staying: 0 over HTTP, 1 over
 // HTTPS with an RSA-2048 key, every newcomer with a handshake of its own.
 void LongBurst(benchmark::State& state) {
@@ -188,34 +209,32 @@ void LongBurst(benchmark::State& state) {
   double burst_seconds = 0;
   int answered = 0;
   for (auto _ : state) {
-    std::atomic<bool> over = false;
+    int go[2], release[2], said[2];
+    if (pipe(go) != 0 || pipe(release) != 0 || pipe(said) != 0) return state.SkipWithError("no pipes");
+    // Before any thread of this process starts, since only the forking one goes on in the child.
+    const pid_t burst = fork();
+    if (burst == 0) Burst(world, honest.Session(), go[0], release[0], said[1]);
+    std::atomic<bool> counting = false, over = false;
     auto measured = std::async(std::launch::async, [&] {
       while (!over) {
+        const bool counted = counting;
         const auto asked = Stopwatch::now();
         honest.ReadNews();
-        seconds.push_back(std::chrono::duration<double>(Stopwatch::now() - asked).count());
+        if (counted) seconds.push_back(std::chrono::duration<double>(Stopwatch::now() - asked).count());
       }
     });
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    std::atomic<int> served = 0, finished = 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // for the burst's connections to be made ready
+    counting = true;
     const auto began = Stopwatch::now();
-    std::vector<std::thread> newcomers;
-    for (int i = 0; i < kBurst; ++i) {
-      newcomers.emplace_back([&] {
-        Reader newcomer(world, honest.Session());
-        served += newcomer.ReadNews() ? 1 : 0;
-        ++finished;
-        released.wait();
-      });
-    }
-    while (finished < kBurst) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ssize_t moved = write(go[1], "g", 1);
+    moved = read(said[0], &answered, sizeof answered);
     burst_seconds = std::chrono::duration<double>(Stopwatch::now() - began).count();
     over = true;
     measured.wait();
-    release.set_value();
-    for (std::thread& newcomer : newcomers) newcomer.join();
-    answered = served;
+    moved = write(release[1], "r", 1);
+    waitpid(burst, nullptr, 0);
+    for (const int file : {go[0], go[1], release[0], release[1], said[0], said[1]}) close(file);
+    if (moved < 0) return state.SkipWithError("the burst did not answer");
     state.SetIterationTime(burst_seconds);
   }
   if (answered < kBurst || seconds.empty()) return state.SkipWithError("some of the burst were not answered");
