@@ -26,7 +26,7 @@ namespace {
 using Stopwatch = std::chrono::steady_clock;
 
 constexpr int kBurst = 500;
-constexpr int kHandshakers = 192;
+constexpr int kHandshakers = 192, kHandshakingProcesses = 12;
 constexpr std::chrono::seconds kHandshakingTime{3};
 
 // The server program beside this one, or the one LANTERN_SERVER_PROGRAM names, so that two builds can be compared.
@@ -138,41 +138,68 @@ void HostedRequest(benchmark::State& state) {
 }
 BENCHMARK(HostedRequest)->Arg(0)->Arg(1)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Opens connections to the port with full handshakes for kHandshakingTime, from threads of this process, and writes
+// how many it made and how many failed to `said`. Clients in one process share OpenSSL's locks, so that one process
+// alone could not load the server.
+[[noreturn]] void Handshake(int port, int threads, int said) {
+  SSL_CTX* tls = SSL_CTX_new(TLS_client_method());
+  SSL_CTX_set_session_cache_mode(tls, SSL_SESS_CACHE_OFF);
+  SSL_CTX_set1_groups_list(tls, "X25519:P-256");  // as the game's own connection
+  std::atomic<int64_t> shaken = 0, failed = 0;
+  const auto began = Stopwatch::now();
+  std::vector<std::thread> clients;
+  for (int i = 0; i < threads; ++i) {
+    clients.emplace_back([&] {
+      while (Stopwatch::now() - began < kHandshakingTime) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int yes = 1;
+        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(uint16_t(port)), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        SSL* connection = SSL_new(tls);
+        const bool done = connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                          SSL_set_fd(connection, socket) == 1 && SSL_connect(connection) == 1;
+        ++(done ? shaken : failed);
+        SSL_free(connection);
+        close(socket);
+      }
+    });
+  }
+  for (std::thread& client : clients) client.join();
+  const int64_t counts[] = {shaken, failed};
+  [[maybe_unused]] const ssize_t written = write(said, counts, sizeof counts);
+  _exit(0);
+}
+
 // Full handshakes a second, each on a new connection without a session to resume, from many clients at once:
 // 1 with an RSA-2048 key, 2 with an ECDSA P-256 key.
 void LongFreshHandshakes(benchmark::State& state) {
   const HostedWorld world(KeyKind(state.range(0)));
   if (!world.IsServing()) return state.SkipWithError("the server did not start");
   const int port = std::stoi(world.Url().substr(world.Url().rfind(':') + 1));
-  SSL_CTX* tls = SSL_CTX_new(TLS_client_method());
-  SSL_CTX_set_session_cache_mode(tls, SSL_SESS_CACHE_OFF);
-  SSL_CTX_set1_groups_list(tls, "X25519:P-256");  // as the game's own connection
-  std::atomic<int64_t> shaken = 0, failed = 0;
-  const auto handshake = [&] {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    const int yes = 1;
-    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(uint16_t(port)), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    SSL* connection = SSL_new(tls);
-    const bool done = connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                      SSL_set_fd(connection, socket) == 1 && SSL_connect(connection) == 1;
-    ++(done ? shaken : failed);
-    SSL_free(connection);
-    close(socket);
-  };
+  int64_t shaken = 0, failed = 0;
   for (auto _ : state) {
-    shaken = failed = 0;
     const auto began = Stopwatch::now();
-    std::vector<std::thread> clients;
-    for (int i = 0; i < kHandshakers; ++i) {
-      clients.emplace_back([&] {
-        while (Stopwatch::now() - began < kHandshakingTime) handshake();
-      });
+    std::vector<std::pair<pid_t, int>> processes;
+    for (int i = 0; i < kHandshakingProcesses; ++i) {
+      int said[2];
+      if (pipe(said) != 0) return state.SkipWithError("no pipes");
+      const pid_t process = fork();
+      if (process == 0) Handshake(port, kHandshakers / kHandshakingProcesses, said[1]);
+      close(said[1]);
+      processes.emplace_back(process, said[0]);
     }
-    for (std::thread& client : clients) client.join();
+    for (const auto& [process, said] : processes) {
+      int64_t counts[2] = {};
+      if (read(said, counts, sizeof counts) == sizeof counts) {
+        shaken += counts[0];
+        failed += counts[1];
+      }
+      close(said);
+      waitpid(process, nullptr, 0);
+    }
     state.SetIterationTime(std::chrono::duration<double>(Stopwatch::now() - began).count());
   }
-  SSL_CTX_free(tls);
   state.counters["handshakes_per_s"] = double(shaken) / std::chrono::duration<double>(kHandshakingTime).count();
   state.counters["failed"] = double(failed);
 }
