@@ -44,7 +44,8 @@ HttpRequest::Verdict HttpRequest::Add(std::string_view bytes) {
 HttpRequest::Verdict HttpRequest::Next() {
   if (verdict_ != Verdict::kComplete) return verdict_;
   received_.erase(0, body_start_ + body_length_);
-  body_.clear();
+  if (received_.empty()) received_.shrink_to_fit();  // what waits idle for its next request holds no buffers
+  body_ = std::string();
   line_start_ = header_start_ = body_start_ = body_length_ = 0;
   status_ = 0;
   keep_alive_ = false;

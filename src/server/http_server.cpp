@@ -460,7 +460,7 @@ struct HttpServer::State {
       if (count == 0) return Watch(id, connection);
       connection.sent += static_cast<size_t>(count);
     }
-    connection.answer.clear();
+    connection.answer = std::string();  // an idle connection keeps no buffer of the size of its last answer
     if (connection.last_answer) {
       connection.Finish();
       connection.phase = Connection::Phase::kLingering;
