@@ -24,6 +24,7 @@ SLOW_SHARE = 5  # one connection in this many trickles its header, a byte at a t
 CROWD, CROWD_SECONDS = 50, 3.0
 LONGEST_ANSWER = 1.0  # seconds; an answer on an idle machine takes some milliseconds
 BURST, BURST_PROCESSES, BURST_LONGEST_ANSWER = 500, 10, 0.1
+IDLE_LIMIT = 10  # seconds the server waits for the next request on a kept connection
 
 
 class Player:
@@ -164,6 +165,18 @@ def burst_is_borne(port, honest, certificate):
     require(slowest < BURST_LONGEST_ANSWER, f"the honest player waited {slowest * 1000:.0f} ms during the burst")
 
 
+def idle_kept_is_dropped(port, context, dropped):
+    """A kept connection that sends nothing after its answer is hung up on, in the time a request has."""
+    player = Player(port, context, "idle player")
+    player.news()
+    answered = time.monotonic()
+    with suppress(OSError):
+        player.connection.sock.settimeout(IDLE_LIMIT + 5)
+        player.connection.sock.recv(1)
+    dropped.append(time.monotonic() - answered)
+    player.close()
+
+
 def check(build, folder, idle, secure):
     options, context, certificate = (), None, None
     if secure:
@@ -172,6 +185,9 @@ def check(build, folder, idle, secure):
         context = ssl.create_default_context(cafile=str(certificate))
     kind = "HTTPS" if secure else "HTTP"
     with Server(build, folder / kind, *options) as server:
+        dropped = []
+        idler = threading.Thread(target=idle_kept_is_dropped, args=(server.port, context, dropped))
+        idler.start()
         honest = Player(server.port, context)
         alone, alone_slowest = honest.measure_for(SECONDS_MEASURED)
         with ExitStack() as idlers:
@@ -186,6 +202,10 @@ def check(build, folder, idle, secure):
         else:
             crowd_is_served(server.port, honest)
         honest.close()
+        idler.join()
+        require(IDLE_LIMIT - 0.5 < dropped[0] < IDLE_LIMIT + 2,
+                f"{kind}: a kept connection idle after its answer was dropped after {dropped[0]:.1f} s")
+        print(f"  a kept connection left idle was dropped after {dropped[0]:.1f} s")
 
 
 def main(build, idle):
