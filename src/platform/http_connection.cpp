@@ -17,6 +17,7 @@
 #include <mutex>
 #include <regex>
 #include <stdexcept>
+#include <utility>
 #include <variant>
 
 #include "base/log.h"
