@@ -225,6 +225,16 @@ def battles(build, folder):
     yield Row(f"growth over {len(memory) - COMPARED_LOBBIES} battles", growth, "MiB", 5)
 
 
+def results_of(report, prefix):
+    return next(result for result in report["benchmarks"] if result["name"].startswith(prefix))
+
+
+def signatures(algorithm):
+    """What all the cores sign in a second, as openssl speed says."""
+    said = run("openssl", "speed", "-seconds", 2, "-multi", os.cpu_count(), algorithm, stderr=subprocess.DEVNULL)
+    return float(said.strip().splitlines()[-1].split()[-2])
+
+
 def benchmarks(build, _):
     report = json.loads(run(build / "benchmarks", "--benchmark_format=json", "--benchmark_filter=-Software"))
     results = {result["name"].split("/")[0]: result for result in report["benchmarks"]}
@@ -240,6 +250,17 @@ def benchmarks(build, _):
               large["50_paced_p99_ms"], "ms", 20)
     yield Row("requests a second among 100,000 accounts, in % of those among 700",
               100 * large["10_per_s"] / small["10_per_s"], "%", 90, True)
+    http, https = (results_of(report, f"HostedRequest/{arg}/") for arg in (0, 1))
+    yield Row("request on a kept connection, HTTP, median", http["median_ms"], "ms")
+    yield Row("the same over HTTPS, in times of HTTP", https["median_ms"] / http["median_ms"], "x", 1.5)
+    for arg, key, algorithm in ((1, "RSA-2048", "rsa2048"), (2, "ECDSA P-256", "ecdsap256")):
+        shaken = results_of(report, f"LongFreshHandshakes/{arg}/")["handshakes_per_s"]
+        yield Row(f"fresh TLS handshakes a second, {key} key", shaken, "/s")
+        yield Row(f"the same in % of what the cores sign, as openssl speed says", 100 * shaken / signatures(algorithm),
+                  "%", 50, True)
+    for arg, kind in ((0, "HTTP"), (1, "HTTPS")):
+        yield Row(f"request during 500 new {kind} connections at once, 99th percentile",
+                  results_of(report, f"LongBurst/{arg}/")["p99_ms"], "ms", 100)
     # Recorded frames at 1280x720, drawn as the window keeps them; the shares of the window group come mostly from here.
     yield Row("compositor: still lobby", results["CompositorStillLobby"]["real_time"] / 1000, "ms")
     yield Row("compositor: idle lobby frame", results["CompositorIdleLobby"]["real_time"], "ms")

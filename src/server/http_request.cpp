@@ -8,8 +8,6 @@
 namespace lk::server {
 namespace {
 
-constexpr std::string_view kEndOfHeader = "\r\n\r\n";
-
 const char* Reason(int status) {
   switch (status) {
     case 200: return "OK";
@@ -28,49 +26,87 @@ bool IsToken(std::string_view text) {
   });
 }
 
+bool HasToken(std::string_view list, std::string_view token) {
+  for (const std::string& item : Split(ToLower(list), ',')) {
+    if (Trim(item) == token) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 HttpRequest::Verdict HttpRequest::Add(std::string_view bytes) {
   if (verdict_ != Verdict::kIncomplete) return verdict_;
-  if (received_.size() + bytes.size() > kMaxBytes) return verdict_ = Verdict::kTooLong;
   received_.append(bytes);
-  if (body_start_ == 0) {
-    const size_t end = received_.find(kEndOfHeader);
+  return Gather();
+}
+
+HttpRequest::Verdict HttpRequest::Next() {
+  if (verdict_ != Verdict::kComplete) return verdict_;
+  received_.erase(0, body_start_ + body_length_);
+  if (received_.empty()) received_.shrink_to_fit();  // what waits idle for its next request holds no buffers
+  body_ = std::string();
+  line_start_ = header_start_ = body_start_ = body_length_ = 0;
+  status_ = 0;
+  keep_alive_ = false;
+  verdict_ = Verdict::kIncomplete;
+  return Gather();
+}
+
+HttpRequest::Verdict HttpRequest::Gather() {
+  // Each line is judged as soon as it ends, so that a malformed one is refused before anything else arrives.
+  while (body_start_ == 0) {
+    const size_t end = received_.find('\n', line_start_);
     if (end == std::string::npos) {
       return received_.size() > kMaxHeaderBytes ? verdict_ = Verdict::kTooLong : Verdict::kIncomplete;
     }
-    if (end + kEndOfHeader.size() > kMaxHeaderBytes) return verdict_ = Verdict::kTooLong;
-    body_start_ = end + kEndOfHeader.size();
-    if (const Verdict verdict = ReadHeader(std::string_view(received_).substr(0, end));
-        verdict != Verdict::kIncomplete) {
-      return verdict;
+    if (end + 1 > kMaxHeaderBytes) return verdict_ = Verdict::kTooLong;
+    // A bare line feed ends a line for some readers and not for others, a proxy in front among them.
+    if (end == line_start_ || received_[end - 1] != '\r') return Refuse(400);
+    const std::string_view line = std::string_view(received_).substr(line_start_, end - 1 - line_start_);
+    if (header_start_ == 0) {
+      // Blank lines before a request line are allowed, as some clients send one after a body.
+      if (line.empty()) {
+        received_.erase(0, end + 1);
+        continue;
+      }
+      if (const Verdict verdict = ReadStart(line); verdict != Verdict::kIncomplete) return verdict;
+      header_start_ = end + 1;
+    } else if (line.empty()) {
+      body_start_ = end + 1;
+      const std::string_view header = std::string_view(received_).substr(header_start_, line_start_ - header_start_);
+      if (const Verdict verdict = ReadHeader(header); verdict != Verdict::kIncomplete) return verdict;
     }
+    line_start_ = end + 1;
   }
   if (received_.size() < body_start_ + body_length_) return Verdict::kIncomplete;
-  // Anything after the body would be a second request, and a connection carries one.
   body_ = received_.substr(body_start_, body_length_);
-  received_.clear();
-  received_.shrink_to_fit();
   return verdict_ = Verdict::kComplete;
 }
 
-HttpRequest::Verdict HttpRequest::ReadHeader(std::string_view header) {
-  std::vector<std::string> lines = Split(header, '\n');
-  for (std::string& line : lines) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-  }
-  const std::vector<std::string> start = Split(lines[0], ' ');
+HttpRequest::Verdict HttpRequest::ReadStart(std::string_view line) {
+  // An HTTP/0.9 request line has no version, and is refused here rather than waited on for a header.
+  const std::vector<std::string> start = Split(line, ' ');
   if (start.size() != 3 || !IsToken(start[0]) || start[1].empty()) return Refuse(400);
   if (start[2] != "HTTP/1.1" && start[2] != "HTTP/1.0") return Refuse(start[2].starts_with("HTTP/") ? 505 : 400);
+  const std::string_view target = start[1];
+  if (start[0] != "POST" || target.substr(0, target.find('?')) != "/api") return Refuse(404);
+  keep_alive_ = start[2] == "HTTP/1.1";
+  return Verdict::kIncomplete;
+}
 
+HttpRequest::Verdict HttpRequest::ReadHeader(std::string_view header) {
   std::optional<int64_t> length;
   bool unbounded = false;
-  for (size_t i = 1; i < lines.size(); ++i) {
-    const size_t colon = lines[i].find(':');
+  for (std::string_view rest = header; !rest.empty();) {
+    const size_t end = rest.find("\r\n");
+    const std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end + 2);
+    const size_t colon = line.find(':');
     // A folded or nameless line could be read two ways, and one of them by a proxy in front.
-    if (colon == std::string::npos || !IsToken(std::string_view(lines[i]).substr(0, colon))) return Refuse(400);
-    const std::string name = ToLower(std::string_view(lines[i]).substr(0, colon));
-    const std::string_view value = Trim(std::string_view(lines[i]).substr(colon + 1));
+    if (colon == std::string::npos || !IsToken(line.substr(0, colon))) return Refuse(400);
+    const std::string name = ToLower(line.substr(0, colon));
+    const std::string_view value = Trim(line.substr(colon + 1));
     if (name == "content-length") {
       const auto given = ParseInt64(value);
       if (!given || *given < 0 ||
@@ -81,10 +117,11 @@ HttpRequest::Verdict HttpRequest::ReadHeader(std::string_view header) {
       length = given;
     } else if (name == "transfer-encoding" || name == "content-encoding") {
       unbounded = true;
+    } else if (name == "connection") {
+      if (HasToken(value, "close")) keep_alive_ = false;
+      if (HasToken(value, "keep-alive")) keep_alive_ = true;
     }
   }
-  const std::string_view target = start[1];
-  if (start[0] != "POST" || target.substr(0, target.find('?')) != "/api") return Refuse(404);
   // Only a body of a declared length, sent as it is, can be bounded before it is read.
   if (unbounded || !length) return Refuse(411);
   if (*length > int64_t{Backend::kMaxRequestBytes}) return Refuse(413);
@@ -92,10 +129,11 @@ HttpRequest::Verdict HttpRequest::ReadHeader(std::string_view header) {
   return Verdict::kIncomplete;
 }
 
-std::string HttpResponse(int status, std::string_view json) {
+std::string HttpResponse(int status, std::string_view json, bool keep_alive) {
   std::string response = "HTTP/1.1 " + std::to_string(status) + " " + Reason(status) + "\r\n";
   if (!json.empty()) response += "Content-Type: application/json\r\n";
-  response += "Content-Length: " + std::to_string(json.size()) + "\r\nConnection: close\r\n\r\n";
+  response += "Content-Length: " + std::to_string(json.size()) + "\r\nConnection: ";
+  response += keep_alive ? "keep-alive\r\n\r\n" : "close\r\n\r\n";
   response += json;
   return response;
 }

@@ -5,12 +5,11 @@
 
 namespace lk::server {
 
-// Gathers one HTTP request to POST /api from the bytes of a connection, as they arrive.
+// Gathers the HTTP requests to POST /api that a connection sends one after another, from its bytes as they arrive.
 class HttpRequest {
  public:
-  // A connection may send this much in all, headers included; headers alone may take the first part of it.
+  // The request line and headers; the body is bounded by its Content-Length.
   static constexpr size_t kMaxHeaderBytes = 16 * 1024;
-  static constexpr size_t kMaxBytes = 80 * 1024;
 
   enum class Verdict {
     kIncomplete,  // more is to come
@@ -20,10 +19,17 @@ class HttpRequest {
   };
 
   Verdict Add(std::string_view bytes);
+  // Once a request is answered: starts on the next one with whatever the connection sent after it.
+  Verdict Next();
+
   const std::string& body() const { return body_; }
   int status() const { return status_; }
+  // Whether the client will send another request on the connection after this one.
+  bool keep_alive() const { return keep_alive_; }
 
  private:
+  Verdict Gather();
+  Verdict ReadStart(std::string_view line);
   Verdict ReadHeader(std::string_view header);
   Verdict Refuse(int status) {
     status_ = status;
@@ -32,12 +38,14 @@ class HttpRequest {
 
   std::string received_;
   std::string body_;
-  size_t body_start_ = 0, body_length_ = 0;
+  size_t line_start_ = 0;  // of the first header line not yet looked at
+  size_t header_start_ = 0, body_start_ = 0, body_length_ = 0;
   int status_ = 0;
+  bool keep_alive_ = false;
   Verdict verdict_ = Verdict::kIncomplete;
 };
 
-// The whole answer, with a status line and the headers that end the connection after it.
-std::string HttpResponse(int status, std::string_view json = "");
+// The whole answer, with a status line and the headers that say whether the connection stays open after it.
+std::string HttpResponse(int status, std::string_view json = "", bool keep_alive = false);
 
 }  // namespace lk::server

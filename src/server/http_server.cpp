@@ -11,14 +11,17 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
 #include <deque>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -32,7 +35,15 @@ using Steady = std::chrono::steady_clock;
 
 // The backend runs one request at a time; a few workers keep reading and writing JSON off its lock.
 constexpr int kWorkers = 4;
+// Handshakes are signed on as many threads as there are cores, up to this.
+constexpr unsigned kMostSigners = 32;
+constexpr const char* kKeyExchanges = "X25519:P-256:P-384:P-521";
+// A kept connection has as long for its next request, counted from the end of the answer before.
 constexpr std::chrono::seconds kTimeToSendRequest{10}, kTimeToTakeAnswer{10};
+// After its last answer a connection is read to its end for a while, so that a request left unread, as one refused
+// for its size, does not turn the close into a reset that throws the answer away.
+constexpr std::chrono::seconds kTimeToLinger{2};
+constexpr size_t kMostLingeringBytes = 1024 * 1024;
 constexpr int kSweepMilliseconds = 100;
 constexpr size_t kReadChunk = 16 * 1024;
 constexpr rlim_t kSpareFiles = 64;  // for the world's files and the log
@@ -52,6 +63,18 @@ SSL_CTX* MakeTls(const std::string& certificate_file, const std::string& key_fil
     throw std::runtime_error("The certificate or its key cannot be used.");
   }
   SSL_CTX_set_mode(tls, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+  // A renegotiation would be a handshake on the thread that waits on every connection.
+  SSL_CTX_set_options(tls, SSL_OP_NO_RENEGOTIATION);
+  // One ticket a connection is enough for the game, which keeps one connection and resumes it.
+  SSL_CTX_set_num_tickets(tls, 1);
+  // Sessions are resumed from the tickets that clients keep. A cache of them on this side would be one more lock
+  // for every handshake, and one that is now and then held while all of it is swept.
+  SSL_CTX_set_session_cache_mode(tls, SSL_SESS_CACHE_OFF);
+  // Key exchanges in order of cost, whatever the system's configuration prefers: one on P-384 costs some twenty times
+  // as much as on X25519, several times a signature with an ECDSA key.
+  SSL_CTX_set1_groups_list(tls, kKeyExchanges);
+  static constexpr unsigned char kContext[] = "lanternkeeps";
+  SSL_CTX_set_session_id_context(tls, kContext, sizeof kContext - 1);
   return tls;
 }
 
@@ -99,16 +122,24 @@ size_t MostConnections() {
 // One client's socket, plain or with TLS, which never blocks.
 class Connection {
  public:
-  enum class Phase { kReading, kServing, kAnswering };
+  enum class Phase {
+    kHandshaking,  // waiting on the socket for the next step of the TLS handshake
+    kSigning,      // a step of the handshake on the signers' threads
+    kReading,      // gathering a request, or waiting for the next one
+    kServing,      // with the backend's workers
+    kAnswering,
+    kLingering,  // answered for the last time, and reading what is left
+  };
 
   Connection(int socket, SSL_CTX* tls) : socket_(socket) {
     if (!tls) return;
     tls_ = SSL_new(tls);
     usable_ = tls_ && SSL_set_fd(tls_, socket) == 1;
     if (usable_) SSL_set_accept_state(tls_);
+    phase = Phase::kHandshaking;
   }
   ~Connection() {
-    if (tls_ && SSL_is_init_finished(tls_)) SSL_shutdown(tls_);
+    if (tls_ && !finished_ && SSL_is_init_finished(tls_)) SSL_shutdown(tls_);
     SSL_free(tls_);
     ERR_clear_error();
     shutdown(socket_, SHUT_WR);
@@ -120,12 +151,17 @@ class Connection {
   bool IsUsable() const { return usable_; }
   int Socket() const { return socket_; }
 
+  // 1 when the handshake is over, 0 when the socket must be waited for, -1 when it failed.
+  int Handshake() {
+    const int result = SSL_do_handshake(tls_);
+    if (result == 1) return 1;
+    return static_cast<int>(Tls(result));
+  }
+
   // These return the bytes moved, 0 when the socket must be waited for, -1 when the connection is over.
   ssize_t Read(char* bytes, size_t size) {
     if (tls_) return Tls(SSL_read(tls_, bytes, static_cast<int>(size)));
-    const ssize_t count = recv(socket_, bytes, size, 0);
-    if (count > 0) return count;
-    return count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) ? 0 : -1;
+    return Raw(recv(socket_, bytes, size, 0));
   }
   ssize_t Write(const char* bytes, size_t size) {
     if (tls_) return Tls(SSL_write(tls_, bytes, static_cast<int>(size)));
@@ -134,10 +170,27 @@ class Connection {
     return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? 0 : -1;
   }
 
-  // What to wait for, after the last Read or Write returned 0.
+  // Says that nothing more will be written, and from then on reads the socket's bytes as they are.
+  void Finish() {
+    if (tls_ && SSL_is_init_finished(tls_)) SSL_shutdown(tls_);
+    ERR_clear_error();
+    finished_ = true;
+    shutdown(socket_, SHUT_WR);
+  }
+  ssize_t Discard(char* bytes, size_t size) {
+    const ssize_t count = Raw(recv(socket_, bytes, size, 0));
+    lingered_ += count > 0 ? static_cast<size_t>(count) : 0;
+    return lingered_ > kMostLingeringBytes ? -1 : count;
+  }
+
+  // What to wait for, after the last step, Read or Write returned 0.
   uint32_t Events() const {
-    if (phase == Phase::kReading) return tls_wants_write_ ? EPOLLIN | EPOLLOUT : EPOLLIN;
-    return tls_wants_read_ ? EPOLLIN : EPOLLOUT;
+    switch (phase) {
+      case Phase::kHandshaking: return tls_wants_write_ ? EPOLLOUT : EPOLLIN;
+      case Phase::kReading: return tls_wants_write_ ? EPOLLIN | EPOLLOUT : EPOLLIN;
+      case Phase::kAnswering: return tls_wants_read_ ? EPOLLIN : EPOLLOUT;
+      default: return EPOLLIN;
+    }
   }
 
   Phase phase = Phase::kReading;
@@ -146,8 +199,14 @@ class Connection {
   HttpRequest request;
   std::string answer;
   size_t sent = 0;
+  bool last_answer = false;
 
  private:
+  static ssize_t Raw(ssize_t count) {
+    if (count > 0) return count;
+    return count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) ? 0 : -1;
+  }
+
   ssize_t Tls(int result) {
     tls_wants_read_ = tls_wants_write_ = false;
     if (result > 0) return result;
@@ -162,7 +221,11 @@ class Connection {
   SSL* tls_ = nullptr;
   bool usable_ = true;
   bool tls_wants_read_ = false, tls_wants_write_ = false;
+  bool finished_ = false;
+  size_t lingered_ = 0;
 };
+
+unsigned Signers() { return std::clamp(std::thread::hardware_concurrency(), 1u, kMostSigners); }
 
 }  // namespace
 
@@ -186,6 +249,9 @@ struct HttpServer::State {
       epoll_ctl(epoll, EPOLL_CTL_ADD, file, &event);
     }
     for (int i = 0; i < kWorkers; ++i) workers.emplace_back([this] { Work(); });
+    if (tls) {
+      for (unsigned i = 0; i < Signers(); ++i) workers.emplace_back([this] { Sign(); });
+    }
     loop = std::thread([this] { Run(); });
   }
 
@@ -195,6 +261,7 @@ struct HttpServer::State {
       stopping = true;
     }
     work_waiting.notify_all();
+    signing_waiting.notify_all();
     Wake();
     if (loop.joinable()) loop.join();
     for (std::thread& worker : workers) worker.join();
@@ -211,12 +278,29 @@ struct HttpServer::State {
     while (true) {
       work_waiting.wait(lock, [this] { return stopping || !work.empty(); });
       if (stopping) return;
-      auto [id, body] = std::move(work.front());
+      auto [id, body, keep_alive] = std::move(work.front());
       work.pop_front();
       lock.unlock();
-      std::string response = HttpResponse(200, backend.Handle(body));
+      std::string response = HttpResponse(200, backend.Handle(body), keep_alive);
       lock.lock();
       done.emplace_back(id, std::move(response));
+      Wake();
+    }
+  }
+
+  // The signers' side: the steps of handshakes, which cost a signature or a key exchange each. Until it is handed
+  // back, a connection is neither watched nor swept, so the loop does not touch it.
+  void Sign() {
+    std::unique_lock lock(mutex);
+    while (true) {
+      signing_waiting.wait(lock, [this] { return stopping || !signing.empty(); });
+      if (stopping) return;
+      const auto [id, connection] = signing.front();
+      signing.pop_front();
+      lock.unlock();
+      const int result = connection->Handshake();
+      lock.lock();
+      signed_steps.emplace_back(id, result);
       Wake();
     }
   }
@@ -233,10 +317,16 @@ struct HttpServer::State {
         } else if (id == kWakeId) {
           uint64_t ignored = 0;
           [[maybe_unused]] const ssize_t read_bytes = read(wake, &ignored, sizeof ignored);
-          if (!TakeAnswers()) return;
+          if (!TakeFinished()) return;
         } else if (const auto found = connections.find(id); found != connections.end()) {
           Connection& connection = *found->second;
-          connection.phase == Connection::Phase::kReading ? Read(id, connection) : Write(id, connection);
+          switch (connection.phase) {
+            case Connection::Phase::kHandshaking: HandToSigners(id, connection); break;
+            case Connection::Phase::kReading: Read(id, connection); break;
+            case Connection::Phase::kAnswering: Write(id, connection); break;
+            case Connection::Phase::kLingering: Linger(id, connection); break;
+            default: break;
+          }
         }
       }
       Sweep();
@@ -260,23 +350,41 @@ struct HttpServer::State {
         connections.erase(id);
         continue;
       }
-      reading_order.push_back(id);
+      SetDeadline(id, *connection, Steady::now() + kTimeToSendRequest);
       Watch(id, *connection);
     }
   }
 
-  // Makes room for a newcomer at the cost of whoever has been sending a request the longest.
+  // Makes room for a newcomer at the cost of whoever has been sending a request, or waiting to, the longest.
   bool DropOldestReader() {
-    while (!reading_order.empty()) {
-      const uint64_t id = reading_order.front();
-      reading_order.pop_front();
-      const auto found = connections.find(id);
-      if (found != connections.end() && found->second->phase == Connection::Phase::kReading) {
-        connections.erase(found);
+    for (const auto& [deadline, id] : deadlines) {
+      const Connection::Phase phase = connections.at(id)->phase;
+      if (phase == Connection::Phase::kReading || phase == Connection::Phase::kHandshaking) {
+        Close(id);
         return true;
       }
     }
     return false;
+  }
+
+  void HandToSigners(uint64_t id, Connection& connection) {
+    connection.phase = Connection::Phase::kSigning;
+    Unwatch(connection);
+    deadlines.erase({connection.deadline, id});
+    {
+      const std::lock_guard lock(mutex);
+      signing.emplace_back(id, &connection);
+    }
+    signing_waiting.notify_one();
+  }
+
+  void Signed(uint64_t id, Connection& connection, int result) {
+    connection.phase = Connection::Phase::kHandshaking;
+    deadlines.emplace(connection.deadline, id);
+    if (result < 0) return Close(id);
+    if (result == 0) return Watch(id, connection);
+    connection.phase = Connection::Phase::kReading;
+    Read(id, connection);  // the request may have come with the end of the handshake
   }
 
   void Read(uint64_t id, Connection& connection) {
@@ -285,47 +393,62 @@ struct HttpServer::State {
       const ssize_t count = connection.Read(bytes, sizeof bytes);
       if (count < 0) return Close(id);
       if (count == 0) return Watch(id, connection);
-      switch (connection.request.Add({bytes, static_cast<size_t>(count)})) {
-        case HttpRequest::Verdict::kIncomplete: break;
-        case HttpRequest::Verdict::kTooLong: return Close(id);
-        case HttpRequest::Verdict::kRefused: return Answer(id, connection, HttpResponse(connection.request.status()));
-        case HttpRequest::Verdict::kComplete: return Hand(id, connection);
-      }
+      if (!Judge(id, connection, connection.request.Add({bytes, static_cast<size_t>(count)}))) return;
     }
+  }
+
+  // True while the request needs more bytes.
+  bool Judge(uint64_t id, Connection& connection, HttpRequest::Verdict verdict) {
+    switch (verdict) {
+      case HttpRequest::Verdict::kIncomplete: return true;
+      case HttpRequest::Verdict::kTooLong: Close(id); break;
+      case HttpRequest::Verdict::kRefused:
+        Answer(id, connection, HttpResponse(connection.request.status()), true);
+        break;
+      case HttpRequest::Verdict::kComplete: Hand(id, connection); break;
+    }
+    return false;
   }
 
   // While the backend works on it, the connection is not watched, so that a hang-up cannot wake the loop in vain.
   void Hand(uint64_t id, Connection& connection) {
     connection.phase = Connection::Phase::kServing;
     Unwatch(connection);
+    deadlines.erase({connection.deadline, id});
     {
       const std::lock_guard lock(mutex);
-      work.emplace_back(id, connection.request.body());
+      work.emplace_back(id, connection.request.body(), connection.request.keep_alive());
     }
     work_waiting.notify_one();
   }
 
   // False once the server stops.
-  bool TakeAnswers() {
+  bool TakeFinished() {
     std::vector<std::pair<uint64_t, std::string>> answers;
+    std::vector<std::pair<uint64_t, int>> steps;
     {
       const std::lock_guard lock(mutex);
       if (stopping) return false;
       answers.swap(done);
+      steps.swap(signed_steps);
+    }
+    for (const auto& [id, result] : steps) {
+      if (const auto found = connections.find(id); found != connections.end()) Signed(id, *found->second, result);
     }
     for (auto& [id, response] : answers) {
       if (const auto found = connections.find(id); found != connections.end()) {
-        Answer(id, *found->second, std::move(response));
+        Answer(id, *found->second, std::move(response), !found->second->request.keep_alive());
       }
     }
     return true;
   }
 
-  void Answer(uint64_t id, Connection& connection, std::string response) {
+  void Answer(uint64_t id, Connection& connection, std::string response, bool last) {
     connection.phase = Connection::Phase::kAnswering;
     connection.answer = std::move(response);
-    connection.deadline = Steady::now() + kTimeToTakeAnswer;
-    answering_order.push_back(id);
+    connection.sent = 0;
+    connection.last_answer = last;
+    SetDeadline(id, connection, Steady::now() + kTimeToTakeAnswer);
     Write(id, connection);
   }
 
@@ -337,7 +460,26 @@ struct HttpServer::State {
       if (count == 0) return Watch(id, connection);
       connection.sent += static_cast<size_t>(count);
     }
-    Close(id);
+    connection.answer = std::string();  // an idle connection keeps no buffer of the size of its last answer
+    if (connection.last_answer) {
+      connection.Finish();
+      connection.phase = Connection::Phase::kLingering;
+      SetDeadline(id, connection, Steady::now() + kTimeToLinger);
+      return Linger(id, connection);
+    }
+    // The next request, which may have come already.
+    connection.phase = Connection::Phase::kReading;
+    SetDeadline(id, connection, Steady::now() + kTimeToSendRequest);
+    if (Judge(id, connection, connection.request.Next())) Read(id, connection);
+  }
+
+  void Linger(uint64_t id, Connection& connection) {
+    char bytes[kReadChunk];
+    while (true) {
+      const ssize_t count = connection.Discard(bytes, sizeof bytes);
+      if (count < 0) return Close(id);
+      if (count == 0) return Watch(id, connection);
+    }
   }
 
   void Watch(uint64_t id, Connection& connection) {
@@ -351,22 +493,24 @@ struct HttpServer::State {
     if (std::exchange(connection.watched, false)) epoll_ctl(epoll, EPOLL_CTL_DEL, connection.Socket(), nullptr);
   }
 
-  void Close(uint64_t id) { connections.erase(id); }
+  void SetDeadline(uint64_t id, Connection& connection, Steady::time_point deadline) {
+    deadlines.erase({connection.deadline, id});
+    connection.deadline = deadline;
+    deadlines.emplace(deadline, id);
+  }
 
-  // Hangs up on those too slow to send their request or to take their answer. Both lists are in order of deadline.
+  void Close(uint64_t id) {
+    if (const auto found = connections.find(id); found != connections.end()) {
+      deadlines.erase({found->second->deadline, id});
+      connections.erase(found);
+    }
+  }
+
+  // Hangs up on those too slow to send a request or to take an answer, and ends those lingering. Those with the
+  // backend or the signers have no deadline while they are there.
   void Sweep() {
     const Steady::time_point now = Steady::now();
-    for (auto [order, phase] : {std::pair{&reading_order, Connection::Phase::kReading},
-                                std::pair{&answering_order, Connection::Phase::kAnswering}}) {
-      while (!order->empty()) {
-        const auto found = connections.find(order->front());
-        if (found != connections.end() && found->second->phase == phase) {
-          if (found->second->deadline > now) break;
-          connections.erase(found);
-        }
-        order->pop_front();
-      }
-    }
+    while (!deadlines.empty() && deadlines.begin()->first <= now) Close(deadlines.begin()->second);
   }
 
   Backend& backend;
@@ -377,13 +521,15 @@ struct HttpServer::State {
   std::vector<std::thread> workers;
 
   std::mutex mutex;
-  std::condition_variable work_waiting;
-  std::deque<std::pair<uint64_t, std::string>> work;
+  std::condition_variable work_waiting, signing_waiting;
+  std::deque<std::tuple<uint64_t, std::string, bool>> work;
   std::vector<std::pair<uint64_t, std::string>> done;
+  std::deque<std::pair<uint64_t, Connection*>> signing;
+  std::vector<std::pair<uint64_t, int>> signed_steps;
   bool stopping = false;
 
   std::unordered_map<uint64_t, std::unique_ptr<Connection>> connections;
-  std::deque<uint64_t> reading_order, answering_order;
+  std::set<std::pair<Steady::time_point, uint64_t>> deadlines;
   uint64_t next_id = kWakeId + 1;
 };
 

@@ -7,8 +7,9 @@ namespace lk::server {
 
 class Backend;
 
-// Serves a backend at POST /api, one request for each connection. One thread waits on every connection at once, and
-// a request takes a worker only once it has arrived whole, so that idle or slow connections hold up nobody else.
+// Serves a backend at POST /api, answering the requests of a connection one after another. One thread waits on every
+// connection at once, a request takes a worker only once it has arrived whole, and the steps of TLS handshakes run on
+// threads of their own, so that idle, slow or new connections hold up nobody else.
 class HttpServer {
  public:
   // With a certificate and its key (PEM files) it speaks HTTPS. Port 0 picks a free one. Throws when it cannot listen.

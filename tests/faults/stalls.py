@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Idle, slow and crowding connections must not hold up an honest player, over HTTP or HTTPS.
+"""Idle, slow, crowding and newly shaking connections must not hold up an honest player, over HTTP or HTTPS.
 Usage: stalls.py BUILD_FOLDER [IDLE_CONNECTIONS]"""
 
+import http.client
 import json
+import multiprocessing
 import resource
 import socket
 import ssl
@@ -11,7 +13,7 @@ import tempfile
 import threading
 import time
 from concurrent.futures import ThreadPoolExecutor
-from contextlib import ExitStack, suppress
+from contextlib import ExitStack, closing, suppress
 from pathlib import Path
 
 from hosted import make_certificate
@@ -21,40 +23,62 @@ SECONDS_MEASURED = 2.0
 SLOW_SHARE = 5  # one connection in this many trickles its header, a byte at a time
 CROWD, CROWD_SECONDS = 50, 3.0
 LONGEST_ANSWER = 1.0  # seconds; an answer on an idle machine takes some milliseconds
+BURST, BURST_PROCESSES, BURST_LONGEST_ANSWER = 500, 10, 0.1
+IDLE_LIMIT = 10  # seconds the server waits for the next request on a kept connection
 
 
-class Honest:
-    """One player who asks for the news as fast as the answers come, on a new connection each time."""
+class Player:
+    """Asks as the game does, on one kept connection, or on a new one for a request when asked to."""
 
-    def __init__(self, port, context):
-        self.port, self.context = port, context
-        self.session = self.ask({"operation": "login", "body": {"Kind": "custom", "Key": "honest player"}})["Session"]
+    def __init__(self, port, context, key="honest player", session=None):
+        self.port, self.context, self.connection = port, context, None
+        self.session = session or self.ask({"operation": "login", "body": {"Kind": "custom", "Key": key}})["Session"]
 
     def connect(self):
-        connection = socket.create_connection(("127.0.0.1", self.port), timeout=15)
-        return self.context.wrap_socket(connection, server_hostname="127.0.0.1") if self.context else connection
+        if self.context:
+            return http.client.HTTPSConnection("127.0.0.1", self.port, timeout=15, context=self.context)
+        return http.client.HTTPConnection("127.0.0.1", self.port, timeout=15)
 
-    def ask(self, request):
-        body = json.dumps(request).encode()
-        with self.connect() as connection:
-            connection.sendall(b"POST /api HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
-                               b"Content-Length: %d\r\n\r\n%s" % (len(body), body))
-            answer = b""
-            while chunk := connection.recv(65536):
-                answer += chunk
-        head, _, payload = answer.partition(b"\r\n\r\n")
-        require(head.startswith(b"HTTP/1.1 200"), f"the server answered {head[:80]!r}")
+    def ask(self, request, fresh=False):
+        if fresh:
+            with closing(self.connect()) as connection:
+                return self.answer(connection, request)
+        if not self.connection:
+            self.connection = self.connect()
+        return self.answer(self.connection, request)
+
+    @staticmethod
+    def answer(connection, request):
+        connection.request("POST", "/api", json.dumps(request), {"Content-Type": "application/json"})
+        answer = connection.getresponse()
+        payload = answer.read()
+        require(answer.status == 200, f"the server answered {answer.status} {payload[:80]!r}")
         return json.loads(payload)["data"]
 
-    def measure(self):
-        """The answers in SECONDS_MEASURED and the slowest of them."""
-        answers, slowest, began = 0, 0.0, time.monotonic()
-        while time.monotonic() - began < SECONDS_MEASURED:
+    def news(self):
+        news = self.ask({"operation": "getNews", "session": self.session, "body": {"Count": 1}})
+        require("News" in news, f"the news came without news: {news}")
+
+    def close(self):
+        if self.connection:
+            self.connection.close()
+
+    def measure(self, until):
+        """The seconds of each answer until the event is set."""
+        seconds = []
+        while not until.is_set():
             asked = time.monotonic()
-            news = self.ask({"operation": "getNews", "session": self.session, "body": {"Count": 1}})
-            require("News" in news, f"the news came without news: {news}")
-            answers, slowest = answers + 1, max(slowest, time.monotonic() - asked)
-        return answers, slowest
+            self.news()
+            seconds.append(time.monotonic() - asked)
+        return seconds
+
+    def measure_for(self, duration):
+        """The answers in so many seconds and the slowest of them."""
+        stop = threading.Event()
+        timer = threading.Timer(duration, stop.set)
+        timer.start()
+        seconds = self.measure(stop)
+        return len(seconds), max(seconds)
 
 
 def open_idlers(stack, port, count, context):
@@ -82,12 +106,12 @@ def open_idlers(stack, port, count, context):
     stack.callback(stop.set)
 
 
-def crowd_is_served(honest):
-    """Many players at once: none of them is turned away at the door."""
+def crowd_is_served(port, honest):
+    """Many players at once, each on a new connection for every request: none of them is turned away at the door."""
     def player(_):
         served, began = 0, time.monotonic()
         while time.monotonic() - began < CROWD_SECONDS:
-            honest.ask({"operation": "getNews", "session": honest.session, "body": {"Count": 1}})
+            honest.ask({"operation": "getNews", "session": honest.session, "body": {"Count": 1}}, fresh=True)
             served += 1
         return served
 
@@ -96,25 +120,92 @@ def crowd_is_served(honest):
     print(f"  {CROWD} players at once: {served} answers in {CROWD_SECONDS:g} s, none refused")
 
 
+def join_in_burst(port, certificate, session, count, opened, release):
+    """Opens connections at once that each ask for the news, and keeps them open until released; a process of its own."""
+    context = ssl.create_default_context(cafile=str(certificate))
+
+    def join(_):
+        player = Player(port, context, session=session)
+        player.news()
+        return player
+
+    with ThreadPoolExecutor(count) as pool:
+        players = list(pool.map(join, range(count)))
+    opened.put(len(players))
+    release.wait()
+    for player in players:
+        player.close()
+
+
+def burst_is_borne(port, honest, certificate):
+    """BURST TLS connections opened at once, each with a handshake of its own: the honest player, on its kept
+    connection, hardly notices them."""
+    session = Player(port, honest.context, "player of the burst").session
+    opened, release = multiprocessing.Queue(), multiprocessing.Event()
+    share = BURST // BURST_PROCESSES
+    joiners = [multiprocessing.Process(target=join_in_burst, args=(port, certificate, session, share, opened, release))
+               for _ in range(BURST_PROCESSES)]
+    stop = threading.Event()
+    with ThreadPoolExecutor(1) as pool:
+        measured = pool.submit(honest.measure, stop)
+        began = time.monotonic()
+        for joiner in joiners:
+            joiner.start()
+        joined = sum(opened.get(timeout=120) for _ in joiners)
+        took = time.monotonic() - began
+        stop.set()
+        seconds = sorted(measured.result())
+    release.set()
+    for joiner in joiners:
+        joiner.join()
+    slowest = seconds[int(len(seconds) * 0.99)]
+    print(f"  {joined} new TLS connections at once in {took:.2f} s; meanwhile the honest player's "
+          f"{len(seconds)} answers took {slowest * 1000:.0f} ms at the 99th percentile")
+    require(joined == BURST, f"only {joined} of {BURST} connections were served")
+    require(slowest < BURST_LONGEST_ANSWER, f"the honest player waited {slowest * 1000:.0f} ms during the burst")
+
+
+def idle_kept_is_dropped(port, context, dropped):
+    """A kept connection that sends nothing after its answer is hung up on, in the time a request has."""
+    player = Player(port, context, "idle player")
+    player.news()
+    answered = time.monotonic()
+    with suppress(OSError):
+        player.connection.sock.settimeout(IDLE_LIMIT + 5)
+        player.connection.sock.recv(1)
+    dropped.append(time.monotonic() - answered)
+    player.close()
+
+
 def check(build, folder, idle, secure):
-    options, context = (), None
+    options, context, certificate = (), None, None
     if secure:
         certificate, key = make_certificate(folder)
         options = ("--cert", certificate, "--key", key)
         context = ssl.create_default_context(cafile=str(certificate))
     kind = "HTTPS" if secure else "HTTP"
     with Server(build, folder / kind, *options) as server:
-        honest = Honest(server.port, context)
-        alone, alone_slowest = honest.measure()
+        dropped = []
+        idler = threading.Thread(target=idle_kept_is_dropped, args=(server.port, context, dropped))
+        idler.start()
+        honest = Player(server.port, context)
+        alone, alone_slowest = honest.measure_for(SECONDS_MEASURED)
         with ExitStack() as idlers:
             open_idlers(idlers, server.port, idle, context)
-            crowded, crowded_slowest = honest.measure()
+            crowded, crowded_slowest = honest.measure_for(SECONDS_MEASURED)
         print(f"{kind}: {alone} answers in {SECONDS_MEASURED:g} s alone (slowest {alone_slowest * 1000:.0f} ms), "
               f"{crowded} beside {idle} idle or slow connections (slowest {crowded_slowest * 1000:.0f} ms)")
         require(crowded_slowest < LONGEST_ANSWER, f"{kind}: an answer took {crowded_slowest:.1f} s beside the idlers")
         require(crowded * 3 > alone, f"{kind}: the idlers cut the answers from {alone} to {crowded}")
-        if not secure:
-            crowd_is_served(honest)
+        if secure:
+            burst_is_borne(server.port, honest, certificate)
+        else:
+            crowd_is_served(server.port, honest)
+        honest.close()
+        idler.join()
+        require(IDLE_LIMIT - 0.5 < dropped[0] < IDLE_LIMIT + 2,
+                f"{kind}: a kept connection idle after its answer was dropped after {dropped[0]:.1f} s")
+        print(f"  a kept connection left idle was dropped after {dropped[0]:.1f} s")
 
 
 def main(build, idle):

@@ -44,6 +44,13 @@ TEST(HttpRequestTest, RefusesWhatItCannotBound) {
       {"POST /api HTTP/1.1\r\n folded: line\r\n\r\n", 400},
       {"POST /api\r\n\r\n", 400},
       {"POST /api HTTP/2.0\r\n\r\n", 505},
+      // Judged at the end of the line, before the rest of the header.
+      {"POST /api\r\n", 400},
+      {"GET /api\r\n", 400},
+      {"POST /api HTTP/1.1\n", 400},
+      {"POST /api HTTP/1.1\r\nHost: a\n", 400},
+      {"\n", 400},
+      {"POST /other HTTP/1.1\r\n", 404},
       {"POST /api HTTP/1.1\r\nContent-Length: " + std::to_string(Backend::kMaxRequestBytes + 1) + "\r\n\r\n", 413},
   };
   for (const auto& [text, status] : cases) {
@@ -60,9 +67,46 @@ TEST(HttpRequestTest, HangsUpOnAnEndlessHeader) {
   EXPECT_EQ(header.Add("\r\n\r\n"), Verdict::kTooLong);
 }
 
-TEST(HttpRequestTest, AnswersCloseTheConnection) {
-  EXPECT_EQ(HttpResponse(200, "{}"),
-            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+TEST(HttpRequestTest, TakesRequestsOneAfterAnother) {
+  // The second arrives with the first, and the third in two pieces; a blank line between them is allowed.
+  const std::string bytes = Post(R"({"n":1})") + Post(R"({"n":2})") + "\r\n" + Post(R"({"n":3})");
+  const size_t third = bytes.size() - 5;
+  HttpRequest request;
+  EXPECT_EQ(request.Add(std::string_view(bytes).substr(0, third)), Verdict::kComplete);
+  EXPECT_EQ(request.body(), R"({"n":1})");
+  EXPECT_EQ(request.Next(), Verdict::kComplete);
+  EXPECT_EQ(request.body(), R"({"n":2})");
+  EXPECT_EQ(request.Next(), Verdict::kIncomplete);
+  EXPECT_EQ(request.Add(std::string_view(bytes).substr(third)), Verdict::kComplete);
+  EXPECT_EQ(request.body(), R"({"n":3})");
+  EXPECT_EQ(request.Next(), Verdict::kIncomplete);
+  // A malformed request after good ones is refused as the first would be.
+  EXPECT_EQ(request.Add("POST /api HTTP/1.1\n"), Verdict::kRefused);
+  EXPECT_EQ(request.status(), 400);
+}
+
+TEST(HttpRequestTest, KnowsWhetherTheClientKeepsTheConnection) {
+  const struct {
+    std::string text;
+    bool keep_alive;
+  } cases[] = {
+      {Post("{}"), true},
+      {Post("{}", "Connection: close\r\n"), false},
+      {Post("{}", "Connection: Upgrade, Close\r\n"), false},
+      {Post("{}").replace(10, 8, "HTTP/1.0"), false},
+      {Post("{}", "Connection: keep-alive\r\n").replace(10, 8, "HTTP/1.0"), true},
+  };
+  for (const auto& [text, keep_alive] : cases) {
+    HttpRequest request;
+    ASSERT_EQ(request.Add(text), Verdict::kComplete) << text;
+    EXPECT_EQ(request.keep_alive(), keep_alive) << text;
+  }
+}
+
+TEST(HttpRequestTest, AnswersSayWhetherTheConnectionStays) {
+  EXPECT_EQ(HttpResponse(200, "{}", true),
+            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2\r\nConnection: keep-alive\r\n\r\n"
+            "{}");
   EXPECT_EQ(HttpResponse(411), "HTTP/1.1 411 Length Required\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
 }
 

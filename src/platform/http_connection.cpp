@@ -1,0 +1,363 @@
+#include "platform/http_connection.h"
+
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <mutex>
+#include <regex>
+#include <stdexcept>
+#include <utility>
+#include <variant>
+
+#include "base/log.h"
+#include "base/strings.h"
+
+namespace lk {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+constexpr size_t kMostAnswerBytes = 64 * 1024 * 1024;
+constexpr size_t kReadChunk = 16 * 1024;
+
+struct Origin {
+  bool secure = false;
+  std::string host;  // without the brackets of an IPv6 address
+  std::string port;
+  std::string authority;  // as the Host header gives it
+};
+
+std::optional<Origin> ParseOrigin(const std::string& text) {
+  std::smatch parts;
+  if (!std::regex_match(text, parts, std::regex(R"((https?)://([\w.-]+|\[[\da-fA-F:]+\])(?::(\d{1,5}))?)"))) {
+    return std::nullopt;
+  }
+  Origin origin{.secure = parts[1] == "https", .host = parts[2], .port = parts[3]};
+  if (origin.port.empty()) origin.port = origin.secure ? "443" : "80";
+  if (std::stoi(origin.port) > UINT16_MAX) return std::nullopt;
+  origin.authority = origin.host + (parts[3].matched ? ":" + origin.port : "");
+  if (origin.host.front() == '[') origin.host = origin.host.substr(1, origin.host.size() - 2);
+  return origin;
+}
+
+bool IsAddress(const std::string& host) {
+  in6_addr ignored{};
+  return inet_pton(AF_INET, host.c_str(), &ignored) == 1 || inet_pton(AF_INET6, host.c_str(), &ignored) == 1;
+}
+
+// False when the deadline passed first.
+bool WaitFor(int socket, short events, Steady::time_point deadline) {
+  while (true) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Steady::now()).count();
+    if (left <= 0) return false;
+    pollfd watched{.fd = socket, .events = events};
+    const int ready = poll(&watched, 1, static_cast<int>(left));
+    if (ready > 0) return true;
+    if (ready < 0 && errno != EINTR) return false;
+  }
+}
+
+// What is known of an answer once its header is in.
+struct AnswerHead {
+  int status = 0;
+  std::optional<size_t> length;
+  bool keep_alive = true;
+  bool chunked = false;
+};
+
+std::optional<AnswerHead> ReadHead(std::string_view head) {
+  const std::vector<std::string> lines = Split(head, '\n');
+  const std::vector<std::string> start = Split(Trim(lines[0]), ' ');
+  if (start.size() < 2 || !start[0].starts_with("HTTP/1.")) return std::nullopt;
+  AnswerHead answer{.status = ParseInt(start[1]).value_or(0), .keep_alive = start[0] == "HTTP/1.1"};
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const size_t colon = lines[i].find(':');
+    if (colon == std::string::npos) continue;
+    const std::string name = ToLower(Trim(std::string_view(lines[i]).substr(0, colon)));
+    const std::string value = ToLower(Trim(std::string_view(lines[i]).substr(colon + 1)));
+    if (name == "content-length") {
+      const auto length = ParseInt64(value);
+      if (!length || *length < 0) return std::nullopt;
+      answer.length = static_cast<size_t>(*length);
+    } else if (name == "connection") {
+      if (value.find("close") != std::string::npos) answer.keep_alive = false;
+      if (value.find("keep-alive") != std::string::npos) answer.keep_alive = true;
+    } else if (name == "transfer-encoding") {
+      answer.chunked = true;
+    }
+  }
+  return answer;
+}
+
+}  // namespace
+
+struct HttpConnection::State {
+  Origin origin;
+  Limits limits;
+  SSL_CTX* tls = nullptr;
+  SSL_SESSION* session = nullptr;  // the last one the server offered, to resume
+  std::mutex mutex;
+
+  int socket = -1;
+  SSL* connection = nullptr;
+  Steady::time_point last_used;
+  int opened = 0, resumed = 0;
+
+  ~State() {
+    Drop();
+    SSL_SESSION_free(session);
+    SSL_CTX_free(tls);
+  }
+
+  static int KeepSession(SSL* connection, SSL_SESSION* offered) {
+    auto* state = static_cast<State*>(SSL_get_app_data(connection));
+    SSL_SESSION_free(std::exchange(state->session, offered));
+    return 1;  // ours now
+  }
+
+  void Drop() {
+    if (connection) {
+      // Said goodbye to, since a session ended without a word is not resumed.
+      if (SSL_is_init_finished(connection)) SSL_shutdown(connection);
+      SSL_free(connection);
+      connection = nullptr;
+    }
+    if (socket >= 0) close(std::exchange(socket, -1));
+    ERR_clear_error();
+  }
+
+  // Whether the kept connection may carry the next request: not idle too long, and not closed by the server, which
+  // a readable socket shows, as nothing is due from the server between answers but TLS session tickets.
+  bool KeptIsUsable() {
+    if (socket < 0) return false;
+    if (Steady::now() - last_used > limits.reuse) return false;
+    pollfd watched{.fd = socket, .events = POLLIN};
+    if (poll(&watched, 1, 0) == 0) return true;
+    if (watched.revents & (POLLERR | POLLHUP | POLLNVAL)) return false;
+    if (!connection) {
+      char byte = 0;
+      const ssize_t count = recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+      return count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    }
+    char byte = 0;
+    const int count = SSL_read(connection, &byte, 1);
+    const bool waiting = count <= 0 && SSL_get_error(connection, count) == SSL_ERROR_WANT_READ;
+    ERR_clear_error();
+    return waiting;
+  }
+
+  // Fails with a reason.
+  std::optional<std::string> Connect(Steady::time_point deadline) {
+    Drop();
+    addrinfo hints{.ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+    hints.ai_flags = AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(origin.host.c_str(), origin.port.c_str(), &hints, &found) != 0) return "unknown host";
+    const Steady::time_point connected_by = std::min(deadline, Steady::now() + limits.connect);
+    for (const addrinfo* address = found; address && socket < 0; address = address->ai_next) {
+      socket = ::socket(address->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+      if (socket < 0) continue;
+      int error = 0;
+      socklen_t size = sizeof error;
+      if ((connect(socket, address->ai_addr, address->ai_addrlen) != 0 && errno != EINPROGRESS) ||
+          !WaitFor(socket, POLLOUT, connected_by) || getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &size) != 0 ||
+          error != 0) {
+        close(std::exchange(socket, -1));
+      }
+    }
+    freeaddrinfo(found);
+    if (socket < 0) return "cannot connect";
+    const int yes = 1;
+    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    ++opened;
+    if (!tls) return std::nullopt;
+
+    connection = SSL_new(tls);
+    if (!connection || SSL_set_fd(connection, socket) != 1) return "cannot start TLS";
+    SSL_set_app_data(connection, this);
+    if (IsAddress(origin.host)) {
+      X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(connection), origin.host.c_str());
+    } else {
+      SSL_set_tlsext_host_name(connection, origin.host.c_str());
+      SSL_set1_host(connection, origin.host.c_str());
+    }
+    if (session) SSL_set_session(connection, session);
+    while (true) {
+      const int result = SSL_connect(connection);
+      if (result == 1) break;
+      const int error = SSL_get_error(connection, result);
+      if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE) {
+        const long verified = SSL_get_verify_result(connection);
+        return verified == X509_V_OK
+                   ? std::string("the TLS handshake failed")
+                   : std::string("the certificate is not trusted: ") + X509_verify_cert_error_string(verified);
+      }
+      if (!WaitFor(socket, error == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, connected_by)) return "timed out";
+    }
+    resumed += SSL_session_reused(connection) ? 1 : 0;
+    return std::nullopt;
+  }
+
+  // The bytes written, or -1 after none of them could be.
+  ssize_t Write(std::string_view bytes, Steady::time_point deadline) {
+    size_t written = 0;
+    while (written < bytes.size()) {
+      const std::string_view rest = bytes.substr(written);
+      if (connection) {
+        const int count = SSL_write(connection, rest.data(), static_cast<int>(rest.size()));
+        if (count > 0) {
+          written += static_cast<size_t>(count);
+          continue;
+        }
+        const int error = SSL_get_error(connection, count);
+        if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE) break;
+        if (!WaitFor(socket, error == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, deadline)) break;
+      } else {
+        const ssize_t count = send(socket, rest.data(), rest.size(), MSG_NOSIGNAL);
+        if (count >= 0) {
+          written += static_cast<size_t>(count);
+        } else if ((errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) || !WaitFor(socket, POLLOUT, deadline)) {
+          break;
+        }
+      }
+    }
+    return written == 0 && !bytes.empty() ? -1 : static_cast<ssize_t>(written);
+  }
+
+  // Some bytes, 0 at the end of the connection, -1 on a failure or when the deadline passed.
+  ssize_t Read(char* bytes, size_t size, Steady::time_point deadline) {
+    while (true) {
+      if (connection) {
+        const int count = SSL_read(connection, bytes, static_cast<int>(size));
+        if (count > 0) return count;
+        const int error = SSL_get_error(connection, count);
+        if (error == SSL_ERROR_ZERO_RETURN) return 0;
+        if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE) return -1;
+        if (!WaitFor(socket, error == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, deadline)) return -1;
+      } else {
+        const ssize_t count = recv(socket, bytes, size, 0);
+        if (count >= 0) return count;
+        if ((errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) || !WaitFor(socket, POLLIN, deadline)) {
+          return -1;
+        }
+      }
+    }
+  }
+
+  // The answer's status and body, or a reason.
+  std::variant<std::pair<int, std::string>, std::string> ReadAnswer(Steady::time_point deadline) {
+    std::string received;
+    char bytes[kReadChunk];
+    std::optional<AnswerHead> head;
+    size_t body_start = 0;
+    while (true) {
+      if (!head) {
+        if (const size_t end = received.find("\r\n\r\n"); end != std::string::npos) {
+          head = ReadHead(std::string_view(received).substr(0, end));
+          if (!head) return std::string("a malformed answer");
+          if (head->chunked) return std::string("an answer in chunks");
+          body_start = end + 4;
+        }
+      }
+      if (head && head->length && received.size() >= body_start + *head->length) {
+        if (!head->keep_alive || received.size() > body_start + *head->length) Drop();
+        return std::pair(head->status, received.substr(body_start, *head->length));
+      }
+      if (received.size() > kMostAnswerBytes) return std::string("an answer too large");
+      const ssize_t count = Read(bytes, sizeof bytes, deadline);
+      if (count < 0) return std::string(Steady::now() >= deadline ? "timed out" : "the connection failed");
+      if (count == 0) {
+        // Without a length, an answer ends with its connection.
+        Drop();
+        if (head && !head->length) return std::pair(head->status, received.substr(body_start));
+        return std::string("the server hung up");
+      }
+      received.append(bytes, static_cast<size_t>(count));
+    }
+  }
+
+  std::optional<std::string> Post(const std::string& body) {
+    const Steady::time_point deadline = Steady::now() + limits.exchange;
+    const std::string request = "POST /api HTTP/1.1\r\nHost: " + origin.authority +
+                                "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+                                "\r\n\r\n" + body;
+    bool kept = KeptIsUsable();
+    while (true) {
+      if (!kept) {
+        if (const auto failure = Connect(deadline)) return Fail(*failure);
+      }
+      const ssize_t written = Write(request, deadline);
+      if (written == static_cast<ssize_t>(request.size())) break;
+      // Nothing of it reached a kept connection that had gone in the meantime: it may go on a fresh one.
+      if (written < 0 && kept) {
+        kept = false;
+        continue;
+      }
+      return Fail(Steady::now() >= deadline ? "timed out" : "the connection failed while sending");
+    }
+    auto answer = ReadAnswer(deadline);
+    if (const auto* failure = std::get_if<std::string>(&answer)) return Fail(*failure);
+    last_used = Steady::now();
+    auto& [status, text] = std::get<std::pair<int, std::string>>(answer);
+    if (status == 200) return std::move(text);
+    Drop();
+    LogWarning("Http: status " + std::to_string(status));
+    return std::nullopt;
+  }
+
+  std::optional<std::string> Fail(const std::string& why) {
+    Drop();
+    LogWarning("Http: " + why);
+    return std::nullopt;
+  }
+};
+
+HttpConnection::HttpConnection(const std::string& origin, const std::string& authority_file, Limits limits)
+    : state_(std::make_unique<State>()) {
+  const auto parsed = ParseOrigin(origin);
+  if (!parsed) throw std::invalid_argument("The server address must look like https://host:port, not " + origin);
+  std::signal(SIGPIPE, SIG_IGN);  // A server that hangs up must not end the game.
+  state_->origin = *parsed;
+  state_->limits = limits;
+  if (!parsed->secure) return;
+  SSL_CTX* tls = state_->tls = SSL_CTX_new(TLS_client_method());
+  if (!tls || SSL_CTX_set_min_proto_version(tls, TLS1_2_VERSION) != 1) throw std::runtime_error("TLS cannot start.");
+  SSL_CTX_set_verify(tls, SSL_VERIFY_PEER, nullptr);
+  // The cheapest key exchange first, whatever the system's configuration prefers.
+  SSL_CTX_set1_groups_list(tls, "X25519:P-256:P-384");
+  const bool trusted = authority_file.empty()
+                           ? SSL_CTX_set_default_verify_paths(tls) == 1
+                           : SSL_CTX_load_verify_locations(tls, authority_file.c_str(), nullptr) == 1;
+  if (!trusted)
+    LogWarning("Http: cannot read the certificate authorities" +
+               (authority_file.empty() ? "" : " in " + authority_file));
+  ERR_clear_error();
+  SSL_CTX_set_session_cache_mode(tls, SSL_SESS_CACHE_CLIENT | SSL_SESS_CACHE_NO_INTERNAL_STORE);
+  SSL_CTX_sess_set_new_cb(tls, &State::KeepSession);
+}
+
+HttpConnection::HttpConnection(const std::string& origin, const std::string& authority_file)
+    : HttpConnection(origin, authority_file, Limits{}) {}
+
+HttpConnection::~HttpConnection() = default;
+
+std::optional<std::string> HttpConnection::Post(const std::string& body) {
+  const std::lock_guard lock(state_->mutex);
+  return state_->Post(body);
+}
+
+int HttpConnection::ConnectionsOpened() const { return state_->opened; }
+int HttpConnection::SessionsResumed() const { return state_->resumed; }
+
+}  // namespace lk

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace lk {
+
+// The game's one connection to its server, over which it posts its requests one after another. A connection that is
+// gone is opened again, resuming the TLS session of the one before, so that only the first costs a full handshake.
+//
+// A request is sent at most once: on a fresh connection when the kept one was found closed before anything of it was
+// written, and never again once it was, since the server may have carried it out before hanging up.
+class HttpConnection {
+ public:
+  struct Limits {
+    std::chrono::milliseconds connect{4000};
+    // For the whole of one request, from before it is sent to the end of its answer, reconnecting included.
+    std::chrono::milliseconds exchange{8000};
+    // A connection idle for longer is not used again, well before the server would drop it as idle.
+    std::chrono::milliseconds reuse{5000};
+  };
+
+  // `origin` is "http://host:port" or "https://host:port", the port optional. The certificate is checked against the
+  // system's authorities, or only against those in `authority_file`. Throws std::invalid_argument on a bad origin.
+  HttpConnection(const std::string& origin, const std::string& authority_file, Limits limits);
+  explicit HttpConnection(const std::string& origin, const std::string& authority_file = "");
+  ~HttpConnection();
+  HttpConnection(const HttpConnection&) = delete;
+  HttpConnection& operator=(const HttpConnection&) = delete;
+
+  // The body of an answer of status 200, else nothing, with the reason logged.
+  std::optional<std::string> Post(const std::string& body);
+
+  int ConnectionsOpened() const;
+  int SessionsResumed() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace lk

@@ -1,0 +1,275 @@
+#include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <openssl/ssl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <future>
+#include <thread>
+
+#include "base/json.h"
+#include "platform/http_connection.h"
+
+extern char** environ;
+
+namespace lk {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+constexpr int kBurst = 500;
+constexpr int kHandshakers = 192, kHandshakingProcesses = 12;
+constexpr std::chrono::seconds kHandshakingTime{3};
+
+// The server program beside this one, or the one LANTERN_SERVER_PROGRAM names, so that two builds can be compared.
+std::string ServerProgram() {
+  if (const char* named = std::getenv("LANTERN_SERVER_PROGRAM")) return named;
+  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "lanternkeeps-server").string();
+}
+
+// A world served by the real program on the loopback address, over HTTPS with a key of the given kind ("rsa:2048",
+// "ec") or over HTTP.
+class HostedWorld {
+ public:
+  explicit HostedWorld(const std::string& key_kind) {
+    char folder[] = "/tmp/hosting-benchmark-XXXXXX";
+    if (!mkdtemp(folder)) return;
+    folder_ = folder;
+    std::vector<std::string> arguments{ServerProgram(), "--listen", "127.0.0.1:0", "--data-dir", folder_ + "/world"};
+    if (!key_kind.empty()) {
+      certificate_ = folder_ + "/certificate.pem";
+      const std::string key = folder_ + "/key.pem";
+      const std::string options = key_kind == "ec" ? "ec -pkeyopt ec_paramgen_curve:P-256" : key_kind;
+      const std::string make = "openssl req -x509 -newkey " + options + " -nodes -subj /CN=127.0.0.1 -addext " +
+                               "subjectAltName=IP:127.0.0.1 -out " + certificate_ + " -keyout " + key + " 2>/dev/null";
+      if (std::system(make.c_str()) != 0) return;
+      arguments.insert(arguments.end(), {"--cert", certificate_, "--key", key});
+    }
+    int output[2];
+    if (pipe(output) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const bool spawned = posix_spawn(&server_, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    if (!spawned) server_ = 0;
+    // "Serving FOLDER at URL"
+    FILE* said = fdopen(output[0], "r");
+    char line[1024] = {};
+    if (spawned && fgets(line, sizeof line, said)) {
+      const std::string text(line);
+      if (const size_t at = text.rfind(" at "); at != std::string::npos)
+        url_ = text.substr(at + 4, text.size() - at - 5);
+    }
+    fclose(said);
+  }
+  ~HostedWorld() {
+    if (server_ > 0) {
+      kill(server_, SIGTERM);
+      waitpid(server_, nullptr, 0);
+    }
+    if (!folder_.empty()) std::filesystem::remove_all(folder_);
+  }
+
+  bool IsServing() const { return !url_.empty(); }
+  const std::string& Url() const { return url_; }
+  const std::string& Certificate() const { return certificate_; }
+
+ private:
+  std::string folder_, certificate_, url_;
+  pid_t server_ = 0;
+};
+
+// A player who asks for the news on one kept connection.
+class Reader {
+ public:
+  explicit Reader(const HostedWorld& world, const std::string& session = "")
+      : connection_(world.Url(), world.Certificate()), session_(session) {
+    if (session_.empty()) {
+      const auto answer = Ask(R"({"operation":"login","body":{"Kind":"custom","Key":"reader"}})");
+      if (answer) session_ = Json::ParseOrThrow(*answer)["data"]["Session"].AsString();
+    }
+  }
+
+  std::optional<std::string> Ask(const std::string& request) { return connection_.Post(request); }
+  bool ReadNews() {
+    return Ask(Json{{"operation", "getNews"}, {"session", session_}, {"body", Json{{"Count", 1}}}}.Dump()).has_value();
+  }
+  const std::string& Session() const { return session_; }
+
+ private:
+  HttpConnection connection_;
+  std::string session_;
+};
+
+double Percentile(std::vector<double> seconds, int percent) {
+  std::sort(seconds.begin(), seconds.end());
+  return seconds[seconds.size() * percent / 100] * 1000;
+}
+
+const char* KeyKind(int64_t kind) { return kind == 0 ? "" : kind == 1 ? "rsa:2048" : "ec"; }
+
+// An honest player's request on a kept connection: 0 over HTTP, 1 over HTTPS.
+void HostedRequest(benchmark::State& state) {
+  const HostedWorld world(KeyKind(state.range(0)));
+  if (!world.IsServing()) return state.SkipWithError("the server did not start");
+  Reader reader(world);
+  std::vector<double> seconds;
+  for (auto _ : state) {
+    const auto asked = Stopwatch::now();
+    if (!reader.ReadNews()) return state.SkipWithError("a request failed");
+    state.SetIterationTime(seconds.emplace_back(std::chrono::duration<double>(Stopwatch::now() - asked).count()));
+  }
+  state.counters["median_ms"] = Percentile(seconds, 50);
+  state.counters["p99_ms"] = Percentile(seconds, 99);
+}
+BENCHMARK(HostedRequest)->Arg(0)->Arg(1)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Opens connections to the port with full handshakes for kHandshakingTime, from threads of this process, and writes
+// how many it made and how many failed to `said`. Clients in one process share OpenSSL's locks, so that one process
+// alone could not load the server.
+[[noreturn]] void Handshake(int port, int threads, int said) {
+  SSL_CTX* tls = SSL_CTX_new(TLS_client_method());
+  SSL_CTX_set_session_cache_mode(tls, SSL_SESS_CACHE_OFF);
+  SSL_CTX_set1_groups_list(tls, "X25519:P-256");  // as the game's own connection
+  std::atomic<int64_t> shaken = 0, failed = 0;
+  const auto began = Stopwatch::now();
+  std::vector<std::thread> clients;
+  for (int i = 0; i < threads; ++i) {
+    clients.emplace_back([&] {
+      while (Stopwatch::now() - began < kHandshakingTime) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int yes = 1;
+        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(uint16_t(port)), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        SSL* connection = SSL_new(tls);
+        const bool done = connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                          SSL_set_fd(connection, socket) == 1 && SSL_connect(connection) == 1;
+        ++(done ? shaken : failed);
+        SSL_free(connection);
+        close(socket);
+      }
+    });
+  }
+  for (std::thread& client : clients) client.join();
+  const int64_t counts[] = {shaken, failed};
+  [[maybe_unused]] const ssize_t written = write(said, counts, sizeof counts);
+  _exit(0);
+}
+
+// Full handshakes a second, each on a new connection without a session to resume, from many clients at once:
+// 1 with an RSA-2048 key, 2 with an ECDSA P-256 key.
+void LongFreshHandshakes(benchmark::State& state) {
+  const HostedWorld world(KeyKind(state.range(0)));
+  if (!world.IsServing()) return state.SkipWithError("the server did not start");
+  const int port = std::stoi(world.Url().substr(world.Url().rfind(':') + 1));
+  int64_t shaken = 0, failed = 0;
+  for (auto _ : state) {
+    const auto began = Stopwatch::now();
+    std::vector<std::pair<pid_t, int>> processes;
+    for (int i = 0; i < kHandshakingProcesses; ++i) {
+      int said[2];
+      if (pipe(said) != 0) return state.SkipWithError("no pipes");
+      const pid_t process = fork();
+      if (process == 0) Handshake(port, kHandshakers / kHandshakingProcesses, said[1]);
+      close(said[1]);
+      processes.emplace_back(process, said[0]);
+    }
+    for (const auto& [process, said] : processes) {
+      int64_t counts[2] = {};
+      if (read(said, counts, sizeof counts) == sizeof counts) {
+        shaken += counts[0];
+        failed += counts[1];
+      }
+      close(said);
+      waitpid(process, nullptr, 0);
+    }
+    state.SetIterationTime(std::chrono::duration<double>(Stopwatch::now() - began).count());
+  }
+  state.counters["handshakes_per_s"] = double(shaken) / std::chrono::duration<double>(kHandshakingTime).count();
+  state.counters["failed"] = double(failed);
+}
+BENCHMARK(LongFreshHandshakes)->Arg(1)->Arg(2)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// kBurst players in a process of their own, as they would be on other machines: each thread connects once `go` has
+// a byte, asks once and stays connected until `release` has one. Writes how many were answered to `said`.
+[[noreturn]] void Burst(const HostedWorld& world, const std::string& session, int go, int release, int said) {
+  std::vector<std::unique_ptr<HttpConnection>> connections;
+  for (int i = 0; i < kBurst; ++i)
+    connections.push_back(std::make_unique<HttpConnection>(world.Url(), world.Certificate()));
+  const std::string request = Json{{"operation", "getNews"}, {"session", session}, {"body", Json{{"Count", 1}}}}.Dump();
+  char byte = 0;
+  [[maybe_unused]] ssize_t moved = read(go, &byte, 1);
+  std::atomic<int> served = 0;
+  std::vector<std::thread> players;
+  for (auto& connection : connections) {
+    players.emplace_back([&, connection = connection.get()] { served += connection->Post(request) ? 1 : 0; });
+  }
+  for (std::thread& player : players) player.join();
+  const int count = served;
+  moved = write(said, &count, sizeof count);
+  moved = read(release, &byte, 1);
+  _exit(0);
+}
+
+// An honest player's requests while kBurst players connect at once, each asking once and staying: 0 over HTTP, 1 over
+// HTTPS with an RSA-2048 key, every newcomer with a handshake of its own.
+void LongBurst(benchmark::State& state) {
+  const HostedWorld world(KeyKind(state.range(0)));
+  if (!world.IsServing()) return state.SkipWithError("the server did not start");
+  Reader honest(world);
+  std::vector<double> seconds;
+  double burst_seconds = 0;
+  int answered = 0;
+  for (auto _ : state) {
+    int go[2], release[2], said[2];
+    if (pipe(go) != 0 || pipe(release) != 0 || pipe(said) != 0) return state.SkipWithError("no pipes");
+    // Before any thread of this process starts, since only the forking one goes on in the child.
+    const pid_t burst = fork();
+    if (burst == 0) Burst(world, honest.Session(), go[0], release[0], said[1]);
+    std::atomic<bool> counting = false, over = false;
+    auto measured = std::async(std::launch::async, [&] {
+      while (!over) {
+        const bool counted = counting;
+        const auto asked = Stopwatch::now();
+        honest.ReadNews();
+        if (counted) seconds.push_back(std::chrono::duration<double>(Stopwatch::now() - asked).count());
+      }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // for the burst's connections to be made ready
+    counting = true;
+    const auto began = Stopwatch::now();
+    ssize_t moved = write(go[1], "g", 1);
+    moved = read(said[0], &answered, sizeof answered);
+    burst_seconds = std::chrono::duration<double>(Stopwatch::now() - began).count();
+    over = true;
+    measured.wait();
+    moved = write(release[1], "r", 1);
+    waitpid(burst, nullptr, 0);
+    for (const int file : {go[0], go[1], release[0], release[1], said[0], said[1]}) close(file);
+    if (moved < 0) return state.SkipWithError("the burst did not answer");
+    state.SetIterationTime(burst_seconds);
+  }
+  if (answered < kBurst || seconds.empty()) return state.SkipWithError("some of the burst were not answered");
+  state.counters["p99_ms"] = Percentile(seconds, 99);
+  state.counters["worst_ms"] = *std::max_element(seconds.begin(), seconds.end()) * 1000;
+  state.counters["burst_s"] = burst_seconds;
+}
+BENCHMARK(LongBurst)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace lk

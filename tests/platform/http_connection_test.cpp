@@ -1,0 +1,167 @@
+#include "platform/http_connection.h"
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+#include "server/backend.h"
+#include "server/http_server.h"
+
+namespace lk {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A server on the loopback address that does with each connection what a test tells it, and counts the requests.
+class ScriptedServer {
+ public:
+  // Given the connection's number from 0, its socket, and a way to read one request from it.
+  using Behaviour = std::function<void(int number, int socket, const std::function<bool()>& read_request)>;
+
+  explicit ScriptedServer(Behaviour behaviour) : listener_(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    EXPECT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), size), 0);
+    EXPECT_EQ(listen(listener_, 8), 0);
+    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+    url_ = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    thread_ = std::thread([this, behaviour = std::move(behaviour)] {
+      for (int number = 0; !stopping_; ++number) {
+        pollfd waiting{.fd = listener_, .events = POLLIN};
+        while (!stopping_ && poll(&waiting, 1, 20) == 0) {
+        }
+        if (stopping_) return;
+        const int connection = accept(listener_, nullptr, nullptr);
+        ++connections_;
+        behaviour(number, connection, [this, connection] { return ReadRequest(connection); });
+        close(connection);
+      }
+    });
+  }
+  ~ScriptedServer() {
+    stopping_ = true;
+    thread_.join();
+    close(listener_);
+  }
+
+  const std::string& Url() const { return url_; }
+  int Connections() const { return connections_; }
+  int Requests() const { return requests_; }
+
+  static void Answer(int socket, std::string_view body, bool keep_alive = true) {
+    const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
+                               (keep_alive ? "\r\n\r\n" : "\r\nConnection: close\r\n\r\n") + std::string(body);
+    send(socket, answer.data(), answer.size(), MSG_NOSIGNAL);
+  }
+
+ private:
+  bool ReadRequest(int socket) {
+    std::string received;
+    char bytes[4096];
+    while (true) {
+      const size_t end = received.find("\r\n\r\n");
+      if (end != std::string::npos) {
+        const size_t length = std::stoul(received.substr(received.find("Content-Length: ") + 16));
+        if (received.size() >= end + 4 + length) break;
+      }
+      const ssize_t count = recv(socket, bytes, sizeof bytes, 0);
+      if (count <= 0) return false;
+      received.append(bytes, size_t(count));
+    }
+    ++requests_;
+    return true;
+  }
+
+  int listener_;
+  std::string url_;
+  std::atomic<bool> stopping_ = false;
+  std::atomic<int> connections_ = 0, requests_ = 0;
+  std::thread thread_;
+};
+
+constexpr HttpConnection::Limits kQuick{.connect = 2000ms, .exchange = 500ms};
+
+TEST(HttpConnectionTest, KeepsItsConnectionWhileTheServerDoes) {
+  ScriptedServer server([](int, int socket, const auto& read_request) {
+    while (read_request()) ScriptedServer::Answer(socket, "{}");
+  });
+  HttpConnection connection(server.Url(), "", kQuick);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(connection.Post("{}"), "{}");
+  EXPECT_EQ(server.Connections(), 1);
+  EXPECT_EQ(server.Requests(), 3);
+}
+
+TEST(HttpConnectionTest, SendsOnAFreshConnectionWhenTheKeptOneWasClosedBeforeSending) {
+  // The server ends each connection after one answer, politely or with a reset, and while keeping it would be allowed.
+  for (const bool reset : {false, true}) {
+    ScriptedServer server([reset](int, int socket, const auto& read_request) {
+      if (!read_request()) return;
+      ScriptedServer::Answer(socket, "{}");
+      const linger abrupt{.l_onoff = 1, .l_linger = 0};
+      if (reset) setsockopt(socket, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+    });
+    HttpConnection connection(server.Url(), "", kQuick);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(connection.Post("{}"), "{}") << reset;
+      std::this_thread::sleep_for(50ms);  // for the end of the connection to arrive
+    }
+    EXPECT_EQ(server.Connections(), 3) << reset;
+    EXPECT_EQ(server.Requests(), 3) << reset;
+  }
+}
+
+TEST(HttpConnectionTest, NeverSendsARequestTwiceOnceTheServerMayHaveIt) {
+  // It reads the second request whole, then hangs up on it or says nothing.
+  for (const bool silent : {false, true}) {
+    ScriptedServer server([silent](int number, int socket, const auto& read_request) {
+      if (number == 0 && read_request()) ScriptedServer::Answer(socket, "{}");
+      if (!read_request()) return;
+      if (silent) std::this_thread::sleep_for(kQuick.exchange + 200ms);
+    });
+    HttpConnection connection(server.Url(), "", kQuick);
+    ASSERT_EQ(connection.Post("{}"), "{}");
+    const auto sent = std::chrono::steady_clock::now();
+    EXPECT_EQ(connection.Post("{}"), std::nullopt) << silent;
+    EXPECT_LT(std::chrono::steady_clock::now() - sent, kQuick.exchange + 100ms) << silent;
+    std::this_thread::sleep_for(100ms);  // for a resend to arrive, were there one
+    EXPECT_EQ(server.Requests(), 2) << silent;
+    EXPECT_EQ(server.Connections(), 1) << silent;
+  }
+}
+
+TEST(HttpConnectionTest, ResumesItsTlsSessionOnANewConnection) {
+  const std::string stem = testing::TempDir() + "http_connection_test_" + std::to_string(getpid());
+  const std::string certificate = stem + ".crt", key = stem + ".key";
+  const std::string make =
+      "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test "
+      "-addext subjectAltName=IP:127.0.0.1 -out " +
+      certificate + " -keyout " + key + " 2>/dev/null";
+  ASSERT_EQ(std::system(make.c_str()), 0);
+  server::Backend backend{{.populate = false}};
+  const server::HttpServer server(backend, "127.0.0.1", 0, certificate, key);
+  const std::string request = R"({"operation":"none"})";
+
+  HttpConnection kept(server.Url(), certificate);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(kept.Post(request));
+  EXPECT_EQ(kept.ConnectionsOpened(), 1);
+
+  // Never reused, so every request opens a connection, and all but the first resume.
+  HttpConnection fresh(server.Url(), certificate, {.reuse = 0ms});
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(fresh.Post(request));
+    std::this_thread::sleep_for(2ms);
+  }
+  EXPECT_EQ(fresh.ConnectionsOpened(), 3);
+  EXPECT_EQ(fresh.SessionsResumed(), 2);
+  std::remove(certificate.c_str());
+  std::remove(key.c_str());
+}
+
+}  // namespace
+}  // namespace lk
