@@ -429,6 +429,18 @@ TEST_F(ModeScreensTest, OnlyTheMasterHasAnApplicantDot) {
   }
 }
 
+TEST_F(ModeScreensTest, AGuildWithoutANoticeSaysNothingIsPostedAndAPostedOneStandsAsWritten) {
+  UIPopupGuild& guild = OpenMyGuild();
+  GuildHomeTab& home = *FindObject<GuildHomeTab>();
+  const std::pair<std::string, std::string> kCases[] = {{"", UiText("guild_no_notice")},
+                                                        {"Raid at nine", "Raid at nine"}};
+  for (const auto& [notice, shown] : kCases) {
+    Gateway().Guild.Notice = notice;
+    home.RefreshMyGuildInfo();
+    EXPECT_EQ(TextIn(guild, "noticeText"), shown) << notice;
+  }
+}
+
 TEST_F(ModeScreensTest, TheChampionArenaWaitsForTheBackendAndTheFortiethLevel) {
   const struct {
     bool isOpen;

@@ -61,6 +61,7 @@ void GuildHomeTab::RefreshMyGuildInfo() {
   myGuildNameText->SetText(guild.GuildName);
   myGuildIdText->SetText(Format("(ID: {0})", guild.GuildId));
   myGuildRankText->SetText(GuildCardRankText(guild.Position, guild.Score));
+  // A guild that has posted nothing says so, rather than leaving a blank board that looks as if it failed to load.
   noticeText->SetText(guild.Notice.empty() ? UiText("guild_no_notice") : guild.Notice);
 
   const bool isMaxLevel = guild.GuildLevel >= Gateway().Setting.GuildMaxLevel;
