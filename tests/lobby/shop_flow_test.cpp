@@ -246,6 +246,16 @@ TEST_F(ShopFlowTest, AStepAfterAPurchaseThatFailsSaysSo) {
   }
 }
 
+// The bonus of a first gem purchase equals the package, and the cache counts both before any reload has come.
+TEST_F(ShopFlowTest, AFirstGemPurchaseCountsThePackageAndItsBonusBeforeTheReload) {
+  EnterLobby();
+  const int gems = Gateway().Inventory.Gem;
+  transport->FailNext("getInventory", Fault::Network);
+  Buy();
+  ASSERT_EQ(GemsGained(), 200);
+  EXPECT_EQ(Gateway().Inventory.Gem, gems + 200);
+}
+
 TEST_F(ShopFlowTest, ThePurchaseTokenFallsUnlessTheBackendRefuses) {
   LogIn(Stage::Mid);
   for (const auto& [fault, left] : {std::pair{Fault::Error, 1}, {Fault::Network, -1}, {Fault::Empty, -1}}) {
