@@ -100,6 +100,31 @@ TEST_F(ModeFlowsTest, TheIngredientChoiceTotalsItsEntriesAndTakesOffNoMoreThanWa
   EXPECT_EQ(choice(), "= 0");
 }
 
+TEST_F(ModeFlowsTest, ARefusedExpeditionClosesItsChoicesSaysWhyAndKeepsTheIngredients) {
+  const std::pair<Json, std::string> cases[] = {
+      {{{"error", true}, {"reasonOfError", "exceeded_daily_limit"}}, "message_dungeon_start_fail_exceeded_daily_limit"},
+      {{{"error", true}, {"reasonOfError", "trade_over_limit"}}, "message_trade_over_limit"},
+      {{{"error", true}}, "message_etc"}};
+  for (const auto& [answer, key] : cases) {
+    Lobby().ShowIngredientInventoryPopup("trade_01", 1, 1, 30, 2, 1);
+    Lobby().AddIngredientForTrade("ingredient_01_02", 2);
+    Lobby().uiPopupIngredient->OnConfirmButtonClicked();
+    Run(1);
+    ASSERT_TRUE(Lobby().uiPopupDeploy->IsOpen());
+    AnswerNext("startTrade", answer);
+    Lobby().TradeStart(1, 1);
+    Run(1);
+    EXPECT_FALSE(Lobby().uiPopupIngredient->IsOpen()) << key;
+    EXPECT_FALSE(Lobby().uiPopupDeploy->IsOpen()) << key;
+    EXPECT_FALSE(IsCovered()) << key;
+    EXPECT_EQ(Gateway().TotalSelectedIngredientCount, 2) << key;
+    const UIPopupAlert* alert = FindObject<UIPopupAlert>();
+    ASSERT_TRUE(alert) << key;
+    EXPECT_EQ(TextIn(*alert, "contentText"), UiText(key));
+    ClosePopups();
+  }
+}
+
 TEST_F(ModeFlowsTest, OnlyAClearEarnsTheAchievement) {
   SocialPlatformManager::Instance()->LoginSocialService({}, {});
   Run(1);
