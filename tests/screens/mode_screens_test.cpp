@@ -526,6 +526,22 @@ TEST_F(ModeScreensTest, ANoticeHoldsOneToAHundredUnitsOfText) {
   }
 }
 
+TEST_F(ModeScreensTest, AMessageIsAgedFromTheLastRefreshAndNamedWithoutItsTail) {
+  constexpr int kNow = 1'000'000;
+  Gateway().Guild.CurrentServerTimeStamp = kNow;
+  const std::pair<int, std::string> kCases[] = {
+      {59 * 60, UiText("raid_time_recent")},     {60 * 60, UiText("raid_time_hours", 1)},
+      {86399, UiText("raid_time_hours", 23)},    {86400, UiText("raid_time_days", 1)},
+      {-2 * 3600, UiText("raid_time_hours", 2)},
+  };
+  for (const auto& [age, text] : kCases) {
+    auto& row = Lobby().uiPopupGuild->Add<ListItemGuildMessage>("ListItemGuildMessage");
+    row.UpdateEntity(kNow - age, "Wren1a2b", "Hello", false);
+    EXPECT_EQ(TextIn(row, "timeText"), text) << age;
+    EXPECT_EQ(TextIn(row, "nameText"), "Wren") << age;
+  }
+}
+
 TEST_F(ModeScreensTest, AMembersLastVisitIsCountedFromThePlayersOwn) {
   constexpr int kNow = 500000;
   const std::string me = Gateway().User.PlayerId;
