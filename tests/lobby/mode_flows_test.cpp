@@ -125,6 +125,45 @@ TEST_F(ModeFlowsTest, ARefusedExpeditionClosesItsChoicesSaysWhyAndKeepsTheIngred
   }
 }
 
+// The picker lists the owned goods of the region's tier, and each plus stops at what is owned and at the region's most.
+TEST_F(ModeFlowsTest, ThePickerStopsAtWhatIsOwnedAndAtTheMost) {
+  Gateway().Inventory.OwnedIngredientInfo.IngredientList = {{"ingredient_01_01", 50},
+                                                            {"ingredient_02_01", 3},
+                                                            {"ingredient_03_01", 9},
+                                                            {"ingredient_04_02", 9},
+                                                            {"ingredient_05_01", 0}};
+  Lobby().ShowIngredientInventoryPopup("trade_03", 1, 1, 5, 3, 1);
+  Run(0.5f);
+  UIPopupIngredient& picker = *Lobby().uiPopupIngredient;
+  const auto rows = picker.Find("ingredientListParentTransform")->Children<ListItemIngredientPickUp>();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_FALSE(picker.Find("noIngredientText"));
+  ListItemIngredientPickUp &few = *rows[0], &many = *rows[1];
+  ASSERT_EQ(TextIn(few, "nameText"), EntityText("ingredient_02_01"));
+  ASSERT_EQ(TextIn(many, "nameText"), EntityText("ingredient_03_01"));
+  const auto plus = [](ListItemIngredientPickUp& row) { return row.Find("plusButton")->As<Button>()->interactable; };
+
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(plus(few)) << i;
+    few.OnPlusButtonClicked();
+  }
+  EXPECT_EQ(TextIn(few, "onwedCountText"), "0");
+  EXPECT_FALSE(plus(few));
+  many.OnPlusButtonClicked();
+  many.OnPlusButtonClicked();
+  EXPECT_FALSE(plus(many)) << "the most is reached";
+  EXPECT_EQ(TextIn(picker, "ingredientCountText"), "5 / 5");
+  EXPECT_EQ(TextIn(picker, "tradeTokenRewardText"), UiText("trade_token_reward", 15));
+  many.OnMinusButtonClicked();
+  EXPECT_TRUE(plus(many));
+  EXPECT_FALSE(plus(few));
+
+  Lobby().ShowIngredientInventoryPopup("trade_03", 1, 3, 5, 3, 1);
+  Run(0.5f);
+  EXPECT_TRUE(picker.Find("ingredientListParentTransform")->Children<ListItemIngredientPickUp>().empty());
+  EXPECT_TRUE(picker.Find("noIngredientText"));
+}
+
 TEST_F(ModeFlowsTest, OnlyAClearEarnsTheAchievement) {
   SocialPlatformManager::Instance()->LoginSocialService({}, {});
   Run(1);
