@@ -62,6 +62,8 @@ def all_checks(build, long):
                         {"GTEST_TOTAL_SHARDS": str(SHARDS), "GTEST_SHARD_INDEX": str(shard)})
     sources = sorted(path for folder in ("src", "tests") for path in Path(folder).rglob("*") if path.suffix in (".h", ".cpp"))
     yield Check("format", ["clang-format", "--dry-run", "--Werror", *sources])
+    yield Check("layers", [sys.executable, "-B", "tools/check_layers.py"])
+    yield Check("layers planted", [sys.executable, "-B", "tests/tools/check_layers_test.py"])
     yield Check("content", [sys.executable, "-B", "tools/check_content.py", build / "content"])
     yield Check("content check test", [sys.executable, "-B", "tests/content/content_check_test.py", build / "content"])
     yield Check("campaign", [build / "campaign", "--players", "1", "--days", "1", "--battles", "60"])

@@ -4,7 +4,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "core/balance/rules_context.h"
-#include "core/ui/button_behaviours.h"
+#include "core/ui/button_restrictor.h"
 #include "engine/device/device.h"
 #include "engine/scene/bind.h"
 #include "platform/service_settings.h"

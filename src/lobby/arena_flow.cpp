@@ -2,8 +2,9 @@
 #include "battle/setup/inter_scene_manager.h"
 #include "lobby/flow.h"
 #include "screens/heroes_shop_account/deploy/ui_popup_deploy.h"
+#include "screens/modes_guild/arenas/arena_defense_result.h"
 #include "screens/modes_guild/arenas/arena_lobbies.h"
-#include "screens/modes_guild/arenas/arena_notices.h"
+#include "screens/modes_guild/arenas/arena_rewards.h"
 #include "screens/modes_guild/arenas/ui_popup_select_arena.h"
 
 namespace lk {

@@ -2,9 +2,9 @@
 #include "lobby/flow.h"
 #include "screens/heroes_shop_account/deploy/ui_popup_deploy_arena.h"
 #include "screens/modes_guild/arenas/arena_lobbies.h"
-#include "screens/modes_guild/arenas/arena_notices.h"
+#include "screens/modes_guild/arenas/arena_rewards.h"
+#include "screens/modes_guild/arenas/champion_arena_leaderboard.h"
 #include "screens/modes_guild/arenas/champion_record.h"
-#include "screens/modes_guild/arenas/rankings.h"
 #include "screens/modes_guild/arenas/ui_popup_select_arena.h"
 
 namespace lk {

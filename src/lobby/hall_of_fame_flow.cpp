@@ -1,5 +1,5 @@
 #include "lobby/flow.h"
-#include "screens/modes_guild/arenas/rankings.h"
+#include "screens/modes_guild/arenas/halls_of_fame.h"
 
 namespace lk {
 namespace {

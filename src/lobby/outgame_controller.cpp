@@ -46,9 +46,10 @@ void OutgameController::OnStart() {
   Start(LogicOnEverySecondCoroutine());
   if (Gateway().IsLoggedIn()) return OnLogInComplete();
   explicitSocialSignout = Preferences::HasKey("explicit_sign_out");
-  AskGDPRAgree();
-  // Over the consent, which asks again because the answer was lost with the rest.
-  if (Preferences::TakeWasReset()) UIManager::Instance()->ShowAlertLocalized("message_preferences_reset", {}, {}, true);
+  if (!Preferences::TakeWasReset()) return AskGDPRAgree();
+  // The notice first, alone on the title; the consent, whose answer was lost with the rest, once it has been read.
+  titleCanvas->enabled = true;
+  UIManager::Instance()->ShowAlertLocalized("message_preferences_reset", Guard([this] { AskGDPRAgree(); }), {}, true);
 }
 
 void OutgameController::Update() {

@@ -3,7 +3,7 @@
 #include "base/log.h"
 #include "core/managers/scene_change_manager.h"
 #include "core/managers/text_setters.h"
-#include "core/ui/button_behaviours.h"
+#include "core/ui/button_restrictor.h"
 #include "core/ui/lobby_services.h"
 #include "core/ui/popup_stack.h"
 #include "core/ui/screen_fitting.h"
@@ -126,6 +126,31 @@ TEST_F(PopupTest, APopupOpensInFrontAndAnAlertOverTheFadeDimsThePopupCanvas) {
   EXPECT_EQ(scene->aside->parent()->children().size(), 2u) << "its dimmer stays beside it";
 }
 
+TEST_F(PopupTest, APopupOpenedAfterAnAlertGoesBeneathItAndItsDimmer) {
+  Node& canvas = *UIManager::Instance()->PopupCanvas();
+  const auto below = [&](const Node& node) { return canvas.children().at(node.SiblingIndex() - 1)->name; };
+  UIManager::Instance()->ShowAlert("first question");
+  const Ref<UIPopupAlert> alert = FindObject<UIPopupAlert>();
+  scene->first->Open();
+  EXPECT_LT(scene->first->SiblingIndex(), alert->SiblingIndex());
+  EXPECT_EQ(below(*alert), "Popup Back");
+  EXPECT_EQ(below(*scene->first), "Popup Back");
+  EXPECT_EQ(alert->SiblingIndex() - scene->first->SiblingIndex(), 2) << "the alert's dimmer lies between";
+
+  UIManager::Instance()->ShowAlert("second question");
+  const UIPopupAlert* newest = nullptr;
+  for (const auto& child : canvas.children()) newest = child->As<UIPopupAlert>() ? child->As<UIPopupAlert>() : newest;
+  EXPECT_NE(newest, alert.get());
+  EXPECT_EQ(newest->SiblingIndex() + 1, static_cast<int>(canvas.children().size())) << "an alert goes on top";
+
+  Run(0.2f);
+  for (int i = 0; i < 2; ++i, Run(0.2f)) {
+    EXPECT_TRUE(scene->TopPopup()->As<UIPopupAlert>()) << "the back key answers the alerts first";
+    scene->CloseTopPopup();
+  }
+  EXPECT_EQ(scene->TopPopup(), scene->first.get());
+}
+
 TEST_F(PopupTest, AnAlertAnswersOnce) {
   std::string answers;
   UIManager::Instance()->ShowAlert(
@@ -176,6 +201,28 @@ TEST_F(PopupTest, ALockedButtonWaitsForThePlayerAndOpensWithTheLevel) {
   EXPECT_EQ(tapAt(9), std::tuple(false, false, true, 0));
   EXPECT_EQ(tapAt(10), std::tuple(true, true, false, 1));
   ButtonRestrictor::player_level = {};
+}
+
+// A lock put on a picture by mistake is reported once and does nothing, and the rest of its screen works.
+TEST_F(PopupTest, ALockOnANodeThatIsNoButtonIsReportedAndLeftInert) {
+  FakeLobby lobby;
+  ButtonRestrictor::player_level = [] { return 3; };
+  std::vector<std::string> errors;
+  SetLogListener([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error) errors.emplace_back(line);
+  });
+  DefineLayout("HalfLocked", R"(<box>
+    <image name="picture"><ButtonRestrictor requiredUserLevel="10"/></image>
+    <button name="next"><ButtonRestrictor requiredUserLevel="10"/></button>
+  </box>)");
+  Node& screen = scene->fitted->Add("HalfLocked");
+  Run(0.1f);
+  SetLogListener(nullptr);
+  ButtonRestrictor::player_level = {};
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("picture"), std::string::npos) << errors[0];
+  const Button& next = *screen.Find("next")->As<Button>();
+  EXPECT_EQ(next.normalColor, next.pressedColor);
 }
 
 TEST_F(PopupTest, SettersWithoutALabelAreSkipped) {

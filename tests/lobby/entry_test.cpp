@@ -8,6 +8,7 @@
 #include "battle/setup/inter_scene_manager.h"
 #include "core/managers/language_manager.h"
 #include "core/ui/ui_popup_alert.h"
+#include "core/ui/ui_popup_gdpr.h"
 #include "engine/device/device.h"
 #include "lobby/lobby_test.h"
 #include "lobby/page_open_controller.h"
@@ -66,6 +67,23 @@ TEST_F(EntryTest, HastyTapsOnTheOpeningLogInOnce) {
   Run(1);
   EXPECT_EQ(TimesSent("login"), 1);
   EXPECT_TRUE(Lobby().uiPopupServerSelection->IsOpen());
+}
+
+TEST_F(EntryTest, DamagedPreferencesAreToldOfAloneAndTheConsentFollows) {
+  const std::string file = testing::TempDir() + "entry-preferences.json";
+  ASSERT_TRUE(WriteFileAtomically(file, "{\"is_agree"));
+  Preferences::Open(file);
+  LoadLobby();
+  const Ref<UIPopupAlert> notice = FindObject<UIPopupAlert>();
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(TextIn(*notice, "contentText"), UiText("message_preferences_reset"));
+  EXPECT_FALSE(Lobby().uiPopupGDPR->IsActive()) << "nothing else shows around the notice";
+  Lobby().CloseTopPopup();
+  Run(1);
+  EXPECT_FALSE(notice);
+  EXPECT_TRUE(Lobby().uiPopupGDPR->IsOpen());
+  Preferences::Open("");
+  std::filesystem::remove(file + ".damaged");
 }
 
 TEST_F(EntryTest, TheServerListOffersWhatIsDescribedAndSpeaksThePlayersLanguage) {

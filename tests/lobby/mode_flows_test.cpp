@@ -3,10 +3,12 @@
 #include "base/format.h"
 #include "battle/setup/inter_scene_manager.h"
 #include "core/ui/ui_popup_alert.h"
+#include "engine/ui/ui.h"
 #include "lobby/lobby_test.h"
 #include "platform/local_game_service.h"
 #include "screens/common/list_item_slot.h"
 #include "screens/heroes_shop_account/deploy/ui_popup_deploy.h"
+#include "screens/modes_guild/dungeons/ui_popup_dungeon_info.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_result.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_reward_result.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_world_map.h"
@@ -204,6 +206,29 @@ TEST_F(ModeFlowsTest, AMapWhoseLimitsDoNotComeAlertsAndThenLeadsOn) {
     EXPECT_FALSE(IsCovered());
     ClosePopups();
   }
+}
+
+TEST_F(ModeFlowsTest, AReplayedFloorWhoseLimitsDoNotComeOpensBehindTheAlert) {
+  Lobby().ShowDungeonInfo(1, 1, true, false);
+  ASSERT_FALSE(InterSceneManager::Instance()->ReOpenData.IsChallenging) << "a floor with stars";
+  ClosePopups();
+  transport->FailNext("dailyAllowedCountAndUsedCounts", Fault::Error);
+  Lobby().OnDungeonResultComplete();
+  Run(1);
+  const Ref<UIPopupAlert> alert = FindObject<UIPopupAlert>();
+  ASSERT_TRUE(alert && Lobby().uiPopupDungeonInfo->IsOpen());
+  EXPECT_GT(alert->SiblingIndex(), Lobby().uiPopupDungeonInfo->SiblingIndex());
+
+  Button* ok = nullptr;
+  alert->Visit([&](Node& node) { return !ok && !(ok = node.As<Button>()); });
+  ASSERT_TRUE(ok);
+  Canvas::HitTestAll({});  // lays the canvases out
+  const Vec2 where = ok->ScreenRect().Center();
+  Input::Current().PointerDown(where);
+  Input::Current().PointerUp(where);
+  Run(1);
+  EXPECT_FALSE(alert) << "the tap went to the alert";
+  EXPECT_TRUE(Lobby().uiPopupDungeonInfo->IsOpen());
 }
 
 TEST_F(ModeFlowsTest, AResultThatIsClosedTwiceLeadsOnOnce) {

@@ -48,6 +48,23 @@ TEST_F(ShopDailyScreensTest, TheShopsListsTakeTheWholeHeightOfASquarerScreen) {
   }
 }
 
+TEST_F(ShopDailyScreensTest, TheTokenCounterKeepsItsHeightOnASquarerScreen) {
+  Rect cards[2];
+  for (int i = 0; i < 2; ++i) {
+    world.screen_size = i == 0 ? Vec2{1280, 720} : Vec2{1280, 1024};
+    Lobby().ShowShopPopup(4, false);
+    Run(0.5f);
+    // The card that holds the count, the time to the next stock and the refresh.
+    Node* card = Lobby().uiPopupShop->Find("remainTokenShopRefreshButton")->parent();
+    cards[i] = card->As<Widget>()->ScreenRect();
+    ClosePopups();
+  }
+  // Both screens are 1280 pixels wide, so that a unit is as many pixels on each. At 16:9 the column is a few units
+  // short of the card's own height, and squeezes it by as much.
+  EXPECT_NEAR(cards[1].h, cards[0].h, 4);
+  EXPECT_NEAR(cards[1].y, cards[0].y, 1) << "at the top of its column, under the tabs";
+}
+
 TEST_F(ShopDailyScreensTest, PiecesOfNoUseAreLockedAlsoWhenSoldOut) {
   MakeHeroWantNoMorePieces();
   const std::string ingredient = "ingredient_01_01";

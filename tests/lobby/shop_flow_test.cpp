@@ -12,7 +12,7 @@
 #include "screens/heroes_shop_account/shop/package_rules.h"
 #include "screens/heroes_shop_account/shop/promotions.h"
 #include "screens/heroes_shop_account/shop/ui_popup_shop.h"
-#include "screens/modes_guild/arenas/rankings.h"
+#include "screens/modes_guild/arenas/halls_of_fame.h"
 #include "server/world.h"
 
 namespace lk {

@@ -1,4 +1,6 @@
-#include "screens/heroes_shop_account/heroes/hero_rules.h"
+#include "screens/heroes_shop_account/heroes/gear_ids.h"
+#include "screens/heroes_shop_account/heroes/hero_list_rules.h"
+#include "screens/heroes_shop_account/heroes/skill_description.h"
 
 #include "backend/gateway_test.h"
 #include "base/strings.h"

@@ -16,7 +16,6 @@
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_skip_result.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_world_map.h"
 #include "screens/modes_guild/dungeons/ui_popup_tower.h"
-#include "screens/modes_guild/guild/guild_cells.h"
 #include "screens/modes_guild/guild/guild_donations.h"
 #include "screens/modes_guild/guild/guild_home_tab.h"
 #include "screens/modes_guild/guild/guild_management.h"

@@ -9,10 +9,16 @@ PopupStack::~PopupStack() {
   if (current_ == this) current_ = nullptr;
 }
 
-// One entry a popup: opened again, it moves to the top, so that one back key closes it and a later one goes on.
+// One entry a popup: opened again, it moves to the top, so that one back key closes it and a later one goes on. A
+// popup that opens while alerts show goes under them, as it does on the screen, so that the back key answers them
+// first.
 void PopupStack::PushPopupInStack(UIPopup* popup) {
   std::erase_if(opendPopupStack, [&](const Ref<UIPopup>& entry) { return !entry || entry == popup; });
-  opendPopupStack.emplace_back(popup);
+  auto place = opendPopupStack.end();
+  if (!popup->StaysInFront()) {
+    while (place != opendPopupStack.begin() && (place - 1)->get() && (place - 1)->get()->StaysInFront()) --place;
+  }
+  opendPopupStack.emplace(place, popup);
 }
 
 void PopupStack::PopPopupInStack(UIPopup* popup) {

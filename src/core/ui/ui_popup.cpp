@@ -4,6 +4,7 @@
 #include "core/ui/popup_stack.h"
 #include "core/ui/screen_fitting.h"
 #include "core/ui/ui_manager.h"
+#include "core/ui/ui_popup_alert.h"
 #include "engine/ui/ui.h"
 
 namespace lk {
@@ -13,20 +14,42 @@ BIND(UIPopup, skipAnimation, onOffTime, addBackground, showWhitecard, fullScreen
 UIPopup::UIPopup() { SetActive(false); }
 
 void UIPopup::Open() {
-  const bool was_shown = IsActive();
-  if (!IsOpen()) {
+  const bool was_shown = IsActive(), opens = !IsOpen();
+  if (opens) {
     Log(ClassName() + " opens");
-    // In front of its siblings, so that a popup opened from another is never drawn beneath it.
-    SetSiblingIndex(static_cast<int>(parent()->children().size()));
-    if (PopupStack* stack = PopupStack::Current()) stack->PushPopupInStack(this);
+    SetSiblingIndex(FrontIndex());
   }
   Animator().StopRoutines();
   isClosing = false;
   isOpening = true;
   if (addBackground) AddBackground();
   SetActive(true);
+  if (PopupStack* stack = PopupStack::Current(); stack && opens) stack->PushPopupInStack(this);
   if (showWhitecard) AddWhitecard();
   Animator().Start(AnimateOpen(!was_shown));
+}
+
+bool UIPopup::StaysInFront() const { return IsOpen() && IsA(UIPopupAlert::StaticClass()); }
+
+// In front of its siblings, so that a popup opened from another is never drawn beneath it; but behind an alert that
+// waits for its answer, and behind that alert's dimmer: the alert is the question the player was asked last.
+int UIPopup::FrontIndex() const {
+  const auto& siblings = parent()->children();
+  std::vector<const Node*> alerts;
+  if (!IsA(UIPopupAlert::StaticClass())) {
+    for (const auto& sibling : siblings) {
+      const UIPopup* popup = sibling->As<UIPopup>();
+      if (!popup || !popup->StaysInFront()) continue;
+      alerts.push_back(popup);
+      if (popup->background) alerts.push_back(popup->background.get());
+    }
+  }
+  int index = 0;
+  for (const auto& sibling : siblings) {
+    if (std::ranges::find(alerts, sibling.get()) != alerts.end()) break;
+    if (sibling.get() != this) ++index;
+  }
+  return index;
 }
 
 bool UIPopup::TryClose() {

@@ -6,7 +6,8 @@ namespace lk {
 
 class Image;
 
-// The base of every screen that lies over a scene. It is inactive until opened, and opens in front of its siblings.
+// The base of every screen that lies over a scene. It is inactive until opened, and opens in front of its siblings
+// (behind any alert still waiting for its answer).
 class UIPopup : public Widget {
   OBJECT(UIPopup, Widget);
 
@@ -23,6 +24,8 @@ class UIPopup : public Widget {
   // Shown, and not on its way out.
   bool IsOpen() const { return IsActiveInHierarchy() && !isClosing; }
   bool IsFullScreen() const { return fullScreen; }
+  // An open alert: whatever opens after it goes beneath it, on the screen and for the back key.
+  bool StaysInFront() const;
 
   void AddBackground();
   void AddWhitecard();
@@ -46,6 +49,7 @@ class UIPopup : public Widget {
   float AnimationTime() const { return skipAnimation ? 0 : onOffTime; }
   Object& Animator();
   Node& OverlayParent();
+  int FrontIndex() const;
 
   bool fullScreen = false;
   Ref<Image> background;

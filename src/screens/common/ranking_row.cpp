@@ -1,5 +1,6 @@
 #include "screens/common/ranking_row.h"
 
+#include "core/records/rivals.h"
 #include "engine/ui/ui.h"
 
 namespace lk {
@@ -21,5 +22,14 @@ void RankingRow::Show(int position, const std::string& name, const std::string& 
 }
 
 std::string RankText(int position) { return "#" + std::to_string(position); }
+
+void ListPlayers(Widget& list, const Template<RankingRow>& row, const std::vector<LeaderboardParticipantModel>& players,
+                 size_t leastRows) {
+  list.Clear();
+  for (const LeaderboardParticipantModel& player : players) {
+    list.Add(row).Show(player.Position, player.NickNameWithoutTail(), std::to_string(player.ScoreValue));
+  }
+  for (size_t i = players.size(); i < leastRows; ++i) list.Add(row).Show(0, "", "");
+}
 
 }  // namespace lk

@@ -6,6 +6,7 @@ namespace lk {
 
 class Image;
 class Text;
+struct LeaderboardParticipantModel;
 
 // A line of a ranking, in gold, silver or bronze for the first three. Its looks are the piece `ranking_row`.
 class RankingRow : public Widget {
@@ -24,5 +25,9 @@ class RankingRow : public Widget {
 
 // "#12"
 std::string RankText(int position);
+
+// Refills a list with a row for each player and their score, then blank rows up to `leastRows`.
+void ListPlayers(Widget& list, const Template<RankingRow>& row, const std::vector<LeaderboardParticipantModel>& players,
+                 size_t leastRows = 0);
 
 }  // namespace lk

@@ -2,7 +2,7 @@
 
 #include "base/strings.h"
 #include "core/balance/mode_levels.h"
-#include "core/ui/button_behaviours.h"
+#include "core/ui/button_restrictor.h"
 #include "lobby/flow.h"
 #include "screens/modes_guild/day_rules/day_rules.h"
 

@@ -1,7 +1,7 @@
 #include "lobby/flow.h"
 #include "screens/common/hero_portrait.h"
+#include "screens/heroes_shop_account/heroes/gear_ids.h"
 #include "screens/heroes_shop_account/heroes/gear_views.h"
-#include "screens/heroes_shop_account/heroes/hero_rules.h"
 #include "screens/heroes_shop_account/heroes/hero_tabs.h"
 
 namespace lk {

@@ -4,7 +4,9 @@
 #include "engine/audio/audio_source.h"
 #include "lobby/flow.h"
 #include "screens/common/hero_portrait.h"
-#include "screens/heroes_shop_account/heroes/hero_rules.h"
+#include "screens/heroes_shop_account/heroes/gear_ids.h"
+#include "screens/heroes_shop_account/heroes/hero_names.h"
+#include "screens/heroes_shop_account/heroes/skill_description.h"
 
 namespace lk {
 namespace {

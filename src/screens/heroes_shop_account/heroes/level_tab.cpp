@@ -1,7 +1,7 @@
 #include "core/balance/hero_growth.h"
-#include "core/ui/button_behaviours.h"
+#include "core/ui/blink_pulse.h"
 #include "lobby/flow.h"
-#include "screens/heroes_shop_account/heroes/hero_rules.h"
+#include "screens/heroes_shop_account/heroes/hero_list_rules.h"
 #include "screens/heroes_shop_account/heroes/hero_tabs.h"
 
 namespace lk {

@@ -1,9 +1,10 @@
 #include "core/balance/hero_growth.h"
-#include "core/ui/button_behaviours.h"
+#include "core/ui/blink_pulse.h"
 #include "lobby/flow.h"
-#include "screens/heroes_shop_account/heroes/hero_rules.h"
+#include "screens/heroes_shop_account/heroes/hero_list_rules.h"
 #include "screens/heroes_shop_account/heroes/hero_tabs.h"
 #include "screens/heroes_shop_account/heroes/hero_views.h"
+#include "screens/heroes_shop_account/heroes/skill_description.h"
 
 namespace lk {
 

@@ -1,6 +1,6 @@
 #include "lobby/flow.h"
 #include "screens/common/hero_portrait.h"
-#include "screens/heroes_shop_account/heroes/hero_rules.h"
+#include "screens/heroes_shop_account/heroes/hero_list_rules.h"
 #include "screens/heroes_shop_account/heroes/hero_tabs.h"
 
 namespace lk {

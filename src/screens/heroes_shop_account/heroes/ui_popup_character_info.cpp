@@ -1,12 +1,13 @@
 #include "screens/heroes_shop_account/heroes/ui_popup_character_info.h"
 
-#include "core/ui/button_behaviours.h"
+#include "core/ui/blink_pulse.h"
 #include "core/ui/ui_tab.h"
 #include "engine/audio/audio_source.h"
 #include "lobby/flow.h"
 #include "screens/common/upgrade_glow.h"
+#include "screens/heroes_shop_account/heroes/gear_ids.h"
 #include "screens/heroes_shop_account/heroes/gear_views.h"
-#include "screens/heroes_shop_account/heroes/hero_rules.h"
+#include "screens/heroes_shop_account/heroes/hero_list_rules.h"
 #include "screens/heroes_shop_account/heroes/ui_popup_character_list.h"
 
 namespace lk {

@@ -2,8 +2,8 @@
 
 #include "core/balance/hero_growth.h"
 #include "lobby/flow.h"
+#include "screens/heroes_shop_account/heroes/gear_ids.h"
 #include "screens/heroes_shop_account/heroes/gear_views.h"
-#include "screens/heroes_shop_account/heroes/hero_rules.h"
 
 namespace lk {
 

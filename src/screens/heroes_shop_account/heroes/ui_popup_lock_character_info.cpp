@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "lobby/flow.h"
-#include "screens/heroes_shop_account/heroes/hero_rules.h"
+#include "screens/heroes_shop_account/heroes/skill_description.h"
 
 namespace lk {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "base/lists.h"
 #include "core/balance/mode_levels.h"
-#include "core/ui/button_behaviours.h"
+#include "core/ui/button_restrictor.h"
 #include "lobby/flow.h"
 #include "screens/heroes_shop_account/daily/ui_popup_attendance_event.h"
 

@@ -1,6 +1,6 @@
 #include "base/strings.h"
 #include "core/balance/mode_levels.h"
-#include "core/ui/button_behaviours.h"
+#include "core/ui/button_restrictor.h"
 #include "engine/animation/figure.h"
 #include "lobby/flow.h"
 #include "screens/common/hero_portrait.h"

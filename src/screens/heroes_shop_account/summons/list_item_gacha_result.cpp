@@ -1,7 +1,7 @@
 #include "screens/heroes_shop_account/summons/list_item_gacha_result.h"
 
 #include <cmath>
-#include "core/ui/button_behaviours.h"
+#include "core/ui/blink_pulse.h"
 #include "lobby/flow.h"
 #include "screens/common/hero_portrait.h"
 #include "screens/heroes_shop_account/summons/summon_info.h"

@@ -5,7 +5,7 @@
 #include "lobby/flow.h"
 #include "screens/common/hero_portrait.h"
 #include "screens/common/upgrade_glow.h"
-#include "screens/heroes_shop_account/heroes/hero_rules.h"
+#include "screens/heroes_shop_account/heroes/hero_list_rules.h"
 
 namespace lk {
 

@@ -2,11 +2,11 @@
 
 #include "base/lists.h"
 #include "core/balance/hero_growth.h"
-#include "core/ui/button_behaviours.h"
+#include "core/ui/blink_pulse.h"
 #include "core/ui/ui_popup_toast.h"
 #include "lobby/flow.h"
 #include "screens/common/upgrade_glow.h"
-#include "screens/heroes_shop_account/heroes/hero_rules.h"
+#include "screens/heroes_shop_account/heroes/hero_names.h"
 
 namespace lk {
 namespace {

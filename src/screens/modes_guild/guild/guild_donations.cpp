@@ -1,7 +1,6 @@
 #include "screens/modes_guild/guild/guild_donations.h"
 
 #include "lobby/flow.h"
-#include "screens/modes_guild/guild/guild_cells.h"
 
 namespace lk {
 
@@ -51,6 +50,12 @@ void UIPopupGuildDonator::Refresh() {
   for (const GuildMemberModel& member : members) {
     listParentTransform->Add(listItemPrefab).UpdateEntity(member.Level, member.Name, member.TotalDonate);
   }
+}
+
+BIND(ListItemGuildDonator);
+
+void ListItemGuildDonator::UpdateEntity(int level, const std::string& name, int totalDonate) {
+  Show(LevelText(level), WithoutMemberNameTail(name), std::to_string(totalDonate));
 }
 
 }  // namespace lk

@@ -1,16 +1,22 @@
 #pragma once
 
 #include "core/ui/ui_popup.h"
+#include "screens/modes_guild/guild/guild_shared.h"
 
 // Giving gold to the guild, and who gave how much.
 namespace lk {
 
 class Button;
-class ListItemGuildDonator;
 class Slider;
 class Text;
 struct GuildModel;
 struct SettingModel;
+
+class ListItemGuildDonator : public GuildTallyRow {
+  OBJECT(ListItemGuildDonator, GuildTallyRow);
+
+  void UpdateEntity(int level, const std::string& name, int totalDonate);
+};
 
 // How much gold one gift may hold, and the figure that the rules text names: the guild's last level takes only what
 // it still needs.

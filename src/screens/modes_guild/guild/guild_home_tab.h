@@ -6,10 +6,50 @@ namespace lk {
 
 class Button;
 class GuildCrest;
-class ListItemGuildMember;
-class ListItemRecommendGuild;
 class Slider;
 class Text;
+struct GuildMemberModel;
+struct RecommendationGuildModel;
+
+// A guild on offer to a player without one.
+class ListItemRecommendGuild : public Widget {
+  OBJECT(ListItemRecommendGuild, Widget);
+
+  void UpdateEntity(const RecommendationGuildModel& guild, bool canApply);
+  void OnInfoButtonClicked();
+  void OnJoinButtonClicked();
+
+ private:
+  Ref<GuildCrest> crest;
+  Ref<Text> nameText, rankText, memberCountText, privateInfoText;
+  Ref<Node> joinButton, applyButton, appliedButton, lockIcon;
+  std::string guildId, guildNotice;
+  bool isPrivate = false;
+};
+
+// A member of the player's guild, with the master's buttons for the others.
+class ListItemGuildMember : public Widget {
+  OBJECT(ListItemGuildMember, Widget);
+
+  void UpdateEntity(const GuildMemberModel& member);
+  void OnCogButtonClicked();
+  void OnSendLikeButtonClicked();
+  void OnKickButtonClicked();
+  void OnTransferButtonClicked();
+
+ private:
+  void TimeConverter(int lastTimeStamp);
+
+  Ref<Text> levelText, nameText, scoreText, arenaCountText, raidScoreText, raidCountText;
+  Ref<Text> lastLoginInfoText, memberRoleText;
+  Ref<Image> roleIcon;
+  Ref<Node> cogButton, likeButton, ownMark;
+  Ref<Node> buttonBackground;  // Holds the kick and the transfer button.
+  std::vector<Color> memberRoleColorList, lastLoginInfoColorList;
+  std::vector<Sprite> roleIconList;
+  std::string memberId;
+  bool isGuildMaster = false;
+};
 
 // The guild screen's second tab: the player's guild with its members, or, for a player without one, the guilds on
 // offer with the ways to find or found one.

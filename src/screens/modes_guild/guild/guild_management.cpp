@@ -2,7 +2,7 @@
 
 #include "base/utf8.h"
 #include "lobby/flow.h"
-#include "screens/modes_guild/guild/guild_cells.h"
+#include "screens/modes_guild/guild/guild_shared.h"
 
 namespace lk {
 
@@ -40,5 +40,17 @@ void UIPopupGuildNoticeEdit::OnConfirmButtonClicked() {
     return Lobby().Alert("message_guild_notice_format_wrong");
   Lobby().UpdateGuildNotice(notice, [this] { Close(); });
 }
+
+BIND(ListItemGuildApplicant, levelText, nameText, OnAccpectButtonClicked, OnRefuseButtonClicked);
+
+void ListItemGuildApplicant::UpdateEntity(const std::string& id, int level, const std::string& name) {
+  applicantId = id;
+  levelText->SetText(LevelText(level));
+  nameText->SetText(WithoutMemberNameTail(name));
+}
+
+void ListItemGuildApplicant::OnAccpectButtonClicked() { Lobby().AccpectGuildApplicant(applicantId); }
+
+void ListItemGuildApplicant::OnRefuseButtonClicked() { Lobby().RefuseGuildApplicant(applicantId); }
 
 }  // namespace lk

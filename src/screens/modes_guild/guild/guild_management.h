@@ -6,8 +6,20 @@
 namespace lk {
 
 class InputField;
-class ListItemGuildApplicant;
+class Text;
 class Toggle;
+
+class ListItemGuildApplicant : public Widget {
+  OBJECT(ListItemGuildApplicant, Widget);
+
+  void UpdateEntity(const std::string& id, int level, const std::string& name);
+  void OnAccpectButtonClicked();
+  void OnRefuseButtonClicked();
+
+ private:
+  Ref<Text> levelText, nameText;
+  std::string applicantId;
+};
 
 class UIPopupGuildApplicantList : public UIPopup {
   OBJECT(UIPopupGuildApplicantList, UIPopup);

@@ -4,7 +4,7 @@
 #include "screens/common/list_item_slot.h"
 #include "screens/heroes_shop_account/deploy/deploy_options.h"
 #include "screens/modes_guild/day_rules/day_rules.h"
-#include "screens/modes_guild/guild/guild_cells.h"
+#include "screens/modes_guild/guild/guild_shared.h"
 #include "screens/modes_guild/guild/ui_popup_guild.h"
 
 namespace lk {

@@ -2,7 +2,6 @@
 
 #include "engine/animation/figure.h"
 #include "lobby/flow.h"
-#include "screens/modes_guild/guild/guild_cells.h"
 #include "screens/modes_guild/guild/guild_opponents.h"
 
 namespace lk {
@@ -99,5 +98,11 @@ void GuildRaidTab::RefreshGuildRaidLeftTimteInformation() {
 void GuildRaidTab::OnGuildRaidRewardButtonClicked() { Lobby().RequestRaidReward(); }
 
 void GuildRaidTab::OnGuildRaidPlayButtonClicked() { DeployForGuildRaid(); }
+
+BIND(ListItemGuildRaidLog);
+
+void ListItemGuildRaidLog::UpdateEntity(int timeStamp, const std::string& memberName, int damage) {
+  Show(HoursAgoText(timeStamp), WithoutNickNameTail(memberName), std::to_string(damage));
+}
 
 }  // namespace lk

@@ -1,17 +1,23 @@
 #pragma once
 
 #include "engine/render/sprite.h"
-#include "engine/ui/widget.h"
+#include "screens/modes_guild/guild/guild_shared.h"
 
 namespace lk {
 
 class Button;
 class Figure;
 class Image;
-class ListItemGuildRaidLog;
 class Scroll;
 class Slider;
 class Text;
+
+class ListItemGuildRaidLog : public GuildTallyRow {
+  OBJECT(ListItemGuildRaidLog, GuildTallyRow);
+
+  // The stamp is in hours.
+  void UpdateEntity(int timeStamp, const std::string& memberName, int damage);
+};
 
 // The guild screen's fourth tab: the guild's raid boss, its log of blows, the share waiting to be claimed and the
 // day's tries.

@@ -2,7 +2,6 @@
 
 #include "lobby/flow.h"
 #include "screens/modes_guild/day_rules/day_rules.h"
-#include "screens/modes_guild/guild/guild_cells.h"
 
 namespace lk {
 
@@ -23,6 +22,14 @@ void GuildRankingTab::Refresh() {
     rankingListParentTransform->Add(listItemGuildRankingPrefab)
         .UpdateEntity(entry.Position, entry.ScoreValue, entry.GuildName, entry.NickNameWithoutTail());
   }
+}
+
+BIND(ListItemGuildRanking, crest);
+
+void ListItemGuildRanking::UpdateEntity(int position, int statValue, const std::string& guildName,
+                                        const std::string& guildMasterName) {
+  Show(position, guildName, GuildScoreText(statValue), guildMasterName);
+  crest->Show(guildName);
 }
 
 }  // namespace lk

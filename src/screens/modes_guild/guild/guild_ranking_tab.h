@@ -1,12 +1,19 @@
 #pragma once
 
-#include "engine/ui/widget.h"
+#include "screens/modes_guild/guild/guild_shared.h"
 
 namespace lk {
 
-class GuildStanding;
-class ListItemGuildRanking;
 class Text;
+
+class ListItemGuildRanking : public RankingRow {
+  OBJECT(ListItemGuildRanking, RankingRow);
+
+  void UpdateEntity(int position, int statValue, const std::string& guildName, const std::string& guildMasterName);
+
+ private:
+  Ref<GuildCrest> crest;
+};
 
 // The guild screen's first tab: the guild arena ranking of the server, with the player's guild beside it.
 class GuildRankingTab : public Widget {

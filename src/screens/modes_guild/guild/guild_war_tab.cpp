@@ -4,7 +4,6 @@
 #include "lobby/flow.h"
 #include "screens/common/hero_portrait.h"
 #include "screens/modes_guild/day_rules/day_rules.h"
-#include "screens/modes_guild/guild/guild_cells.h"
 #include "screens/modes_guild/guild/guild_opponents.h"
 
 namespace lk {
@@ -73,6 +72,12 @@ void GuildWarTab::OnGuildBattlePlayButtonClicked() {
 
 void GuildWarTab::OnGuildBattleOpponentRefreshButtonClicked() {
   if (!Gateway().Guild.ArenaOpponentList.empty()) Lobby().RefreshGuildArenaOpponent();
+}
+
+BIND(ListItemGuildBattleRanking);
+
+void ListItemGuildBattleRanking::UpdateEntity(int rank, const std::string& memberName, int damage) {
+  Show(RankText(rank), WithoutNickNameTail(memberName), GuildScoreText(damage));
 }
 
 }  // namespace lk

@@ -1,15 +1,19 @@
 #pragma once
 
-#include "engine/ui/widget.h"
+#include "screens/modes_guild/guild/guild_shared.h"
 
 namespace lk {
 
 class Button;
 class Figure;
-class GuildStanding;
 class ListItemGuildArenaOpponent;
-class ListItemGuildBattleRanking;
 class Text;
+
+class ListItemGuildBattleRanking : public GuildTallyRow {
+  OBJECT(ListItemGuildBattleRanking, GuildTallyRow);
+
+  void UpdateEntity(int rank, const std::string& memberName, int damage);
+};
 
 // The guild screen's third tab: the week's contest, which is the guild arena before the guild battle's first day and
 // the guild battle against the protectors after it.

@@ -2,7 +2,7 @@
 
 #include "engine/device/device.h"
 #include "lobby/flow.h"
-#include "screens/modes_guild/guild/guild_cells.h"
+#include "screens/modes_guild/guild/guild_shared.h"
 
 namespace lk {
 namespace {

@@ -1,5 +1,6 @@
-#include "core/ui/button_behaviours.h"
+#include "core/ui/button_restrictor.h"
 
+#include "base/log.h"
 #include "base/strings.h"
 #include "core/managers/texts.h"
 #include "core/ui/lobby_services.h"
@@ -14,47 +15,31 @@ std::optional<int> PlayerLevel() {
 
 }  // namespace
 
-BIND(BlinkPulse, autoPulse, autoPulseRepeat, originalOffset, duration);
-
-void BlinkPulse::OnStart() {
-  if (autoPulse) Pulse(autoPulseRepeat);
-}
-
-// Hiding the image ends its sweep, which must neither freeze halfway nor stay off.
-void BlinkPulse::OnActiveChanged(bool active) {
-  node().As<Image>()->sweep = -1;
-  if (active && autoPulse && autoPulseRepeat) Pulse(true);
-}
-
-void BlinkPulse::Pulse(bool repeat) {
-  StopRoutines();
-  Start(Sweep(repeat));
-}
-
-Routine BlinkPulse::Sweep(bool repeat) {
-  const auto apply = [this](float t) { node().As<Image>()->sweep = std::clamp(originalOffset + 2 * t, -1.f, 1.f); };
-  do {
-    co_await Tween(duration, Ease::Linear, apply);
-  } while (repeat && duration > 0);
-}
-
 BIND(ButtonRestrictor, requiredUserLevel, onClick, additionalItemsToChange, whenLocked, OnClick);
 
+// A lock on a node that is no button is a slip in its layout: it is told once and changes nothing, and the rest of
+// the screen goes on being built.
 void ButtonRestrictor::OnStart() {
-  originalNormaColor = node().As<Button>()->normalColor;
-  originalPressedColor = node().As<Button>()->pressedColor;
+  const Button* button = node().As<Button>();
+  if (!button) {
+    const std::string place = node().parent() ? node().parent()->name + "/" : "";
+    return LogError(Format("ButtonRestrictor: {0}{1} is no button, so it is not locked", place, node().name));
+  }
+  originalNormaColor = button->normalColor;
+  originalPressedColor = button->pressedColor;
   previousLevel = -1;
   Refresh();
 }
 
 void ButtonRestrictor::Refresh() {
+  Button* button = node().As<Button>();
   const std::optional<int> level = PlayerLevel();
-  if (!level || *level == previousLevel) return;
+  if (!button || !level || *level == previousLevel) return;
   previousLevel = *level;
   const bool locked = *level < requiredUserLevel;
   const Color color = locked ? originalPressedColor : originalNormaColor;
   // Our buttons have no highlighted or selected state apart from the normal one, so this colours all three.
-  node().As<Button>()->normalColor = color;
+  button->normalColor = color;
   for (const Ref<Widget>& item : additionalItemsToChange) item->tint = color;
   for (const Ref<Node>& mark : whenLocked) mark->SetActive(locked);
 }
@@ -71,13 +56,5 @@ void ButtonRestrictor::OnClick() {
   });
   onClick.Fire();
 }
-
-BIND(ToggleOnAndOff, frequency);
-
-void ToggleOnAndOff::OnStart() {
-  Repeat(frequency, [this] { Toggling(); });
-}
-
-void ToggleOnAndOff::Toggling() { node().SetActive(std::sin(Time().now * frequency) > 0); }
 
 }  // namespace lk

@@ -8,21 +8,6 @@
 
 namespace lk {
 
-// Sweeps a highlight across its image.
-class BlinkPulse : public Behaviour {
-  OBJECT(BlinkPulse, Behaviour);
-
-  void Pulse(bool repeat);
-
- private:
-  void OnStart() override;
-  void OnActiveChanged(bool active) override;
-  Routine Sweep(bool repeat);
-
-  bool autoPulse = false, autoPulseRepeat = false;
-  float originalOffset = -1, duration = 0.5f;
-};
-
 // Locks its button below a player level. The button's tap is "OnClick", and `onClick` names the real handler.
 class ButtonRestrictor : public Behaviour {
   OBJECT(ButtonRestrictor, Behaviour);
@@ -44,17 +29,6 @@ class ButtonRestrictor : public Behaviour {
   std::vector<Ref<Widget>> additionalItemsToChange;  // Only what lies outside the button: it tints its children.
   std::vector<Ref<Node>> whenLocked;
   int previousLevel = -1;
-};
-
-// Blinks its node.
-class ToggleOnAndOff : public Behaviour {
-  OBJECT(ToggleOnAndOff, Behaviour);
-
- private:
-  void OnStart() override;
-  void Toggling();
-
-  float frequency = 1;
 };
 
 }  // namespace lk

@@ -22,30 +22,4 @@ class OutsideView : public UIPopup {
   std::function<void(bool)> on_answer_;
 };
 
-// The stand-in store's payment sheet.
-class UIPopupStoreSheet : public OutsideView {
-  OBJECT(UIPopupStoreSheet, OutsideView);
-
- private:
-  void OnCreate() override;
-
-  Ref<Image> productImage;
-  Ref<class Text> productNameText, priceText;
-};
-
-// The stand-in for a rewarded video.
-class UIPopupAdCard : public OutsideView {
-  OBJECT(UIPopupAdCard, OutsideView);
-
-  void Close() override;
-
- private:
-  void OnCreate() override;
-  Routine Play();
-
-  float seconds = 5;
-  Ref<class Slider> progressBar;
-  Ref<Node> skipButton, finishButton;
-};
-
 }  // namespace lk

@@ -1,4 +1,4 @@
-#include "screens/modes_guild/arenas/rankings.h"
+#include "screens/modes_guild/arenas/halls_of_fame.h"
 
 #include "lobby/flow.h"
 
@@ -7,44 +7,12 @@ namespace {
 
 constexpr size_t kHallRows = 10;
 
-void ListPlayers(Widget& list, const Template<RankingRow>& row, const std::vector<LeaderboardParticipantModel>& players,
-                 size_t leastRows) {
-  list.Clear();
-  for (const LeaderboardParticipantModel& player : players) {
-    list.Add(row).Show(player.Position, player.NickNameWithoutTail(), std::to_string(player.ScoreValue));
-  }
-  for (size_t i = players.size(); i < leastRows; ++i) list.Add(row).Show(0, "", "");
-}
-
 void ShowStored(Text& text, std::string_view key) {
   text.parent()->SetActive(Preferences::HasKey(key));
   text.SetText(Preferences::GetString(key));
 }
 
 }  // namespace
-
-BIND(UIPopupChampionArenaLeaderboard, titleText, myScoreValueText, myRankText, myNameText,
-     championArenaRankingListParentTransform, listItemChampionArenaRankingPrefab);
-
-void UIPopupChampionArenaLeaderboard::OpenWithValues(int myRank, int myScore) {
-  Base::Open();
-  const int season = Gateway().ChampionArena.CurrentSeason - Gateway().Setting.ChampionArenaStartingSeason;
-  titleText->SetText(UiText("title_champion_arena_leaderboard", season));
-  myRankText->SetText(RankText(myRank));
-  myScoreValueText->SetNumber(myScore);
-  myNameText->SetText(Gateway().User.NickNameWithoutTail());
-  Refresh();
-}
-
-void UIPopupChampionArenaLeaderboard::Refresh() {
-  ListPlayers(*championArenaRankingListParentTransform, listItemChampionArenaRankingPrefab,
-              Gateway().Leaderboard.ChampionArenaRankingList, 0);
-  FocusItems();
-}
-
-void UIPopupChampionArenaLeaderboard::FocusItems() {
-  championArenaRankingListParentTransform->Above<Scroll>()->ScrollToStart();
-}
 
 BIND(HallOfFame, titleText, loadingImage, blinkText);
 

@@ -5,20 +5,6 @@
 
 namespace lk {
 
-class UIPopupChampionArenaLeaderboard : public UIPopup {
-  OBJECT(UIPopupChampionArenaLeaderboard, UIPopup);
-
-  void Open() override { WarnNeedsValues(); }
-  void OpenWithValues(int myRank, int myScore);
-  void Refresh() override;
-  void FocusItems();
-
- private:
-  Ref<Text> titleText, myScoreValueText, myRankText, myNameText;
-  Ref<Widget> championArenaRankingListParentTransform;
-  Template<RankingRow> listItemChampionArenaRankingPrefab{{"ListItemChampionArenaRanking"}};
-};
-
 // A hall draws what is cached at once, and again when fresh boards have come.
 class HallOfFame : public UIPopup {
   OBJECT(HallOfFame, UIPopup);
