@@ -130,7 +130,9 @@ TEST_F(HeroRequestsTest, AfterTokenShopPurchasesTheCacheEqualsAFreshLogin) {
       player.Grant(token, 100'000);
     }
     player.Grant(server::kGem, 1000);
-    if (!player.OwnsHero(stones)) ASSERT_TRUE(player.GrantHero(stones));
+    if (!player.OwnsHero(stones)) {
+      ASSERT_TRUE(player.GrantHero(stones));
+    }
   });
   ASSERT_EQ(Relogin(), "ok");
   stock();
