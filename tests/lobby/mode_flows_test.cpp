@@ -2,12 +2,16 @@
 #include "base/clock.h"
 #include "base/format.h"
 #include "battle/setup/inter_scene_manager.h"
+#include "core/balance/hero_growth.h"
 #include "core/ui/ui_popup_alert.h"
 #include "engine/ui/ui.h"
 #include "lobby/lobby_test.h"
 #include "platform/local_game_service.h"
 #include "screens/common/list_item_slot.h"
 #include "screens/heroes_shop_account/deploy/ui_popup_deploy.h"
+#include "screens/heroes_shop_account/heroes/gear_ids.h"
+#include "screens/heroes_shop_account/heroes/gear_views.h"
+#include "screens/heroes_shop_account/heroes/ui_popup_item_upgrade_info.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_info.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_result.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_reward_result.h"
@@ -164,6 +168,28 @@ TEST_F(ModeFlowsTest, ThePickerStopsAtWhatIsOwnedAndAtTheMost) {
   Run(0.5f);
   EXPECT_TRUE(picker.Find("ingredientListParentTransform")->Children<ListItemIngredientPickUp>().empty());
   EXPECT_TRUE(picker.Find("noIngredientText"));
+}
+
+TEST_F(ModeFlowsTest, ASweepRecountsTheGearSheetBelowIt) {
+  const CharacterInstanceModel& hero = *Gateway().Inventory.PurchasedCharacterList.at(0);
+  const std::string gear = GearIdOf(hero, ItemSlotType::Relic);
+  const int next = hero.SlotInfo[ItemSlotType::Relic] + 1;
+  const auto price = PriceOfGear(gear, next);
+  ASSERT_TRUE(price);
+  const IngredientModel needed = price->Ingredients.at(0);
+  Lobby().ShowItemUpgradeInfoPopup(hero.CharacterId, gear, ItemSlotType::Relic, next);
+  Run(0.5f);
+  const int owned = Gateway().Inventory.OwnedIngredientInfo.CountOf(needed.Id);
+
+  OnBackend([&](server::Player& player) { player.Grant(needed.Id, 7); });
+  AnswerNext("dungeonStart", Json::Object());
+  AnswerNext("dungeonEndSkipped", {{"rewardTotalGold", 10}, {"rewardItemsList", "{}"}});
+  Lobby().DungeonSkip(1, 1, false, false, 1, {});
+  Run(2);
+  const auto cells =
+      Lobby().uiPopupItemUpgradeInfo->Find("ingredientListParentTransform")->Children<ListItemIngredient>();
+  ASSERT_FALSE(cells.empty());
+  EXPECT_EQ(TextIn(*cells[0], "itemCountInfoText"), Format("{0}/{1}", owned + 7, needed.Count));
 }
 
 TEST_F(ModeFlowsTest, OnlyAClearEarnsTheAchievement) {
