@@ -125,6 +125,7 @@ void OutgameController::DungeonSkip(int selectedDungeonId, int selectedFloorInde
     RememberDungeon(floor);
     RefreshDungeon(isHard, isSpecial, onSuccess, {});
     if (uiPopupCharacterInfo->IsOpen()) uiPopupCharacterInfo->Refresh();
+    // A sweep begun from a gear's ingredient guide has just paid what that gear's sheet below is counting.
     if (uiPopupItemUpgradeInfo->IsOpen()) uiPopupItemUpgradeInfo->Refresh();
     if (watch.DidLevelUp()) ShowLevelUpRewardPopup(watch.MaxFeatherIncrease());
   };

@@ -47,6 +47,29 @@ TEST_F(DungeonRequestsTest, AnEndSucceedsOnceAfterBothReloadsAndFailsOnceWithout
   EXPECT_EQ(play([&](const auto&...) { Success()(); }), "unknown");
 }
 
+// The clears of an end answer count only after a clear; they stay written when the reloads after them fail.
+TEST_F(DungeonRequestsTest, OnlyAClearWritesTheAnsweredClearsAndAnEmptyAnswerKeepsTheLimits) {
+  LogIn(Stage::Mid);
+  const DungeonClearInfoListModel answered{{{"09_15", 3}}};
+  for (const bool isClear : {false, true}) {
+    const std::string before = Gateway().User.DungeonNormalClearInfo.ToJson();
+    ASSERT_NE(before, answered.ToJson());
+    AnswerNext("dungeonEnd", {{"dungeonClearNormal", answered.ToJson()}});
+    transport->FailNext("getReadOnlyData", Fault::Network);
+    Gateway().ReportDungeonEnd(1, 1, false, isClear, false, 1, {}, Failure());
+    EXPECT_EQ(Outcome(), "unknown");
+    EXPECT_EQ(Gateway().User.DungeonNormalClearInfo.ToJson(), isClear ? answered.ToJson() : before) << isClear;
+  }
+
+  DailyLimitAndUseCountListModel& limits = Gateway().DungeonHardDailyLimitAndUseList;
+  limits = {{{"03_02", 3, 1}}};
+  const std::string kept = limits.ToJson();
+  AnswerNext("dailyAllowedCountAndUsedCounts", Json::Object());
+  Gateway().GetDungeonHardDailyLimit(Success(), Failure());
+  EXPECT_EQ(Outcome(), "ok");
+  EXPECT_EQ(limits.ToJson(), kept);
+}
+
 TEST_F(DungeonRequestsTest, TheTowerAddsWhatIsAnsweredAndRisesOnlyAfterAWin) {
   LogIn();
   const InventoryModel before = Gateway().Inventory;

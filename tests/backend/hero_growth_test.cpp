@@ -108,6 +108,60 @@ TEST_F(HeroRequestsTest, PotionsForAHeroAtTheTopLevelAreReloadedNotMirrored) {
   EXPECT_EQ(Gateway().Inventory.SmallExpPotion, potions);
 }
 
+// The token shops' answers are mirrored as the backend grants: pieces by the amount with the sub-stars that they make,
+// the balance that the answer names, and the gems of a paid renewal.
+TEST_F(HeroRequestsTest, AfterTokenShopPurchasesTheCacheEqualsAFreshLogin) {
+  LogIn(Stage::Mid);
+  const std::vector<std::string> shops{"Arena", "Guild", "Trade", "Gacha"};
+  const auto stock = [&] {
+    std::string text;
+    for (const std::string& shop : shops) {
+      Gateway().GetTokenShopItemList(shop, Success(), Failure());
+      EXPECT_EQ(Outcome(), "ok") << shop;
+      text += Gateway().FindTokenShop(shop)->Info.ToJson();
+    }
+    return text;
+  };
+  stock();
+  const std::string stones = Gateway().Catalog.GachaTokenShopInfo.ItemList.at(0).Id;
+  OnBackend([&](server::Player& player) {
+    for (const std::string_view token :
+         {server::kArenaToken, server::kGachaToken, server::kGuildToken, server::kTradeToken}) {
+      player.Grant(token, 100'000);
+    }
+    player.Grant(server::kGem, 1000);
+    if (!player.OwnsHero(stones)) {
+      ASSERT_TRUE(player.GrantHero(stones));
+    }
+  });
+  ASSERT_EQ(Relogin(), "ok");
+  stock();
+  const CharacterInstanceModel& owned = Hero(stones);
+  ASSERT_LT(owned.CharacterStar(), kMaxStar);
+  const int subStar = owned.GrowthInfo.SubStar;
+
+  int bought = 0;
+  for (const std::string& shop : shops) {
+    const std::vector<TokenShopItemModel> offers = Gateway().FindTokenShop(shop)->Info.ItemList;
+    for (const TokenShopItemModel& offer : offers) {
+      const int amount = shop != "Gacha"      ? 1
+                         : offer.Id == stones ? Balance().GetStarUpInfo(owned.CharacterStar() + 1).MP / 2
+                                              : 3;
+      Gateway().PurchaseTokenShopItem(shop, offer.Id, amount, Success(), Failure());
+      bought += Outcome() == "ok";
+    }
+  }
+  Gateway().RefreshTokenShopItemList("Arena", Success(), Failure());
+  ASSERT_EQ(Outcome(), "ok");
+  EXPECT_GT(bought, 10);
+  EXPECT_GT(Hero(stones).GrowthInfo.SubStar, subStar);
+
+  std::string mirrored = Holdings();
+  for (const std::string& shop : shops) mirrored += Gateway().FindTokenShop(shop)->Info.ToJson();
+  ASSERT_EQ(Relogin(), "ok");
+  EXPECT_EQ(mirrored, Holdings() + stock());
+}
+
 TEST_F(HeroRequestsTest, ASummonShowsAHeroAsNewBeforeShowingTheirTokens) {
   LogIn(Stage::Mid);
   const GachaResultListModel drawn{{{"a", 0}, {"b", 20}, {"c", 5}, {"c", 5}, {"b", 0}, {"d", 0}}};

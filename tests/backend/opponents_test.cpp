@@ -88,6 +88,36 @@ TEST_F(RivalsTest, EachRefreshOffersThoseOfferedLeastOften) {
   for (const auto& [id, count] : offers) EXPECT_EQ(count, 6) << id;
 }
 
+// The opponents offered since the last battle, which the gateway keeps to itself.
+struct OfferMemory : ServerNetworkManager {
+  static constexpr auto kOffered = &OfferMemory::recentMatchList;
+};
+
+TEST_F(RivalsTest, AStartReportForgetsTheOfferedOpponentsWhateverItsAnswerAndTheTowerKeepsThem) {
+  const struct {
+    const char* name;
+    std::function<void()> report;
+    const char* failing;
+    Fault fault;
+    bool forgets;
+  } kCases[] = {
+      {"accepted", [] { Gateway().ReportDungeonStart(1, 1, false, false, 1, {}, {}); }, "", Fault::Error, true},
+      {"refused", [] { Gateway().ReportDungeonStart(1, 1, true, false, 1, {}, {}); }, "dungeonStart", Fault::Error,
+       true},
+      {"never answered", [] { Gateway().ReportDungeonSpecialStart(1, 1, false, 1, {}, {}); }, "dungeonSpecialStart",
+       Fault::Drop, true},
+      {"tower", [] { Gateway().ReportTowerStart(1, {}, {}); }, "", Fault::Error, false},
+  };
+  for (const auto& c : kCases) {
+    Select();
+    ASSERT_FALSE((Gateway().*OfferMemory::kOffered).empty()) << c.name;
+    if (*c.failing) transport->FailNext(c.failing, c.fault);
+    c.report();
+    EXPECT_EQ((Gateway().*OfferMemory::kOffered).empty(), c.forgets) << c.name;
+    Outcome();
+  }
+}
+
 TEST_F(RivalsTest, AWeakTeamIsLeftOutAndALostOneCostsAnOpponent) {
   AnswerNext("getArenaDefenceTeam", {{"slotItemList", Starters().Dump()}, {"adventureGroupLevel", 77}});
   EXPECT_EQ(Select().size(), 3u);

@@ -1,11 +1,15 @@
+#include "core/balance/hero_growth.h"
+#include "core/ui/ui_popup_toast.h"
 #include "engine/audio/audio_source.h"
 #include "engine/device/preferences.h"
 #include "lobby_test.h"
 #include "screens/heroes_shop_account/deploy/list_item_character_simple.h"
 #include "screens/heroes_shop_account/deploy/ui_popup_deploy.h"
+#include "screens/heroes_shop_account/heroes/gear_ids.h"
 #include "screens/heroes_shop_account/heroes/gear_views.h"
 #include "screens/heroes_shop_account/heroes/ui_popup_character_info.h"
 #include "screens/heroes_shop_account/heroes/ui_popup_character_list.h"
+#include "screens/heroes_shop_account/heroes/ui_popup_item_upgrade_info.h"
 #include "screens/modes_guild/adventure_temples/ui_popup_temple.h"
 
 namespace lk {
@@ -197,6 +201,50 @@ TEST_F(HeroFlowTest, AGearKeepsNoStatOfTheOneShownBefore) {
     EXPECT_EQ(rows[0]->StatName->text(), firstStat) << gear;
     EXPECT_EQ(rows[1]->StatName->text() + rows[1]->StatValue->text(), "") << gear;
   }
+}
+
+// A gear may go one step past the hero's rank; the next step waits for the other five, whatever the player holds.
+TEST_F(HeroFlowTest, TheUpgradeSheetCountsEachIngredientAndWaitsForTheRank) {
+  const CharacterInstanceModel& hero = *Gateway().Inventory.GetPurchasedCharacterInfo(kHero);
+  const std::string gear = GearIdOf(hero, ItemSlotType::Relic);
+  const int rank = hero.CharacterRank();
+  InventoryModel& inventory = Gateway().Inventory;
+  inventory.Gold = 100'000'000;
+  for (const int next : {rank + 1, rank + 2}) {
+    const auto price = PriceOfGear(gear, next);
+    ASSERT_TRUE(price) << next;
+    for (const IngredientModel& needed : price->Ingredients) inventory.OwnedIngredientInfo.Add(needed.Id, needed.Count);
+
+    Lobby().ShowItemUpgradeInfoPopup(kHero, gear, ItemSlotType::Relic, next);
+    Run(0.5f);
+    UIPopupItemUpgradeInfo& sheet = *Lobby().uiPopupItemUpgradeInfo;
+    std::vector<std::string> counts, expected;
+    for (const auto& cell : sheet.Find("ingredientListParentTransform")->Children<ListItemIngredient>()) {
+      counts.push_back(TextIn(*cell, "itemCountInfoText"));
+    }
+    for (const IngredientModel& needed : price->Ingredients) {
+      expected.push_back(Format("{0}/{1}", inventory.OwnedIngredientInfo.CountOf(needed.Id), needed.Count));
+    }
+    EXPECT_EQ(counts, expected) << next;
+    const bool waits = next > rank + 1;
+    EXPECT_EQ(sheet.Find("upgradeButton")->As<Button>()->interactable, !waits) << next;
+    EXPECT_EQ(Lobby().uIPopupToast->IsOpen() &&
+                  TextIn(*Lobby().uIPopupToast, "toastText") == UiText("message_info_next_item_upgrade", rank + 1),
+              waits)
+        << next;
+    ClosePopups();
+  }
+
+  // One piece short of the first ingredient.
+  const IngredientModel first = PriceOfGear(gear, rank + 1)->Ingredients.at(0);
+  inventory.OwnedIngredientInfo.Add(first.Id, first.Count - 1 - inventory.OwnedIngredientInfo.CountOf(first.Id));
+  Lobby().ShowItemUpgradeInfoPopup(kHero, gear, ItemSlotType::Relic, rank + 1);
+  Run(0.5f);
+  UIPopupItemUpgradeInfo& sheet = *Lobby().uiPopupItemUpgradeInfo;
+  const auto cells = sheet.Find("ingredientListParentTransform")->Children<ListItemIngredient>();
+  ASSERT_FALSE(cells.empty());
+  EXPECT_EQ(TextIn(*cells[0], "itemCountInfoText"), Format("{0}/{1}", first.Count - 1, first.Count));
+  EXPECT_FALSE(sheet.Find("upgradeButton")->As<Button>()->interactable);
 }
 
 TEST_F(HeroFlowTest, ATempleAtTheTopNeedsNoFurtherChance) {

@@ -2,12 +2,16 @@
 #include "base/clock.h"
 #include "base/format.h"
 #include "battle/setup/inter_scene_manager.h"
+#include "core/balance/hero_growth.h"
 #include "core/ui/ui_popup_alert.h"
 #include "engine/ui/ui.h"
 #include "lobby/lobby_test.h"
 #include "platform/local_game_service.h"
 #include "screens/common/list_item_slot.h"
 #include "screens/heroes_shop_account/deploy/ui_popup_deploy.h"
+#include "screens/heroes_shop_account/heroes/gear_ids.h"
+#include "screens/heroes_shop_account/heroes/gear_views.h"
+#include "screens/heroes_shop_account/heroes/ui_popup_item_upgrade_info.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_info.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_result.h"
 #include "screens/modes_guild/dungeons/ui_popup_dungeon_reward_result.h"
@@ -100,6 +104,92 @@ TEST_F(ModeFlowsTest, TheIngredientChoiceTotalsItsEntriesAndTakesOffNoMoreThanWa
   Lobby().AddIngredientForTrade("ingredient_01_01", 2);
   Lobby().ShowIngredientInventoryPopup("trade_01", 1, 1, 30, 2, 1);
   EXPECT_EQ(choice(), "= 0");
+}
+
+TEST_F(ModeFlowsTest, ARefusedExpeditionClosesItsChoicesSaysWhyAndKeepsTheIngredients) {
+  const std::pair<Json, std::string> cases[] = {
+      {{{"error", true}, {"reasonOfError", "exceeded_daily_limit"}}, "message_dungeon_start_fail_exceeded_daily_limit"},
+      {{{"error", true}, {"reasonOfError", "trade_over_limit"}}, "message_trade_over_limit"},
+      {{{"error", true}}, "message_etc"}};
+  for (const auto& [answer, key] : cases) {
+    Lobby().ShowIngredientInventoryPopup("trade_01", 1, 1, 30, 2, 1);
+    Lobby().AddIngredientForTrade("ingredient_01_02", 2);
+    Lobby().uiPopupIngredient->OnConfirmButtonClicked();
+    Run(1);
+    ASSERT_TRUE(Lobby().uiPopupDeploy->IsOpen());
+    AnswerNext("startTrade", answer);
+    Lobby().TradeStart(1, 1);
+    Run(1);
+    EXPECT_FALSE(Lobby().uiPopupIngredient->IsOpen()) << key;
+    EXPECT_FALSE(Lobby().uiPopupDeploy->IsOpen()) << key;
+    EXPECT_FALSE(IsCovered()) << key;
+    EXPECT_EQ(Gateway().TotalSelectedIngredientCount, 2) << key;
+    const UIPopupAlert* alert = FindObject<UIPopupAlert>();
+    ASSERT_TRUE(alert) << key;
+    EXPECT_EQ(TextIn(*alert, "contentText"), UiText(key));
+    ClosePopups();
+  }
+}
+
+// The picker lists the owned goods of the region's tier, and each plus stops at what is owned and at the region's most.
+TEST_F(ModeFlowsTest, ThePickerStopsAtWhatIsOwnedAndAtTheMost) {
+  Gateway().Inventory.OwnedIngredientInfo.IngredientList = {{"ingredient_01_01", 50},
+                                                            {"ingredient_02_01", 3},
+                                                            {"ingredient_03_01", 9},
+                                                            {"ingredient_04_02", 9},
+                                                            {"ingredient_05_01", 0}};
+  Lobby().ShowIngredientInventoryPopup("trade_03", 1, 1, 5, 3, 1);
+  Run(0.5f);
+  UIPopupIngredient& picker = *Lobby().uiPopupIngredient;
+  const auto rows = picker.Find("ingredientListParentTransform")->Children<ListItemIngredientPickUp>();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_FALSE(picker.Find("noIngredientText"));
+  ListItemIngredientPickUp &few = *rows[0], &many = *rows[1];
+  ASSERT_EQ(TextIn(few, "nameText"), EntityText("ingredient_02_01"));
+  ASSERT_EQ(TextIn(many, "nameText"), EntityText("ingredient_03_01"));
+  const auto plus = [](ListItemIngredientPickUp& row) { return row.Find("plusButton")->As<Button>()->interactable; };
+
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(plus(few)) << i;
+    few.OnPlusButtonClicked();
+  }
+  EXPECT_EQ(TextIn(few, "onwedCountText"), "0");
+  EXPECT_FALSE(plus(few));
+  many.OnPlusButtonClicked();
+  many.OnPlusButtonClicked();
+  EXPECT_FALSE(plus(many)) << "the most is reached";
+  EXPECT_EQ(TextIn(picker, "ingredientCountText"), "5 / 5");
+  EXPECT_EQ(TextIn(picker, "tradeTokenRewardText"), UiText("trade_token_reward", 15));
+  many.OnMinusButtonClicked();
+  EXPECT_TRUE(plus(many));
+  EXPECT_FALSE(plus(few));
+
+  Lobby().ShowIngredientInventoryPopup("trade_03", 1, 3, 5, 3, 1);
+  Run(0.5f);
+  EXPECT_TRUE(picker.Find("ingredientListParentTransform")->Children<ListItemIngredientPickUp>().empty());
+  EXPECT_TRUE(picker.Find("noIngredientText"));
+}
+
+TEST_F(ModeFlowsTest, ASweepRecountsTheGearSheetBelowIt) {
+  const CharacterInstanceModel& hero = *Gateway().Inventory.PurchasedCharacterList.at(0);
+  const std::string gear = GearIdOf(hero, ItemSlotType::Relic);
+  const int next = hero.SlotInfo[ItemSlotType::Relic] + 1;
+  const auto price = PriceOfGear(gear, next);
+  ASSERT_TRUE(price);
+  const IngredientModel needed = price->Ingredients.at(0);
+  Lobby().ShowItemUpgradeInfoPopup(hero.CharacterId, gear, ItemSlotType::Relic, next);
+  Run(0.5f);
+  const int owned = Gateway().Inventory.OwnedIngredientInfo.CountOf(needed.Id);
+
+  OnBackend([&](server::Player& player) { player.Grant(needed.Id, 7); });
+  AnswerNext("dungeonStart", Json::Object());
+  AnswerNext("dungeonEndSkipped", {{"rewardTotalGold", 10}, {"rewardItemsList", "{}"}});
+  Lobby().DungeonSkip(1, 1, false, false, 1, {});
+  Run(2);
+  const auto cells =
+      Lobby().uiPopupItemUpgradeInfo->Find("ingredientListParentTransform")->Children<ListItemIngredient>();
+  ASSERT_FALSE(cells.empty());
+  EXPECT_EQ(TextIn(*cells[0], "itemCountInfoText"), Format("{0}/{1}", owned + 7, needed.Count));
 }
 
 TEST_F(ModeFlowsTest, OnlyAClearEarnsTheAchievement) {

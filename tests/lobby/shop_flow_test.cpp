@@ -112,6 +112,55 @@ TEST_P(StoreRoadTest, OnlyAReceiptThatCanNeverBeGoodIsForgotten) {
             isSecondStore ? UiText("message_purchase_fail", kProduct, "PaymentDeclined") : UiText("message_etc"));
 }
 
+// The store sells every cash item but the free gems. Each of its prices goes to the first shop list that holds the
+// product, and a later login only prices its new catalog.
+TEST_F(ShopFlowTest, TheStoreSellsEveryCashItemButFreeGemsAndPricesTheFirstListThatHoldsIt) {
+  EnterLobby();
+  const std::string daily(kDailyPackage);
+  CatalogModel& catalog = Gateway().Catalog;
+  catalog = {};
+  catalog.GemPackageList = {{.ItemId = kProduct, .Content = "Paid"}, {.ItemId = "bundle_gem_02", .Content = "Free"}};
+  catalog.SubscriptionPackageList = {{.Id = "bundle_package_daily_30"}};
+  catalog.NormalPackageList = {{.Id = daily}};
+  catalog.GrowthPackageList = {{.Id = daily}, {.Id = "bundle_package_growth_1"}};
+  PurchaseManager& manager = world.scene().Create<Node>().Create<PurchaseManager>();
+  manager.Initialize(catalog);
+  Run(1);
+  ASSERT_TRUE(manager.IsInited());
+
+  const auto sold = [&] {
+    std::vector<std::string> ids;
+    for (const StoreProduct& product : Store().Products()) ids.push_back(product.Id);
+    return ids;
+  };
+  const std::vector<std::string> registered{kProduct, "bundle_package_daily_30", daily, daily,
+                                            "bundle_package_growth_1"};
+  EXPECT_EQ(sold(), registered);
+  const auto priceOf = [&](const std::string& id) { return FindById(Store().Products(), id)->PriceText; };
+  const auto expectPrices = [&] {
+    EXPECT_EQ(catalog.GemPackageList[0].RealMoneyPrice, priceOf(kProduct));
+    EXPECT_EQ(catalog.GemPackageList[1].RealMoneyPrice, "");
+    EXPECT_EQ(catalog.SubscriptionPackageList[0].RealMoneyPrice, priceOf("bundle_package_daily_30"));
+    EXPECT_EQ(catalog.NormalPackageList[0].RealMoneyPrice, priceOf(daily));
+    EXPECT_EQ(catalog.GrowthPackageList[0].RealMoneyPrice, "") << "priced in the normal list first";
+    EXPECT_EQ(catalog.GrowthPackageList[1].RealMoneyPrice, priceOf("bundle_package_growth_1"));
+  };
+  expectPrices();
+
+  // The next login's catalog, with a package that the store was never told of.
+  CatalogModel next;
+  next.GemPackageList = {{.ItemId = kProduct}, {.ItemId = "bundle_gem_02", .Content = "Free"}};
+  next.SubscriptionPackageList = {{.Id = "bundle_package_daily_30"}};
+  next.NormalPackageList = {{.Id = daily}, {.Id = "bundle_package_new"}};
+  next.GrowthPackageList = {{.Id = daily}, {.Id = "bundle_package_growth_1"}};
+  catalog = next;
+  manager.Initialize(catalog);
+  Run(1);
+  EXPECT_EQ(sold(), registered);
+  expectPrices();
+  EXPECT_EQ(catalog.NormalPackageList[1].RealMoneyPrice, "");
+}
+
 TEST_F(ShopFlowTest, AReceiptThatCannotBeReadIsSettledOnceAndSaysSo) {
   const struct {
     const char* build;
@@ -195,6 +244,16 @@ TEST_F(ShopFlowTest, AStepAfterAPurchaseThatFailsSaysSo) {
     EXPECT_EQ(TextIn(*alert, "contentText"), UiText("message_etc")) << failing;
     ClosePopups();
   }
+}
+
+// The bonus of a first gem purchase equals the package, and the cache counts both before any reload has come.
+TEST_F(ShopFlowTest, AFirstGemPurchaseCountsThePackageAndItsBonusBeforeTheReload) {
+  EnterLobby();
+  const int gems = Gateway().Inventory.Gem;
+  transport->FailNext("getInventory", Fault::Network);
+  Buy();
+  ASSERT_EQ(GemsGained(), 200);
+  EXPECT_EQ(Gateway().Inventory.Gem, gems + 200);
 }
 
 TEST_F(ShopFlowTest, ThePurchaseTokenFallsUnlessTheBackendRefuses) {

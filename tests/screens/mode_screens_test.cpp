@@ -2,6 +2,7 @@
 #include "core/ui/ui_popup_alert.h"
 #include "core/ui/ui_popup_toast.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "lobby/lobby_test.h"
 #include "screens/modes_guild/adventure_temples/ui_popup_temple.h"
 #include "screens/modes_guild/arenas/arena_lobbies.h"
@@ -17,6 +18,7 @@
 #include "screens/modes_guild/dungeons/ui_popup_tower.h"
 #include "screens/modes_guild/guild/guild_donations.h"
 #include "screens/modes_guild/guild/guild_home_tab.h"
+#include "screens/modes_guild/guild/guild_management.h"
 #include "screens/modes_guild/guild/guild_raid_tab.h"
 #include "screens/modes_guild/guild/ui_popup_guild.h"
 #include "screens/modes_guild/guild/ui_popup_guild_chat.h"
@@ -468,6 +470,18 @@ TEST_F(ModeScreensTest, OnlyTheMasterHasAnApplicantDot) {
   }
 }
 
+TEST_F(ModeScreensTest, AGuildWithoutANoticeSaysNothingIsPostedAndAPostedOneStandsAsWritten) {
+  UIPopupGuild& guild = OpenMyGuild();
+  GuildHomeTab& home = *FindObject<GuildHomeTab>();
+  const std::pair<std::string, std::string> kCases[] = {{"", UiText("guild_no_notice")},
+                                                        {"Raid at nine", "Raid at nine"}};
+  for (const auto& [notice, shown] : kCases) {
+    Gateway().Guild.Notice = notice;
+    home.RefreshMyGuildInfo();
+    EXPECT_EQ(TextIn(guild, "noticeText"), shown) << notice;
+  }
+}
+
 TEST_F(ModeScreensTest, TheChampionArenaWaitsForTheBackendAndTheFortiethLevel) {
   const struct {
     bool isOpen;
@@ -492,6 +506,78 @@ TEST_F(ModeScreensTest, TheChampionArenaWaitsForTheBackendAndTheFortiethLevel) {
     }
     choice.Close();
     Run(0.5f);
+  }
+}
+
+// The master heads the list, then the highest levels in the backend's order; tries of an earlier day count as none.
+TEST_F(ModeScreensTest, MembersStandMasterFirstThenByLevelWithTodaysTriesOnly) {
+  UIPopupGuild& guild = OpenMyGuild();
+  GuildModel& cache = Gateway().Guild;
+  cache.CurrentServerTimeStamp = 200 * kSecondsPerDay + 5;
+  cache.DailyLimitMaxCount = 3;
+  cache.GuildMasterId = "master";
+  cache.GuildMemberData.GuildMemberList = {
+      {.Id = "low", .Name = "Lowe0001", .Level = 5, .ScoreCount = 2, .ScoreTimeStamp = 200},
+      {.Id = "first", .Name = "Firn0002", .Level = 30, .ScoreCount = 2, .ScoreTimeStamp = 199},
+      {.Id = "master", .Name = "Mast0003", .Level = 10, .RaidCount = 1, .RaidTimeStamp = 200},
+      {.Id = "second", .Name = "Secu0004", .Level = 30, .ScoreCount = 1, .ScoreTimeStamp = 201},
+  };
+  FindObject<GuildHomeTab>()->RefreshMyGuildInfo();
+  std::vector<std::string> rows;
+  for (ListItemGuildMember* row : All<ListItemGuildMember>(guild)) {
+    rows.push_back(
+        Format("{0} {1} {2}", TextIn(*row, "nameText"), TextIn(*row, "arenaCountText"), TextIn(*row, "raidCountText")));
+  }
+  const std::string raids = Format("/{0})", cache.DailyLimitRaidMaxCount);
+  EXPECT_EQ(rows, (std::vector<std::string>{"Mast (0/3) (1" + raids, "Firn (0/3) (0" + raids, "Secu (1/3) (0" + raids,
+                                            "Lowe (2/3) (0" + raids}));
+}
+
+TEST_F(ModeScreensTest, ANoticeHoldsOneToAHundredUnitsOfText) {
+  OpenMyGuild();
+  const auto repeat = [](std::string_view part, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += part;
+    return text;
+  };
+  // Hangul takes one unit a letter, and a face beyond the basic plane two.
+  const std::pair<std::string, bool> kCases[] = {
+      {"", false},
+      {repeat("a", 100), true},
+      {repeat("a", 101), false},
+      {repeat("\xea\xb8\xb8", 100), true},
+      {repeat("\xf0\x9f\x98\x80", 50), true},
+      {repeat("\xf0\x9f\x98\x80", 50) + "a", false},
+  };
+  for (const auto& [notice, accepted] : kCases) {
+    Lobby().ShowGuildNoticeEditPopup("");
+    Run(0.5f);
+    UIPopupGuildNoticeEdit& editor = *Lobby().uiPopupGuildNoticeEdit;
+    editor.Find("textField")->As<InputField>()->SetText(notice);
+    const int sent = TimesSent("guildNoticeUpdate");
+    editor.OnConfirmButtonClicked();
+    Run(1);
+    EXPECT_EQ(TimesSent("guildNoticeUpdate") - sent, accepted ? 1 : 0) << notice.size();
+    const UIPopupAlert* alert = FindObject<UIPopupAlert>();
+    EXPECT_EQ(alert && TextIn(*alert, "contentText") == UiText("message_guild_notice_format_wrong"), !accepted)
+        << notice.size();
+    ClosePopups();
+  }
+}
+
+TEST_F(ModeScreensTest, AMessageIsAgedFromTheLastRefreshAndNamedWithoutItsTail) {
+  constexpr int kNow = 1'000'000;
+  Gateway().Guild.CurrentServerTimeStamp = kNow;
+  const std::pair<int, std::string> kCases[] = {
+      {59 * 60, UiText("raid_time_recent")},     {60 * 60, UiText("raid_time_hours", 1)},
+      {86399, UiText("raid_time_hours", 23)},    {86400, UiText("raid_time_days", 1)},
+      {-2 * 3600, UiText("raid_time_hours", 2)},
+  };
+  for (const auto& [age, text] : kCases) {
+    auto& row = Lobby().uiPopupGuild->Add<ListItemGuildMessage>("ListItemGuildMessage");
+    row.UpdateEntity(kNow - age, "Wren1a2b", "Hello", false);
+    EXPECT_EQ(TextIn(row, "timeText"), text) << age;
+    EXPECT_EQ(TextIn(row, "nameText"), "Wren") << age;
   }
 }
 

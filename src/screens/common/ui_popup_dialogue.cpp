@@ -59,6 +59,7 @@ void UIPopupDialogue::HideTutorialGraphic() { Close(); }
 
 void UIPopupDialogue::Close() {
   if (!TryClose()) return;
+  // A conversation cut short by the back key would otherwise open with its leftover lines the next time.
   lines_.clear();
   if (World::Current().SceneName() != kBattleScene) return;
   for (const auto& overlay : tutorialOverlayList) overlay->SetActive(false);
