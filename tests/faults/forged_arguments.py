@@ -19,6 +19,18 @@ def holdings(player):
     return inventory["Inventory"], inventory["VirtualCurrency"], player.send("getReadOnlyData", {})["data"]["Data"]
 
 
+def changes(before, after):
+    """What differs between two readings of the holdings, named by their keys."""
+    differ = []
+    for name, old, new in zip(("items", "currencies", "data"), before, after):
+        if isinstance(old, dict) and isinstance(new, dict):
+            differ += [f"{name} {key}: {old.get(key)!r} -> {new.get(key)!r}" for key in sorted(old.keys() | new.keys())
+                       if old.get(key) != new.get(key)]
+        elif old != new:
+            differ.append(f"{name}: {old!r} -> {new!r}")
+    return "; ".join(differ)
+
+
 def slots(heroes):
     return json.dumps({f"Slot{place + 1}": hero for place, hero in enumerate(heroes)})
 
@@ -127,7 +139,8 @@ def main(build, folder):
         for claim, function, arguments in forged:
             before = holdings(player)
             require(refused(player, function, arguments), f"{function} took {claim}")
-            require(holdings(player) == before, f"{function} refused {claim} but changed the player")
+            after = holdings(player)
+            require(after == before, f"{function} refused {claim} but changed the player: {changes(before, after)}")
     print(f"{len(forged)} forged arguments were refused and changed nothing")
 
 
