@@ -71,7 +71,7 @@ SSL_CTX* MakeTls(OSSL_LIB_CTX* library, const std::string& certificate_file, con
     SSL_CTX_free(tls);
     throw std::runtime_error("The certificate or its key cannot be used.");
   }
-  SSL_CTX_set_mode(tls, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+  SSL_CTX_set_mode(tls, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER | SSL_MODE_NO_AUTO_CHAIN);
   // A renegotiation would be a handshake on the thread that waits on every connection.
   SSL_CTX_set_options(tls, SSL_OP_NO_RENEGOTIATION);
   // One ticket a connection is enough for the game, which keeps one connection and resumes it.
