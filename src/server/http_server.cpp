@@ -71,6 +71,7 @@ SSL_CTX* MakeTls(OSSL_LIB_CTX* library, const std::string& certificate_file, con
     SSL_CTX_free(tls);
     throw std::runtime_error("The certificate or its key cannot be used.");
   }
+  // The chain file is sent as it is, not completed from a store of authorities at every handshake.
   SSL_CTX_set_mode(tls, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER | SSL_MODE_NO_AUTO_CHAIN);
   // A renegotiation would be a handshake on the thread that waits on every connection.
   SSL_CTX_set_options(tls, SSL_OP_NO_RENEGOTIATION);
@@ -134,7 +135,7 @@ unsigned Signers() { return std::clamp(std::thread::hardware_concurrency(), 1u, 
 
 // A thread for the steps of handshakes, with a library context and a TLS context of its own. OpenSSL looks up the
 // algorithms of every step in its context's tables, under locks and with counts of references; threads that shared
-// them spent a third of a handshake's time waiting on each other.
+// them spent about a third more on a handshake with an ECDSA key.
 class Signer {
  public:
   Signer(const std::string& certificate_file, const std::string& key_file, TicketKeys& ticket_keys)
@@ -581,7 +582,7 @@ struct HttpServer::State {
   }
 
   Backend& backend;
-  // Before the connections, which are freed first.
+  // Declared before the connections, which come from their TLS contexts, so as to outlive them.
   std::vector<std::unique_ptr<Signer>> signers;
   size_t next_signer = 0;
   const size_t most_connections;
