@@ -260,7 +260,7 @@ def benchmarks(build, _):
     # cores sign with an RSA-2048 key; with an ECDSA key the signature is a small part of a handshake.
     for arg, key, limit in ((1, "RSA-2048", 50), (2, "ECDSA P-256", None)):
         fresh = results_of(report, f"LongFreshHandshakes/{arg}/")
-        yield Row(f"fresh TLS handshakes a second, {key} key, clients on the same cores", fresh["handshakes_per_s"], "/s")
+        yield Row(f"fresh TLS handshakes a second, {key}, clients on the same cores", fresh["handshakes_per_s"], "/s")
         yield Row(f"the server's processor time a handshake", fresh["server_ms_each"], "ms")
         yield Row(f"what that allows on all cores, in % of the RSA-2048 signatures they make",
                   100 * fresh["server_cores_per_s"] / signatures("rsa2048"), "%", limit, True)
