@@ -5,6 +5,7 @@ Without names it measures all but the last, in about ten minutes. The machine sh
 it is not, BUSY=1 makes screens and battles count the processor time of the game's own thread.
 """
 
+import functools
 import json
 import os
 import queue
@@ -229,6 +230,7 @@ def results_of(report, prefix):
     return next(result for result in report["benchmarks"] if result["name"].startswith(prefix))
 
 
+@functools.cache
 def signatures(algorithm):
     """What all the cores sign in a second, as openssl speed says."""
     said = run("openssl", "speed", "-seconds", 2, "-multi", os.cpu_count(), algorithm, stderr=subprocess.DEVNULL)
@@ -253,11 +255,15 @@ def benchmarks(build, _):
     http, https = (results_of(report, f"HostedRequest/{arg}/") for arg in (0, 1))
     yield Row("request on a kept connection, HTTP, median", http["median_ms"], "ms")
     yield Row("the same over HTTPS, in times of HTTP", https["median_ms"] / http["median_ms"], "x", 1.5)
-    for arg, key, algorithm in ((1, "RSA-2048", "rsa2048"), (2, "ECDSA P-256", "ecdsap256")):
-        shaken = results_of(report, f"LongFreshHandshakes/{arg}/")["handshakes_per_s"]
-        yield Row(f"fresh TLS handshakes a second, {key} key", shaken, "/s")
-        yield Row(f"the same in % of what the cores sign, as openssl speed says", 100 * shaken / signatures(algorithm),
-                  "%", 50, True)
+    # The handshakes' clients share the cores and spend about as much on each as the server, so the rate they reach
+    # is bounded by them; what the server alone spends says what its cores could make. The goal is half of what the
+    # cores sign with an RSA-2048 key; with an ECDSA key the signature is a small part of a handshake.
+    for arg, key, limit in ((1, "RSA-2048", 50), (2, "ECDSA P-256", None)):
+        fresh = results_of(report, f"LongFreshHandshakes/{arg}/")
+        yield Row(f"fresh TLS handshakes a second, {key}, clients on the same cores", fresh["handshakes_per_s"], "/s")
+        yield Row(f"the server's processor time a handshake", fresh["server_ms_each"], "ms")
+        yield Row(f"what that allows on all cores, in % of the RSA-2048 signatures they make",
+                  100 * fresh["server_cores_per_s"] / signatures("rsa2048"), "%", limit, True)
     for arg, kind in ((0, "HTTP"), (1, "HTTPS")):
         yield Row(f"request during 500 new {kind} connections at once, 99th percentile",
                   results_of(report, f"LongBurst/{arg}/")["p99_ms"], "ms", 100)

@@ -3,7 +3,9 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <openssl/crypto.h>
 #include <openssl/err.h>
+#include <openssl/rand.h>
 #include <openssl/ssl.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
@@ -12,6 +14,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -50,19 +54,25 @@ constexpr rlim_t kSpareFiles = 64;  // for the world's files and the log
 constexpr rlim_t kMostConnections = 100000;
 constexpr uint64_t kListenerId = 0, kWakeId = 1;
 
-SSL_CTX* MakeTls(const std::string& certificate_file, const std::string& key_file) {
-  if (certificate_file.empty()) return nullptr;
-  SSL_CTX* tls = SSL_CTX_new(TLS_server_method());
+// What every signer's TLS context shares: the session tickets' key, so that a session resumes whichever signer its
+// reconnection lands on.
+using TicketKeys = std::array<unsigned char, 80>;
+
+SSL_CTX* MakeTls(OSSL_LIB_CTX* library, const std::string& certificate_file, const std::string& key_file,
+                 TicketKeys& ticket_keys) {
+  SSL_CTX* tls = SSL_CTX_new_ex(library, nullptr, TLS_server_method());
   const bool usable = tls && SSL_CTX_set_min_proto_version(tls, TLS1_2_VERSION) == 1 &&
                       SSL_CTX_use_certificate_chain_file(tls, certificate_file.c_str()) == 1 &&
                       SSL_CTX_use_PrivateKey_file(tls, key_file.c_str(), SSL_FILETYPE_PEM) == 1 &&
-                      SSL_CTX_check_private_key(tls) == 1;
+                      SSL_CTX_check_private_key(tls) == 1 &&
+                      SSL_CTX_set_tlsext_ticket_keys(tls, ticket_keys.data(), ticket_keys.size()) == 1;
   ERR_clear_error();
   if (!usable) {
     SSL_CTX_free(tls);
     throw std::runtime_error("The certificate or its key cannot be used.");
   }
-  SSL_CTX_set_mode(tls, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+  // The chain file is sent as it is, not completed from a store of authorities at every handshake.
+  SSL_CTX_set_mode(tls, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER | SSL_MODE_NO_AUTO_CHAIN);
   // A renegotiation would be a handshake on the thread that waits on every connection.
   SSL_CTX_set_options(tls, SSL_OP_NO_RENEGOTIATION);
   // One ticket a connection is enough for the game, which keeps one connection and resumes it.
@@ -119,6 +129,57 @@ size_t MostConnections() {
   return std::clamp(limit.rlim_cur, 2 * kSpareFiles, kMostConnections + kSpareFiles) - kSpareFiles;
 }
 
+class Connection;
+
+unsigned Signers() { return std::clamp(std::thread::hardware_concurrency(), 1u, kMostSigners); }
+
+// A thread for the steps of handshakes, with a library context and a TLS context of its own. OpenSSL looks up the
+// algorithms of every step in its context's tables, under locks and with counts of references; threads that shared
+// them spent about a third more on a handshake with an ECDSA key.
+class Signer {
+ public:
+  Signer(const std::string& certificate_file, const std::string& key_file, TicketKeys& ticket_keys)
+      : library_(OSSL_LIB_CTX_new()) {
+    if (!library_) throw std::runtime_error("Cannot make a TLS context.");
+    try {
+      tls_ = MakeTls(library_, certificate_file, key_file, ticket_keys);
+    } catch (...) {
+      OSSL_LIB_CTX_free(library_);
+      throw;
+    }
+  }
+  // After every connection made from it is gone.
+  ~Signer() {
+    SSL_CTX_free(tls_);
+    OSSL_LIB_CTX_free(library_);
+  }
+  Signer(const Signer&) = delete;
+  Signer& operator=(const Signer&) = delete;
+
+  SSL_CTX* Tls() const { return tls_; }
+
+  std::thread thread;
+  std::mutex mutex;
+  std::condition_variable waiting;
+  std::deque<std::pair<uint64_t, Connection*>> steps;
+
+ private:
+  OSSL_LIB_CTX* library_;
+  SSL_CTX* tls_ = nullptr;
+};
+
+// One signer a core; none without a certificate.
+std::vector<std::unique_ptr<Signer>> MakeSigners(const std::string& certificate_file, const std::string& key_file) {
+  std::vector<std::unique_ptr<Signer>> signers;
+  if (certificate_file.empty()) return signers;
+  TicketKeys ticket_keys{};
+  if (RAND_bytes(ticket_keys.data(), ticket_keys.size()) != 1) throw std::runtime_error("No randomness for TLS.");
+  for (unsigned i = 0; i < Signers(); ++i)
+    signers.push_back(std::make_unique<Signer>(certificate_file, key_file, ticket_keys));
+  OPENSSL_cleanse(ticket_keys.data(), ticket_keys.size());
+  return signers;
+}
+
 // One client's socket, plain or with TLS, which never blocks.
 class Connection {
  public:
@@ -131,9 +192,9 @@ class Connection {
     kLingering,  // answered for the last time, and reading what is left
   };
 
-  Connection(int socket, SSL_CTX* tls) : socket_(socket) {
-    if (!tls) return;
-    tls_ = SSL_new(tls);
+  Connection(int socket, Signer* signer) : signer(signer), socket_(socket) {
+    if (!signer) return;
+    tls_ = SSL_new(signer->Tls());
     usable_ = tls_ && SSL_set_fd(tls_, socket) == 1;
     if (usable_) SSL_set_accept_state(tls_);
     phase = Phase::kHandshaking;
@@ -193,6 +254,7 @@ class Connection {
     }
   }
 
+  Signer* const signer;  // for the steps of its handshake, or none over plain HTTP
   Phase phase = Phase::kReading;
   bool watched = false;
   Steady::time_point deadline = Steady::now() + kTimeToSendRequest;
@@ -225,18 +287,16 @@ class Connection {
   size_t lingered_ = 0;
 };
 
-unsigned Signers() { return std::clamp(std::thread::hardware_concurrency(), 1u, kMostSigners); }
-
 }  // namespace
 
 struct HttpServer::State {
-  State(Backend& backend, SSL_CTX* tls) : backend(backend), tls(tls), most_connections(MostConnections()) {}
+  State(Backend& backend, std::vector<std::unique_ptr<Signer>> signers)
+      : backend(backend), signers(std::move(signers)), most_connections(MostConnections()) {}
   ~State() {
     connections.clear();
     for (const int file : {listener, epoll, wake}) {
       if (file >= 0) close(file);
     }
-    SSL_CTX_free(tls);
   }
 
   void Start(int listening_socket) {
@@ -249,9 +309,7 @@ struct HttpServer::State {
       epoll_ctl(epoll, EPOLL_CTL_ADD, file, &event);
     }
     for (int i = 0; i < kWorkers; ++i) workers.emplace_back([this] { Work(); });
-    if (tls) {
-      for (unsigned i = 0; i < Signers(); ++i) workers.emplace_back([this] { Sign(); });
-    }
+    for (const auto& signer : signers) signer->thread = std::thread([this, &signer = *signer] { Sign(signer); });
     loop = std::thread([this] { Run(); });
   }
 
@@ -261,10 +319,17 @@ struct HttpServer::State {
       stopping = true;
     }
     work_waiting.notify_all();
-    signing_waiting.notify_all();
+    for (const auto& signer : signers) {
+      // Taken so that a signer between its check and its wait cannot miss the news.
+      { const std::lock_guard lock(signer->mutex); }
+      signer->waiting.notify_all();
+    }
     Wake();
     if (loop.joinable()) loop.join();
     for (std::thread& worker : workers) worker.join();
+    for (const auto& signer : signers) {
+      if (signer->thread.joinable()) signer->thread.join();
+    }
   }
 
   void Wake() const {
@@ -290,16 +355,16 @@ struct HttpServer::State {
 
   // The signers' side: the steps of handshakes, which cost a signature or a key exchange each. Until it is handed
   // back, a connection is neither watched nor swept, so the loop does not touch it.
-  void Sign() {
-    std::unique_lock lock(mutex);
+  void Sign(Signer& signer) {
     while (true) {
-      signing_waiting.wait(lock, [this] { return stopping || !signing.empty(); });
+      std::unique_lock lock(signer.mutex);
+      signer.waiting.wait(lock, [&] { return stopping || !signer.steps.empty(); });
       if (stopping) return;
-      const auto [id, connection] = signing.front();
-      signing.pop_front();
+      const auto [id, connection] = signer.steps.front();
+      signer.steps.pop_front();
       lock.unlock();
       const int result = connection->Handshake();
-      lock.lock();
+      const std::lock_guard done_lock(mutex);
       signed_steps.emplace_back(id, result);
       Wake();
     }
@@ -345,7 +410,9 @@ struct HttpServer::State {
       const int yes = 1;
       setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
       const uint64_t id = next_id++;
-      auto& connection = connections.emplace(id, std::make_unique<Connection>(socket, tls)).first->second;
+      // Each connection keeps the signer it was made for, whose TLS context it comes from; newcomers take turns.
+      Signer* signer = signers.empty() ? nullptr : signers[next_signer++ % signers.size()].get();
+      auto& connection = connections.emplace(id, std::make_unique<Connection>(socket, signer)).first->second;
       if (!connection->IsUsable()) {
         connections.erase(id);
         continue;
@@ -371,11 +438,12 @@ struct HttpServer::State {
     connection.phase = Connection::Phase::kSigning;
     Unwatch(connection);
     deadlines.erase({connection.deadline, id});
+    Signer& signer = *connection.signer;
     {
-      const std::lock_guard lock(mutex);
-      signing.emplace_back(id, &connection);
+      const std::lock_guard lock(signer.mutex);
+      signer.steps.emplace_back(id, &connection);
     }
-    signing_waiting.notify_one();
+    signer.waiting.notify_one();
   }
 
   void Signed(uint64_t id, Connection& connection, int result) {
@@ -514,19 +582,20 @@ struct HttpServer::State {
   }
 
   Backend& backend;
-  SSL_CTX* tls;
+  // Declared before the connections, which come from their TLS contexts, so as to outlive them.
+  std::vector<std::unique_ptr<Signer>> signers;
+  size_t next_signer = 0;
   const size_t most_connections;
   int listener = -1, epoll = -1, wake = -1;
   std::thread loop;
   std::vector<std::thread> workers;
 
   std::mutex mutex;
-  std::condition_variable work_waiting, signing_waiting;
+  std::condition_variable work_waiting;
   std::deque<std::tuple<uint64_t, std::string, bool>> work;
   std::vector<std::pair<uint64_t, std::string>> done;
-  std::deque<std::pair<uint64_t, Connection*>> signing;
   std::vector<std::pair<uint64_t, int>> signed_steps;
-  bool stopping = false;
+  std::atomic<bool> stopping = false;  // set under the mutex, and read under a signer's too
 
   std::unordered_map<uint64_t, std::unique_ptr<Connection>> connections;
   std::set<std::pair<Steady::time_point, uint64_t>> deadlines;
@@ -535,7 +604,7 @@ struct HttpServer::State {
 
 HttpServer::HttpServer(Backend& backend, const std::string& host, int port, const std::string& certificate_file,
                        const std::string& key_file)
-    : state_(std::make_unique<State>(backend, MakeTls(certificate_file, key_file))) {
+    : state_(std::make_unique<State>(backend, MakeSigners(certificate_file, key_file))) {
   // A client that hangs up while it is answered must not end the server.
   std::signal(SIGPIPE, SIG_IGN);
   const auto [listener, bound] = Listen(host, port);

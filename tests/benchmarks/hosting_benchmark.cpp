@@ -4,6 +4,7 @@
 #include <openssl/ssl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,7 +13,9 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <future>
+#include <sstream>
 #include <thread>
 
 #include "base/json.h"
@@ -85,6 +88,20 @@ class HostedWorld {
   }
 
   bool IsServing() const { return !url_.empty(); }
+  // The processor time the server has spent so far, in seconds, all its threads and the kernel's work for it.
+  double ProcessorSeconds() const {
+    std::ifstream stat("/proc/" + std::to_string(server_) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The fields after the program's name, which may hold spaces, start with the state; utime and stime are 12th and
+    // 13th of them.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int i = 0; i < 11; ++i) fields >> field;
+    double user = 0, system = 0;
+    fields >> user >> system;
+    return (user + system) / double(sysconf(_SC_CLK_TCK));
+  }
   const std::string& Url() const { return url_; }
   const std::string& Certificate() const { return certificate_; }
 
@@ -119,6 +136,8 @@ double Percentile(std::vector<double> seconds, int percent) {
   std::sort(seconds.begin(), seconds.end());
   return seconds[seconds.size() * percent / 100] * 1000;
 }
+
+double Seconds(const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; }
 
 const char* KeyKind(int64_t kind) { return kind == 0 ? "" : kind == 1 ? "rsa:2048" : "ec"; }
 
@@ -178,8 +197,10 @@ void LongFreshHandshakes(benchmark::State& state) {
   if (!world.IsServing()) return state.SkipWithError("the server did not start");
   const int port = std::stoi(world.Url().substr(world.Url().rfind(':') + 1));
   int64_t shaken = 0, failed = 0;
+  double server_seconds = 0, client_seconds = 0;
   for (auto _ : state) {
     const auto began = Stopwatch::now();
+    const double server_before = world.ProcessorSeconds();
     std::vector<std::pair<pid_t, int>> processes;
     for (int i = 0; i < kHandshakingProcesses; ++i) {
       int said[2];
@@ -196,12 +217,21 @@ void LongFreshHandshakes(benchmark::State& state) {
         failed += counts[1];
       }
       close(said);
-      waitpid(process, nullptr, 0);
+      rusage used{};
+      wait4(process, nullptr, 0, &used);
+      client_seconds += Seconds(used.ru_utime) + Seconds(used.ru_stime);
     }
+    server_seconds += world.ProcessorSeconds() - server_before;
     state.SetIterationTime(std::chrono::duration<double>(Stopwatch::now() - began).count());
   }
   state.counters["handshakes_per_s"] = double(shaken) / std::chrono::duration<double>(kHandshakingTime).count();
   state.counters["failed"] = double(failed);
+  // The server and its clients share the machine's cores, so the rate above is bounded by both. What the server alone
+  // spends on a handshake says what its cores could make.
+  const double each = server_seconds / double(std::max<int64_t>(shaken, 1));
+  state.counters["server_ms_each"] = each * 1000;
+  state.counters["clients_ms_each"] = client_seconds / double(std::max<int64_t>(shaken, 1)) * 1000;
+  state.counters["server_cores_per_s"] = double(std::thread::hardware_concurrency()) / each;
 }
 BENCHMARK(LongFreshHandshakes)->Arg(1)->Arg(2)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 

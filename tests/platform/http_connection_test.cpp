@@ -151,7 +151,8 @@ TEST(HttpConnectionTest, ResumesItsTlsSessionOnANewConnection) {
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(kept.Post(request));
   EXPECT_EQ(kept.ConnectionsOpened(), 1);
 
-  // Never reused, so every request opens a connection, and all but the first resume.
+  // Never reused, so every request opens a connection, and all but the first resume, though the server makes each
+  // one from another signer's TLS context.
   HttpConnection fresh(server.Url(), certificate, {.reuse = 0ms});
   for (int i = 0; i < 3; ++i) {
     EXPECT_TRUE(fresh.Post(request));
