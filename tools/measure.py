@@ -231,9 +231,10 @@ def results_of(report, prefix):
 
 
 @functools.cache
-def signatures(algorithm):
-    """What all the cores sign in a second, as openssl speed says."""
-    said = run("openssl", "speed", "-seconds", 2, "-multi", os.cpu_count(), algorithm, stderr=subprocess.DEVNULL)
+def signatures(algorithm, cores):
+    """What the first `cores` cores sign in a second, as openssl speed says."""
+    said = run("openssl", "speed", "-seconds", 2, "-multi", cores, algorithm, stderr=subprocess.DEVNULL,
+               preexec_fn=lambda: os.sched_setaffinity(0, range(cores)))
     return float(said.strip().splitlines()[-1].split()[-2])
 
 
@@ -255,15 +256,20 @@ def benchmarks(build, _):
     http, https = (results_of(report, f"HostedRequest/{arg}/") for arg in (0, 1))
     yield Row("request on a kept connection, HTTP, median", http["median_ms"], "ms")
     yield Row("the same over HTTPS, in times of HTTP", https["median_ms"] / http["median_ms"], "x", 1.5)
-    # The handshakes' clients share the cores and spend about as much on each as the server, so the rate they reach
-    # is bounded by them; what the server alone spends says what its cores could make. The goal is half of what the
-    # cores sign with an RSA-2048 key; with an ECDSA key the signature is a small part of a handshake.
+    # The server has the first half of the cores and the handshakes' clients the others; the goal is half of what
+    # the server's cores sign with an RSA-2048 key. With an ECDSA key the signature is a small part of a handshake,
+    # and the clients cannot keep the server's cores busy.
     for arg, key, limit in ((1, "RSA-2048", 50), (2, "ECDSA P-256", None)):
         fresh = results_of(report, f"LongFreshHandshakes/{arg}/")
-        yield Row(f"fresh TLS handshakes a second, {key}, clients on the same cores", fresh["handshakes_per_s"], "/s")
-        yield Row(f"the server's processor time a handshake", fresh["server_ms_each"], "ms")
-        yield Row(f"what that allows on all cores, in % of the RSA-2048 signatures they make",
-                  100 * fresh["server_cores_per_s"] / signatures("rsa2048"), "%", limit, True)
+        cores = int(fresh["server_cores"])
+        yield Row(f"fresh TLS handshakes a second, {key}, the server on {cores} cores", fresh["handshakes_per_s"], "/s")
+        yield Row("in % of the RSA-2048 signatures those cores make",
+                  100 * fresh["handshakes_per_s"] / signatures("rsa2048", cores), "%", limit, True)
+        yield Row("how busy the clients kept the server's cores", 100 * fresh["server_busy"], "%",
+                  limit and 90, True)
+        yield Row("the server's processor time a handshake", fresh["server_ms_each"], "ms")
+        yield Row("OpenSSL's alone, in memory on one thread",
+                  results_of(report, f"TlsHandshakeAlone/{arg}/")["server_ms_each"], "ms")
     for arg, kind in ((0, "HTTP"), (1, "HTTPS")):
         yield Row(f"request during 500 new {kind} connections at once, 99th percentile",
                   results_of(report, f"LongBurst/{arg}/")["p99_ms"], "ms", 100)

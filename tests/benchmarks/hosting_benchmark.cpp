@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <openssl/rand.h>
 #include <openssl/ssl.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -20,6 +22,7 @@
 
 #include "base/json.h"
 #include "platform/http_connection.h"
+#include "server/tls_context.h"
 
 extern char** environ;
 
@@ -38,11 +41,27 @@ std::string ServerProgram() {
   return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "lanternkeeps-server").string();
 }
 
+// Cores `first` to `last` of the machine, both counted.
+cpu_set_t Cores(int first, int last) {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  for (int core = first; core <= last; ++core) CPU_SET(core, &cores);
+  return cores;
+}
+
+// A certificate for the loopback address and its key, of the given kind ("rsa:2048", "ec"), as PEM files.
+bool MakeCertificate(const std::string& key_kind, const std::string& certificate, const std::string& key) {
+  const std::string options = key_kind == "ec" ? "ec -pkeyopt ec_paramgen_curve:P-256" : key_kind;
+  const std::string make = "openssl req -x509 -newkey " + options + " -nodes -subj /CN=127.0.0.1 -addext " +
+                           "subjectAltName=IP:127.0.0.1 -out " + certificate + " -keyout " + key + " 2>/dev/null";
+  return std::system(make.c_str()) == 0;
+}
+
 // A world served by the real program on the loopback address, over HTTPS with a key of the given kind ("rsa:2048",
-// "ec") or over HTTP.
+// "ec") or over HTTP, on the given cores or on all.
 class HostedWorld {
  public:
-  explicit HostedWorld(const std::string& key_kind) {
+  explicit HostedWorld(const std::string& key_kind, int cores = 0) {
     char folder[] = "/tmp/hosting-benchmark-XXXXXX";
     if (!mkdtemp(folder)) return;
     folder_ = folder;
@@ -50,10 +69,7 @@ class HostedWorld {
     if (!key_kind.empty()) {
       certificate_ = folder_ + "/certificate.pem";
       const std::string key = folder_ + "/key.pem";
-      const std::string options = key_kind == "ec" ? "ec -pkeyopt ec_paramgen_curve:P-256" : key_kind;
-      const std::string make = "openssl req -x509 -newkey " + options + " -nodes -subj /CN=127.0.0.1 -addext " +
-                               "subjectAltName=IP:127.0.0.1 -out " + certificate_ + " -keyout " + key + " 2>/dev/null";
-      if (std::system(make.c_str()) != 0) return;
+      if (!MakeCertificate(key_kind, certificate_, key)) return;
       arguments.insert(arguments.end(), {"--cert", certificate_, "--key", key});
     }
     int output[2];
@@ -65,7 +81,15 @@ class HostedWorld {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
+    // The server's threads inherit the cores of the thread that starts it.
+    cpu_set_t mine;
+    sched_getaffinity(0, sizeof mine, &mine);
+    if (cores > 0) {
+      const cpu_set_t its = Cores(0, cores - 1);
+      sched_setaffinity(0, sizeof its, &its);
+    }
     const bool spawned = posix_spawn(&server_, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    sched_setaffinity(0, sizeof mine, &mine);
     posix_spawn_file_actions_destroy(&actions);
     close(output[1]);
     if (!spawned) server_ = 0;
@@ -157,10 +181,12 @@ void HostedRequest(benchmark::State& state) {
 }
 BENCHMARK(HostedRequest)->Arg(0)->Arg(1)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Opens connections to the port with full handshakes for kHandshakingTime, from threads of this process, and writes
-// how many it made and how many failed to `said`. Clients in one process share OpenSSL's locks, so that one process
-// alone could not load the server.
-[[noreturn]] void Handshake(int port, int threads, int said) {
+// Opens connections to the port with full handshakes for kHandshakingTime, from threads of this process on cores
+// `first` and up, and writes how many it made and how many failed to `said`. Clients in one process share OpenSSL's
+// locks, so that one process alone could not load the server.
+[[noreturn]] void Handshake(int port, int threads, int first, int said) {
+  const cpu_set_t cores = Cores(first, int(std::thread::hardware_concurrency()) - 1);
+  sched_setaffinity(0, sizeof cores, &cores);
   SSL_CTX* tls = SSL_CTX_new(TLS_client_method());
   SSL_CTX_set_session_cache_mode(tls, SSL_SESS_CACHE_OFF);
   SSL_CTX_set1_groups_list(tls, "X25519:P-256");  // as the game's own connection
@@ -191,13 +217,16 @@ BENCHMARK(HostedRequest)->Arg(0)->Arg(1)->Iterations(2000)->UseManualTime()->Uni
 }
 
 // Full handshakes a second, each on a new connection without a session to resume, from many clients at once:
-// 1 with an RSA-2048 key, 2 with an ECDSA P-256 key.
+// 1 with an RSA-2048 key, 2 with an ECDSA P-256 key. The clients spend about as much on a handshake as the server, so
+// on a machine they share they could not keep all its cores busy: the server has the first half of the cores, and
+// the clients the others. `openssl speed -multi` on the same cores says what those cores sign.
 void LongFreshHandshakes(benchmark::State& state) {
-  const HostedWorld world(KeyKind(state.range(0)));
+  const int cores = std::max(1, int(std::thread::hardware_concurrency()) / 2);
+  const HostedWorld world(KeyKind(state.range(0)), cores);
   if (!world.IsServing()) return state.SkipWithError("the server did not start");
   const int port = std::stoi(world.Url().substr(world.Url().rfind(':') + 1));
   int64_t shaken = 0, failed = 0;
-  double server_seconds = 0, client_seconds = 0;
+  double server_seconds = 0, client_seconds = 0, seconds = 0;
   for (auto _ : state) {
     const auto began = Stopwatch::now();
     const double server_before = world.ProcessorSeconds();
@@ -206,7 +235,7 @@ void LongFreshHandshakes(benchmark::State& state) {
       int said[2];
       if (pipe(said) != 0) return state.SkipWithError("no pipes");
       const pid_t process = fork();
-      if (process == 0) Handshake(port, kHandshakers / kHandshakingProcesses, said[1]);
+      if (process == 0) Handshake(port, kHandshakers / kHandshakingProcesses, cores, said[1]);
       close(said[1]);
       processes.emplace_back(process, said[0]);
     }
@@ -222,18 +251,83 @@ void LongFreshHandshakes(benchmark::State& state) {
       client_seconds += Seconds(used.ru_utime) + Seconds(used.ru_stime);
     }
     server_seconds += world.ProcessorSeconds() - server_before;
-    state.SetIterationTime(std::chrono::duration<double>(Stopwatch::now() - began).count());
+    seconds = std::chrono::duration<double>(Stopwatch::now() - began).count();
+    state.SetIterationTime(seconds);
   }
+  state.counters["server_cores"] = cores;
   state.counters["handshakes_per_s"] = double(shaken) / std::chrono::duration<double>(kHandshakingTime).count();
   state.counters["failed"] = double(failed);
-  // The server and its clients share the machine's cores, so the rate above is bounded by both. What the server alone
-  // spends on a handshake says what its cores could make.
-  const double each = server_seconds / double(std::max<int64_t>(shaken, 1));
-  state.counters["server_ms_each"] = each * 1000;
+  // Near 1 when the clients kept the server's cores busy, so that the rate is what those cores can make.
+  state.counters["server_busy"] = server_seconds / seconds / cores;
+  state.counters["server_ms_each"] = server_seconds / double(std::max<int64_t>(shaken, 1)) * 1000;
   state.counters["clients_ms_each"] = client_seconds / double(std::max<int64_t>(shaken, 1)) * 1000;
-  state.counters["server_cores_per_s"] = double(std::thread::hardware_concurrency()) / each;
 }
 BENCHMARK(LongFreshHandshakes)->Arg(1)->Arg(2)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+double ThreadSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
+}
+
+// Moves what one side of a handshake wrote to the other side.
+void Pass(BIO* from, BIO* to) {
+  char bytes[16 * 1024];
+  for (int size; (size = BIO_read(from, bytes, sizeof bytes)) > 0;) BIO_write(to, bytes, size);
+}
+
+// The server's TLS alone: full handshakes with the server's settings in memory, on one thread, without sockets or
+// threads to hand them between. What the server spends on a handshake beyond this is its own, and the kernel's.
+// 1 with an RSA-2048 key, 2 with an ECDSA P-256 key.
+void TlsHandshakeAlone(benchmark::State& state) {
+  char folder[] = "/tmp/tls-benchmark-XXXXXX";
+  if (!mkdtemp(folder)) return state.SkipWithError("no folder");
+  const std::string certificate = std::string(folder) + "/certificate.pem", key = std::string(folder) + "/key.pem";
+  const bool made = MakeCertificate(KeyKind(state.range(0)), certificate, key);
+  OSSL_LIB_CTX* library = OSSL_LIB_CTX_new();
+  server::TicketKeys ticket_keys{};
+  RAND_bytes(ticket_keys.data(), ticket_keys.size());
+  SSL_CTX* server_tls = made ? server::MakeTls(library, certificate, key, ticket_keys) : nullptr;
+  std::filesystem::remove_all(folder);
+  if (!server_tls) return state.SkipWithError("no certificate");
+  SSL_CTX* client_tls = SSL_CTX_new(TLS_client_method());
+  SSL_CTX_set_session_cache_mode(client_tls, SSL_SESS_CACHE_OFF);
+  SSL_CTX_set1_groups_list(client_tls, "X25519:P-256");
+  double server_seconds = 0;
+  int64_t shaken = 0;
+  for (auto _ : state) {
+    BIO *to_server = BIO_new(BIO_s_mem()), *from_server = BIO_new(BIO_s_mem());
+    BIO *to_client = BIO_new(BIO_s_mem()), *from_client = BIO_new(BIO_s_mem());
+    double began = ThreadSeconds();
+    SSL* server = SSL_new(server_tls);
+    SSL_set_bio(server, to_server, from_server);
+    SSL_set_accept_state(server);
+    server_seconds += ThreadSeconds() - began;
+    SSL* client = SSL_new(client_tls);
+    SSL_set_bio(client, to_client, from_client);
+    SSL_set_connect_state(client);
+    bool done = false;
+    for (int flight = 0; flight < 8 && !done; ++flight) {
+      SSL_do_handshake(client);
+      Pass(from_client, to_server);
+      began = ThreadSeconds();
+      done = SSL_do_handshake(server) == 1;
+      server_seconds += ThreadSeconds() - began;
+      Pass(from_server, to_client);
+    }
+    shaken += done && SSL_do_handshake(client) == 1 ? 1 : 0;
+    began = ThreadSeconds();
+    SSL_free(server);
+    server_seconds += ThreadSeconds() - began;
+    SSL_free(client);
+  }
+  SSL_CTX_free(client_tls);
+  SSL_CTX_free(server_tls);
+  OSSL_LIB_CTX_free(library);
+  if (shaken < int64_t(state.iterations())) return state.SkipWithError("a handshake failed");
+  state.counters["server_ms_each"] = server_seconds / double(shaken) * 1000;
+}
+BENCHMARK(TlsHandshakeAlone)->Arg(1)->Arg(2)->Iterations(500)->Unit(benchmark::kMillisecond);
 
 // kBurst players in a process of their own, as they would be on other machines: each thread connects once `go` has
 // a byte, asks once and stays connected until `release` has one. Writes how many were answered to `said`.
