@@ -1,5 +1,6 @@
 #include "server/http_server.h"
 
+#include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -93,6 +94,17 @@ size_t MostConnections() {
     getrlimit(RLIMIT_NOFILE, &limit);
   }
   return std::clamp(limit.rlim_cur, 2 * kSpareFiles, kMostConnections + kSpareFiles) - kSpareFiles;
+}
+
+// The kernel's table of a process's open files doubles as it fills, and in a process with threads every growth waits
+// until each core has passed a quiet point: 10 to 20 ms here, all that time holding up the thread that accepts. Grown
+// once at the start to hold every file allowed, it spares a burst of newcomers those waits.
+void ReserveFileTable(size_t files) {
+  const int any = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (any < 0) return;
+  const int highest = fcntl(any, F_DUPFD_CLOEXEC, static_cast<int>(files) - 1);
+  if (highest >= 0) close(highest);
+  close(any);
 }
 
 class Connection;
@@ -257,7 +269,9 @@ class Connection {
 
 struct HttpServer::State {
   State(Backend& backend, std::vector<std::unique_ptr<Signer>> signers)
-      : backend(backend), signers(std::move(signers)), most_connections(MostConnections()) {}
+      : backend(backend), signers(std::move(signers)), most_connections(MostConnections()) {
+    ReserveFileTable(most_connections + kSpareFiles);
+  }
   ~State() {
     connections.clear();
     for (const int file : {listener, epoll, wake}) {

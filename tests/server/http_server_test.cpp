@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <optional>
 
 #include "base/strings.h"
@@ -133,6 +135,19 @@ TEST_F(HttpServerTest, AnswersABodyTooLargeBeforeClosing) {
     EXPECT_TRUE(answer->starts_with("HTTP/1.1 413")) << *answer;
     EXPECT_TRUE(client.EndsCleanly()) << kept;
   }
+}
+
+// The kernel grows a process's table of open files as it fills, and with threads about each growth stalls the thread
+// that accepts for milliseconds: a burst of newcomers must find it grown already.
+TEST_F(HttpServerTest, HasRoomForEveryConnectionItMayOpenBeforeTheFirst) {
+  std::ifstream status("/proc/self/status");
+  size_t room = 0;
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("FDSize:")) room = std::stoul(line.substr(7));
+  }
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  EXPECT_GE(room, std::min<rlim_t>(limit.rlim_cur, 100000));
 }
 
 }  // namespace
