@@ -253,9 +253,9 @@ def benchmarks(build, _):
               large["50_paced_p99_ms"], "ms", 20)
     yield Row("requests a second among 100,000 accounts, in % of those among 700",
               100 * large["10_per_s"] / small["10_per_s"], "%", 90, True)
-    http, https = (results_of(report, f"HostedRequest/{arg}/") for arg in (0, 1))
-    yield Row("request on a kept connection, HTTP, median", http["median_ms"], "ms")
-    yield Row("the same over HTTPS, in times of HTTP", https["median_ms"] / http["median_ms"], "x", 1.5)
+    kept = results_of(report, "HostedRequest/")
+    yield Row("request on a kept connection, HTTP, median", kept["http_median_ms"], "ms")
+    yield Row("the same over HTTPS, in times of HTTP", kept["https_median_ms"] / kept["http_median_ms"], "x", 1.5)
     # The server has the first half of the cores and the handshakes' clients the others; the goal is half of what
     # the server's cores sign with an RSA-2048 key. With an ECDSA key the signature is a small part of a handshake,
     # and the clients cannot keep the server's cores busy.

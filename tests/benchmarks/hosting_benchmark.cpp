@@ -165,21 +165,29 @@ double Seconds(const timeval& time) { return double(time.tv_sec) + double(time.t
 
 const char* KeyKind(int64_t kind) { return kind == 0 ? "" : kind == 1 ? "rsa:2048" : "ec"; }
 
-// An honest player's request on a kept connection: 0 over HTTP, 1 over HTTPS.
+// An honest player's requests on a kept connection, to a world over HTTP and one over HTTPS in turns, so that both
+// meet the same state of the machine.
 void HostedRequest(benchmark::State& state) {
-  const HostedWorld world(KeyKind(state.range(0)));
-  if (!world.IsServing()) return state.SkipWithError("the server did not start");
-  Reader reader(world);
-  std::vector<double> seconds;
+  const HostedWorld plain(""), secure(KeyKind(1));
+  if (!plain.IsServing() || !secure.IsServing()) return state.SkipWithError("a server did not start");
+  Reader readers[] = {Reader(plain), Reader(secure)};
+  std::vector<double> seconds[2];
   for (auto _ : state) {
-    const auto asked = Stopwatch::now();
-    if (!reader.ReadNews()) return state.SkipWithError("a request failed");
-    state.SetIterationTime(seconds.emplace_back(std::chrono::duration<double>(Stopwatch::now() - asked).count()));
+    double both = 0;
+    for (int kind = 0; kind < 2; ++kind) {
+      const auto asked = Stopwatch::now();
+      if (!readers[kind].ReadNews()) return state.SkipWithError("a request failed");
+      both += seconds[kind].emplace_back(std::chrono::duration<double>(Stopwatch::now() - asked).count());
+    }
+    state.SetIterationTime(both);
   }
-  state.counters["median_ms"] = Percentile(seconds, 50);
-  state.counters["p99_ms"] = Percentile(seconds, 99);
+  for (int kind = 0; kind < 2; ++kind) {
+    const std::string name = kind == 0 ? "http" : "https";
+    state.counters[name + "_median_ms"] = Percentile(seconds[kind], 50);
+    state.counters[name + "_p99_ms"] = Percentile(seconds[kind], 99);
+  }
 }
-BENCHMARK(HostedRequest)->Arg(0)->Arg(1)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(HostedRequest)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Opens connections to the port with full handshakes for kHandshakingTime, from threads of this process on cores
 // `first` and up, and writes how many it made and how many failed to `said`. Clients in one process share OpenSSL's
