@@ -100,7 +100,7 @@ size_t MostConnections() {
 // until each core has passed a quiet point: 10 to 20 ms here, all that time holding up the thread that accepts. Grown
 // once at the start to hold every file allowed, it spares a burst of newcomers those waits.
 void ReserveFileTable(size_t files) {
-  const int any = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  const int any = eventfd(0, EFD_CLOEXEC);
   if (any < 0) return;
   const int highest = fcntl(any, F_DUPFD_CLOEXEC, static_cast<int>(files) - 1);
   if (highest >= 0) close(highest);
