@@ -189,15 +189,21 @@ void HostedRequest(benchmark::State& state) {
 }
 BENCHMARK(HostedRequest)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// A client's side of TLS that keeps no sessions, so that every handshake is a full one.
+SSL_CTX* FreshClientTls() {
+  SSL_CTX* tls = SSL_CTX_new(TLS_client_method());
+  SSL_CTX_set_session_cache_mode(tls, SSL_SESS_CACHE_OFF);
+  SSL_CTX_set1_groups_list(tls, "X25519:P-256");  // as the game's own connection
+  return tls;
+}
+
 // Opens connections to the port with full handshakes for kHandshakingTime, from threads of this process on cores
 // `first` and up, and writes how many it made and how many failed to `said`. Clients in one process share OpenSSL's
 // locks, so that one process alone could not load the server.
 [[noreturn]] void Handshake(int port, int threads, int first, int said) {
   const cpu_set_t cores = Cores(first, int(std::thread::hardware_concurrency()) - 1);
   sched_setaffinity(0, sizeof cores, &cores);
-  SSL_CTX* tls = SSL_CTX_new(TLS_client_method());
-  SSL_CTX_set_session_cache_mode(tls, SSL_SESS_CACHE_OFF);
-  SSL_CTX_set1_groups_list(tls, "X25519:P-256");  // as the game's own connection
+  SSL_CTX* tls = FreshClientTls();
   std::atomic<int64_t> shaken = 0, failed = 0;
   const auto began = Stopwatch::now();
   std::vector<std::thread> clients;
@@ -298,9 +304,7 @@ void TlsHandshakeAlone(benchmark::State& state) {
   SSL_CTX* server_tls = made ? server::MakeTls(library, certificate, key, ticket_keys) : nullptr;
   std::filesystem::remove_all(folder);
   if (!server_tls) return state.SkipWithError("no certificate");
-  SSL_CTX* client_tls = SSL_CTX_new(TLS_client_method());
-  SSL_CTX_set_session_cache_mode(client_tls, SSL_SESS_CACHE_OFF);
-  SSL_CTX_set1_groups_list(client_tls, "X25519:P-256");
+  SSL_CTX* client_tls = FreshClientTls();
   double server_seconds = 0;
   int64_t shaken = 0;
   for (auto _ : state) {
