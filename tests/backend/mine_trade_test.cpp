@@ -1,6 +1,8 @@
 #include <tuple>
 
 #include "backend/gateway_test.h"
+#include "base/format.h"
+#include "base/rounding.h"
 
 namespace lk {
 namespace {
@@ -26,6 +28,29 @@ TEST_F(MineTradeGatewayTest, ARefreshTakesOnlyWhatFits) {
   EXPECT_TRUE(Gateway().MineFloorList[1].CurrentMyTeamList.empty());
   EXPECT_EQ(Gateway().MineUsedCharacterIdList.size(), 8u);
   EXPECT_EQ(Gateway().MineCooldownLeft, 7);
+  EXPECT_EQ(mines[3].Floor, 0);
+  EXPECT_NE(log.find("Mine 2 is on floor 9, which the mine does not have"), std::string::npos) << log;
+  EXPECT_NE(log.find("Mine 4 is on floor -1"), std::string::npos);
+}
+
+TEST_F(MineTradeGatewayTest, ARateKeepsItsTwoDecimalsAndLosesTheThird) {
+  LogIn(Stage::Mid);
+  AnswerNext("mineRefresh", {{"rewardRateList", "[1.05,0.53,0.29,1.239]"}});
+  Gateway().RefreshMine(true, Success(), Failure());
+  ASSERT_EQ(Outcome(), "ok");
+  const float kCut[] = {1.05f, 0.53f, 0.29f, 1.23f};
+  for (int i = 0; i < kMineCount; ++i) EXPECT_EQ(Gateway().MineList.at(i).RewardRate, kCut[i]) << i;
+
+  // Every rate that already has two decimals, as the backend writes it, keeps them.
+  int changed = 0;
+  for (int hundredths = 0; hundredths < 100000; ++hundredths) {
+    const std::string text = Format("{0}.{1}", hundredths / 100, Format("{0}", 100 + hundredths % 100).substr(1));
+    const double rate = Json::ParseOrThrow(text).AsDouble();
+    changed += CutToHundredths(rate) != rate;
+  }
+  EXPECT_EQ(changed, 0);
+  EXPECT_EQ(CutToHundredths(12.349), 12.34);
+  EXPECT_EQ(CutToHundredths(0.999), 0.99);
 }
 
 TEST_F(MineTradeGatewayTest, UnimportantRefreshesKeepToTheScenesClock) {

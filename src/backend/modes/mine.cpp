@@ -1,31 +1,45 @@
-#include <cmath>
-
 #include "backend/server_network_manager.h"
 #include "base/format.h"
+#include "base/log.h"
+#include "base/rounding.h"
 #include "core/balance/mine_trade_rules.h"
 
 namespace lk {
 namespace {
 
-// One value for each mine, in team order. An empty text is no list.
-template <class T>
-void ReadColumn(const Answer& answer, std::string_view key, std::vector<MineModel>& mines, T MineModel::*field) {
+// One value for each mine, in team order, read as `Value` and stored through `convert`. An empty text is no list.
+template <class Value, class Field>
+void ReadColumn(const Answer& answer, std::string_view key, std::vector<MineModel>& mines, Field MineModel::*field,
+                Field (*convert)(Value)) {
   if (answer[key] == Json("")) return;
-  const auto values = answer.Get<std::vector<T>>(key);
-  for (size_t i = 0; i < std::min(values.size(), mines.size()); ++i) mines[i].*field = values[i];
+  const auto values = answer.Get<std::vector<Value>>(key);
+  for (size_t i = 0; i < std::min(values.size(), mines.size()); ++i) mines[i].*field = convert(values[i]);
 }
+
+template <class Field>
+void ReadColumn(const Answer& answer, std::string_view key, std::vector<MineModel>& mines, Field MineModel::*field) {
+  ReadColumn<Field>(
+      answer, key, mines, field, +[](Field value) { return value; });
+}
+
+// The rate is cut from the answer's own figure, before it is narrowed to the record's precision.
+float RewardRateOf(double answered) { return static_cast<float>(CutToHundredths(answered)); }
 
 std::vector<MineModel> ReadMines(const Answer& answer, int summonLevel) {
   std::vector<MineModel> mines(kMineCount);
   ReadColumn(answer, "collectedGemsList", mines, &MineModel::CollectedGems);
   ReadColumn(answer, "currentFloorList", mines, &MineModel::Floor);
   ReadColumn(answer, "minutesLeftList", mines, &MineModel::MinutesLeft);
-  ReadColumn(answer, "rewardRateList", mines, &MineModel::RewardRate);
+  ReadColumn<double>(answer, "rewardRateList", mines, &MineModel::RewardRate, RewardRateOf);
   ReadColumn(answer, "defenceRecordsList", mines, &MineModel::BattleLog);
   for (int i = 0; i < kMineCount; ++i) {
     MineModel& mine = mines[i];
-    mine.RewardRate = std::floor(mine.RewardRate * 100) / 100;
-    if (mine.Floor < 1 || mine.Floor > kMineFloorCount) mine.Floor = 0;
+    // A floor the mine does not have has no row to stand in, so such a team counts as out of the mine.
+    if (mine.Floor < 0 || mine.Floor > kMineFloorCount) {
+      LogWarning(Format("ServerNetworkManager.RefreshMine: Mine {0} is on floor {1}, which the mine does not have",
+                        i + 1, mine.Floor));
+      mine.Floor = 0;
+    }
     mine.UnlockLevel = kMineUnlockLevels[i];
     mine.IsLocked = summonLevel < mine.UnlockLevel;
     mine.IsDeployed = mine.RewardRate != 0;
@@ -43,6 +57,7 @@ void ServerNetworkManager::RefreshMine(bool isImportant, Callback<> onSuccess, F
             std::vector<MineModel> mines = ReadMines(answer, User.SummonLevel);
             answer.Read("cooldownLeft", MineCooldownLeft);
             MineList = std::move(mines);
+            ++mineRefreshes_;
 
             MineUsedCharacterIdList.clear();
             for (MineFloorModel& floor : MineFloorList) {
