@@ -513,6 +513,8 @@ class ServerNetworkManager : public Behaviour, public TitleCache, public PlayerC
   bool isLoggedIn = false, isFailedBefore = false;
   // Reloads are numbered, so that a late answer never replaces a newer one.
   int reloadsStarted_ = 0, itemsReload_ = 0, playerDataReload_ = 0;
+  // Accepted mine refreshes; each replaces the mines, and with them the opponents that a search was loading for them.
+  int mineRefreshes_ = 0;
 };
 
 // Throws when there is no gateway.

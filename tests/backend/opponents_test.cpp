@@ -244,5 +244,21 @@ TEST_F(OpponentsTest, AMineSelectionCountsTheFloorAndGathersEveryTeam) {
   EXPECT_EQ(Outcome(), "unknown") << "there is no floor above the last";
 }
 
+// A refresh makes new mines, which have no opponents until they are searched for.
+TEST_F(OpponentsTest, MineTeamsThatArriveAfterARefreshAreNotTheNewMinesOpponents) {
+  OnBackend([](server::Player& me) { me.ServerBoard("mine_floor_1").Set("miner", 2); });
+  for (const bool refreshes : {false, true}) {
+    Gateway().MineList.assign(kMineCount, {});
+    listed.clear();
+    AnswerNext("getMineTeam", {{"teamNumbers", "[2]"}, {"slotItemsList", Json::Array({Starters()}).Dump()}});
+    Gateway().GetMineOpponentList(1, Listed(), Failure());
+    // Sent after the board read, and so answered before the team load that the board's answer sends.
+    if (refreshes) Gateway().RefreshMine(true, {}, Failure());
+    EXPECT_EQ(Outcome(), "");
+    EXPECT_EQ(listed, std::vector{1}) << "the search is told of every team load";
+    EXPECT_EQ(Gateway().MineList.at(0).MineBattleOpponentList.size(), refreshes ? 0u : 1u) << refreshes;
+  }
+}
+
 }  // namespace
 }  // namespace lk

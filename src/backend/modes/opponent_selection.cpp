@@ -208,6 +208,7 @@ void ServerNetworkManager::GetMineOpponentList(int teamNumber, Callback<int> onS
   if (teamNumber < 1 || teamNumber > std::ssize(MineList)) return onFailure();
   const Ticket ticket = BeginSelection(Format("mine_{0}", teamNumber));
   MineList[teamNumber - 1].MineBattleOpponentList.clear();
+  const int refresh = mineRefreshes_;
   const int nextFloor = MineList[teamNumber - 1].Floor + 1;
   if (nextFloor < 1 || nextFloor > std::ssize(MineFloorList)) return onFailure();
 
@@ -233,7 +234,11 @@ void ServerNetworkManager::GetMineOpponentList(int teamNumber, Callback<int> onS
     });
     const auto onTeams = [=, this](int, const std::vector<MineBattleOpponentModel>& teams) {
       if (ticket.expired()) return;
-      for (const auto& team : teams) MineList.at(teamNumber - 1).MineBattleOpponentList.push_back(team);
+      // Teams loaded for mines that a refresh has since replaced are not the new mines' opponents. They still count
+      // as answered, so that the search ends.
+      if (refresh == mineRefreshes_) {
+        for (const auto& team : teams) MineList.at(teamNumber - 1).MineBattleOpponentList.push_back(team);
+      }
       onSuccess(count);
       answered();
     };
