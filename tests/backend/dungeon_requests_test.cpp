@@ -88,15 +88,19 @@ TEST_F(DungeonRequestsTest, TheTowerAddsWhatIsAnsweredAndRisesOnlyAfterAWin) {
   EXPECT_EQ(Gateway().Inventory.Gem, before.Gem + 50);
 }
 
-// A win whose answer was lost has moved the tower on already.
-TEST_F(DungeonRequestsTest, ARefusedTowerWinReadsTheProgressAgain) {
+// A win whose answer was lost has moved the tower on already; a failed one of any kind takes the stored progress.
+TEST_F(DungeonRequestsTest, AFailedTowerWinReadsTheProgressAgain) {
   LogIn();
-  OnBackend([](server::Player& player) { player.data.Set("tower_floor_progress", 3); });
-  for (const bool isWin : {false, true}) {
-    AnswerNext("towerEnd", {{"error", true}});
-    Gateway().ReportTowerEnd(isWin, {}, Failure());
-    EXPECT_EQ(Outcome(), "unknown");
-    EXPECT_EQ(Gateway().LastClearTowerFloor, isWin ? 3 : 0) << isWin;
+  int stored = 0;
+  for (const Fault fault : {Fault::Error, Fault::Empty, Fault::Network}) {
+    OnBackend([&](server::Player& player) { player.data.Set("tower_floor_progress", ++stored); });
+    for (const bool isWin : {false, true}) {
+      const int before = Gateway().LastClearTowerFloor;
+      transport->FailNext("towerEnd", fault);
+      Gateway().ReportTowerEnd(isWin, {}, Failure());
+      EXPECT_EQ(Outcome(), "unknown");
+      EXPECT_EQ(Gateway().LastClearTowerFloor, isWin ? stored : before) << isWin << " " << static_cast<int>(fault);
+    }
   }
 }
 

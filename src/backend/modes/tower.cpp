@@ -8,7 +8,9 @@ void ServerNetworkManager::ReportTowerStart(int floor, Callback<> onSuccess, Fai
 }
 
 void ServerNetworkManager::ReportTowerEnd(bool isWin, Callback<int, int> onSuccess, FailureCallback onFailure) {
-  // If only the answer was lost, the backend has moved on and would refuse the floor that the cache still offers.
+  // Whatever failed, refusal, empty answer or lost connection, a won report may have been carried out before it:
+  // then the backend has moved on and would refuse the floor that the cache still offers. So after any failed win the
+  // cache takes the progress that the backend stored, which also keeps it where it was when nothing was recorded.
   const auto catchUp = [=, this] {
     const auto read = [this](const TextMap& data) { Answer(data).Read("tower_floor_progress", LastClearTowerFloor); };
     if (isWin) Client().GetUserReadOnlyData(Handle({}, read), Fail({}));
