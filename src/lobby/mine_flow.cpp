@@ -1,3 +1,4 @@
+#include "base/lists.h"
 #include "battle/setup/inter_scene_manager.h"
 #include "lobby/flow.h"
 #include "screens/modes_guild/mine_trade/ui_popup_mine.h"
@@ -85,9 +86,11 @@ void OutgameController::RefreshMineOpponentList(int teamNumber) {
 
 void OutgameController::OnMineOpponentsFound(int teamNumber) {
   HideLoading();
-  const MineModel& mine = Gateway().MineList.at(teamNumber - 1);
-  const MineFloorModel& next = Gateway().MineFloorList.at(mine.Floor);
-  if (next.CurrentTeamNumber < next.MaxAllowedTeamNumber || mine.MineBattleOpponentList.empty()) {
+  // A refresh during the search may have taken the mine away, or up to the last floor: then there is no climb.
+  const MineModel* mine = EntryAt(Gateway().MineList, teamNumber - 1, "the mines");
+  const MineFloorModel* next = mine ? EntryAt(Gateway().MineFloorList, mine->Floor, "the mine floors") : nullptr;
+  if (!next) return;
+  if (next->CurrentTeamNumber < next->MaxAllowedTeamNumber || mine->MineBattleOpponentList.empty()) {
     return AdvanceMineWithNoBattle(teamNumber);
   }
   uiPopupMineDetail->IsOpen() ? uiPopupMineDetail->RefreshOpponentList()
@@ -96,9 +99,12 @@ void OutgameController::OnMineOpponentsFound(int teamNumber) {
 
 void OutgameController::MineBattleStart(int teamNumber, const MineBattleOpponentModel& opponentModel) {
   const auto onStarted = [=, this] {
-    InterSceneManager::Instance()->BuildMineBattle(
-        Gateway().MineTeamOf(teamNumber).ToCharacterInstanceModelList(), opponentModel.CharacterInstanceList,
-        opponentModel.AdventureGroupLevel, opponentModel.TempleData, Gateway().MineList.at(teamNumber - 1).Floor + 1);
+    // The floor attacked is the one above the mine's, which is the one the opponent holds.
+    const MineModel* mine = EntryAt(Gateway().MineList, teamNumber - 1, "the mines");
+    Ref(InterSceneManager::Instance())
+        ->BuildMineBattle(Gateway().MineTeamOf(teamNumber).ToCharacterInstanceModelList(),
+                          opponentModel.CharacterInstanceList, opponentModel.AdventureGroupLevel,
+                          opponentModel.TempleData, mine ? mine->Floor + 1 : opponentModel.Floor);
     Start(LeaveForBattle());
   };
   const auto onRefused = Guard([=, this](const std::string& reason) {

@@ -23,6 +23,7 @@
 #include "screens/modes_guild/guild/ui_popup_guild.h"
 #include "screens/modes_guild/guild/ui_popup_guild_chat.h"
 #include "screens/modes_guild/mine_trade/list_item_mine_floor.h"
+#include "screens/modes_guild/mine_trade/list_item_mine_team.h"
 #include "screens/modes_guild/mine_trade/ui_popup_ingredient.h"
 #include "screens/modes_guild/mine_trade/ui_popup_mine.h"
 #include "screens/modes_guild/mine_trade/ui_popup_mine_detail.h"
@@ -703,6 +704,93 @@ TEST_F(ModeScreensTest, AMineFloorCountsItsTeamsUpToItsRoomAndTheFirstHasNoLimit
     EXPECT_EQ(std::pair(TextIn(row, "floorText"), TextIn(row, "teamCountText")),
               std::pair(Format("{0}F", floor), std::string(shown)))
         << floor;
+  }
+}
+
+// Mines and floor flags that the cache lacks leave those cards and chips blank, or the climb undone, say which entry
+// in one line, and let the rest of the mine be drawn.
+TEST_F(ModeScreensTest, AMineWhoseListsStopShortShowsTheRest) {
+  const struct {
+    const char* what;
+    std::function<void()> show, expect;
+    const char* logged;
+  } kCases[] = {
+      {"two mines of four",
+       [this] {
+         Gateway().MineList.resize(2);
+         Lobby().uiPopupMine->Open();
+       },
+       [this] {
+         const auto cards = All<ListItemMineTeam>(*Lobby().uiPopupMine);
+         ASSERT_EQ(cards.size(), 4u);
+         for (size_t i = 0; i < cards.size(); ++i) {
+           EXPECT_EQ(TextIn(*cards[i], "teamText"), UiText("mine_team_number", i + 1));
+           const bool isShown = IsShown(*cards[i], "nonDeployedCover") || IsShown(*cards[i], "mineTeamInfo") ||
+                                IsShown(*cards[i], "lockedCover");
+           EXPECT_EQ(isShown, i < 2) << i;
+         }
+         EXPECT_EQ(All<ListItemMineFloor>(*Lobby().uiPopupMine).size(), 5u);
+       },
+       "No entry 2 in the mines, which holds 2"},
+      {"a floor with fewer flags than teams",
+       [this] {
+         Lobby().uiPopupMine->Open();
+         Run(0.5f);
+         MineFloorModel& floor = Gateway().MineFloorList.at(2);
+         floor.CurrentMyTeamList = {1, 3};
+         floor.CompleteInfoList = {true};
+         Lobby().uiPopupMine->RefreshFloors();
+       },
+       [this] {
+         const auto chips = All<ListItemMineTeamsInFloor>(*All<ListItemMineFloor>(*Lobby().uiPopupMine).at(2));
+         ASSERT_EQ(chips.size(), 2u);
+         EXPECT_TRUE(IsShown(*chips[0], "completeBackground"));
+         EXPECT_TRUE(IsShown(*chips[1], "inProgressBackground"));
+         EXPECT_FALSE(IsShown(*chips[1], "completeBackground"));
+       },
+       "No entry 1 in the floor's CompleteInfoList, which holds 1"},
+      {"the detail of a team the mines lack",
+       [this] {
+         Gateway().MineList.resize(1);
+         Lobby().uiPopupMineDetail->OpenWithValues(3);
+       },
+       [this] {
+         UIPopupMineDetail& detail = *Lobby().uiPopupMineDetail;
+         EXPECT_TRUE(detail.IsOpen());
+         EXPECT_EQ(TextIn(detail, "titleText"), "");
+         EXPECT_EQ(TextIn(detail, "availabilityInfoText"), UiText("mine_battle_opponent_list"));
+         const auto cards = All<ListItemMineOpponents>(detail);
+         ASSERT_EQ(cards.size(), 3u);
+         for (ListItemMineOpponents* card : cards) EXPECT_TRUE(IsShown(*card, "nonExistenceCover"));
+       },
+       "No entry 2 in the mines, which holds 1"},
+      {"a search whose mine reached the last floor meanwhile",
+       [this] {
+         Gateway().MineList.assign(kMineCount, {});
+         MineModel& mine = Gateway().MineList[0];
+         mine.Floor = kMineFloorCount - 1;
+         mine.IsDeployed = true;
+         mine.RewardRate = 1;
+         AnswerNext("mineRefresh", {{"currentFloorList", "[5,0,0,0]"}, {"rewardRateList", "[1,0,0,0]"}});
+         // The refresh is answered first; the search, which it lets skip its own, reads the floor above the fourth.
+         Lobby().RefreshMineBackground();
+         Lobby().ShowMineDetailedPopup(1);
+       },
+       [this] {
+         EXPECT_EQ(Gateway().MineList.at(0).Floor, kMineFloorCount);
+         EXPECT_EQ(TimesSent("mineAdvanceWithNoBattle"), 0);
+         EXPECT_FALSE(IsCovered());
+         EXPECT_FALSE(Lobby().uiPopupMineDetail->IsOpen());
+       },
+       "No entry 5 in the mine floors, which holds 5"},
+  };
+  for (const auto& [what, show, expect, logged] : kCases) {
+    log.clear();
+    show();
+    Run(1);
+    expect();
+    EXPECT_NE(log.find(logged), std::string::npos) << what << " logs " << logged << " in\n" << log;
+    ClosePopups();
   }
 }
 

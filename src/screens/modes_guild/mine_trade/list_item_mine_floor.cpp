@@ -1,6 +1,7 @@
 #include "screens/modes_guild/mine_trade/list_item_mine_floor.h"
 
 #include "base/format.h"
+#include "base/lists.h"
 #include "engine/ui/ui.h"
 
 namespace lk {
@@ -30,8 +31,11 @@ void ListItemMineFloor::UpdateEntity(int floor, int teamCountCurrent, int teamCo
                              ? ""
                              : Format("{0} / {1}", std::min(teamCountCurrent, teamCountMax), teamCountMax));
   teamsParent->Clear();
+  // A team without its flag is shown as still digging.
+  if (completes.size() < teams.size())
+    WarnOfMissingEntry("the floor's CompleteInfoList", completes.size(), completes.size());
   for (size_t i = 0; i < teams.size(); ++i)
-    teamsParent->Add(listItemTeamsInMineFloorPrefab).UpdateEntity(teams[i], completes.at(i));
+    teamsParent->Add(listItemTeamsInMineFloorPrefab).UpdateEntity(teams[i], i < completes.size() && completes[i]);
 }
 
 }  // namespace lk

@@ -1,5 +1,6 @@
 #include "screens/modes_guild/mine_trade/list_item_mine_team.h"
 
+#include "base/lists.h"
 #include "engine/animation/figure.h"
 #include "lobby/flow.h"
 #include "screens/common/hero_portrait.h"
@@ -30,9 +31,19 @@ BIND(ListItemMineTeam, teamText, floorText, timeText, inProgressRewardInfoText, 
 
 void ListItemMineTeam::UpdateEntity(int number) {
   teamNumber = number;
-  const MineModel& mine = Gateway().MineList.at(teamNumber - 1);
-  const bool isIn = !mine.IsLocked && mine.IsDeployed;
   teamText->SetText(UiText("mine_team_number", teamNumber));
+  const MineModel* found = EntryAt(Gateway().MineList, teamNumber - 1, "the mines");
+  if (!found) {
+    // Of a mine that the backend has not told of, the card shows its number and offers nothing.
+    for (const auto& part : {commonInfo, inProgressInfo, inProgressBackground, completeInfo, completeBackground,
+                             mineTeamInfo, lockedCover, nonDeployedCover}) {
+      part->SetActive(false);
+    }
+    battleLog->SetActive(false);
+    return floorPicture->SetSprite(MineFloorPicture(0));
+  }
+  const MineModel& mine = *found;
+  const bool isIn = !mine.IsLocked && mine.IsDeployed;
   lockedText->SetText(UiText("mine_restriction", mine.UnlockLevel));
   floorPicture->SetSprite(MineFloorPicture(mine.Floor));
   lockedCover->SetActive(mine.IsLocked);
@@ -62,9 +73,9 @@ void ListItemMineTeam::ShowTeam(const MineModel& mine) {
 }
 
 void ListItemMineTeam::RefreshCollectedGems(int number) {
-  const MineModel& mine = Gateway().MineList.at(number - 1);
-  if (mine.IsLocked || !mine.IsDeployed || mine.IsCompleted) return;
-  inProgressRewardInfoText->SetText(CollectedGemsText(mine.CollectedGems));
+  const MineModel* mine = EntryAt(Gateway().MineList, number - 1);
+  if (!mine || mine->IsLocked || !mine->IsDeployed || mine->IsCompleted) return;
+  inProgressRewardInfoText->SetText(CollectedGemsText(mine->CollectedGems));
 }
 
 void ListItemMineTeam::OnDeployButtonClicked() {

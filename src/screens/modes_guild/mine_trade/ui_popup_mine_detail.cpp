@@ -1,5 +1,6 @@
 #include "screens/modes_guild/mine_trade/ui_popup_mine_detail.h"
 
+#include "base/lists.h"
 #include "base/random.h"
 #include "core/records/adventure_group.h"
 #include "engine/animation/figure.h"
@@ -46,9 +47,14 @@ void UIPopupMineDetail::OpenWithValues(int number) {
   Refresh();
 }
 
+const MineModel* UIPopupMineDetail::Mine(std::string_view name) const {
+  return EntryAt(Gateway().MineList, teamNumber - 1, name);
+}
+
 void UIPopupMineDetail::Refresh() {
   const CharacterSlotModel& team = Gateway().MineTeamOf(teamNumber);
-  titleText->SetText(UiText("button_challenge_mine", Gateway().MineList.at(teamNumber - 1).Floor + 1));
+  const MineModel* mine = Mine("the mines");
+  titleText->SetText(mine ? UiText("button_challenge_mine", mine->Floor + 1) : "");
   ownTeam->ShowOwn(team.ToCharacterInstanceModelList());
   powerText->SetNumber(team.GetTotalPower());
   RefreshBattelLog();
@@ -56,10 +62,15 @@ void UIPopupMineDetail::Refresh() {
   RefreshMineCooldownInformation();
 }
 
-void UIPopupMineDetail::RefreshBattelLog() { battleLog->Show(Gateway().MineList.at(teamNumber - 1).BattleLog); }
+void UIPopupMineDetail::RefreshBattelLog() {
+  const MineModel* mine = Mine();
+  battleLog->Show(mine ? mine->BattleLog : std::vector<MineBattleLogModel>{});
+}
 
 void UIPopupMineDetail::RefreshOpponentList() {
-  const auto opponents = ListExtensions::Shuffle(Gateway().MineList.at(teamNumber - 1).MineBattleOpponentList);
+  const MineModel* mine = Mine();
+  const auto opponents =
+      mine ? ListExtensions::Shuffle(mine->MineBattleOpponentList) : std::vector<MineBattleOpponentModel>{};
   for (size_t i = 0; i < opponentList.size(); ++i)
     opponentList[i]->UpdateEntity(teamNumber, i < opponents.size() ? &opponents[i] : nullptr);
 }

@@ -41,6 +41,9 @@ class UIPopupMineDetail : public UIPopup {
   void OnRefreshOpponentButtonClicked();
 
  private:
+  // Null for a team that the cached mines do not hold; a name logs that.
+  const MineModel* Mine(std::string_view name = {}) const;
+
   int teamNumber = 1;
   Ref<Text> titleText, powerText, availabilityInfoText;
   Ref<TeamRow> ownTeam;
