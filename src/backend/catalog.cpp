@@ -116,10 +116,14 @@ void ServerNetworkManager::GetCatalog(Callback<> onSuccess, FailureCallback onFa
   Catalog = {};
   const auto read = [=, this](const std::vector<CatalogItem>& items) {
     Log("ServerNetworkManager.GetCatalog");
-    CatalogModel catalog;
-    for (const CatalogItem& item : items) ItemReader(item).AddTo(catalog);
-    Catalog = std::move(catalog);
-    PurchaseManager::Instance()->Initialize(Catalog);
+    // Into the cached record, so that a hero without a growth row stops the read with what came before it kept.
+    Catalog = {};
+    for (const CatalogItem& item : items) ItemReader(item).AddTo(Catalog);
+    if (PurchaseManager* store = PurchaseManager::Instance()) {
+      store->Initialize(Catalog);
+    } else {
+      LogWarning("ServerNetworkManager.GetCatalog: There is no PurchaseManager, so nothing is offered for sale");
+    }
     GetInventory(false, onSuccess, onFailure);
   };
   Client().GetCatalogItems(Handle(onFailure, read), Fail(onFailure));

@@ -1,7 +1,17 @@
+#include "backend/attribution_manager.h"
 #include "backend/gateway_test.h"
+#include "backend/interstitial_rewarded_manager.h"
+#include "backend/purchase_manager.h"
+#include "backend/push_manager.h"
+#include "backend/social_platform_manager.h"
 #include "base/strings.h"
+#include "battle/setup/inter_scene_manager.h"
 #include "core/balance/balance_tables.h"
+#include "core/managers/balance_info_manager.h"
+#include "core/managers/language_manager.h"
 #include "core/managers/option_manager.h"
+#include "core/managers/scene_change_manager.h"
+#include "core/managers/sound_manager.h"
 #include "engine/device/device.h"
 #include "server/rules.h"
 
@@ -140,6 +150,42 @@ TEST_F(LoginTest, AnotherAccountInheritsNothing) {
   EXPECT_TRUE(Gateway().PurchasedGemPackageList.empty());
   EXPECT_LT(Gateway().LeftAvailableWeeklyPackageTimeSeconds(), 0);
   EXPECT_GT(Gateway().Arena.ResetPriceCooldown, 0);
+}
+
+// A hero that the balance does not know stops the read where it stands: what came before it is kept, nothing after
+// it is read, and the store is not told of the products.
+TEST_F(LoginTest, ACatalogHeroWithoutAGrowthRowEndsTheReadWithWhatCameBefore) {
+  Gateway().AuthKey = "device";
+  ASSERT_EQ(Relogin(), "ok");
+  const size_t bundles = Gateway().Catalog.FeatherBundleList.size();
+  ASSERT_GT(bundles, 1u);
+  EditNextAnswer("getCatalog", [](Json& data) {
+    std::vector<Json>& items = data["Catalog"].Items();
+    const auto first = std::ranges::find_if(
+        items, [](const Json& item) { return Contains(item["ItemId"].AsString(), "bundle_feather_"); });
+    items.insert(first + 1, Json{{"ItemId", "character_999"}});
+  });
+  EXPECT_EQ(Relogin(), "network");
+  EXPECT_EQ(Gateway().Catalog.FeatherBundleList.size(), 1u);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(Contains(std::exchange(errors, {}).front(), "character_999 has no growth row"));
+  EXPECT_EQ(TimesSent("getInventory"), 1) << "no inventory reload follows";
+}
+
+// Without its manager the store sells nothing, and the login goes on.
+TEST_F(LoginTest, ACatalogWithoutAStoreIsStillRead) {
+  // Every manager but the store's is found before the managers are switched off, and is kept.
+  ASSERT_TRUE(ServerNetworkManager::Instance() && OptionManager::Instance() && Ref(BalanceInfoManager::Instance()));
+  ASSERT_TRUE(LanguageManager::Instance() && SoundManager::Instance() && PushManager::Instance());
+  ASSERT_TRUE(SocialPlatformManager::Instance() && AttributionManager::Instance() && InterSceneManager::Instance());
+  ASSERT_TRUE(InterstitialRewardedManager::Instance() && SceneChangeManager::Instance());
+  World::Current().Find("Managers")->SetActive(false);
+  ASSERT_FALSE(PurchaseManager::Instance());
+
+  Gateway().AuthKey = "device";
+  EXPECT_EQ(Relogin(), "ok");
+  EXPECT_FALSE(Gateway().Catalog.FeatherBundleList.empty());
+  EXPECT_TRUE(Contains(log, "There is no PurchaseManager"));
 }
 
 TEST_F(LoginTest, DataThatDoesNotConvertFailsTheLogin) {
