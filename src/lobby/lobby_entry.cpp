@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "backend/social_platform_manager.h"
+#include "base/format.h"
 #include "base/random.h"
 #include "battle/setup/inter_scene_manager.h"
 #include "core/managers/scene_change_manager.h"
@@ -21,6 +22,13 @@ bool IsSuspiciousWin(const BattleModel& battle, const BattleResultModel& result)
   return result.didWin && own <= kWeakPower && 2 * own < battle.EnemyListPowerWithoutBuffs;
 }
 
+// The manager, or null after one line that names the one missing.
+template <class Manager>
+Manager* Present(Manager* manager, std::string_view name) {
+  if (!manager) LogWarning(Format("OutgameController.OnLogInComplete: There is no {0} in the scene", name));
+  return manager;
+}
+
 }  // namespace
 
 // Runs after the login, and in every later lobby that finds the player logged in.
@@ -33,28 +41,33 @@ void OutgameController::OnLogInComplete() {
   audioSource->loop = true;
   audioSource->PlayClip(bgmSound);
 
-  SocialPlatformManager& social = *SocialPlatformManager::Instance();
-  social.UploadLeaderBoard(SocialPlatformManager::LeaderBoardType::USER_LEVEL, Gateway().User.Level);
+  SocialPlatformManager* social = Present(SocialPlatformManager::Instance(), "SocialPlatformManager");
+  if (social) social->UploadLeaderBoard(SocialPlatformManager::LeaderBoardType::USER_LEVEL, Gateway().User.Level);
   CheckServerLanguage();
   CheckNickname();
-  social.CompleteAchievement(SocialPlatformManager::AchievemenType::LOG_IN, 100);
+  if (social) social->CompleteAchievement(SocialPlatformManager::AchievemenType::LOG_IN, 100);
 
   const bool isReturning = Gateway().TutorialProgress > 1 || Gateway().User.Level != 1;
   if (isReturning) RefreshInBackground();
   CheckRefundOffer();
   if (isReturning) {
-    TutorialManager::Instance()->CheckTutorialForLogin();
+    if (TutorialManager* tutorial = Present(TutorialManager::Instance(), "TutorialManager")) {
+      tutorial->CheckTutorialForLogin();
+    }
   } else {
     ShowServerSelectionPopup();
   }
 
-  SceneChangeManager& scenes = *SceneChangeManager::Instance();
-  if (Gateway().TutorialProgress > 5 && (scenes.NumberOfSceneChanges() == 0 || scenes.ForceShowPromotion)) {
+  // Without the scene manager this lobby counts as the first scene of the run.
+  SceneChangeManager* scenes = Present(SceneChangeManager::Instance(), "SceneChangeManager");
+  if (Gateway().TutorialProgress > 5 &&
+      (!scenes || scenes->NumberOfSceneChanges() == 0 || scenes->ForceShowPromotion)) {
     ShowEntryPopups();
-    scenes.ForceShowPromotion = false;
+    if (scenes) scenes->ForceShowPromotion = false;
   }
 
-  if (!InterSceneManager::Instance()->BattleResult.validCompletion) return FadeIn();
+  const InterSceneManager* handOver = Present(InterSceneManager::Instance(), "InterSceneManager");
+  if (!handOver || !handOver->BattleResult.validCompletion) return FadeIn();
   ReportBattleResult();
 }
 
@@ -80,8 +93,9 @@ void OutgameController::ShowEntryPopups() {
 
 // The mode's end step fades the screen in once its report has been answered.
 void OutgameController::ReportBattleResult() {
-  const BattleModel& battle = InterSceneManager::Instance()->BattleData;
-  BattleResultModel& result = InterSceneManager::Instance()->BattleResult;
+  InterSceneManager& handOver = *Ref(InterSceneManager::Instance());
+  const BattleModel& battle = handOver.BattleData;
+  BattleResultModel& result = handOver.BattleResult;
   result.validCompletion = false;
   result.propDamage = std::clamp<int64_t>(result.propDamage, 0, INT_MAX);
   const bool isSuspiciousIfWin = IsSuspiciousWin(battle, result);

@@ -3,10 +3,19 @@
 #include <climits>
 #include <filesystem>
 
+#include "backend/attribution_manager.h"
+#include "backend/interstitial_rewarded_manager.h"
+#include "backend/purchase_manager.h"
+#include "backend/push_manager.h"
 #include "base/files.h"
+#include "base/format.h"
 #include "base/strings.h"
 #include "battle/setup/inter_scene_manager.h"
+#include "core/managers/balance_info_manager.h"
 #include "core/managers/language_manager.h"
+#include "core/managers/nick_name_maker_manager.h"
+#include "core/managers/performance_manager.h"
+#include "core/managers/persist_across_scenes.h"
 #include "core/ui/ui_popup_alert.h"
 #include "core/ui/ui_popup_gdpr.h"
 #include "core/ui/ui_popup_toast.h"
@@ -231,6 +240,31 @@ TEST_F(EntryTest, ThePrivacyButtonOpensTheWorldsOwnNoticeElseTheGamesInThePlayer
   OptionManager::Instance()->SaveLanguage(OptionManager::LanguageModeType::ko);
   EXPECT_TRUE(opened("").ends_with("/pages/privacy_ko.html"));
   EXPECT_EQ(TimesSent("login"), 0);
+}
+
+// A scene whose managers lack some: the lobby names each one missing and still greets the player and fades in.
+TEST_F(EntryTest, ALobbyWithoutSomeManagersNamesThemAndOpens) {
+  world.Find("Managers")->Destroy();
+  Run(0.1f);
+  Node& managers = world.scene().Create<Node>("Managers");
+  managers.Create<PersistAcrossScenes>();
+  managers.Create<OptionManager>();
+  managers.Create<PerformanceManager>();
+  managers.Create<LanguageManager>();
+  managers.Create<SoundManager>();
+  managers.Create<NickNameMakerManager>();
+  managers.Create<BalanceInfoManager>();
+  managers.Create<ServerNetworkManager>();
+  managers.Create<PushManager>();
+  managers.Create<AttributionManager>();
+  managers.Create<PurchaseManager>();
+  managers.Create<InterstitialRewardedManager>();
+  OpenLobby(Stage::Mid);
+  for (const char* missing : {"SocialPlatformManager", "SceneChangeManager", "InterSceneManager", "TutorialManager"}) {
+    EXPECT_TRUE(Contains(log, Format("There is no {0} in the scene", missing))) << missing;
+  }
+  EXPECT_TRUE(Lobby().uiViewOutgameMain->IsActiveInHierarchy());
+  EXPECT_FALSE(UIManager::Instance()->IsCanvasShowing(kFadeCanvas));
 }
 
 TEST_F(EntryTest, OnlyAWeakTeamsWinOverTwiceItsPowerIsSuspicious) {
