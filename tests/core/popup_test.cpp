@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "base/files.h"
 #include "base/log.h"
 #include "core/managers/scene_change_manager.h"
 #include "core/managers/text_setters.h"
+#include "core/managers/texts.h"
 #include "core/ui/button_restrictor.h"
 #include "core/ui/lobby_services.h"
 #include "core/ui/popup_stack.h"
@@ -13,6 +15,7 @@
 #include "core/ui/ui_popup_toast.h"
 #include "core/ui/ui_tab.h"
 #include "core/ui/ui_view_fade.h"
+#include "core/ui/ui_view_outgame_loading_initial.h"
 #include "engine/scene/layout.h"
 #include "engine/ui/ui.h"
 
@@ -320,6 +323,26 @@ TEST_F(PopupTest, ShortListsOfALayoutAreLoggedAndTheRestWorks) {
   EXPECT_EQ(errors.size(), 1u);
   const std::pair<int, float> kRanks[] = {{0, 0}, {2, 0.5f}, {3, 0}, {10, 0}};
   for (const auto& [rank, power] : kRanks) EXPECT_EQ(shimmers.GetHolographicPower(rank), power) << rank;
+
+  // English takes the third logo, which a list of one lacks: the view shows no logo and the rest of itself.
+  errors.clear();
+  warnings.clear();
+  const std::string kView = "UIViewOutgameLoadingInitial";
+  const std::string shipped = ReadResource("layouts/" + kView + ".xml").value();
+  std::string oneLogo = shipped;
+  const std::string logos = R"(logoList="Logo/logo_ja, Logo/logo_zh, Logo/logo")";
+  ASSERT_NE(oneLogo.find(logos), std::string::npos);
+  oneLogo.replace(oneLogo.find(logos), logos.size(), R"(logoList="Logo/logo_ja")");
+  DefineLayout(kView, oneLogo);
+  Node& view = world.scene().Add<UIViewOutgameLoadingInitial>(kView).node();
+  DefineLayout(kView, shipped);
+  view.Find("loadingMenu")->SetActive(false);
+  Run(0.04f);
+  EXPECT_EQ(warnings, std::vector<std::string>{"No entry 2 in the loading view's logoList, which holds 1"});
+  EXPECT_TRUE(view.Find("loadingMenu")->IsActive());
+  EXPECT_EQ(view.Find("loadingText")->As<Text>()->text(), UiText("loading_loading"));
+  EXPECT_FALSE(view.Find("logo")->As<Image>()->sprite());
+  EXPECT_TRUE(errors.empty());
   SetLogListener(nullptr);
 }
 

@@ -1,5 +1,7 @@
 #include "core/ui/ui_view_outgame_loading_initial.h"
 
+#include "base/lists.h"
+#include "base/log.h"
 #include "core/managers/option_manager.h"
 #include "core/managers/texts.h"
 #include "core/ui/lobby_services.h"
@@ -15,10 +17,14 @@ void UIViewOutgameLoadingInitial::Hide() { canvas->enabled = false; }
 
 void UIViewOutgameLoadingInitial::OnStart() {
   using enum OptionManager::LanguageModeType;
-  const auto language = OptionManager::Instance()->Language();
   loadingMenu->SetActive(true);
   loadingText->SetText(UiText("loading_loading"));
-  logo->SetSprite(logoList.at(language == ja ? 0 : language == zh_chs || language == zh_cht ? 1 : 2));
+  OptionManager* options = OptionManager::Instance();
+  if (!options)
+    LogWarning("UIViewOutgameLoadingInitial.OnStart: There is no OptionManager, so the logo is the English one");
+  const auto language = options ? options->Language() : en;
+  const int index = language == ja ? 0 : language == zh_chs || language == zh_cht ? 1 : 2;
+  if (const Sprite* picture = EntryAt(logoList, index, "the loading view's logoList")) logo->SetSprite(*picture);
 }
 
 void UIViewOutgameLoadingInitial::Update() {
