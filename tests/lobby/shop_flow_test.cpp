@@ -10,6 +10,7 @@
 #include "platform/local_ads.h"
 #include "platform/local_store.h"
 #include "screens/heroes_shop_account/shop/package_rules.h"
+#include "screens/heroes_shop_account/shop/promotion_choice.h"
 #include "screens/heroes_shop_account/shop/promotions.h"
 #include "screens/heroes_shop_account/shop/ui_popup_shop.h"
 #include "screens/modes_guild/arenas/halls_of_fame.h"
