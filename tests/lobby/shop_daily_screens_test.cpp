@@ -73,6 +73,30 @@ TEST_F(ShopDailyScreensTest, TheTokenCounterKeepsItsHeightOnASquarerScreen) {
   EXPECT_NEAR(cards[1].y, cards[0].y, 1) << "at the top of its column, under the tabs";
 }
 
+TEST_F(ShopDailyScreensTest, OnlyTheSummonStoneShopShowsNoCountdownAndNoRefresh) {
+  UIPopupShop& shop = *Lobby().uiPopupShop;
+  Lobby().ShowShopPopup(4, false);
+  Run(0.5f);
+  ASSERT_TRUE(Shows(shop, "remainTokenShopRefreshButton"));
+  EXPECT_EQ(TextIn(shop, "remainTokenShopRefreshTimeText").size(), 8u) << "hh:mm:ss";
+
+  // Its text lies on the button, and is looked at even though hidden.
+  const Text& time = *shop.Find("remainTokenShopRefreshTimeText")->As<Text>();
+  shop.OnTokenTabButtonClicked(3);
+  Run(0.5f);
+  ASSERT_GT(Gateway().Catalog.GachaTokenShopNextRefreshTime, 0) << "it has a time, and still shows none";
+  for (int tick = 0; tick < 2; ++tick) {
+    EXPECT_FALSE(Shows(shop, "remainTokenShopRefreshButton")) << tick;
+    EXPECT_EQ(time.text(), "") << tick;
+    Run(2.5f);  // The lobby's clock redraws the countdown every second.
+  }
+
+  shop.OnTokenTabButtonClicked(1);
+  Run(0.5f);
+  EXPECT_TRUE(Shows(shop, "remainTokenShopRefreshButton"));
+  EXPECT_NE(TextIn(shop, "remainTokenShopRefreshTimeText"), "");
+}
+
 TEST_F(ShopDailyScreensTest, PiecesOfNoUseAreLockedAlsoWhenSoldOut) {
   MakeHeroWantNoMorePieces();
   const std::string ingredient = "ingredient_01_01";
