@@ -5,6 +5,7 @@
 #include "lobby/lobby_test.h"
 #include "screens/heroes_shop_account/daily/ui_popup_daily_quest.h"
 #include "screens/heroes_shop_account/daily/ui_popup_daily_reward.h"
+#include "screens/heroes_shop_account/shop/promotions.h"
 #include "screens/heroes_shop_account/shop/ui_popup_shop.h"
 #include "screens/heroes_shop_account/summons/ui_popup_gacha.h"
 
@@ -39,6 +40,41 @@ TEST_F(ShopDailyScreensTest, APackagesSecondRewardIsCountedWithoutSeparators) {
   const Node* cell = Lobby().uiPopupShop->Find("bundle_package_first_purchase");
   ASSERT_TRUE(cell);
   EXPECT_EQ(TextIn(*cell, "addtionalRewardAmountText"), "20000 " + UiText("item_gold"));
+}
+
+TEST_F(ShopDailyScreensTest, TheSpecialOfferNamesOnlyGoldFeathersOrSkipTicketsBesideItsGems) {
+  const struct {
+    int gold, feathers, skips, boosters, stones;
+    const char* hero;
+    const char* icon;  // "" for the area as the template has it.
+    std::string text;
+  } cases[] = {
+      {0, 0, 0, 3, 10, "character_002", "", ""},
+      {500, 20, 0, 0, 0, "character_002", "Icons/gold", "500 " + UiText("item_gold")},
+      {0, 20, 0, 3, 0, "", "Icons/feather", "20 " + UiText("item_feather")},
+      {0, 0, 5, 0, 10, "", "Icons/skip", UiText("skip_ticket_count", 5)},
+  };
+  UIPopup& offer = *Lobby().uiPopupSpecialOffer;
+  for (const auto& c : cases) {
+    NormalPackageModel package;
+    package.Id = "bundle_package_special_1";
+    package.IsSpecial = package.IsAvailable = true;
+    package.GemReward = 800;
+    package.GoldReward = c.gold, package.FeatherReward = c.feathers, package.SkipTicketReward = c.skips;
+    package.BoosterTicketReward = c.boosters, package.SummonStoneReward = c.stones, package.CharacterReward = c.hero;
+    Gateway().Catalog.NormalPackageList = {package};
+    Lobby().uiPopupSpecialOffer->OpenWithValues(package.Id);
+    Run(0.3f);
+    ASSERT_TRUE(offer.IsOpen());
+    EXPECT_FALSE(Shows(offer, "rewardCharacterIcon")) << c.text;
+    EXPECT_EQ(Shows(offer, "secondRewardInnerBackground"), *c.icon != 0) << c.text;
+    if (*c.icon) {
+      EXPECT_EQ(offer.Find("rewardIcon")->As<Image>()->sprite(), Sprite::Find(c.icon)) << c.text;
+      EXPECT_EQ(TextIn(offer, "addtionalRewardAmountText"), c.text);
+    }
+    EXPECT_FALSE(Shows(offer, "purchaseInfo"));
+    ClosePopups();
+  }
 }
 
 TEST_F(ShopDailyScreensTest, TheShopsListsTakeTheWholeHeightOfASquarerScreen) {
