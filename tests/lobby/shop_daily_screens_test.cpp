@@ -69,7 +69,9 @@ TEST_F(ShopDailyScreensTest, TheSpecialOfferNamesOnlyGoldFeathersOrSkipTicketsBe
     EXPECT_FALSE(Shows(offer, "rewardCharacterIcon")) << c.text;
     EXPECT_EQ(Shows(offer, "secondRewardInnerBackground"), *c.icon != 0) << c.text;
     if (*c.icon) {
-      EXPECT_EQ(offer.Find("rewardIcon")->As<Image>()->sprite(), Sprite::Find(c.icon)) << c.text;
+      Node* icon = offer.Find("rewardIcon");
+      ASSERT_TRUE(icon) << c.text;
+      EXPECT_EQ(icon->As<Image>()->sprite(), Sprite::Find(c.icon)) << c.text;
       EXPECT_EQ(TextIn(offer, "addtionalRewardAmountText"), c.text);
     }
     EXPECT_FALSE(Shows(offer, "purchaseInfo"));
