@@ -133,6 +133,13 @@ TEST_F(ShopDailyScreensTest, OnlyTheSummonStoneShopShowsNoCountdownAndNoRefresh)
   Run(0.5f);
   EXPECT_TRUE(Shows(shop, "remainTokenShopRefreshButton"));
   EXPECT_NE(TextIn(shop, "remainTokenShopRefreshTimeText"), "");
+
+  // A sub-tab that the shop does not have loads nothing and leaves the shop as it was.
+  const int loads = TimesSent("tokenShopList") + TimesSent("gachaTokenShopList");
+  for (const int tab : {-1, 4}) shop.OnTokenTabButtonClicked(tab);
+  Run(0.5f);
+  EXPECT_EQ(TimesSent("tokenShopList") + TimesSent("gachaTokenShopList"), loads);
+  EXPECT_TRUE(Shows(shop, "remainTokenShopRefreshButton"));
 }
 
 TEST_F(ShopDailyScreensTest, PiecesOfNoUseAreLockedAlsoWhenSoldOut) {

@@ -101,7 +101,8 @@ void UIPopupShop::ListPackages() {
 }
 
 void UIPopupShop::OnTokenTabButtonClicked(int tabID) {
-  Lobby().GetTokenShopInfo(kTokenIds.at(tabID), [this, tabID] {
+  if (tabID < 0 || tabID >= static_cast<int>(kTokenIds.size())) return;
+  Lobby().GetTokenShopInfo(kTokenIds[tabID], [this, tabID] {
     currentTokenTabId = tabID;
     uiTab->OnTabButton(kTokenTab);
     uiTokenTab->OnTabButton(tabID);
