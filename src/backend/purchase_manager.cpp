@@ -14,7 +14,15 @@
 namespace lk {
 namespace {
 
-bool IsSecondStore() { return !Device::Current().IsIos() && Device::Current().app_identifier == kSecondStorePackage; }
+enum class StoreRoad { Apple, SecondStore, GooglePlay, None };
+
+// The second store is told by the app's identifier, before the Android platform.
+StoreRoad RoadOfThisBuild() {
+  const Device& device = Device::Current();
+  if (device.IsIos()) return StoreRoad::Apple;
+  if (device.app_identifier == kSecondStorePackage) return StoreRoad::SecondStore;
+  return device.platform == PhonePlatform::Android ? StoreRoad::GooglePlay : StoreRoad::None;
+}
 
 // The store and the backend may answer when the lobby, with its cover and its alerts, has gone.
 UIManager* LobbyUi() { return World::Current().SceneName() == kLobbyScene ? UIManager::Instance() : nullptr; }
@@ -90,14 +98,23 @@ StoreService::Processing PurchaseManager::ProcessPurchase(const StoreProduct& pr
   const FailureCallback failed = Guard([this, product](const std::string& reason) { OnNotValidated(product, reason); });
   const auto payload = [&] { return FromJsonText<AndroidPurchaseReceipt>(product.Receipt).Payload; };
   try {
-    if (Device::Current().IsIos()) {
-      // Even without a currency code: confirming it unchecked would keep the player's money and give nothing.
-      Gateway().ValidateiOSPurchase(payload(), product.CurrencyCode, static_cast<int>(product.Price), accepted, failed);
-    } else if (IsSecondStore()) {
-      Gateway().ValidateOnestorePurchase(product.Id, accepted, failed);
-    } else {
-      const auto purchase = FromJsonText<AndroidPurchasePayload>(payload());
-      Gateway().ValidateAndroidPurchase(purchase.json, purchase.signature, accepted, failed);
+    switch (RoadOfThisBuild()) {
+      case StoreRoad::Apple:
+        // Even without a currency code: confirming it unchecked would keep the player's money and give nothing.
+        Gateway().ValidateiOSPurchase(payload(), product.CurrencyCode, static_cast<int>(product.Price), accepted,
+                                      failed);
+        break;
+      case StoreRoad::SecondStore: Gateway().ValidateOnestorePurchase(product.Id, accepted, failed); break;
+      case StoreRoad::GooglePlay: {
+        const auto purchase = FromJsonText<AndroidPurchasePayload>(payload());
+        Gateway().ValidateAndroidPurchase(purchase.json, purchase.signature, accepted, failed);
+        break;
+      }
+      case StoreRoad::None:
+        // Nothing here can judge the receipt, so it stays with the store; the cover comes down, as no answer will.
+        LogWarning("PurchaseManager.ProcessPurchase: no receipt validation on this platform");
+        SetCover(false);
+        break;
     }
   } catch (const JsonError&) {
     LogWarning("PurchaseManager.ProcessPurchase: The receipt cannot be read");
@@ -112,7 +129,7 @@ void PurchaseManager::OnValidated(const StoreProduct& product) {
   storeController->ConfirmPendingPurchase(product);
   Services& services = Services::Current();
   services.analytics->SendEvent("purchase", {{"type", "cash"}, {"id", product.Id}});
-  if (!IsSecondStore()) {
+  if (const StoreRoad road = RoadOfThisBuild(); road == StoreRoad::Apple || road == StoreRoad::GooglePlay) {
     services.attribution->SendEvent("af_level_achieved",
                                     {{"af_revenue", ToString(product.Price)}, {"af_currency", product.CurrencyCode}});
   }

@@ -1,7 +1,7 @@
 // The rewards of the growth support packages.
 
 #include "lobby/flow.h"
-#include "screens/heroes_shop_account/shop/package_rules.h"
+#include "screens/heroes_shop_account/shop/growth_support_ids.h"
 #include "screens/heroes_shop_account/shop/ui_popup_growth_support.h"
 
 namespace lk {

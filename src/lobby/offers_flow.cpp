@@ -7,6 +7,7 @@
 #include "lobby/flow.h"
 #include "lobby/page_open_controller.h"
 #include "screens/heroes_shop_account/shop/package_rules.h"
+#include "screens/heroes_shop_account/shop/promotion_choice.h"
 #include "screens/heroes_shop_account/shop/promotions.h"
 
 namespace lk {

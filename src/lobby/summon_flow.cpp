@@ -1,8 +1,9 @@
 #include "backend/social_platform_manager.h"
 #include "lobby/flow.h"
-#include "screens/heroes_shop_account/summons/summon_info.h"
 #include "screens/heroes_shop_account/summons/ui_popup_gacha.h"
 #include "screens/heroes_shop_account/summons/ui_popup_gacha_result.h"
+#include "screens/heroes_shop_account/summons/ui_popup_summon_level_info.h"
+#include "screens/heroes_shop_account/summons/ui_popup_summon_rates.h"
 
 namespace lk {
 namespace {

@@ -5,6 +5,7 @@
 #include "lobby/lobby_test.h"
 #include "screens/heroes_shop_account/daily/ui_popup_daily_quest.h"
 #include "screens/heroes_shop_account/daily/ui_popup_daily_reward.h"
+#include "screens/heroes_shop_account/shop/promotions.h"
 #include "screens/heroes_shop_account/shop/ui_popup_shop.h"
 #include "screens/heroes_shop_account/summons/ui_popup_gacha.h"
 
@@ -41,6 +42,43 @@ TEST_F(ShopDailyScreensTest, APackagesSecondRewardIsCountedWithoutSeparators) {
   EXPECT_EQ(TextIn(*cell, "addtionalRewardAmountText"), "20000 " + UiText("item_gold"));
 }
 
+TEST_F(ShopDailyScreensTest, TheSpecialOfferNamesOnlyGoldFeathersOrSkipTicketsBesideItsGems) {
+  const struct {
+    int gold, feathers, skips, boosters, stones;
+    const char* hero;
+    const char* icon;  // "" for the area as the template has it.
+    std::string text;
+  } cases[] = {
+      {0, 0, 0, 3, 10, "character_002", "", ""},
+      {500, 20, 0, 0, 0, "character_002", "Icons/gold", "500 " + UiText("item_gold")},
+      {0, 20, 0, 3, 0, "", "Icons/feather", "20 " + UiText("item_feather")},
+      {0, 0, 5, 0, 10, "", "Icons/skip", UiText("skip_ticket_count", 5)},
+  };
+  UIPopup& offer = *Lobby().uiPopupSpecialOffer;
+  for (const auto& c : cases) {
+    NormalPackageModel package;
+    package.Id = "bundle_package_special_1";
+    package.IsSpecial = package.IsAvailable = true;
+    package.GemReward = 800;
+    package.GoldReward = c.gold, package.FeatherReward = c.feathers, package.SkipTicketReward = c.skips;
+    package.BoosterTicketReward = c.boosters, package.SummonStoneReward = c.stones, package.CharacterReward = c.hero;
+    Gateway().Catalog.NormalPackageList = {package};
+    Lobby().uiPopupSpecialOffer->OpenWithValues(package.Id);
+    Run(0.3f);
+    ASSERT_TRUE(offer.IsOpen());
+    EXPECT_FALSE(Shows(offer, "rewardCharacterIcon")) << c.text;
+    EXPECT_EQ(Shows(offer, "secondRewardInnerBackground"), *c.icon != 0) << c.text;
+    if (*c.icon) {
+      Node* icon = offer.Find("rewardIcon");
+      ASSERT_TRUE(icon) << c.text;
+      EXPECT_EQ(icon->As<Image>()->sprite(), Sprite::Find(c.icon)) << c.text;
+      EXPECT_EQ(TextIn(offer, "addtionalRewardAmountText"), c.text);
+    }
+    EXPECT_FALSE(Shows(offer, "purchaseInfo"));
+    ClosePopups();
+  }
+}
+
 TEST_F(ShopDailyScreensTest, TheShopsListsTakeTheWholeHeightOfASquarerScreen) {
   for (const auto& [tab, list] : {std::pair{0, "packageRect"}, {4, "tokenRect"}}) {
     float heights[2] = {};
@@ -71,6 +109,37 @@ TEST_F(ShopDailyScreensTest, TheTokenCounterKeepsItsHeightOnASquarerScreen) {
   // short of the card's own height, and squeezes it by as much.
   EXPECT_NEAR(cards[1].h, cards[0].h, 4);
   EXPECT_NEAR(cards[1].y, cards[0].y, 1) << "at the top of its column, under the tabs";
+}
+
+TEST_F(ShopDailyScreensTest, OnlyTheSummonStoneShopShowsNoCountdownAndNoRefresh) {
+  UIPopupShop& shop = *Lobby().uiPopupShop;
+  Lobby().ShowShopPopup(4, false);
+  Run(0.5f);
+  ASSERT_TRUE(Shows(shop, "remainTokenShopRefreshButton"));
+  EXPECT_EQ(TextIn(shop, "remainTokenShopRefreshTimeText").size(), 8u) << "hh:mm:ss";
+
+  // Its text lies on the button, and is looked at even though hidden.
+  const Text& time = *shop.Find("remainTokenShopRefreshTimeText")->As<Text>();
+  shop.OnTokenTabButtonClicked(3);
+  Run(0.5f);
+  ASSERT_GT(Gateway().Catalog.GachaTokenShopNextRefreshTime, 0) << "it has a time, and still shows none";
+  for (int tick = 0; tick < 2; ++tick) {
+    EXPECT_FALSE(Shows(shop, "remainTokenShopRefreshButton")) << tick;
+    EXPECT_EQ(time.text(), "") << tick;
+    Run(2.5f);  // The lobby's clock redraws the countdown every second.
+  }
+
+  shop.OnTokenTabButtonClicked(1);
+  Run(0.5f);
+  EXPECT_TRUE(Shows(shop, "remainTokenShopRefreshButton"));
+  EXPECT_NE(TextIn(shop, "remainTokenShopRefreshTimeText"), "");
+
+  // A sub-tab that the shop does not have loads nothing and leaves the shop as it was.
+  const int loads = TimesSent("tokenShopList") + TimesSent("gachaTokenShopList");
+  for (const int tab : {-1, 4}) shop.OnTokenTabButtonClicked(tab);
+  Run(0.5f);
+  EXPECT_EQ(TimesSent("tokenShopList") + TimesSent("gachaTokenShopList"), loads);
+  EXPECT_TRUE(Shows(shop, "remainTokenShopRefreshButton"));
 }
 
 TEST_F(ShopDailyScreensTest, PiecesOfNoUseAreLockedAlsoWhenSoldOut) {

@@ -10,6 +10,7 @@
 #include "platform/local_ads.h"
 #include "platform/local_store.h"
 #include "screens/heroes_shop_account/shop/package_rules.h"
+#include "screens/heroes_shop_account/shop/promotion_choice.h"
 #include "screens/heroes_shop_account/shop/promotions.h"
 #include "screens/heroes_shop_account/shop/ui_popup_shop.h"
 #include "screens/modes_guild/arenas/halls_of_fame.h"
@@ -110,6 +111,24 @@ TEST_P(StoreRoadTest, OnlyAReceiptThatCanNeverBeGoodIsForgotten) {
   ASSERT_TRUE(alert);
   EXPECT_EQ(TextIn(*alert, "contentText"),
             isSecondStore ? UiText("message_purchase_fail", kProduct, "PaymentDeclined") : UiText("message_etc"));
+}
+
+TEST_F(ShopFlowTest, OnAPlatformWithNoStoreOfOursAPurchaseIsLeftWithTheStoreAndTheCoverComesDown) {
+  Device::Current().platform = PhonePlatform::Other;
+  EnterLobby();
+  Buy();
+  for (const char* validation : {"validateGooglePlayPurchase", "validateIosReceipt", "validateOnestorePurchase"}) {
+    EXPECT_EQ(TimesSent(validation), 0) << validation;
+  }
+  EXPECT_TRUE(LocalStore::IsPending(kProduct));
+  EXPECT_FALSE(IsCovered()) << "no answer would ever take it down";
+  EXPECT_EQ(GemsGained(), 0);
+  EXPECT_FALSE(Contains(log, "Analytics: purchase"));
+
+  Device::Current().platform = PhonePlatform::Android;
+  Redeliver();
+  EXPECT_FALSE(LocalStore::IsPending(kProduct));
+  EXPECT_EQ(GemsGained(), 200);
 }
 
 // The store sells every cash item but the free gems. Each of its prices goes to the first shop list that holds the

@@ -10,7 +10,8 @@
 namespace lk {
 
 enum class SystemLanguage { English, Korean, Japanese, ChineseSimplified, ChineseTraditional, Other };
-enum class PhonePlatform { Android, iOS };
+// Other: a machine that is neither phone, with no store of either.
+enum class PhonePlatform { Android, iOS, Other };
 
 inline constexpr std::string_view kMainStorePackage = "org.lanternkeeps.game";
 inline constexpr std::string_view kSecondStorePackage = "org.lanternkeeps.game.second";

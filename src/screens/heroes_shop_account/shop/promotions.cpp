@@ -66,7 +66,7 @@ void UIPopupSpecialOffer::OpenWithValues(const std::string& id) {
   if (!package) return;
   Base::Open();
   packageId = id;
-  listItemNormalPackage->UpdateEntity(*package, "", true);
+  listItemNormalPackage->ShowAsSpecialOffer(*package);
   priceText->SetText(package->RealMoneyPrice);
 }
 

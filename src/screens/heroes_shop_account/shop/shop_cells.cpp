@@ -8,6 +8,9 @@ namespace lk {
 namespace {
 
 constexpr int kBoostsPerBoosterTicket = 10;
+// Gold, feathers, skip tickets, summon tickets, booster tickets and summon stones; the special offer names only the
+// first three.
+constexpr size_t kRewardKinds = 6, kSpecialOfferRewardKinds = 3;
 
 }  // namespace
 
@@ -36,39 +39,49 @@ BIND(ListItemNormalPackage, gemIcon, rewardIcon, rewardCharacterIcon, purchaseIn
 
 void ListItemNormalPackage::UpdateEntity(const NormalPackageModel& package, const std::string& price,
                                          bool isAvailable) {
-  ShowPackage(package, price);
-  const int background = productId == kDailyPackage                       ? 0
-                         : productId == "bundle_package_first_purchase_2" ? 1
-                         : productId == "bundle_package_first_purchase_3" ? 2
-                                                                          : 3;
-  packageBackground->SetSprite(backgroundSpriteList.at(background));
-  ShowSecondReward(package);
+  ShowFace(package, price);
+  if (package.CharacterReward.empty()) {
+    ShowItemReward(package, kRewardKinds);
+  } else {
+    ShowSecondRewardArea(true);
+    rewardCharacterIcon->SetSrc("Faces/face_" + package.CharacterReward);
+    addtionalRewardAmountText->SetText(NameOf(package.CharacterReward));
+  }
   ShowLimit(package);
   purchaseButton->interactable = isAvailable;
 }
 
-void ListItemNormalPackage::ShowSecondReward(const NormalPackageModel& package) {
-  if (!package.CharacterReward.empty()) {
-    ShowSecondRewardArea(true);
-    rewardCharacterIcon->SetSrc("Faces/face_" + package.CharacterReward);
-    return addtionalRewardAmountText->SetText(NameOf(package.CharacterReward));
-  }
+void ListItemNormalPackage::ShowAsSpecialOffer(const NormalPackageModel& package) {
+  ShowFace(package, "");
+  ShowItemReward(package, kSpecialOfferRewardKinds);
+  purchaseInfo->SetActive(false);
+}
 
+void ListItemNormalPackage::ShowFace(const NormalPackageModel& package, const std::string& price) {
+  ShowPackage(package, price);
+  const int background = productId == kDailyPackage           ? 0
+                         : productId == kWeeklyPackage        ? 1
+                         : productId == kWeeklyBoosterPackage ? 2
+                                                              : 3;
+  packageBackground->SetSprite(backgroundSpriteList.at(background));
+}
+
+void ListItemNormalPackage::ShowItemReward(const NormalPackageModel& package, size_t kinds) {
   // In the order of rewardIconList. The amounts are written as they are, without separators.
-  const std::pair<int, std::string> rewards[] = {
+  const std::pair<int, std::string> rewards[kRewardKinds] = {
       {package.GoldReward, "{0} " + UiText("item_gold")},
       {package.FeatherReward, "{0} " + UiText("item_feather")},
       {package.SkipTicketReward, UiText("skip_ticket_count")},
       {package.GachaTicketReward, UiText("skip_ticket_count")},
       {package.BoosterTicketReward * kBoostsPerBoosterTicket, UiText("skip_ticket_count")},
       {package.SummonStoneReward, "{0}\n" + UiText("button_tab_summon_stone")}};
-  for (size_t i = 0; i < std::size(rewards); ++i) {
+  for (size_t i = 0; i < std::min(kinds, kRewardKinds); ++i) {
     if (rewards[i].first < 1) continue;
     ShowSecondRewardArea(false);
     rewardIcon->SetSprite(rewardIconList.at(i));
     return addtionalRewardAmountText->SetText(Format(rewards[i].second, rewards[i].first));
   }
-  // Without a second reward the area stays as the template has it: hidden.
+  // Without such a reward the area stays as the template has it: hidden.
 }
 
 void ListItemNormalPackage::ShowSecondRewardArea(bool isHero) {

@@ -43,10 +43,15 @@ class ListItemNormalPackage : public PackageCell {
   OBJECT(ListItemNormalPackage, PackageCell);
 
   void UpdateEntity(const NormalPackageModel& package, const std::string& price, bool isAvailable);
+  // For show beside the special offer's own price: no button, no purchase limit, and only gold, feathers or skip
+  // tickets as the extra reward.
+  void ShowAsSpecialOffer(const NormalPackageModel& package);
   void OnPurchaseButton();
 
  private:
-  void ShowSecondReward(const NormalPackageModel& package);
+  void ShowFace(const NormalPackageModel& package, const std::string& price);
+  // The first of the first `kinds` item rewards that the package holds.
+  void ShowItemReward(const NormalPackageModel& package, size_t kinds);
   void ShowSecondRewardArea(bool isHero);
   void ShowLimit(const NormalPackageModel& package);
 

@@ -1,6 +1,7 @@
 #include "screens/heroes_shop_account/shop/ui_popup_growth_support.h"
 
 #include "lobby/flow.h"
+#include "screens/heroes_shop_account/shop/growth_support_ids.h"
 #include "screens/heroes_shop_account/shop/package_rules.h"
 
 namespace lk {

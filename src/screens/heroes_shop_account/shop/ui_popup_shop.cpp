@@ -101,7 +101,8 @@ void UIPopupShop::ListPackages() {
 }
 
 void UIPopupShop::OnTokenTabButtonClicked(int tabID) {
-  Lobby().GetTokenShopInfo(kTokenIds.at(tabID), [this, tabID] {
+  if (tabID < 0 || tabID >= static_cast<int>(kTokenIds.size())) return;
+  Lobby().GetTokenShopInfo(kTokenIds[tabID], [this, tabID] {
     currentTokenTabId = tabID;
     uiTab->OnTabButton(kTokenTab);
     uiTokenTab->OnTabButton(tabID);
@@ -124,11 +125,13 @@ void UIPopupShop::RefreshTokenShop() {
   }
 }
 
-// The summon-stone shop is renewed like the others, so it shows its countdown and button too.
+// The summon-stone shop shows neither a countdown nor a refresh button: a due list is renewed as it is loaded.
 void UIPopupShop::RefreshTokenCooldownInformation() {
-  const auto shop = Gateway().FindTokenShop(kTokenIds.at(currentTokenTabId));
-  remainTokenShopRefreshButton->SetActive(true);
-  remainTokenShopRefreshTimeText->SetText(ClockText(static_cast<int64_t>(std::max(shop->NextRefreshTime, 0.0))));
+  if (currentTokenTabId < 0 || currentTokenTabId >= static_cast<int>(kTokenIds.size())) return;
+  const bool renewable = currentTokenTabId != kSummonStoneTab;
+  const double left = Gateway().FindTokenShop(kTokenIds[currentTokenTabId])->NextRefreshTime;
+  remainTokenShopRefreshButton->SetActive(renewable);
+  remainTokenShopRefreshTimeText->SetText(renewable ? ClockText(static_cast<int64_t>(std::max(left, 0.0))) : "");
 }
 
 void UIPopupShop::OnPurchaseTokenItem(const std::string& id, int itemAmount, int tokenPrice) {
