@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "base/log.h"
+#include "core/managers/font_setter.h"
 #include "core/managers/scene_change_manager.h"
-#include "core/managers/text_setters.h"
+#include "core/managers/text_localizer.h"
 #include "core/ui/button_restrictor.h"
 #include "core/ui/lobby_services.h"
 #include "core/ui/popup_stack.h"
