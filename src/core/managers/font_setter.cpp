@@ -23,9 +23,12 @@ BIND(FontSetter, useSecondaryFont, disabled);
 void FontSetter::OnCreate() {
   Text* textToUse = node().Get<Text>();
   if (!textToUse || disabled) return;
-  // English and Korean take the title face too: it draws only Latin letters and digits, the same in every language,
-  // so their headings would otherwise be the only plain ones.
-  if (useSecondaryFont) textToUse->SetFace(Typeface::Title);
+  // Only Japanese and Chinese have a title font of their own; English and Korean take the interface font either way.
+  using enum OptionManager::LanguageModeType;
+  OptionManager* options = OptionManager::Instance();
+  const auto language = options ? options->Language() : en;
+  const bool hasTitleFont = language == ja || language == zh_chs || language == zh_cht;
+  textToUse->SetFace(useSecondaryFont && hasTitleFont ? Typeface::Title : Typeface::Interface);
   Apply(*textToUse);
 }
 

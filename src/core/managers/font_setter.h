@@ -17,7 +17,7 @@ class FontSetter : public Behaviour {
 
   // Whether the language's interface font, and its title font, have been opened.
   static inline bool didSetMinimumFontSize = false, didSetMinimumFontSizeForSecondary = false;
-  bool useSecondaryFont = false;  // The title font.
+  bool useSecondaryFont = false;  // The title font, in the languages that have one.
   bool disabled = false;
 
  protected:
