@@ -110,6 +110,26 @@ TEST_F(HeroFlowTest, OnlyAHeroOfOneStarHasItsSubStarsMoved) {
   }
 }
 
+// At the top star the sub-stars still show, all of them empty, beside the note that no star is left.
+TEST_F(HeroFlowTest, AHeroOfFiveStarsKeepsItsEmptySubStars) {
+  UIPopupCharacterInfo& screen = OpenHero();
+  CharacterInstanceModel& hero = *Gateway().Inventory.GetPurchasedCharacterInfo(kHero);
+  hero.GrowthInfo.Star = kMaxStar;
+  hero.GrowthInfo.SubStar = 0;
+  screen.OnTabButtonClicked(3);
+  Run(0.3f);
+  const Node* first = screen.Find("subStarList");  // Finds only what shows.
+  ASSERT_TRUE(first);
+  const auto subStars = first->parent()->Children<Image>();
+  ASSERT_EQ(subStars.size(), 3u);
+  for (const auto& subStar : subStars) {
+    EXPECT_TRUE(subStar->IsActiveInHierarchy());
+    EXPECT_EQ(subStar->sprite(), Sprite::Find("UI/star_empty"));
+  }
+  EXPECT_EQ(TextIn(*Lobby().uIPopupToast, "toastText"), UiText("message_info_limit_star_upgrade"));
+  EXPECT_FALSE(screen.Find("starUpgradeButton")->As<Button>()->interactable);
+}
+
 TEST_F(HeroFlowTest, TheStarTabSaysWhatTheHeldPiecesAlreadyGiveAndWhatIsMissing) {
   UIPopupCharacterInfo& screen = OpenHero();
   CharacterInstanceModel& hero = *Gateway().Inventory.GetPurchasedCharacterInfo(kHero);
