@@ -122,11 +122,14 @@ void ServerNetworkManager::UsePotion(const std::string& targetCharacterId, ExpPo
   const std::string potionId = ExpPotionItemId(usedPotionType);
   const auto handle = [=, this](const Answer& answer) {
     const auto done = [onSuccess, didGetExp = answer.Get("didGetExp", false)] { onSuccess(didGetExp); };
+    // No potion was used, so nothing changed; a count below 0 would otherwise add potions and take experience away.
+    if (count <= 0) return done();
     const HeroPtr hero = Inventory.GetPurchasedCharacterInfo(targetCharacterId);
     const int64_t exp = int64_t{count} * Catalog.ExpOfPotion(usedPotionType);
+    // Without the hero, or the worth of the potion, there is nothing to mirror by.
     if (!hero || exp == 0) return GetInventory(false, done, onFailure);
     // A hero at its cap drinks nothing on the backend, so adding the experience here would show what was never given.
-    const bool isCapped = ExpRoom(hero->GrowthInfo, User.Level, Setting.MaxLevel) == 0;
+    const bool isCapped = ExpRoom(hero->GrowthInfo, User.Level) == 0;
     if (isCapped || ReachesNextLevel(*hero, exp)) return GetInventory(true, done, onFailure);
     Inventory.ExpPotion(usedPotionType) -= count;
     hero->GrowthInfo.Exp += static_cast<int>(exp);

@@ -82,30 +82,56 @@ TEST_F(HeroRequestsTest, AMirrorThatLacksItsStackReloadsInstead) {
   EXPECT_EQ(Hero().SlotHelmetUpgrade(), Hero().CharacterRank() + 1);
 }
 
-TEST_F(HeroRequestsTest, PotionsForAHeroAtTheTopLevelAreReloadedNotMirrored) {
+// At the account's top level a hero still drinks up to one point short of the next level. Past that the backend takes
+// nothing, and the cache is reloaded rather than given what never came.
+TEST_F(HeroRequestsTest, PotionsAtTheAccountsTopLevelAreMirroredUpToTheRoom) {
   LogIn(Stage::Mid);
-  backend.GetRules().SetSetting("MaxLevel", 20);
-  OnBackend([](server::Player& player) {
-    player.SetLevel(45);
+  const int top = Gateway().Setting.MaxLevel;
+  const int needed = Balance().GetLevelUpInfo(top + 1).C;
+  ASSERT_EQ(Gateway().Catalog.ExpOfPotion(ExpPotionType::SMALL), 60);
+  OnBackend([&](server::Player& player) {
+    player.SetLevel(top);
     player.Grant("exp_potion_small", 5);
     CharacterInstanceModel hero = player.Hero(kHero);
-    hero.GrowthInfo.Level = 20;
-    hero.GrowthInfo.Exp = 0;
+    hero.GrowthInfo.Level = top;
+    hero.GrowthInfo.Exp = needed - 61;
     player.SaveHero(hero);
   });
   ASSERT_EQ(Relogin(), "ok");
-  ASSERT_GT(Balance().LevelCount(), 20);
-  const int potions = Gateway().Inventory.SmallExpPotion;
-  const int reloads = TimesSent("getInventory");
+  ASSERT_EQ(Gateway().User.Level, top);
 
-  std::optional<bool> gotExp;
-  Gateway().UsePotion(
-      kHero, ExpPotionType::SMALL, 1, [&](bool didGetExp) { gotExp = didGetExp; }, Failure());
-  Outcome();
-  EXPECT_EQ(gotExp, false);
-  EXPECT_EQ(TimesSent("getInventory"), reloads + 1);
-  EXPECT_EQ(Hero().CharacterExp(), 0);
-  EXPECT_EQ(Gateway().Inventory.SmallExpPotion, potions);
+  for (const bool fits : {true, false}) {
+    const int potions = Gateway().Inventory.SmallExpPotion;
+    const int reloads = TimesSent("getInventory");
+    std::optional<bool> gotExp;
+    Gateway().UsePotion(
+        kHero, ExpPotionType::SMALL, 1, [&](bool didGetExp) { gotExp = didGetExp; }, Failure());
+    EXPECT_EQ(Outcome(), "");
+    EXPECT_EQ(gotExp, fits);
+    EXPECT_EQ(TimesSent("getInventory"), reloads + (fits ? 0 : 1));
+    EXPECT_EQ(Hero().CharacterLevel(), top);
+    EXPECT_EQ(Hero().CharacterExp(), needed - 1);
+    EXPECT_EQ(Gateway().Inventory.SmallExpPotion, potions - (fits ? 1 : 0));
+  }
+  const std::string mirrored = Holdings();
+  ASSERT_EQ(Relogin(), "ok");
+  EXPECT_EQ(Holdings(), mirrored);
+}
+
+TEST_F(HeroRequestsTest, APotionCountOfNoneOrLessChangesNothingAndReloadsNothing) {
+  LogIn(Stage::Mid);
+  for (const int count : {0, -3}) {
+    AnswerNext("usePotion", Json{{"didGetExp", true}});
+    const std::string before = Holdings();
+    const int reloads = TimesSent("getInventory");
+    std::optional<bool> gotExp;
+    Gateway().UsePotion(
+        kHero, ExpPotionType::SMALL, count, [&](bool didGetExp) { gotExp = didGetExp; }, Failure());
+    EXPECT_EQ(Outcome(), "");
+    EXPECT_EQ(gotExp, true) << count;
+    EXPECT_EQ(TimesSent("getInventory"), reloads) << count;
+    EXPECT_EQ(Holdings(), before) << count;
+  }
 }
 
 // The token shops' answers are mirrored as the backend grants: pieces by the amount with the sub-stars that they make,

@@ -81,7 +81,7 @@ int FloorsWithoutUpgrades(Battlefield& battlefield, bool uses_skills) {
   for (; floor.Floor <= kNormalFloorCount && battlefield.Dungeon(player, team, floor).didWin; ++floor.Floor) {
     player.AddExp(floor.Exp());
     for (const HeroPtr& hero : HeroesOf(player, team)) {
-      AddHeroExp(hero->GrowthInfo, floor.Exp(), player.Level(), account.Rules().Setting().MaxLevel);
+      AddHeroExp(hero->GrowthInfo, floor.Exp(), player.Level());
       player.SaveHero(*hero);
     }
   }

@@ -188,15 +188,21 @@ TEST_F(ManagersTest, OnlyAnAbsentCellFallsBackToEnglish) {
   EXPECT_EQ(errors, 1);
 }
 
-TEST_F(ManagersTest, TheTitleFontIsTheTitleFaceInEveryLanguage) {
+// The setter chooses the face whatever the layout gave the label.
+TEST_F(ManagersTest, OnlyJapaneseAndChineseLabelsTakeTheTitleFont) {
   StartApp();
   DefineLayout("Labels", R"(<node><text name="heading"><FontSetter useSecondaryFont="true"/></text>
-                                    <text name="plain"><FontSetter/></text></node>)");
-  for (const Language language : {Language::en, Language::ko, Language::ja, Language::zh_cht}) {
+                                    <text name="plain" face="title"><FontSetter/></text></node>)");
+  const std::pair<Language, Typeface> kCases[] = {{Language::en, Typeface::Interface},
+                                                  {Language::ko, Typeface::Interface},
+                                                  {Language::ja, Typeface::Title},
+                                                  {Language::zh_chs, Typeface::Title},
+                                                  {Language::zh_cht, Typeface::Title}};
+  for (const auto& [language, headingFace] : kCases) {
     Options().SetLanguage(language);
     const Node& labels = world->scene().Add("Labels");
     const TextStyle& heading = labels.Find("heading")->As<Text>()->style();
-    EXPECT_EQ(heading.face, Typeface::Title) << int(language);
+    EXPECT_EQ(heading.face, headingFace) << int(language);
     EXPECT_EQ(heading.script, OptionManager::ScriptOf(language)) << int(language);
     EXPECT_EQ(labels.Find("plain")->As<Text>()->style().face, Typeface::Interface) << int(language);
   }
@@ -220,7 +226,9 @@ TEST_F(ManagersTest, TheFrameRateLabelCountsTwiceASecondOnlyWhenAsked) {
     Node& monitor = world->scene().Add("Monitor");
     Run(2, 58);
     EXPECT_EQ(monitor.Find("fps") != nullptr, isOn);
-    if (isOn) EXPECT_EQ(monitor.Find("fps")->As<Text>()->text(), "58fps");
+    if (isOn) {
+      EXPECT_EQ(monitor.Find("fps")->As<Text>()->text(), "58fps");
+    }
   }
 }
 

@@ -2,8 +2,9 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "core/managers/font_setter.h"
 #include "core/managers/scene_change_manager.h"
-#include "core/managers/text_setters.h"
+#include "core/managers/text_localizer.h"
 #include "core/managers/texts.h"
 #include "core/ui/button_restrictor.h"
 #include "core/ui/lobby_services.h"

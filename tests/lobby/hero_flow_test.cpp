@@ -7,6 +7,7 @@
 #include "screens/heroes_shop_account/deploy/ui_popup_deploy.h"
 #include "screens/heroes_shop_account/heroes/gear_ids.h"
 #include "screens/heroes_shop_account/heroes/gear_views.h"
+#include "screens/heroes_shop_account/heroes/hero_tabs.h"
 #include "screens/heroes_shop_account/heroes/ui_popup_character_info.h"
 #include "screens/heroes_shop_account/heroes/ui_popup_character_list.h"
 #include "screens/heroes_shop_account/heroes/ui_popup_item_upgrade_info.h"
@@ -108,6 +109,61 @@ TEST_F(HeroFlowTest, OnlyAHeroOfOneStarHasItsSubStarsMoved) {
     screen.Refresh();
     EXPECT_EQ(centres(), star == 1 ? oneStar : laidOut) << star;
   }
+}
+
+// The experience bar and the potion buttons, for a hero at the account's top level and for one above the account.
+TEST_F(HeroFlowTest, ThePotionButtonsFollowTheRoomUpToTheLevelAboveTheAccounts) {
+  UIPopupCharacterInfo& screen = OpenHero();
+  CharacterInstanceModel& hero = *Gateway().Inventory.GetPurchasedCharacterInfo(kHero);
+  const int top = Gateway().User.Level = Gateway().Setting.MaxLevel;
+  InventoryModel& inventory = Gateway().Inventory;
+  inventory.SmallExpPotion = inventory.NormalExpPotion = inventory.BigExpPotion = 10;
+  ASSERT_EQ(Gateway().Catalog.ExpOfPotion(ExpPotionType::SMALL), 60);
+  const int needed = Balance().GetLevelUpInfo(top + 1).C;
+  using Buttons = std::vector<bool>;  // ×1, ×5 and ×10 of the small, normal and big potions
+  const struct {
+    int level, exp;
+    Buttons buttons;
+    bool isAuto;
+  } kCases[] = {{top, needed - 1 - 5 * 60, {true, true, false, true, false, false, true, false, false}, true},
+                {top, needed - 1, Buttons(9, false), false},
+                {top + 1, 7, Buttons(9, false), false}};
+  screen.OnTabButtonClicked(1);
+  Run(0.3f);
+  for (const auto& c : kCases) {
+    hero.GrowthInfo.Level = c.level;
+    hero.GrowthInfo.Exp = c.exp;
+    screen.Refresh();
+    Buttons buttons;
+    for (const auto& row : screen.Find("potionInfoList")->parent()->Children<UIPotionInfo>()) {
+      for (const char* name : {"useButton", "use5Button", "use10Button"}) {
+        buttons.push_back(row->Find(name)->As<Button>()->interactable);
+      }
+    }
+    EXPECT_EQ(buttons, c.buttons) << c.level << " " << c.exp;
+    EXPECT_EQ(screen.Find("autoPotionUseButton")->As<Button>()->interactable, c.isAuto) << c.level << " " << c.exp;
+    EXPECT_EQ(TextIn(screen, "expValueText"), Format("{0}/{1}", c.exp, Balance().GetLevelUpInfo(c.level + 1).C));
+  }
+}
+
+// At the top star the sub-stars still show, all of them empty, beside the note that no star is left.
+TEST_F(HeroFlowTest, AHeroOfFiveStarsKeepsItsEmptySubStars) {
+  UIPopupCharacterInfo& screen = OpenHero();
+  CharacterInstanceModel& hero = *Gateway().Inventory.GetPurchasedCharacterInfo(kHero);
+  hero.GrowthInfo.Star = kMaxStar;
+  hero.GrowthInfo.SubStar = 0;
+  screen.OnTabButtonClicked(3);
+  Run(0.3f);
+  const Node* first = screen.Find("subStarList");  // Finds only what shows.
+  ASSERT_TRUE(first);
+  const auto subStars = first->parent()->Children<Image>();
+  ASSERT_EQ(subStars.size(), 3u);
+  for (const auto& subStar : subStars) {
+    EXPECT_TRUE(subStar->IsActiveInHierarchy());
+    EXPECT_EQ(subStar->sprite(), Sprite::Find("UI/star_empty"));
+  }
+  EXPECT_EQ(TextIn(*Lobby().uIPopupToast, "toastText"), UiText("message_info_limit_star_upgrade"));
+  EXPECT_FALSE(screen.Find("starUpgradeButton")->As<Button>()->interactable);
 }
 
 TEST_F(HeroFlowTest, TheStarTabSaysWhatTheHeldPiecesAlreadyGiveAndWhatIsMissing) {

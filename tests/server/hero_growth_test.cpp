@@ -89,7 +89,7 @@ TEST_F(HeroGrowthTest, ASkillUpgradeIsAllOrNothing) {
 TEST_F(HeroGrowthTest, ExperienceStopsOneShortOfTheLevelAboveTheAccounts) {
   me.SetLevel(12);
   for (const char* potion : {"exp_potion_small", "exp_potion_normal", "exp_potion_big"}) Hold(potion, 50);
-  const int room = ExpRoom(me.Hero(kHero).GrowthInfo, 12, 70);
+  const int room = ExpRoom(me.Hero(kHero).GrowthInfo, 12);
   EXPECT_TRUE(me.Ok("autoUsePotion", About())["didGetExp"].AsBool());
   EXPECT_EQ(me.Hero(kHero).CharacterLevel(), 12);
   EXPECT_EQ(me.Hero(kHero).CharacterExp(), Balance().GetLevelUpInfo(13).C - 1);
@@ -102,12 +102,28 @@ TEST_F(HeroGrowthTest, ExperienceStopsOneShortOfTheLevelAboveTheAccounts) {
   EXPECT_EQ(me.Amount("exp_potion_big"), left);
 }
 
+// The top account level takes its heroes no higher, but their experience still runs up to the level above.
+TEST_F(HeroGrowthTest, AHeroAtTheAccountsTopLevelFillsItsLevelToOneShort) {
+  const int top = world.rules.Setting().MaxLevel;
+  me.SetLevel(top);
+  ASSERT_EQ(me.Level(), top);
+  SetHero(top);
+  Hold("exp_potion_small", 1);
+  Hold("exp_potion_big", 500);
+  EXPECT_TRUE(me.Ok("usePotion", About({{"potionId", "exp_potion_small"}, {"usedCount", 1}}))["didGetExp"].AsBool());
+  EXPECT_EQ(me.Hero(kHero).CharacterExp(), 60);
+  EXPECT_TRUE(me.Ok("autoUsePotion", About())["didGetExp"].AsBool());
+  EXPECT_EQ(me.Hero(kHero).CharacterLevel(), top);
+  EXPECT_EQ(me.Hero(kHero).CharacterExp(), Balance().GetLevelUpInfo(top + 1).C - 1);
+  EXPECT_FALSE(me.Ok("autoUsePotion", About())["didGetExp"].AsBool());
+}
+
 TEST_F(HeroGrowthTest, AHeroAtTheTablesLastLevelIsCapped) {
   const int last = Balance().LevelCount();
   GrowthInfoModel growth{.Level = last - 1};
-  AddHeroExp(growth, 1'000'000, last, last + 10);
+  AddHeroExp(growth, 1'000'000, last);
   EXPECT_EQ(growth.Level, last);
-  EXPECT_EQ(ExpRoom(growth, last, last + 10), 0);
+  EXPECT_EQ(ExpRoom(growth, last), 0);
 }
 
 TEST_F(HeroGrowthTest, UnlockingTakesThePiecesOfTheNextStarOnce) {

@@ -37,18 +37,16 @@ bool CanGearReach(const CharacterInstanceModel& hero, int level, int maxRank) {
 
 int LastHeroLevel(int maxLevel) { return std::min(maxLevel, Balance().LevelCount()); }
 
-int ExpRoom(const GrowthInfoModel& growth, int accountLevel, int maxLevel) {
-  const int last = LastHeroLevel(maxLevel);
-  int room = accountLevel < last ? -1 : 0;
-  for (int level = growth.Level + 1; level <= std::min(accountLevel + 1, last); ++level) {
-    room += Balance().GetLevelUpInfo(level).C;
-  }
+int ExpRoom(const GrowthInfoModel& growth, int accountLevel) {
+  const int above = accountLevel + 1, rows = Balance().LevelCount();
+  int room = above <= rows ? -1 : 0;
+  for (int level = growth.Level + 1; level <= std::min(above, rows); ++level) room += Balance().GetLevelUpInfo(level).C;
   return std::max(0, room - growth.Exp);
 }
 
-void AddHeroExp(GrowthInfoModel& growth, int64_t exp, int accountLevel, int maxLevel) {
-  growth.Exp += static_cast<int>(std::min<int64_t>(exp, ExpRoom(growth, accountLevel, maxLevel)));
-  while (growth.Level < LastHeroLevel(maxLevel) && growth.Exp >= Balance().GetLevelUpInfo(growth.Level + 1).C) {
+void AddHeroExp(GrowthInfoModel& growth, int64_t exp, int accountLevel) {
+  growth.Exp += static_cast<int>(std::min<int64_t>(exp, ExpRoom(growth, accountLevel)));
+  while (growth.Level < Balance().LevelCount() && growth.Exp >= Balance().GetLevelUpInfo(growth.Level + 1).C) {
     growth.Exp -= Balance().GetLevelUpInfo(++growth.Level).C;
   }
 }

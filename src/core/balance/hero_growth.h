@@ -20,12 +20,13 @@ std::optional<GearPrice> PriceOfGear(std::string_view gearId, int level);
 std::string ConvertdTier(int ingredientTier);
 bool CanGearReach(const CharacterInstanceModel& hero, int level, int maxRank);
 
-// The level at which a hero takes no more experience.
+// The highest level that both the settings and the tables know: a skill goes no higher.
 int LastHeroLevel(int maxLevel);
-// The experience that still fits: up to one point short of the level above the account's.
-int ExpRoom(const GrowthInfoModel& growth, int accountLevel, int maxLevel);
+// The experience that still fits: up to one point short of the level above the account's, at the account's top level
+// too. Where the tables end sooner, the hero may fill their last level.
+int ExpRoom(const GrowthInfoModel& growth, int accountLevel);
 // What does not fit is lost.
-void AddHeroExp(GrowthInfoModel& growth, int64_t exp, int accountLevel, int maxLevel);
+void AddHeroExp(GrowthInfoModel& growth, int64_t exp, int accountLevel);
 
 int PriceOfSkill(int fromLevel, int count);
 

@@ -1,7 +1,7 @@
 #include "core/managers/button_sound_setter.h"
 
+#include "core/managers/repeated_behaviour.h"
 #include "core/managers/sound_manager.h"
-#include "core/managers/text_setters.h"
 #include "engine/scene/bind.h"
 #include "engine/ui/controls.h"
 

@@ -189,7 +189,7 @@ Loot Pay(Call& call, const Run& run, bool wants_booster) {
   player.AddExp(loot.exp);
   for (const std::string& hero_id : run.Heroes) {
     CharacterInstanceModel hero = player.Hero(hero_id);
-    AddHeroExp(hero.GrowthInfo, loot.exp, player.Level(), call.rules.Setting().MaxLevel);
+    AddHeroExp(hero.GrowthInfo, loot.exp, player.Level());
     player.SaveHero(std::move(hero));
   }
   return loot;

@@ -20,13 +20,12 @@ int ExpOfPotion(const Call& call, const std::string& potion) {
 }
 
 int RoomOf(const Call& call, const CharacterInstanceModel& hero) {
-  return ExpRoom(hero.GrowthInfo, call.player.Level(), call.rules.Setting().MaxLevel);
+  return ExpRoom(hero.GrowthInfo, call.player.Level());
 }
 
 void Drink(Call& call, CharacterInstanceModel& hero, const std::string& potion, int count) {
   call.player.Spend(potion, count);
-  AddHeroExp(hero.GrowthInfo, int64_t{count} * ExpOfPotion(call, potion), call.player.Level(),
-             call.rules.Setting().MaxLevel);
+  AddHeroExp(hero.GrowthInfo, int64_t{count} * ExpOfPotion(call, potion), call.player.Level());
   call.player.SaveHero(hero);
 }
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include "lobby/flow.h"
 #include "screens/heroes_shop_account/heroes/gear_ids.h"
+#include "screens/heroes_shop_account/heroes/hero_banner.h"
 #include "screens/heroes_shop_account/heroes/hero_names.h"
-#include "screens/heroes_shop_account/heroes/hero_views.h"
 
 namespace lk {
 

@@ -57,8 +57,12 @@ bool IsAvailableUpgrade(const CharacterInstanceModel& hero) {
          IsAvailableUpgradeStar(hero);
 }
 
-int ExpRoomOf(const CharacterInstanceModel& hero) {
-  return ExpRoom(hero.GrowthInfo, Gateway().User.Level, Gateway().Setting.MaxLevel);
+int ExpRoomOf(const CharacterInstanceModel& hero) { return ExpRoom(hero.GrowthInfo, Gateway().User.Level); }
+
+bool IsAvailavePotionUseButton(ExpPotionType potionType, int useCount, int leftTotalExp, int addExp) {
+  const int kind = static_cast<int>(potionType);
+  if (leftTotalExp < addExp || kind < 0 || kind > static_cast<int>(ExpPotionType::BIG)) return false;
+  return Gateway().Inventory.ExpPotion(potionType) >= useCount;
 }
 
 }  // namespace lk

@@ -16,5 +16,7 @@ bool IsAvailableUpgradeSkill(const CharacterInstanceModel& hero);
 bool IsAvailableUpgradeStar(const CharacterInstanceModel& hero);
 bool IsAvailableUpgrade(const CharacterInstanceModel& hero);
 int ExpRoomOf(const CharacterInstanceModel& hero);
+// Whether useCount potions of the kind are owned, and their addExp fits the leftTotalExp that the hero can still take.
+bool IsAvailavePotionUseButton(ExpPotionType potionType, int useCount, int leftTotalExp, int addExp);
 
 }  // namespace lk

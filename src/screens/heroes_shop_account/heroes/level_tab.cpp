@@ -1,4 +1,3 @@
-#include "core/balance/hero_growth.h"
 #include "core/ui/blink_pulse.h"
 #include "lobby/flow.h"
 #include "screens/heroes_shop_account/heroes/hero_list_rules.h"
@@ -15,10 +14,11 @@ void UIPotionInfo::Show(ExpPotionType type, int room) {
   if (exp > 0) potionDesc->SetText(UiText("desc_item_potion", exp));
   potionCount->SetText(Format("x{0}", owned));
 
-  // A single potion may overflow; several must fit.
-  useButton->interactable = room > 0 && owned >= 1;
-  use5Button->interactable = room > 0 && owned >= 5 && room >= 5 * exp;
-  use10Button->interactable = room > 0 && owned >= 10 && room >= 10 * exp;
+  // Nothing goes in once the room is gone. A single potion may overflow; several must fit.
+  const bool hasRoom = room > 0;
+  useButton->interactable = hasRoom && IsAvailavePotionUseButton(type, 1, room, 0);
+  use5Button->interactable = hasRoom && IsAvailavePotionUseButton(type, 5, room, 5 * exp);
+  use10Button->interactable = hasRoom && IsAvailavePotionUseButton(type, 10, room, 10 * exp);
 }
 
 BIND(LevelTab, potionInfoList, expBlinkList, autoPotionUseButton, expSlider, expValueText, expLevelText,
@@ -27,18 +27,19 @@ BIND(LevelTab, potionInfoList, expBlinkList, autoPotionUseButton, expSlider, exp
 
 void LevelTab::Show(const CharacterInstanceModel& hero) {
   heroId = hero.CharacterId;
-  for (int kind = 0; const Ref<UIPotionInfo>& row : potionInfoList) {
-    row->Show(static_cast<ExpPotionType>(kind++), ExpRoomOf(hero));
-  }
+  const int room = ExpRoomOf(hero);
+  for (int kind = 0; const Ref<UIPotionInfo>& row : potionInfoList) row->Show(static_cast<ExpPotionType>(kind++), room);
   autoPotionUseButton->interactable = IsAvailableUpgradeLevel(hero);
   expLevelText->SetText(LevelText(hero.CharacterLevel()));
 
-  if (hero.CharacterLevel() >= LastHeroLevel(Gateway().Setting.MaxLevel)) {
+  // The tables reach one level above the account's top one; a hero beyond them has no next level to show.
+  if (hero.CharacterLevel() >= Balance().LevelCount()) {
     expValueText->SetText("MAX");
     expSlider->SetValue(1);
     return;
   }
   const int needed = Balance().GetLevelUpInfo(hero.CharacterLevel() + 1).C;
+  // Also above the account's level, where an untouched text would still show the hero drawn before.
   expValueText->SetText(Format("{0}/{1}", hero.CharacterExp(), needed));
   expSlider->SetRatio(hero.CharacterExp(), needed);
 }

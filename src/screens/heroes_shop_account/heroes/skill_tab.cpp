@@ -3,8 +3,8 @@
 #include "lobby/flow.h"
 #include "screens/heroes_shop_account/heroes/hero_list_rules.h"
 #include "screens/heroes_shop_account/heroes/hero_tabs.h"
-#include "screens/heroes_shop_account/heroes/hero_views.h"
 #include "screens/heroes_shop_account/heroes/skill_description.h"
+#include "screens/heroes_shop_account/heroes/ui_skill_info.h"
 
 namespace lk {
 

@@ -31,8 +31,7 @@ void StarTab::Show(const CharacterInstanceModel& hero) {
   PlaceSubStars(hero.CharacterStar());
   for (int i = 0; i < kMaxSubStar; ++i) {
     const bool isFilled = i < hero.CharacterSubStar();
-    subStarList.at(i)->SetActive(!isAtTop);
-    subStarList[i]->SetSprite(isFilled ? filledStar : emptyStar);
+    subStarList.at(i)->SetSprite(isFilled ? filledStar : emptyStar);
     subStarText.at(i)->color = isFilled ? filledTextColor : emptyTextColor;
   }
   targetCharacterName->SetText(NameOf(hero.CharacterId));

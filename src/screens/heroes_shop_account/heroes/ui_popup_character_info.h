@@ -2,8 +2,12 @@
 
 #include "core/ui/ui_popup.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "screens/heroes_shop_account/heroes/hero_banner.h"
+#include "screens/heroes_shop_account/heroes/hero_showcase.h"
+#include "screens/heroes_shop_account/heroes/hero_stat_panel.h"
 #include "screens/heroes_shop_account/heroes/hero_tabs.h"
-#include "screens/heroes_shop_account/heroes/hero_views.h"
+#include "screens/heroes_shop_account/heroes/hero_voice.h"
 
 namespace lk {
 

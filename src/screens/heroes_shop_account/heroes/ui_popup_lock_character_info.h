@@ -1,7 +1,11 @@
 #pragma once
 
 #include "core/ui/ui_popup.h"
-#include "screens/heroes_shop_account/heroes/hero_views.h"
+#include "engine/audio/audio_source.h"
+#include "screens/heroes_shop_account/heroes/hero_banner.h"
+#include "screens/heroes_shop_account/heroes/hero_stat_panel.h"
+#include "screens/heroes_shop_account/heroes/hero_voice.h"
+#include "screens/heroes_shop_account/heroes/ui_skill_info.h"
 
 namespace lk {
 

@@ -2,7 +2,8 @@
 
 #include "engine/audio/audio_source.h"
 #include "lobby/flow.h"
-#include "screens/heroes_shop_account/heroes/hero_views.h"
+#include "screens/heroes_shop_account/heroes/hero_showcase.h"
+#include "screens/heroes_shop_account/heroes/hero_voice.h"
 #include "screens/heroes_shop_account/summons/list_item_gacha_result.h"
 
 namespace lk {

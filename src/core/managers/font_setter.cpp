@@ -1,7 +1,7 @@
-#include "core/managers/text_setters.h"
+#include "core/managers/font_setter.h"
 
-#include "base/log.h"
 #include "core/managers/option_manager.h"
+#include "core/managers/repeated_behaviour.h"
 #include "core/managers/texts.h"
 #include "engine/scene/bind.h"
 #include "engine/ui/text.h"
@@ -18,20 +18,17 @@ void PrepareLabel(Text& label) {
 
 }  // namespace
 
-BIND(TextLocalizer, type, key, disabled);
 BIND(FontSetter, useSecondaryFont, disabled);
-
-void TextLocalizer::OnCreate() {
-  Text* label = node().Get<Text>();
-  if (label && !disabled) label->SetText(RequiredText(type, key));
-}
 
 void FontSetter::OnCreate() {
   Text* textToUse = node().Get<Text>();
   if (!textToUse || disabled) return;
-  // English and Korean take the title face too: it draws only Latin letters and digits, the same in every language,
-  // so their headings would otherwise be the only plain ones.
-  if (useSecondaryFont) textToUse->SetFace(Typeface::Title);
+  // Only Japanese and Chinese have a title font of their own; English and Korean take the interface font either way.
+  using enum OptionManager::LanguageModeType;
+  OptionManager* options = OptionManager::Instance();
+  const auto language = options ? options->Language() : en;
+  const bool hasTitleFont = language == ja || language == zh_chs || language == zh_cht;
+  textToUse->SetFace(useSecondaryFont && hasTitleFont ? Typeface::Title : Typeface::Interface);
   Apply(*textToUse);
 }
 
@@ -46,12 +43,5 @@ void FontSetter::Apply(Text& label) {
 }
 
 void FontSetter::PreventMultipleSetters() const { ReportIfRepeated(*this, " has multiple font setters!"); }
-
-void ReportIfRepeated(const Behaviour& behaviour, std::string_view complaint) {
-  const Node& node = behaviour.node();
-  int count = 0;
-  for (const auto& other : node.behaviours()) count += other->IsA(behaviour.Class());
-  if (count > 1) LogError(Format("{0}{1}{2}", node.parent() ? node.parent()->name + "/" : "", node.name, complaint));
-}
 
 }  // namespace lk
