@@ -171,6 +171,35 @@ TEST_F(ModeScreensTest, ThePlusButtonStopsAtTwentyFiveSweepsAndAtTheBoostersPlay
   EXPECT_EQ(pressPlus(5), std::pair(std::string("3"), UiText("message_not_enough_reward_booster")));
 }
 
+// A quarter of a second past a whole one: an event that ended at that second is over, and an hour from it is less
+// than an hour from now.
+TEST_F(ModeScreensTest, AHotTimeIsTimedToTheFractionOfASecond) {
+  const int second = static_cast<int>(Clock::EpochSeconds());
+  Clock::Simulate(second + 0.25);
+  const struct {
+    int endsAfter;
+    bool isOn;
+    std::string timeLeft;
+  } kCases[] = {{0, false, ""},
+                {kSecondsPerHour, true, UiText("time_mins", 59)},
+                {kSecondsPerHour + 1, true, UiText("time_hours", 1)},
+                {60, true, UiText("time.end_soon")}};
+  UIPopupDungeonInfo& info = *Lobby().uiPopupDungeonInfo;
+  for (const auto& [endsAfter, isOn, timeLeft] : kCases) {
+    Gateway().HotTimeEventInfo = {{"Gold", true, second - kSecondsPerHour, second + endsAfter, 2}};
+    Lobby().ShowDungeonInfo(1, 1, false, false);
+    Run(0.5f);
+    EXPECT_EQ(UIPopupDungeonInfo::IsOnHotTimeEvent("Gold"), isOn) << endsAfter;
+    EXPECT_EQ(IsShown(info, "goldHotTimeBadge"), isOn) << endsAfter;
+    if (isOn) {
+      info.OnHotTimeEventBadgeClicked("Gold");
+      Run(0.3f);
+      EXPECT_TRUE(TextIn(*Lobby().uIPopupToast, "toastText").ends_with(" " + timeLeft)) << endsAfter;
+    }
+    ClosePopups();
+  }
+}
+
 TEST_F(ModeScreensTest, WithoutABuffATowerEnemyHasItsOwnPower) {
   for (const HeroPtr& hero : Gateway().Inventory.PurchasedCharacterList) {
     StatBlock stats{};
