@@ -462,7 +462,7 @@ TEST_F(ModeScreensTest, TheDonationNamesPlainFiguresWithinItsLimit) {
   }
 }
 
-TEST_F(ModeScreensTest, TheDonorListIsDrawnAsItOpensAndEndsAtTheSmallestGift) {
+TEST_F(ModeScreensTest, TheDonorListIsDrawnOnceItHasOpenedAndEndsAtTheSmallestGift) {
   auto& members = Gateway().Guild.GuildMemberData.GuildMemberList;
   members.clear();
   for (int gift = 0; gift < 30; ++gift) {
@@ -471,9 +471,10 @@ TEST_F(ModeScreensTest, TheDonorListIsDrawnAsItOpensAndEndsAtTheSmallestGift) {
   UIPopupGuildDonator& list = *Lobby().uiPopupGuildDonator;
   Lobby().ShowGuildDonatorPopup();
   const auto& rows = list.Find("listParentTransform")->children();
+  EXPECT_TRUE(rows.empty()) << "while it grows";
+  Run(1);
   ASSERT_EQ(rows.size(), members.size());
   EXPECT_EQ(TextIn(*rows.front(), "nameText"), "Wren29");
-  Run(1);
   Scroll& scroll = *list.Find("listParentTransform")->Above<Scroll>();
   EXPECT_FLOAT_EQ(scroll.Normalized().y, 1);
 }
