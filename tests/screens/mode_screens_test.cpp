@@ -1,9 +1,12 @@
 #include "core/balance/hero_growth.h"
 #include "core/ui/ui_popup_alert.h"
+#include "core/ui/ui_popup_generic_info.h"
 #include "core/ui/ui_popup_toast.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "lobby/lobby_test.h"
+#include "screens/common/hero_portrait.h"
+#include "screens/modes_guild/adventure_temples/ui_popup_adventure_group.h"
 #include "screens/modes_guild/adventure_temples/ui_popup_temple.h"
 #include "screens/modes_guild/arenas/arena_lobbies.h"
 #include "screens/modes_guild/arenas/ui_popup_select_arena.h"
@@ -500,15 +503,52 @@ TEST_F(ModeScreensTest, OnlyTheMasterHasAnApplicantDot) {
   }
 }
 
-TEST_F(ModeScreensTest, AGuildWithoutANoticeSaysNothingIsPostedAndAPostedOneStandsAsWritten) {
+// On the own guild's board and behind a recommended guild's information button alike, empty or not.
+TEST_F(ModeScreensTest, ANoticeShowsAsPostedEvenWhenNothingIsPosted) {
   UIPopupGuild& guild = OpenMyGuild();
   GuildHomeTab& home = *FindObject<GuildHomeTab>();
-  const std::pair<std::string, std::string> kCases[] = {{"", UiText("guild_no_notice")},
-                                                        {"Raid at nine", "Raid at nine"}};
-  for (const auto& [notice, shown] : kCases) {
+  for (const std::string notice : {"", "Raid at nine"}) {
     Gateway().Guild.Notice = notice;
     home.RefreshMyGuildInfo();
-    EXPECT_EQ(TextIn(guild, "noticeText"), shown) << notice;
+    EXPECT_EQ(TextIn(guild, "noticeText"), notice);
+
+    Gateway().Guild.RecommendGuildInfo.GuildList = {{.GuildId = "other-guild", .GuildNotice = notice}};
+    home.RefreshRecommendGuild();
+    FindObject<ListItemRecommendGuild>()->OnInfoButtonClicked();
+    Run(0.5f);
+    EXPECT_EQ(TextIn(*FindObject<UIPopupGenericInfo>(), "contentText"), notice);
+    FindObject<UIPopupGenericInfo>()->Close();
+    Run(0.5f);
+  }
+}
+
+TEST_F(ModeScreensTest, AGuildThatHasNotScoredHasNoRankAndTheContestPanelsStillShowItsScore) {
+  Gateway().Guild.Position = 3;
+  Gateway().Guild.GuildBattleTraitIndex = 1;
+  const int today = Clock::DayNumber();
+  const struct {
+    int tab, battleStartDay;
+    const char* standing;
+    int score;
+    std::string rank, shownScore;
+  } kCases[] = {
+      {UIPopupGuild::kRankingTab, today + 1, "myGuildRankingInfo", 0, "-", "-"},
+      {UIPopupGuild::kWarTab, today + 1, "guildArenaStanding", 0, "-", "0k"},
+      {UIPopupGuild::kWarTab, today, "guildBattleStanding", 0, "-", "0k"},
+      {UIPopupGuild::kRankingTab, today + 1, "myGuildRankingInfo", 120, "#3", "120k"},
+      {UIPopupGuild::kWarTab, today, "guildBattleStanding", 120, "#3", "120k"},
+  };
+  UIPopupGuild& screen = *Lobby().uiPopupGuild;
+  for (const auto& [tab, battleStartDay, standing, score, rank, shownScore] : kCases) {
+    Gateway().Setting.guildBattleStartDayTimestamp = battleStartDay;
+    Gateway().Guild.Score = score;
+    screen.OpenWithValues(tab);
+    Run(0.5f);
+    const Node* panel = screen.Find(standing);
+    ASSERT_TRUE(panel) << standing;
+    EXPECT_EQ(TextIn(*panel, "rankText"), rank) << standing << score;
+    EXPECT_EQ(TextIn(*panel, "scoreText"), shownScore) << standing << score;
+    ClosePopups();
   }
 }
 
