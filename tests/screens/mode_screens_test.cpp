@@ -260,6 +260,53 @@ TEST_F(ModeScreensTest, ARewardCellCountsCurrenciesPlainlyAndPotionsWithAnX) {
   }
 }
 
+// Owned heroes at full mastery, one short of it, one whose reward was claimed (which never lost its hero's look, so it
+// is drawn as not owned to show that a claimed cell takes none), and one not owned.
+TEST_F(ModeScreensTest, AMasteryCellTakesItsOwnersLookUnlessItsRewardWasClaimed) {
+  Gateway().AdventureGroupBalanceData = {
+      .MasterCharacterGemReward = 300, .UnlockExpReward = 100, .RankUpExpReward = 50, .LevelUpExpReward = 10};
+  Gateway().Setting.MaxLevel = 60;
+  Gateway().HiddenCharacter.HiddenCharacterList.clear();
+  HeroList& owned = Gateway().Inventory.PurchasedCharacterList;
+  ASSERT_GE(owned.size(), 4u);
+  const std::string full = owned[0]->CharacterId, short_ = owned[1]->CharacterId, claimed = owned[2]->CharacterId,
+                    stranger = owned[3]->CharacterId;
+  owned[0]->GrowthInfo = {.Rank = 11, .Level = 60};
+  owned[1]->GrowthInfo = {.Rank = 11, .Level = 59};
+  owned.erase(owned.begin() + 2, owned.begin() + 4);
+  Gateway().AdventureGroup.MasterCharacterIdList = {claimed};
+
+  UIPopupAdventureGroup& popup = *Lobby().uiPopupAdventureGroup;
+  popup.Open();
+  Run(1);
+  const struct {
+    const std::string& id;
+    std::string points;
+    bool isMastered, canClaim, isWaiting;
+    const char *background, *button;
+  } kCases[] = {
+      {full, "1150/1150", false, true, false, "UI/rank_3", "UI/button_teal"},
+      {short_, "1140/1150", false, false, true, "UI/rank_3", "UI/button_teal"},
+      {claimed, "MAX", true, false, true, "UI/rank_3", "UI/button_teal"},
+      {stranger, "0/1150", false, false, true, "UI/rank_0", "UI/button_navy"},
+  };
+  const auto cells = All<ListItemCharacterMaster>(popup);
+  for (const auto& [id, points, isMastered, canClaim, isWaiting, background, button] : kCases) {
+    const auto cell = std::ranges::find_if(cells, [&](ListItemCharacterMaster* c) {
+      return c->Find("thumbnailImage")->As<Image>()->sprite() == FaceOf(id);
+    });
+    ASSERT_NE(cell, cells.end()) << id;
+    ListItemCharacterMaster& shown = **cell;
+    EXPECT_EQ(TextIn(shown, "expText"), points) << id;
+    EXPECT_EQ(IsShown(shown, "masterPanel"), isMastered) << id;
+    EXPECT_EQ(IsShown(shown, "requestRewardButton"), canClaim) << id;
+    EXPECT_EQ(IsShown(shown, "disableRequestRewardButton"), isWaiting) << id;
+    EXPECT_EQ(shown.Find("backgroundImage")->As<Image>()->sprite(), Sprite::Load(background)) << id;
+    Node* buttonShown = shown.Find(canClaim ? "requestRewardButton" : "disableRequestRewardButton");
+    EXPECT_EQ(buttonShown->As<Widget>()->bg, Sprite::Load(button)) << id;
+  }
+}
+
 TEST_F(ModeScreensTest, APrayersChancesAreShownInPercent) {
   const std::string templeId = Gateway().TempleData->TempleList.at(0).TempleId;
   const struct {
