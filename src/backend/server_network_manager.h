@@ -470,8 +470,9 @@ class ServerNetworkManager : public Behaviour, public TitleCache, public PlayerC
   using AnswerHandler = std::function<void(const Answer&)>;
   struct InventoryReload;
 
-  // Calls a server function. A backend error, a missing answer, an answer whose "error" is true and an exception from
-  // `apply` end in `onFailure`; otherwise `onSuccess` follows `apply`.
+  // Calls a server function. A backend error, a missing answer, an exception from `apply` and an answer whose "error"
+  // is true end in `onFailure`, the last in the function's `onRefused` where it has one; otherwise `onSuccess` follows
+  // `apply`.
   void Request(ServerFunction function, Json arguments, Callback<> onSuccess, FailureCallback onFailure,
                AnswerHandler apply = {});
   // The same for a request that passes values on or has a next step: `handle` reports the success itself.

@@ -37,6 +37,7 @@ void OutgameController::RefreshGuildArenaOpponent() {
 
 void OutgameController::GuildArenaStart(int opponentIndex) {
   const auto& opponents = Gateway().Guild.ArenaOpponentList;
+  // An opponent whose team is not at hand cannot be fought, and its start report would spend a try for nothing.
   if (!HasTeam(opponents, opponentIndex)) return Alert("message_etc");
   const auto build = [opponent = opponents[opponentIndex]] {
     InterSceneManager::Instance()->BuildGuildBattle(Gateway().User.ArenaGuildSlotInfo.ToCharacterInstanceModelList(),

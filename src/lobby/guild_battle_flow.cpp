@@ -53,6 +53,7 @@ void OutgameController::RefreshGuildBattle(Callback<> onComplete) {
 
 void OutgameController::GuildBattleStart(int difficultyIndex) {
   const auto& protectors = Gateway().Guild.GuildProtectorList;
+  // A protector that is no longer listed has no team to fight, and its start report would spend a try for nothing.
   if (!HasIndex(protectors, difficultyIndex)) return Alert("message_etc");
   const auto build = [=, protector = protectors[difficultyIndex]] { BuildProtectorBattle(protector, difficultyIndex); };
   Gateway().ReportGuildBattleStart(CoveredGuildStart(build), OnGuildStartFailure());
@@ -60,6 +61,7 @@ void OutgameController::GuildBattleStart(int difficultyIndex) {
 
 // The protectors are as grown as the player's own team is on average.
 void OutgameController::GuildBattleStart() {
+  // Without the four protectors' ids there is no whole team to grow, and its start report would spend a try for it.
   if (Gateway().Guild.GuildProtectorIdList.size() < kTeamSize) return Alert("message_etc");
   const auto build = [] {
     int rank = 0, star = 0, level = 0;

@@ -196,7 +196,8 @@ void OutgameController::UpdateGuildNotice(const std::string& text, Callback<> on
 
 void OutgameController::GuildPrviateSet(bool isPrivate) {
   if (isPrivate == Gateway().Guild.IsPrivate) return;
-  Gateway().GuildPrviateSet(isPrivate, Covered([this] { uiPopupGuild->RefreshMyGuildInfo(); }),
+  // A refused change puts the editor's toggle back, so that it never shows a privacy that the guild does not have.
+  Gateway().GuildPrviateSet(isPrivate, Covered([] {}),
                             Failed("message_etc", [this] { uiPopupGuildNoticeEdit->Refresh(); }));
 }
 

@@ -27,11 +27,7 @@ void OutgameController::ShowGuildPopupRaid() {
 }
 
 void OutgameController::GetGuildRaidData(Callback<> onSuccess, Action onFailure) {
-  // The alert comes last, so that a screen that the failure opens does not hide it.
-  Gateway().GetGuildRaidData(Covered(onSuccess), Failed("", [this, onFailure] {
-                               if (onFailure) onFailure();
-                               Alert("message_get_guild_raid_data_failed");
-                             }));
+  Gateway().GetGuildRaidData(Covered(onSuccess), Failed("message_get_guild_raid_data_failed", onFailure));
 }
 
 void OutgameController::ShowAskBossUpgrade() {

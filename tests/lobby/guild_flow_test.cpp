@@ -53,6 +53,19 @@ TEST_F(GuildFlowTest, ATeamWhoseReportWasAnsweredInVainDoesNotFightAgain) {
   EXPECT_EQ(team, CharacterSlotModel());
 }
 
+// The ranking tab opens after the alert and still lies beneath it, on the screen and for the back key.
+TEST_F(GuildFlowTest, AFailedRaidRefreshIsAlertedAboveTheRankingTab) {
+  transport->FailNext("guildRaidRefresh", Fault::Error);
+  Lobby().ShowGuildPopupRaid();
+  EXPECT_EQ(AlertText(), UiText("message_get_guild_raid_data_failed"));
+  UIPopupGuild& screen = *Lobby().uiPopupGuild;
+  EXPECT_TRUE(screen.IsOpen());
+  EXPECT_EQ(screen.CurrentTabId(), UIPopupGuild::kRankingTab);
+  ASSERT_TRUE(Lobby().TopPopup());
+  EXPECT_TRUE(Lobby().TopPopup()->As<UIPopupAlert>());
+  EXPECT_FALSE(IsCovered());
+}
+
 TEST_F(GuildFlowTest, OpponentsThatCannotBeFoundAreReportedWhicheverTabShows) {
   Gateway().Setting.guildBattleStartDayTimestamp = Clock::DayNumber() + 1;
   UIPopupGuild& screen = *Lobby().uiPopupGuild;
@@ -82,7 +95,11 @@ TEST_F(GuildFlowTest, LastWeeksRewardLiesAboveTheScreenThatOpensWithIt) {
 
 TEST_F(GuildFlowTest, AStartWithoutAnOpponentSpendsNoTry) {
   const Action starts[] = {[] { Lobby().GuildArenaStart(0); }, [] { Lobby().GuildBattleStart(3); },
-                           [] { Lobby().GuildBattleStart(); }};
+                           [] { Lobby().GuildBattleStart(); },
+                           [] {
+                             Gateway().Guild.GuildProtectorIdList = {"character_001", "character_002", "character_003"};
+                             Lobby().GuildBattleStart();
+                           }};
   for (const Action& start : starts) {
     start();
     EXPECT_EQ(AlertText(), UiText("message_etc"));

@@ -1,9 +1,12 @@
 #include "core/balance/hero_growth.h"
 #include "core/ui/ui_popup_alert.h"
+#include "core/ui/ui_popup_generic_info.h"
 #include "core/ui/ui_popup_toast.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "lobby/lobby_test.h"
+#include "screens/common/hero_portrait.h"
+#include "screens/modes_guild/adventure_temples/ui_popup_adventure_group.h"
 #include "screens/modes_guild/adventure_temples/ui_popup_temple.h"
 #include "screens/modes_guild/arenas/arena_lobbies.h"
 #include "screens/modes_guild/arenas/ui_popup_select_arena.h"
@@ -172,6 +175,35 @@ TEST_F(ModeScreensTest, ThePlusButtonStopsAtTwentyFiveSweepsAndAtTheBoostersPlay
   EXPECT_EQ(pressPlus(5), std::pair(std::string("3"), UiText("message_not_enough_reward_booster")));
 }
 
+// A quarter of a second past a whole one: an event that ended at that second is over, and an hour from it is less
+// than an hour from now.
+TEST_F(ModeScreensTest, AHotTimeIsTimedToTheFractionOfASecond) {
+  const int second = static_cast<int>(Clock::EpochSeconds());
+  Clock::Simulate(second + 0.25);
+  const struct {
+    int endsAfter;
+    bool isOn;
+    std::string timeLeft;
+  } kCases[] = {{0, false, ""},
+                {kSecondsPerHour, true, UiText("time_mins", 59)},
+                {kSecondsPerHour + 1, true, UiText("time_hours", 1)},
+                {60, true, UiText("time.end_soon")}};
+  UIPopupDungeonInfo& info = *Lobby().uiPopupDungeonInfo;
+  for (const auto& [endsAfter, isOn, timeLeft] : kCases) {
+    Gateway().HotTimeEventInfo = {{"Gold", true, second - kSecondsPerHour, second + endsAfter, 2}};
+    Lobby().ShowDungeonInfo(1, 1, false, false);
+    Run(0.5f);
+    EXPECT_EQ(UIPopupDungeonInfo::IsOnHotTimeEvent("Gold"), isOn) << endsAfter;
+    EXPECT_EQ(IsShown(info, "goldHotTimeBadge"), isOn) << endsAfter;
+    if (isOn) {
+      info.OnHotTimeEventBadgeClicked("Gold");
+      Run(0.3f);
+      EXPECT_TRUE(TextIn(*Lobby().uIPopupToast, "toastText").ends_with(" " + timeLeft)) << endsAfter;
+    }
+    ClosePopups();
+  }
+}
+
 TEST_F(ModeScreensTest, WithoutABuffATowerEnemyHasItsOwnPower) {
   for (const HeroPtr& hero : Gateway().Inventory.PurchasedCharacterList) {
     StatBlock stats{};
@@ -226,6 +258,53 @@ TEST_F(ModeScreensTest, ARewardCellCountsCurrenciesPlainlyAndPotionsWithAnX) {
     EXPECT_EQ(std::pair(TextIn(cell, "currencyCountText"), TextIn(cell, "itemCountText")),
               std::pair(std::string(currency), std::string(item)))
         << id;
+  }
+}
+
+// Owned heroes at full mastery, one short of it, one whose reward was claimed (which never lost its hero's look, so it
+// is drawn as not owned to show that a claimed cell takes none), and one not owned.
+TEST_F(ModeScreensTest, AMasteryCellTakesItsOwnersLookUnlessItsRewardWasClaimed) {
+  Gateway().AdventureGroupBalanceData = {
+      .MasterCharacterGemReward = 300, .UnlockExpReward = 100, .RankUpExpReward = 50, .LevelUpExpReward = 10};
+  Gateway().Setting.MaxLevel = 60;
+  Gateway().HiddenCharacter.HiddenCharacterList.clear();
+  HeroList& owned = Gateway().Inventory.PurchasedCharacterList;
+  ASSERT_GE(owned.size(), 4u);
+  const std::string full = owned[0]->CharacterId, short_ = owned[1]->CharacterId, claimed = owned[2]->CharacterId,
+                    stranger = owned[3]->CharacterId;
+  owned[0]->GrowthInfo = {.Rank = 11, .Level = 60};
+  owned[1]->GrowthInfo = {.Rank = 11, .Level = 59};
+  owned.erase(owned.begin() + 2, owned.begin() + 4);
+  Gateway().AdventureGroup.MasterCharacterIdList = {claimed};
+
+  UIPopupAdventureGroup& popup = *Lobby().uiPopupAdventureGroup;
+  popup.Open();
+  Run(1);
+  const struct {
+    const std::string& id;
+    std::string points;
+    bool isMastered, canClaim, isWaiting;
+    const char *background, *button;
+  } kCases[] = {
+      {full, "1150/1150", false, true, false, "UI/rank_3", "UI/button_teal"},
+      {short_, "1140/1150", false, false, true, "UI/rank_3", "UI/button_teal"},
+      {claimed, "MAX", true, false, true, "UI/rank_3", "UI/button_teal"},
+      {stranger, "0/1150", false, false, true, "UI/rank_0", "UI/button_navy"},
+  };
+  const auto cells = All<ListItemCharacterMaster>(popup);
+  for (const auto& [id, points, isMastered, canClaim, isWaiting, background, button] : kCases) {
+    const auto cell = std::ranges::find_if(cells, [&](ListItemCharacterMaster* c) {
+      return c->Find("thumbnailImage")->As<Image>()->sprite() == FaceOf(id);
+    });
+    ASSERT_NE(cell, cells.end()) << id;
+    ListItemCharacterMaster& shown = **cell;
+    EXPECT_EQ(TextIn(shown, "expText"), points) << id;
+    EXPECT_EQ(IsShown(shown, "masterPanel"), isMastered) << id;
+    EXPECT_EQ(IsShown(shown, "requestRewardButton"), canClaim) << id;
+    EXPECT_EQ(IsShown(shown, "disableRequestRewardButton"), isWaiting) << id;
+    EXPECT_EQ(shown.Find("backgroundImage")->As<Image>()->sprite(), Sprite::Load(background)) << id;
+    Node* buttonShown = shown.Find(canClaim ? "requestRewardButton" : "disableRequestRewardButton");
+    EXPECT_EQ(buttonShown->As<Widget>()->bg, Sprite::Load(button)) << id;
   }
 }
 
@@ -434,7 +513,7 @@ TEST_F(ModeScreensTest, TheDonationNamesPlainFiguresWithinItsLimit) {
   }
 }
 
-TEST_F(ModeScreensTest, TheDonorListIsDrawnAsItOpensAndEndsAtTheSmallestGift) {
+TEST_F(ModeScreensTest, TheDonorListIsDrawnOnceItHasOpenedAndEndsAtTheSmallestGift) {
   auto& members = Gateway().Guild.GuildMemberData.GuildMemberList;
   members.clear();
   for (int gift = 0; gift < 30; ++gift) {
@@ -443,9 +522,10 @@ TEST_F(ModeScreensTest, TheDonorListIsDrawnAsItOpensAndEndsAtTheSmallestGift) {
   UIPopupGuildDonator& list = *Lobby().uiPopupGuildDonator;
   Lobby().ShowGuildDonatorPopup();
   const auto& rows = list.Find("listParentTransform")->children();
+  EXPECT_TRUE(rows.empty()) << "while it grows";
+  Run(1);
   ASSERT_EQ(rows.size(), members.size());
   EXPECT_EQ(TextIn(*rows.front(), "nameText"), "Wren29");
-  Run(1);
   Scroll& scroll = *list.Find("listParentTransform")->Above<Scroll>();
   EXPECT_FLOAT_EQ(scroll.Normalized().y, 1);
 }
@@ -471,15 +551,52 @@ TEST_F(ModeScreensTest, OnlyTheMasterHasAnApplicantDot) {
   }
 }
 
-TEST_F(ModeScreensTest, AGuildWithoutANoticeSaysNothingIsPostedAndAPostedOneStandsAsWritten) {
+// On the own guild's board and behind a recommended guild's information button alike, empty or not.
+TEST_F(ModeScreensTest, ANoticeShowsAsPostedEvenWhenNothingIsPosted) {
   UIPopupGuild& guild = OpenMyGuild();
   GuildHomeTab& home = *FindObject<GuildHomeTab>();
-  const std::pair<std::string, std::string> kCases[] = {{"", UiText("guild_no_notice")},
-                                                        {"Raid at nine", "Raid at nine"}};
-  for (const auto& [notice, shown] : kCases) {
+  for (const std::string notice : {"", "Raid at nine"}) {
     Gateway().Guild.Notice = notice;
     home.RefreshMyGuildInfo();
-    EXPECT_EQ(TextIn(guild, "noticeText"), shown) << notice;
+    EXPECT_EQ(TextIn(guild, "noticeText"), notice);
+
+    Gateway().Guild.RecommendGuildInfo.GuildList = {{.GuildId = "other-guild", .GuildNotice = notice}};
+    home.RefreshRecommendGuild();
+    FindObject<ListItemRecommendGuild>()->OnInfoButtonClicked();
+    Run(0.5f);
+    EXPECT_EQ(TextIn(*FindObject<UIPopupGenericInfo>(), "contentText"), notice);
+    FindObject<UIPopupGenericInfo>()->Close();
+    Run(0.5f);
+  }
+}
+
+TEST_F(ModeScreensTest, AGuildThatHasNotScoredHasNoRankAndTheContestPanelsStillShowItsScore) {
+  Gateway().Guild.Position = 3;
+  Gateway().Guild.GuildBattleTraitIndex = 1;
+  const int today = Clock::DayNumber();
+  const struct {
+    int tab, battleStartDay;
+    const char* standing;
+    int score;
+    std::string rank, shownScore;
+  } kCases[] = {
+      {UIPopupGuild::kRankingTab, today + 1, "myGuildRankingInfo", 0, "-", "-"},
+      {UIPopupGuild::kWarTab, today + 1, "guildArenaStanding", 0, "-", "0k"},
+      {UIPopupGuild::kWarTab, today, "guildBattleStanding", 0, "-", "0k"},
+      {UIPopupGuild::kRankingTab, today + 1, "myGuildRankingInfo", 120, "#3", "120k"},
+      {UIPopupGuild::kWarTab, today, "guildBattleStanding", 120, "#3", "120k"},
+  };
+  UIPopupGuild& screen = *Lobby().uiPopupGuild;
+  for (const auto& [tab, battleStartDay, standing, score, rank, shownScore] : kCases) {
+    Gateway().Setting.guildBattleStartDayTimestamp = battleStartDay;
+    Gateway().Guild.Score = score;
+    screen.OpenWithValues(tab);
+    Run(0.5f);
+    const Node* panel = screen.Find(standing);
+    ASSERT_TRUE(panel) << standing;
+    EXPECT_EQ(TextIn(*panel, "rankText"), rank) << standing << score;
+    EXPECT_EQ(TextIn(*panel, "scoreText"), shownScore) << standing << score;
+    ClosePopups();
   }
 }
 

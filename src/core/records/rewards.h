@@ -108,7 +108,7 @@ struct HotTimeEventInfoModel {
   int Weight = 0;  // The reward multiplier.
   RECORD(HotTimeEventInfoModel, EventId, IsOn, StartTimeStamp, EndTimeStamp, Weight);
 
-  bool IsRunning(int64_t now) const { return IsOn && StartTimeStamp <= now && now <= EndTimeStamp; }
+  bool IsRunning(double now) const { return IsOn && StartTimeStamp <= now && now <= EndTimeStamp; }
 };
 
 struct NoticeModel {

@@ -9,24 +9,36 @@
 
 namespace lk {
 
-BIND(ListItemCharacterMaster, backgroundImage, thumbnailImage, backgroundSpriteList, lockedTint, expText,
-     rewardTextList, expSlider, requestRewardButton, disableRequestRewardButton, masterPanel, OnCharaterButtonClicked,
+BIND(ListItemCharacterMaster, backgroundImage, thumbnailImage, lockedTint, expText, rewardTextList, expSlider,
+     requestRewardButtonBackground, disableRequestRewardButtoBackground, requestRewardButton,
+     disableRequestRewardButton, masterPanel, backgroundSpriteList, buttonSpriteList, OnCharaterButtonClicked,
      OnRequestRewardButtonClicked);
 
+// A claimed reward leaves the cell as its template made it but for the mastered panel over the buttons, "MAX" and a
+// full bar.
 void ListItemCharacterMaster::UpdateEntity(const std::string& id, int level, int rank, bool isOwned, bool isMastered) {
   characterId = id;
   thumbnailImage->SetSprite(FaceOf(id));
-  backgroundImage->SetSprite(backgroundSpriteList.at(isOwned ? 0 : 1));
+  masterPanel->SetActive(isMastered);
+  if (isMastered) {
+    expText->SetText("MAX");
+    expSlider->SetValue(1);
+    return;
+  }
+
+  const int look = isOwned ? 0 : 1;
+  backgroundImage->SetSprite(backgroundSpriteList.at(look));
+  requestRewardButtonBackground->bg = buttonSpriteList.at(look);
+  disableRequestRewardButtoBackground->bg = buttonSpriteList.at(look);
   if (!isOwned) thumbnailImage->tint = lockedTint;
 
   const AdventureGroupBalanceModel& balance = Gateway().AdventureGroupBalanceData;
   const int full = FullMasteryPoints(balance, Gateway().Setting.MaxLevel);
-  const int points = isMastered ? full : MasteryPoints(balance, level, rank, isOwned);
-  expText->SetText(isMastered ? "MAX" : Format("{0}/{1}", points, full));
+  const int points = MasteryPoints(balance, level, rank, isOwned);
+  expText->SetText(Format("{0}/{1}", points, full));
   expSlider->SetRatio(points, full);
   for (const Ref<Text>& label : rewardTextList) label->SetNumber(balance.MasterCharacterGemReward);
-  masterPanel->SetActive(isMastered);
-  requestRewardButton->SetActive(!isMastered && points >= full);
+  requestRewardButton->SetActive(points >= full);
   disableRequestRewardButton->SetActive(points < full);
 }
 

@@ -19,12 +19,13 @@ class ListItemCharacterMaster : public Widget {
 
  private:
   Ref<Image> backgroundImage, thumbnailImage;
-  std::vector<Sprite> backgroundSpriteList;  // Owned, not owned.
   Color lockedTint;
   Ref<Text> expText;
   std::vector<Ref<Text>> rewardTextList;
   Ref<Slider> expSlider;
+  Ref<Widget> requestRewardButtonBackground, disableRequestRewardButtoBackground;
   Ref<Node> requestRewardButton, disableRequestRewardButton, masterPanel;
+  std::vector<Sprite> backgroundSpriteList, buttonSpriteList;  // Owned, not owned.
   std::string characterId;
 };
 

@@ -12,9 +12,10 @@
 namespace lk {
 namespace {
 
-const HotTimeEventInfoModel* RunningEvent(std::string_view eventId) {
+// Now with its fraction: an event that ended at a whole second is over a moment later, not a second later.
+const HotTimeEventInfoModel* RunningEvent(std::string_view eventId, double now) {
   for (const HotTimeEventInfoModel& event : Gateway().HotTimeEventInfo) {
-    if (event.EventId == eventId) return event.IsRunning(Clock::NowSeconds()) ? &event : nullptr;
+    if (event.EventId == eventId) return event.IsRunning(now) ? &event : nullptr;
   }
   return nullptr;
 }
@@ -69,7 +70,9 @@ void UIPopupDungeonInfo::Refresh() {
   RefreshPrice();
 }
 
-bool UIPopupDungeonInfo::IsOnHotTimeEvent(std::string_view eventId) { return RunningEvent(eventId) != nullptr; }
+bool UIPopupDungeonInfo::IsOnHotTimeEvent(std::string_view eventId) {
+  return RunningEvent(eventId, Clock::EpochSeconds()) != nullptr;
+}
 
 void UIPopupDungeonInfo::RefreshBonuses() {
   expHotTimeBadge->SetActive(IsOnHotTimeEvent("Exp"));
@@ -176,15 +179,16 @@ void UIPopupDungeonInfo::OnStartButtonClicked() {
 }
 
 void UIPopupDungeonInfo::OnHotTimeEventBadgeClicked(std::string_view eventId) {
-  const HotTimeEventInfoModel* event = RunningEvent(eventId);
+  const double now = Clock::EpochSeconds();
+  const HotTimeEventInfoModel* event = RunningEvent(eventId, now);
   if (!event) return;
   const std::string label = eventId == "Exp"    ? "EXP"
                             : eventId == "Gold" ? UiText("shop_tab_gold")
                             : eventId == "Item" ? UiText("shop_tab_item")
                                                 : "";
   const std::string message = Format("{0} x{1} {2}", label, event->Weight, UiText("event_name"));
-  Lobby().ShowToast(
-      Format("{0} {1}", message, TimeLeftText(event->EndTimeStamp - Clock::NowSeconds(), "time.end_soon")), true);
+  const auto secondsLeft = static_cast<int64_t>(event->EndTimeStamp - now);
+  Lobby().ShowToast(Format("{0} {1}", message, TimeLeftText(secondsLeft, "time.end_soon")), true);
 }
 
 void UIPopupDungeonInfo::OnRewardBoosterUseToggle() { Lobby().SetRewardBooster(rewardBoosterUseToggle->IsOn()); }

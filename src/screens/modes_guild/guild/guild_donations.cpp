@@ -34,13 +34,10 @@ void UIPopupDonateGuild::OnDonateButtonClicked() { Lobby().GuildDonate(donateVal
 
 BIND(UIPopupGuildDonator, listParentTransform, listItemPrefab);
 
-// Drawn as it opens rather than once it has grown, so that it never shows empty.
-void UIPopupGuildDonator::Open() {
-  Base::Open();
+void UIPopupGuildDonator::OnOpen() {
   Refresh();
+  listParentTransform->Above<Scroll>()->ScrollToEnd();
 }
-
-void UIPopupGuildDonator::OnOpen() { listParentTransform->Above<Scroll>()->ScrollToEnd(); }
 
 void UIPopupGuildDonator::Refresh() {
   std::vector<GuildMemberModel> members = Gateway().Guild.GuildMemberData.GuildMemberList;

@@ -41,8 +41,7 @@ class UIPopupDonateGuild : public UIPopup {
 class UIPopupGuildDonator : public UIPopup {
   OBJECT(UIPopupGuildDonator, UIPopup);
 
-  void Open() override;
-  // Shows the end of the list, the smallest gifts.
+  // Once it has grown: the list, scrolled to its end, the smallest gifts.
   void OnOpen() override;
   void Refresh() override;
 

@@ -7,12 +7,6 @@
 #include "screens/modes_guild/guild/ui_popup_guild_chat.h"
 
 namespace lk {
-namespace {
-
-// A guild that has posted nothing says so, rather than leaving a blank board that looks as if it failed to load.
-std::string NoticeText(const std::string& notice) { return notice.empty() ? UiText("guild_no_notice") : notice; }
-
-}  // namespace
 
 BIND(GuildHomeTab, recommendGuildInfo, recommendListParentTransform, recommendEmptyInfo, listItemRecommendGuildPrefab,
      OnCreateGuildButton, OnFindGuildButton, OnRecommendGuildListRefreshButton);
@@ -67,7 +61,7 @@ void GuildHomeTab::RefreshMyGuildInfo() {
   myGuildNameText->SetText(guild.GuildName);
   myGuildIdText->SetText(Format("(ID: {0})", guild.GuildId));
   myGuildRankText->SetText(GuildCardRankText(guild.Position, guild.Score));
-  noticeText->SetText(NoticeText(guild.Notice));
+  noticeText->SetText(guild.Notice);
 
   const bool isMaxLevel = guild.GuildLevel >= Gateway().Setting.GuildMaxLevel;
   guildLevelLabelText->SetText(Format("{0} Lv", UiText("title_guild")));
@@ -154,7 +148,7 @@ void ListItemRecommendGuild::UpdateEntity(const RecommendationGuildModel& guild,
   appliedButton->SetActive(!canApply);
 }
 
-void ListItemRecommendGuild::OnInfoButtonClicked() { Lobby().ShowGenericInfo(NoticeText(guildNotice)); }
+void ListItemRecommendGuild::OnInfoButtonClicked() { Lobby().ShowGenericInfo(guildNotice); }
 
 void ListItemRecommendGuild::OnJoinButtonClicked() { Lobby().JoinGuild(guildId, isPrivate); }
 

@@ -12,7 +12,7 @@ void GuildRankingTab::Refresh() {
   const bool hasGuild = Gateway().Guild.HasGuild();
   myGuildRankingInfo->SetActive(hasGuild);
   myGuildRankingEmptyInfo->SetActive(!hasGuild);
-  myGuildRankingInfo->Refresh();
+  myGuildRankingInfo->Refresh(GuildStanding::Unscored::DashScore);
   rankingLeftTimeText->SetText(SeasonTimeLeftText());
 
   const auto& ranking = Gateway().Leaderboard.GuildArenaRankingList;

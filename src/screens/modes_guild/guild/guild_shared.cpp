@@ -26,12 +26,13 @@ void GuildCrest::Show(std::string_view guildName) {
 
 BIND(GuildStanding, crest, nameText, rankText, scoreText);
 
-void GuildStanding::Refresh() {
+void GuildStanding::Refresh(Unscored unscored) {
   const GuildModel& guild = Gateway().Guild;
   crest->Show(guild.GuildName);
   nameText->SetText(guild.GuildName);
   rankText->SetText(GuildRankText(guild.Position, guild.Score));
-  scoreText->SetText(guild.Score != 0 ? GuildScoreText(guild.Score) : "-");
+  const bool isDashed = guild.Score == 0 && unscored == Unscored::DashScore;
+  scoreText->SetText(isDashed ? "-" : GuildScoreText(guild.Score));
 }
 
 BIND(GuildTallyRow, captionText, nameText, valueText);

@@ -29,7 +29,9 @@ class GuildCrest : public Image {
 class GuildStanding : public Widget {
   OBJECT(GuildStanding, Widget);
 
-  void Refresh();
+  // A guild that has not scored has no rank, "-"; the ranking shows "-" for its score too, the contest panels "0k".
+  enum class Unscored { DashScore, ZeroScore };
+  void Refresh(Unscored unscored);
 
  private:
   Ref<GuildCrest> crest;

@@ -26,7 +26,7 @@ void GuildWarTab::Refresh() {
 void GuildWarTab::RefreshGuildArea() {
   const GuildModel& guild = Gateway().Guild;
   RefreshOpponentList();
-  guildArenaStanding->Refresh();
+  guildArenaStanding->Refresh(GuildStanding::Unscored::ZeroScore);
   availabilityInfoText->SetText(GuildTriesText(guild.DailyLimitLeft, guild.DailyLimitMaxCount));
   guildArenaRefreshButton->interactable = guild.DailyLimitLeft != 0;
 }
@@ -49,7 +49,7 @@ void GuildWarTab::RefreshGuildArenaTotalPower() {
 void GuildWarTab::RefreshGuildBattle2() {
   const GuildModel& guild = Gateway().Guild;
   guildBattleLeftTimeText->SetText(SeasonTimeLeftText());
-  guildBattleStanding->Refresh();
+  guildBattleStanding->Refresh(GuildStanding::Unscored::ZeroScore);
   availabilityGuildBattleInfoText->SetText(GuildTriesText(guild.DailyLimitLeft, guild.DailyLimitMaxCount));
   guildBattleStartButton->interactable = guild.DailyLimitLeft != 0;
   guildTowerTraitText->SetText(EntityText(Format("guild_arena_trait_00{0}", guild.GuildBattleTraitIndex),
