@@ -333,7 +333,8 @@ struct HttpConnection::State {
         if (!failure->passing || tries >= kMostTries || Steady::now() + pause + kShortestTry >= deadline) {
           return Fail(Steady::now() >= deadline ? "timed out" : failure->why);
         }
-        // Every request carries an id that the server answers once, so a second copy is never carried out twice.
+        // Sent again rather than failed, since a lost answer would tell the player that what the server did was not
+        // done; each request carries an id that the server answers once, so a second copy is never carried out twice.
         LogWarning("Http: " + failure->why + ", sending again");
         std::this_thread::sleep_for(pause);
         continue;

@@ -17,7 +17,8 @@ class HttpConnection {
  public:
   struct Limits {
     std::chrono::milliseconds connect{4000};
-    // For the whole of one request, from before it is sent to the end of its answer, reconnecting included.
+    // For the whole of one request, from before it is sent to the end of its answer, reconnecting and every try
+    // included.
     std::chrono::milliseconds exchange{8000};
     // A connection idle for longer is not used again, well before the server would drop it as idle.
     std::chrono::milliseconds reuse{5000};
