@@ -318,9 +318,9 @@ def network(build, folder):
         outcomes = runs[fault]
         yield Row(f"{fault}: runs that logged in and bought {retries.PURCHASES} times, of {len(outcomes)}",
                   sum(outcome.completed() for outcome in outcomes), "", len(outcomes), True)
-        yield Row(f"{fault}: purchases carried out but not reported as done",
+        yield Row(f"{fault}: purchases carried out, not reported as done",
                   sum(outcome.carried_out() - outcome.bought for outcome in outcomes), "", 0)
-        yield Row(f"{fault}: runs whose game shows another balance than the server's",
+        yield Row(f"{fault}: runs whose game shows another balance",
                   sum(bool(outcome.server_balance) and outcome.game_balance != outcome.server_balance
                       for outcome in outcomes), "", 0)
 
