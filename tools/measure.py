@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Measures the game against its budgets. Usage: measure.py BUILD_FOLDER [window|screens|battles|benchmarks|compile]...
+"""Measures the game against its budgets. Usage: measure.py BUILD_FOLDER [window|screens|battles|benchmarks|network|compile]...
 
 Without names it measures all but the last, in about ten minutes. The machine should be otherwise idle; where
 it is not, BUSY=1 makes screens and battles count the processor time of the game's own thread.
@@ -295,7 +295,38 @@ def clean_build(_, folder):
     yield Row("the tests of ./check", minutes(sys.executable, "-B", "tools/run_checks.py", build), "min", 5)
 
 
-GROUPS = {"window": window, "screens": screens, "battles": battles, "benchmarks": benchmarks, "compile": clean_build}
+NETWORK_ROUNDS = 4
+
+
+def network(build, folder):
+    """A game that logs in and buys gold eight times through a proxy that loses answers (tests/faults/proxy.py), four
+    times with each fault."""
+    sys.path.insert(0, str(ROOT / "tests/faults"))
+    import retries  # pylint: disable=import-outside-toplevel
+    faults = ("none", "drop:purchaseItem", *retries.FAULTS)
+    runs = defaultdict(list)
+    for round_number in range(NETWORK_ROUNDS):
+        for outcome in retries.run_all(build, folder / str(round_number), faults):
+            runs[outcome.fault].append(outcome)
+    clean = runs["none"]
+    for purchases, what in ((False, "other request"), (True, "purchase request")):
+        yield Row(f"{what} through the proxy, on a kept connection, median", 1000 * statistics.median(
+            wait for outcome in clean for purchase, wait in outcome.waits if purchase == purchases), "ms")
+    yield Row("purchase, from the tap to the thanks, median",
+              1000 * statistics.median(seconds for outcome in clean for seconds in outcome.purchase_seconds), "ms")
+    for fault in faults[1:]:
+        outcomes = runs[fault]
+        yield Row(f"{fault}: runs that logged in and bought {retries.PURCHASES} times, of {len(outcomes)}",
+                  sum(outcome.completed() for outcome in outcomes), "", len(outcomes), True)
+        yield Row(f"{fault}: purchases carried out, not reported as done",
+                  sum(outcome.carried_out() - outcome.bought for outcome in outcomes), "", 0)
+        yield Row(f"{fault}: runs whose game shows another balance",
+                  sum(bool(outcome.server_balance) and outcome.game_balance != outcome.server_balance
+                      for outcome in outcomes), "", 0)
+
+
+GROUPS = {"window": window, "screens": screens, "battles": battles, "benchmarks": benchmarks, "network": network,
+          "compile": clean_build}
 
 
 def main(build, names):

@@ -42,6 +42,7 @@ def fault_checks(build, sanitized, long):
     yield script("bad_input", build)
     yield script("forged", build)
     yield script("stalls", build)
+    yield script("retries", build)
     yield script("forged_arguments", build)
     yield script("request_names")
     if long:

@@ -1,7 +1,11 @@
 #include "platform/backend_client.h"
 
+#include <array>
+#include <random>
+
 #include "base/log.h"
 #include "base/record.h"
+#include "base/strings.h"
 
 namespace lk {
 namespace {
@@ -76,7 +80,20 @@ LeaderboardEntry LeaderboardEntry::From(const Json& json) {
           Required<int>(json, "Position"), Required<int>(json, "StatValue")};
 }
 
-BackendClient::BackendClient(std::unique_ptr<Transport> transport) : transport_(std::move(transport)) {}
+namespace {
+
+// Drawn at each start, so that the ids of an installation never meet again, nor meet another's.
+std::string DrawIdPrefix() {
+  std::random_device entropy;
+  std::array<uint32_t, 4> bits{};
+  for (uint32_t& word : bits) word = entropy();
+  return ToHex({reinterpret_cast<const char*>(bits.data()), sizeof bits}) + "-";
+}
+
+}  // namespace
+
+BackendClient::BackendClient(std::unique_ptr<Transport> transport)
+    : transport_(std::move(transport)), id_prefix_(DrawIdPrefix()) {}
 
 void BackendClient::Poll() { transport_->Poll(); }
 
@@ -85,7 +102,12 @@ int BackendClient::Outstanding() const { return transport_->Outstanding(); }
 void BackendClient::Send(const std::string& operation, Json body, Reader read, OnError on_error) {
   const Json* function = body.Find("FunctionName");
   std::string name = function ? function->AsString() : operation;
-  Json request{{"operation", operation}, {"title", TitleId}, {"session", session_}};
+  // Kept with the request until it is answered, however often the transport sends it, so that the server can tell a
+  // repeat from a new request.
+  Json request{{"operation", operation},
+               {"title", TitleId},
+               {"session", session_},
+               {"requestId", id_prefix_ + std::to_string(++requests_sent_)}};
   request["body"] = std::move(body);
 
   auto reply = [name, read = std::move(read), on_error = std::move(on_error)](const std::optional<std::string>& text) {

@@ -159,6 +159,8 @@ class BackendClient {
 
   std::unique_ptr<Transport> transport_;
   std::string session_;
+  std::string id_prefix_;
+  uint64_t requests_sent_ = 0;
 };
 
 }  // namespace lk

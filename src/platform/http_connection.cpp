@@ -17,6 +17,7 @@
 #include <mutex>
 #include <regex>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 #include <variant>
 
@@ -30,6 +31,13 @@ using Steady = std::chrono::steady_clock;
 
 constexpr size_t kMostAnswerBytes = 64 * 1024 * 1024;
 constexpr size_t kReadChunk = 16 * 1024;
+// Tries of one request, and the pause before each next one: none after a kept connection that had gone, a little more
+// after each further failure, so that a server that refuses connections is not pressed.
+constexpr int kMostTries = 4;
+constexpr std::chrono::milliseconds kPauses[] = {std::chrono::milliseconds(0), std::chrono::milliseconds(150),
+                                                 std::chrono::milliseconds(500)};
+// Too little time for a try to be worth starting.
+constexpr std::chrono::milliseconds kShortestTry{100};
 
 struct Origin {
   bool secure = false;
@@ -287,33 +295,57 @@ struct HttpConnection::State {
     }
   }
 
+  // One try on the kept connection or a fresh one. A failure says whether another try may mend it.
+  struct Failure {
+    std::string why;
+    bool passing = true;
+  };
+  std::variant<std::pair<int, std::string>, Failure> Try(const std::string& request, Steady::time_point deadline) {
+    if (!KeptIsUsable()) {
+      if (auto failure = Connect(deadline)) {
+        const bool lasting = failure->starts_with("unknown host") || failure->starts_with("the certificate");
+        return Failure{std::move(*failure), !lasting};
+      }
+    }
+    if (Write(request, deadline) != static_cast<ssize_t>(request.size())) {
+      return Failure{Steady::now() >= deadline ? "timed out" : "the connection failed while sending"};
+    }
+    auto answer = ReadAnswer(deadline);
+    if (auto* failure = std::get_if<std::string>(&answer)) {
+      // The server's answer came, but not in a form that a second try would change.
+      const bool lasting =
+          *failure == "a malformed answer" || *failure == "an answer in chunks" || *failure == "an answer too large";
+      return Failure{std::move(*failure), !lasting};
+    }
+    return std::move(std::get<std::pair<int, std::string>>(answer));
+  }
+
   std::optional<std::string> Post(const std::string& body) {
     const Steady::time_point deadline = Steady::now() + limits.exchange;
     const std::string request = "POST /api HTTP/1.1\r\nHost: " + origin.authority +
                                 "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
                                 "\r\n\r\n" + body;
-    bool kept = KeptIsUsable();
-    while (true) {
-      if (!kept) {
-        if (const auto failure = Connect(deadline)) return Fail(*failure);
-      }
-      const ssize_t written = Write(request, deadline);
-      if (written == static_cast<ssize_t>(request.size())) break;
-      // Nothing of it reached a kept connection that had gone in the meantime: it may go on a fresh one.
-      if (written < 0 && kept) {
-        kept = false;
+    for (int tries = 1;; ++tries) {
+      auto outcome = Try(request, std::min(deadline, Steady::now() + limits.answer));
+      if (auto* failure = std::get_if<Failure>(&outcome)) {
+        Drop();
+        const auto pause = kPauses[std::min<size_t>(tries - 1, std::size(kPauses) - 1)];
+        if (!failure->passing || tries >= kMostTries || Steady::now() + pause + kShortestTry >= deadline) {
+          return Fail(Steady::now() >= deadline ? "timed out" : failure->why);
+        }
+        // Sent again rather than failed, since a lost answer would tell the player that what the server did was not
+        // done; each request carries an id that the server answers once, so a second copy is never carried out twice.
+        LogWarning("Http: " + failure->why + ", sending again");
+        std::this_thread::sleep_for(pause);
         continue;
       }
-      return Fail(Steady::now() >= deadline ? "timed out" : "the connection failed while sending");
+      last_used = Steady::now();
+      auto& [status, text] = std::get<std::pair<int, std::string>>(outcome);
+      if (status == 200) return std::move(text);
+      Drop();
+      LogWarning("Http: status " + std::to_string(status));
+      return std::nullopt;
     }
-    auto answer = ReadAnswer(deadline);
-    if (const auto* failure = std::get_if<std::string>(&answer)) return Fail(*failure);
-    last_used = Steady::now();
-    auto& [status, text] = std::get<std::pair<int, std::string>>(answer);
-    if (status == 200) return std::move(text);
-    Drop();
-    LogWarning("Http: status " + std::to_string(status));
-    return std::nullopt;
   }
 
   std::optional<std::string> Fail(const std::string& why) {

@@ -10,16 +10,20 @@ namespace lk {
 // The game's one connection to its server, over which it posts its requests one after another. A connection that is
 // gone is opened again, resuming the TLS session of the one before, so that only the first costs a full handshake.
 //
-// A request is sent at most once: on a fresh connection when the kept one was found closed before anything of it was
-// written, and never again once it was, since the server may have carried it out before hanging up.
+// A request whose answer does not come (the connection closed, was reset, or stayed silent too long) is sent again on a
+// fresh connection, within the limit for the whole request. The requests must therefore be safe to send twice: the
+// game's each carry an id, whose answer the server keeps and gives to a repeat instead of carrying it out again.
 class HttpConnection {
  public:
   struct Limits {
     std::chrono::milliseconds connect{4000};
-    // For the whole of one request, from before it is sent to the end of its answer, reconnecting included.
+    // For the whole of one request, from before it is sent to the end of its answer, reconnecting and every try
+    // included.
     std::chrono::milliseconds exchange{8000};
     // A connection idle for longer is not used again, well before the server would drop it as idle.
     std::chrono::milliseconds reuse{5000};
+    // For one try, after which a request still unanswered is sent again. Well beyond the slowest request.
+    std::chrono::milliseconds answer{3000};
   };
 
   // `origin` is "http://host:port" or "https://host:port", the port optional. The certificate is checked against the

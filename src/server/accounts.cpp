@@ -1,5 +1,6 @@
 #include "server/accounts.h"
 
+#include "server/kept_answers.h"
 #include "server/secrets.h"
 #include "server/storage.h"
 #include "server/teams.h"
@@ -55,19 +56,36 @@ Player FindOrCreateAccount(World& world, std::string_view kind, std::string_view
   return player;
 }
 
-Json LogIn(World& world, const Arguments& arguments) {
+Json LogIn(World& world, const Arguments& arguments, std::optional<RequestMark> mark) {
   const std::string kind = arguments.OneOf("Kind", {"device", "custom"});
-  Player player = FindOrCreateAccount(world, kind, arguments.Words("Key", kMaxKeyLength));
-  if (player.data.Has(kSetUpKey)) {
-    for (const auto& [name, hook] : Registry::Instance().login) hook(world, player);
+  const std::string key = arguments.Words("Key", kMaxKeyLength);
+  // The session that a login began is kept sealed with its key, which only the game holds, since the world stores
+  // no token in the clear. A repeat is answered with that session and the player's data as they stand.
+  const std::string sealing_secret = mark ? mark->id + "\n" + IdentityHash(kind, key) + "\n" + key : "";
+  std::optional<std::string> token;
+  std::optional<Player> player;
+  if (mark) {
+    mark->owner = "login:" + IdentityHash(kind, key);
+    if (const auto kept = RecallAnswer(world.storage, *mark)) {
+      token = Unseal(sealing_secret, *kept);
+      if (token) player = FindSession(world, *token);
+    }
   }
-  return {{"Session", StartSession(world, player)},
-          {"PlayerId", player.Id()},
-          {"DisplayName", player.Name()},
-          {"Tags", Tags(player)},
+  if (!player) {
+    player = FindOrCreateAccount(world, kind, key);
+    if (player->data.Has(kSetUpKey)) {
+      for (const auto& [name, hook] : Registry::Instance().login) hook(world, *player);
+    }
+    token = StartSession(world, *player);
+    if (mark) KeepAnswer(world.storage, *mark, Seal(sealing_secret, *token), world.Now());
+  }
+  return {{"Session", *token},
+          {"PlayerId", player->Id()},
+          {"DisplayName", player->Name()},
+          {"Tags", Tags(*player)},
           {"TitleData", ToJsonValue(world.rules.TitleData())},
-          {"ReadOnlyData", ToJsonValue(player.data.Texts())},
-          {"PlayerData", ToJsonValue(player.writable.Texts())}};
+          {"ReadOnlyData", ToJsonValue(player->data.Texts())},
+          {"PlayerData", ToJsonValue(player->writable.Texts())}};
 }
 
 std::optional<Player> FindSession(World& world, std::string_view token) {

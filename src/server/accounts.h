@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/call.h"
+#include "server/kept_answers.h"
 
 namespace lk::server {
 
@@ -9,7 +10,8 @@ namespace lk::server {
 inline constexpr int64_t kSessionIdleSeconds = 60 * 24 * 60 * 60;
 
 // Signs in with an identity, ends the account's earlier session, and answers with a new one and the player's data.
-Json LogIn(World& world, const Arguments& arguments);
+// With a mark, whose owner it sets to the identity, a repeat of the same login is answered with the session it began.
+Json LogIn(World& world, const Arguments& arguments, std::optional<RequestMark> mark = std::nullopt);
 // Nothing for an unknown or ended session. Each use keeps it alive.
 std::optional<Player> FindSession(World& world, std::string_view token);
 Player FindOrCreateAccount(World& world, std::string_view kind, std::string_view key);

@@ -1,13 +1,17 @@
 #include "server/backend.h"
 
+#include <algorithm>
 #include <mutex>
+#include <set>
 
 #include "base/clock.h"
 #include "base/log.h"
 #include "server/accounts.h"
 #include "server/call.h"
+#include "server/kept_answers.h"
 #include "server/prepared_account.h"
 #include "server/rivals.h"
+#include "server/secrets.h"
 #include "server/storage.h"
 #include "server/veterans.h"
 
@@ -20,6 +24,11 @@ constexpr int kDaysToGuildBattleSelection = 14;
 Json Failure(std::string_view message, bool refused) { return {{"error", message}, {"refused", refused}}; }
 
 constexpr std::string_view kPrivacyPageKey = "privacyPage";
+constexpr size_t kMaxRequestIdLength = 64;
+// They change nothing, so a repeat is answered afresh with the state of now, and their large answers are not kept.
+const std::set<std::string, std::less<>> kReads = {
+    "getTitleData",   "getReadOnlyData",           "getNews", "getCatalog", "getInventory",
+    "getLeaderboard", "getLeaderboardAroundPlayer"};
 constexpr std::string_view kDiskFull = "the world's disk is full";
 
 // What the log calls a request: the function's name, or else the operation's.
@@ -48,6 +57,22 @@ struct Unserved {
   const char* why;
 };
 
+// The request's id is not one that may be kept.
+struct BadRequestId {};
+
+// Nothing for a request without an id, which is carried out each time it comes.
+std::optional<RequestMark> MarkOf(const Json& request, const std::string& text) {
+  const Json* id = request.Find("requestId");
+  if (!id) return std::nullopt;
+  if (!id->IsString()) throw BadRequestId{};
+  const std::string& value = id->AsString();
+  const auto printable = [](char c) { return c > ' ' && c < 0x7f; };
+  if (value.empty() || value.size() > kMaxRequestIdLength || !std::all_of(value.begin(), value.end(), printable)) {
+    throw BadRequestId{};
+  }
+  return RequestMark{.id = value, .digest = HashSecret(text)};
+}
+
 Registry::Function Lookup(const Registry::Table<Registry::Function>& table, const Json& name) {
   const auto entry = table.find(name.AsString());
   if (entry == table.end()) throw Unserved{"no such operation or function"};
@@ -62,10 +87,10 @@ void Populate(World& world) try {
   throw std::logic_error(std::string("the world cannot be made: ") + refusal.what());
 }
 
-Json Dispatch(World& world, const Json& request) {
+Json Dispatch(World& world, const Json& request, std::optional<RequestMark> mark) {
   const Json& operation = request["operation"];
   const Json& body = request["body"];
-  if (operation == Json("login")) return LogIn(world, Arguments(body));
+  if (operation == Json("login")) return LogIn(world, Arguments(body), std::move(mark));
   // Asked before the player agrees to anything, so it needs no session.
   if (operation == Json("getPrivacyPage")) {
     const auto& titles = world.rules.TitleData();
@@ -73,16 +98,24 @@ Json Dispatch(World& world, const Json& request) {
     return {{"Page", page == titles.end() ? "" : page->second}};
   }
 
-  const auto player = FindSession(world, request["session"].AsString());
+  const std::string& token = request["session"].AsString();
+  const auto player = FindSession(world, token);
   if (!player) throw Unserved{"not signed in"};
+  if (operation.IsString() && kReads.contains(operation.AsString())) mark.reset();
+  if (mark) {
+    mark->owner = "session:" + HashSecret(token);
+    if (const auto kept = RecallAnswer(world.storage, *mark)) return Json::ParseOrThrow(*kept);
+  }
   const Registry& registry = Registry::Instance();
+  Json data;
   if (operation != Json("function")) {
     Call call(world, *player, body);
-    return ObjectOrEmpty(Lookup(registry.operations, operation)(call));
+    data = ObjectOrEmpty(Lookup(registry.operations, operation)(call));
+  } else {
+    Call call(world, *player, body["Arguments"]);
+    data["Answer"] = ObjectOrEmpty(Lookup(registry.functions, body["FunctionName"])(call));
   }
-  Call call(world, *player, body["Arguments"]);
-  Json data;
-  data["Answer"] = ObjectOrEmpty(Lookup(registry.functions, body["FunctionName"])(call));
+  if (mark) KeepAnswer(world.storage, *mark, data.Dump(), world.Now());
   return data;
 }
 
@@ -155,7 +188,12 @@ std::string Backend::Answer(const std::string& request_text, bool keep) {
   const bool is_function = operation == Json("function");
   Json answer;
   try {
-    Transact([&](World& world) { answer["data"] = Dispatch(world, *request); }, keep);
+    Transact([&](World& world) { answer["data"] = Dispatch(world, *request, MarkOf(*request, request_text)); }, keep);
+  } catch (const BadRequestId&) {
+    answer = Failure("the request id is not valid", true);
+  } catch (const ForeignRequestId&) {
+    // Never someone else's answer, nor another request's.
+    answer = Failure("the request id was used for another request", true);
   } catch (const Refusal& refusal) {
     answer = AnswerRefusal(refusal, is_function);
   } catch (const Unserved& unserved) {

@@ -46,6 +46,13 @@ CREATE TABLE score_counts(
 ALTER TABLE sessions ADD COLUMN used INTEGER NOT NULL DEFAULT 0;
 )sql";
 
+// Added in the third version: the answers kept for requests that the game may send again.
+constexpr const char* kThirdVersion = R"sql(
+CREATE TABLE answers(
+  id TEXT NOT NULL UNIQUE, owner TEXT NOT NULL, digest TEXT NOT NULL, answer TEXT NOT NULL, kept INTEGER NOT NULL);
+CREATE INDEX answers_by_age ON answers(kept);
+)sql";
+
 // The system drops the lock when the process ends, however it ends.
 class FolderLock {
  public:
@@ -153,12 +160,13 @@ Storage::Storage(const std::string& folder, bool durable) : state_(std::make_uni
     if (const int version = SchemaVersion(database); version < kSchemaVersion) {
       Transaction transaction(*this);
       if (version == 0) database.exec(kFirstVersion);
-      database.exec(kSecondVersion);
+      if (version < 2) database.exec(kSecondVersion);
       if (version == 1) {
         Board::Recount(*this);
         // Sessions of the first version count as used now, so that nobody is signed out by the upgrade.
         Run("UPDATE sessions SET used = strftime('%s', 'now')");
       }
+      database.exec(kThirdVersion);
       database.exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
       transaction.Commit();
     }

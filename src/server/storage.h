@@ -48,7 +48,7 @@ class Storage {
  public:
   using Parameters = std::initializer_list<std::variant<int64_t, std::string_view>>;
 
-  static constexpr int kSchemaVersion = 2;
+  static constexpr int kSchemaVersion = 3;
   static constexpr std::string_view kFileName = "world.db";
 
   // An empty folder name keeps the world in memory. A damaged, newer or locked file is left untouched, and

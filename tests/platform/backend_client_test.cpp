@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <set>
 #include <thread>
 
 #include "platform/http_handler.h"
@@ -96,6 +97,41 @@ TEST_F(BackendClientTest, EachFaultEndsAsItShould) {
   }
   Settle(client);
   EXPECT_EQ(answers, R"({"rechargedFeather":0}null{"error":true})");
+}
+
+TEST(BackendClient, ARequestThatArrivesTwiceIsCarriedOutOnce) {
+  server::Backend backend{{.populate = false}};
+  std::vector<std::string> ids;
+  // Every request reaches the backend twice, as it does when the answer to the first was lost on the way.
+  const auto twice = [&](const std::string& request) {
+    ids.push_back(Json::ParseOrThrow(request)["requestId"].AsString());
+    backend.Handle(request);
+    return backend.Handle(request);
+  };
+  BackendClient client(std::make_unique<ScriptedTransport>(twice));
+  ASSERT_EQ(LogIn(client), "ok");
+  const auto fail = [](const BackendError& error) { ADD_FAILURE() << error.ErrorMessage; };
+  int gems = 0, price = 0;
+  client.ExecuteFunction({"defaultPlayerSetting"}, nullptr, fail);
+  client.GetUserInventory([&](const InventoryResult& result) { gems = result.VirtualCurrency.at("GE"); }, fail);
+  client.GetCatalogItems(
+      [&](const std::vector<CatalogItem>& catalog) {
+        for (const CatalogItem& item : catalog) {
+          if (item.ItemId == "bundle_feather_01") price = item.VirtualCurrencyPrices.at("GE");
+        }
+      },
+      fail);
+  Settle(client);
+  ASSERT_GT(price, 0);
+  for (int i = 0; i < 2; ++i) client.PurchaseItem("bundle_feather_01", "GE", price, nullptr, fail);
+  client.GetUserInventory([&](const InventoryResult& result) { gems -= result.VirtualCurrency.at("GE"); }, fail);
+  Settle(client);
+  EXPECT_EQ(gems, 2 * price);
+
+  EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), ids.size());
+  BackendClient other(std::make_unique<ScriptedTransport>(twice));
+  LogIn(other);
+  EXPECT_NE(ids.back().substr(0, ids.back().find('-')), ids.front().substr(0, ids.front().find('-')));
 }
 
 TEST(BackendClient, AMalformedAnswerIsAFailure) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <thread>
 
@@ -85,7 +86,7 @@ class ScriptedServer {
   std::thread thread_;
 };
 
-constexpr HttpConnection::Limits kQuick{.connect = 2000ms, .exchange = 500ms};
+constexpr HttpConnection::Limits kQuick{.connect = 2000ms, .exchange = 500ms, .answer = 200ms};
 
 TEST(HttpConnectionTest, KeepsItsConnectionWhileTheServerDoes) {
   ScriptedServer server([](int, int socket, const auto& read_request) {
@@ -116,22 +117,68 @@ TEST(HttpConnectionTest, SendsOnAFreshConnectionWhenTheKeptOneWasClosedBeforeSen
   }
 }
 
-TEST(HttpConnectionTest, NeverSendsARequestTwiceOnceTheServerMayHaveIt) {
-  // It reads the second request whole, then hangs up on it or says nothing.
-  for (const bool silent : {false, true}) {
-    ScriptedServer server([silent](int number, int socket, const auto& read_request) {
-      if (number == 0 && read_request()) ScriptedServer::Answer(socket, "{}");
-      if (!read_request()) return;
-      if (silent) std::this_thread::sleep_for(kQuick.exchange + 200ms);
+enum class Loss { HangUp, Reset, Silence };
+
+// Ends a connection whose request it has read without answering it, as a lost answer does.
+void Lose(int socket, Loss loss) {
+  if (loss == Loss::Silence) std::this_thread::sleep_for(kQuick.answer + 50ms);
+  const linger abrupt{.l_onoff = 1, .l_linger = 0};
+  if (loss == Loss::Reset) setsockopt(socket, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+}
+
+TEST(HttpConnectionTest, SendsAgainOnAFreshConnectionWhenTheAnswerDoesNotCome) {
+  for (const Loss loss : {Loss::HangUp, Loss::Reset, Loss::Silence}) {
+    // The first connection answers once and loses the answer to the next request; the second answers.
+    ScriptedServer server([loss](int number, int socket, const auto& read_request) {
+      if (number == 0) {
+        if (read_request()) ScriptedServer::Answer(socket, "{}");
+        if (read_request()) Lose(socket, loss);
+        return;
+      }
+      while (read_request()) ScriptedServer::Answer(socket, R"({"again":1})");
     });
     HttpConnection connection(server.Url(), "", kQuick);
     ASSERT_EQ(connection.Post("{}"), "{}");
+    EXPECT_EQ(connection.Post("{}"), R"({"again":1})") << int(loss);
+    EXPECT_EQ(server.Requests(), 3) << int(loss);
+    EXPECT_EQ(server.Connections(), 2) << int(loss);
+  }
+}
+
+TEST(HttpConnectionTest, GivesUpWithinItsLimitWhenNoTryIsAnswered) {
+  for (const Loss loss : {Loss::HangUp, Loss::Silence}) {
+    ScriptedServer server([loss](int, int socket, const auto& read_request) {
+      if (read_request()) Lose(socket, loss);
+    });
+    HttpConnection connection(server.Url(), "", kQuick);
     const auto sent = std::chrono::steady_clock::now();
-    EXPECT_EQ(connection.Post("{}"), std::nullopt) << silent;
-    EXPECT_LT(std::chrono::steady_clock::now() - sent, kQuick.exchange + 100ms) << silent;
+    EXPECT_EQ(connection.Post("{}"), std::nullopt) << int(loss);
+    EXPECT_LT(std::chrono::steady_clock::now() - sent, kQuick.exchange + 100ms) << int(loss);
+    EXPECT_GE(server.Connections(), 2) << int(loss);
+  }
+  // Nor does a server that is not there hold the game up for long.
+  ScriptedServer gone([](int, int socket, const auto&) {
+    const linger abrupt{.l_onoff = 1, .l_linger = 0};
+    setsockopt(socket, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+  });
+  HttpConnection connection(gone.Url(), "", {.connect = 2000ms, .exchange = 8000ms});
+  const auto sent = std::chrono::steady_clock::now();
+  EXPECT_EQ(connection.Post("{}"), std::nullopt);
+  EXPECT_LT(std::chrono::steady_clock::now() - sent, 1500ms);
+  EXPECT_EQ(gone.Connections(), 4);
+}
+
+TEST(HttpConnectionTest, NeverSendsAgainWhatTheServerAnswered) {
+  // A refusal and an answer that cannot be read would be the same the second time.
+  for (const char* answer : {"HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n\r\n",
+                             "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", "NONSENSE\r\n\r\n"}) {
+    ScriptedServer server([answer](int, int socket, const auto& read_request) {
+      while (read_request()) send(socket, answer, strlen(answer), MSG_NOSIGNAL);
+    });
+    HttpConnection connection(server.Url(), "", kQuick);
+    EXPECT_EQ(connection.Post("{}"), std::nullopt) << answer;
     std::this_thread::sleep_for(100ms);  // for a resend to arrive, were there one
-    EXPECT_EQ(server.Requests(), 2) << silent;
-    EXPECT_EQ(server.Connections(), 1) << silent;
+    EXPECT_EQ(server.Requests(), 1) << answer;
   }
 }
 

@@ -9,8 +9,9 @@ namespace lk::server {
 Client::Client(Backend& backend, World& world, const Json& login)
     : Player(world, login["PlayerId"].AsString()), backend_(&backend), session_(login["Session"].AsString()) {}
 
-Json Client::Operation(const std::string& operation, const Json& body) const {
-  const Json request{{"operation", operation}, {"session", session_}, {"body", body}};
+Json Client::Operation(const std::string& operation, const Json& body, const std::string& request_id) const {
+  Json request{{"operation", operation}, {"session", session_}, {"body", body}};
+  if (!request_id.empty()) request["requestId"] = request_id;
   return Json::ParseOrThrow(backend_->Handle(request.Dump()));
 }
 

@@ -21,8 +21,8 @@ class Client : public Player {
   bool Refused(const std::string& function, const Json& arguments = {}) const;
   // The "reasonOfError" of a refusal, else "".
   std::string Reason(const std::string& function, const Json& arguments = {}) const;
-  // An operation's whole answer: {"data": ...} or {"error": ...}.
-  Json Operation(const std::string& operation, const Json& body = {}) const;
+  // An operation's whole answer: {"data": ...} or {"error": ...}. With an id, a repeat is answered as the first was.
+  Json Operation(const std::string& operation, const Json& body = {}, const std::string& request_id = "") const;
 
  private:
   Backend* backend_;

@@ -59,6 +59,7 @@ TEST_F(StorageTest, AWorldOfTheFirstVersionCountsItsBoardsAndKeepsItsSessions) {
     for (const auto& [id, value] : {std::pair("A", 3), {"B", 9}, {"C", 3}}) Board(storage, "old").Set(id, value);
     storage.Run("DROP TABLE score_counts");
     storage.Run("ALTER TABLE sessions DROP COLUMN used");
+    storage.Run("DROP TABLE answers");
     storage.Run("INSERT INTO sessions VALUES('hash', 'A')");
     storage.Run("PRAGMA user_version = 1");
   }
@@ -68,6 +69,7 @@ TEST_F(StorageTest, AWorldOfTheFirstVersionCountsItsBoardsAndKeepsItsSessions) {
   EXPECT_EQ(board.Position("C"), 2);
   EXPECT_EQ(board.Top(1, 1).at(0).PlayerId, "A");
   EXPECT_GT(storage.Query("SELECT used FROM sessions")[0].Long(0), 0);
+  EXPECT_TRUE(storage.Query("SELECT 1 FROM answers").empty());
 }
 
 TEST_F(StorageTest, RejectsADamagedFile) {

@@ -1,0 +1,141 @@
+"""A proxy on the loopback address between the game and its server, which loses answers as a poor network does.
+
+Each fault strikes the first copy of every request, told by its id (or, for a request without one, by its bytes), and
+lets any later copy through, so that a game that sends again gets its answer and one that does not is left without:
+- "hangup" closes the game's connection when the request has arrived, and forwards nothing;
+- "drop" forwards the request, takes the server's answer and then closes the game's connection without it;
+- "reset" forwards the request and resets the game's connection partway through the answer;
+- "close" lets everything through, but closes each connection 0 to 150 ms after every answer;
+- "none" only forwards.
+Given `only`, a fault strikes only the requests whose bytes hold it.
+"""
+
+import hashlib
+import json
+import random
+import socket
+import struct
+import threading
+import time
+
+FAULTS = ("hangup", "drop", "reset", "close")
+MOST_CLOSING_SECONDS = 0.15
+
+
+class Closed(Exception):
+    pass
+
+
+def read_message(connection, pending):
+    """One HTTP message with a Content-Length, and what came after it."""
+    while b"\r\n\r\n" not in pending:
+        pending += receive(connection)
+    head, rest = pending.split(b"\r\n\r\n", 1)
+    length = 0
+    for line in head.split(b"\r\n")[1:]:
+        name, _, value = line.partition(b":")
+        if name.strip().lower() == b"content-length":
+            length = int(value)
+    while len(rest) < length:
+        rest += receive(connection)
+    return head + b"\r\n\r\n" + rest[:length], rest[length:]
+
+
+def receive(connection):
+    try:
+        data = connection.recv(65536)
+    except OSError as error:
+        raise Closed() from error
+    if not data:
+        raise Closed()
+    return data
+
+
+def reset(connection):
+    connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+    connection.close()
+
+
+def key_of(message):
+    body = message.split(b"\r\n\r\n", 1)[1]
+    try:
+        request_id = json.loads(body).get("requestId")
+    except (ValueError, AttributeError):
+        request_id = None
+    return request_id or hashlib.sha256(body).hexdigest()
+
+
+class Proxy:
+    """Use in a `with` block. `forwarded` counts the copies of each request that reached the server, and `waits` holds
+    for each copy that was answered whether it was a purchase, and the seconds from its arrival to its answer."""
+
+    def __init__(self, server_port, fault, seed=1, only=None):
+        self.server_port, self.fault, self.only = server_port, fault, only
+        self.random = random.Random(seed)
+        self.lock = threading.Lock()
+        self.forwarded, self.seen, self.waits = {}, set(), []
+        self.connections = 0
+        self.listener = socket.create_server(("127.0.0.1", 0))
+        self.url = f"http://127.0.0.1:{self.listener.getsockname()[1]}"
+        self.running = True
+        threading.Thread(target=self.accept, daemon=True).start()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.running = False
+        self.listener.close()
+
+    def accept(self):
+        while self.running:
+            try:
+                client, _ = self.listener.accept()
+            except OSError:
+                return
+            with self.lock:
+                self.connections += 1
+            threading.Thread(target=self.serve, args=(client,), daemon=True).start()
+
+    def first_copy(self, key):
+        with self.lock:
+            first = key not in self.seen
+            self.seen.add(key)
+            return first
+
+    def serve(self, client):
+        upstream = socket.create_connection(("127.0.0.1", self.server_port))
+        pending, answers = b"", b""
+        try:
+            while True:
+                request, pending = read_message(client, pending)
+                arrived = time.monotonic()
+                key = key_of(request)
+                struck = (self.first_copy(key) and self.fault in ("hangup", "drop", "reset")
+                          and (self.only is None or self.only in request))
+                if struck and self.fault == "hangup":
+                    return
+                upstream.sendall(request)
+                with self.lock:
+                    self.forwarded[key] = self.forwarded.get(key, 0) + 1
+                answer, answers = read_message(upstream, answers)
+                if struck and self.fault == "drop":
+                    return
+                if struck and self.fault == "reset":
+                    client.sendall(answer[:len(answer) // 2])
+                    reset(client)
+                    return
+                client.sendall(answer)
+                with self.lock:
+                    self.waits.append((b'"purchaseItem"' in request, time.monotonic() - arrived))
+                if self.fault == "close":
+                    time.sleep(self.random.uniform(0, MOST_CLOSING_SECONDS))
+                    return
+        except (Closed, OSError):
+            pass
+        finally:
+            upstream.close()
+            try:
+                client.close()
+            except OSError:
+                pass
