@@ -70,7 +70,8 @@ HttpRequest::Verdict HttpRequest::Gather() {
     if (line.find('\r') != std::string_view::npos) return Refuse(400);
     if (header_start_ == 0) {
       if (line.empty()) {
-        if (++blank_lines_ > kMostBlankLines) return Refuse(400);
+        // More than a few come from no client that waits for an answer.
+        if (++blank_lines_ > kMostBlankLines) return verdict_ = Verdict::kTooLong;
       } else {
         if (const Verdict verdict = ReadStart(line); verdict != Verdict::kIncomplete) return verdict;
         header_start_ = end + 1;

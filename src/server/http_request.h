@@ -17,7 +17,7 @@ class HttpRequest {
     kIncomplete,  // more is to come
     kComplete,    // body() holds the request
     kRefused,     // answer with status() and hang up
-    kTooLong,     // hang up without a word
+    kTooLong,     // hang up without a word: a header too long, or a flood of blank lines
   };
 
   Verdict Add(std::string_view bytes);

@@ -78,15 +78,14 @@ TEST(HttpRequestTest, AllowsAFewBlankLinesBeforeARequestAndCountsThemInTheHeader
   EXPECT_EQ(request.Add(few + Post("{}")), Verdict::kComplete);
   EXPECT_EQ(request.body(), "{}");
   EXPECT_EQ(request.Next(), Verdict::kIncomplete);
-  EXPECT_EQ(request.Add(few + "\r\n"), Verdict::kRefused);
-  EXPECT_EQ(request.status(), 400);
+  EXPECT_EQ(request.Add(few + "\r\n"), Verdict::kTooLong);
 
-  // A flood of them is refused as soon as it passes the few, however it is split.
+  // A flood of them is cut off as soon as it passes the few, however it is split.
   HttpRequest flood;
   int lines = 0;
   while (lines < 1000 && flood.Add("\r") == Verdict::kIncomplete && flood.Add("\n") == Verdict::kIncomplete) ++lines;
   EXPECT_EQ(lines, HttpRequest::kMostBlankLines);
-  EXPECT_EQ(flood.status(), 400);
+  EXPECT_EQ(flood.Add("\r\n"), Verdict::kTooLong);
 
   // A header just within the limit passes it with blank lines in front.
   const std::string stem = Post("{}", "Pad: ");
