@@ -39,6 +39,7 @@ void PageOpenController::OpenPrivacy() const {
   const std::string language = OptionManager::LanguageName(OptionManager::Instance()->Language());
   const std::string notice = "pages/privacy_" + language + ".html";
   // Each operator answers for what their own world keeps, so their notice comes first.
+  // An address that could show one page and open another, or that the player could not read, is never opened.
   const auto open = [](const std::string& page) {
     if (page.empty()) return false;
     if (IsPageAddress(page)) return Device::Current().OpenUrl(page);
