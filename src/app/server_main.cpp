@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "base/log.h"
+#include "base/page_address.h"
 #include "base/random.h"
 #include "base/strings.h"
 #include "server/backend.h"
@@ -23,10 +24,11 @@ void Serve(const Options& options) {
   const int port = colon == std::string::npos ? -1 : lk::ParseInt(options.listen.substr(colon + 1)).value_or(-1);
   if (port < 0 || port > UINT16_MAX) throw std::runtime_error("--listen takes HOST:PORT.");
   if (options.backend.data_folder.empty()) throw std::runtime_error("--data-dir takes a folder.");
-  if (const std::string& page = options.backend.privacy_page;
-      !page.empty() && ((!page.starts_with("https://") && !page.starts_with("http://")) ||
-                        page.find_first_of(" \t\r\n") != std::string::npos)) {
-    throw std::runtime_error("--privacy-page takes an http or https address.");
+  // Every game would refuse to open any other, and show its own notice instead of the operator's.
+  if (const std::string& page = options.backend.privacy_page; !page.empty() && !lk::IsPageAddress(page)) {
+    throw std::runtime_error("--privacy-page takes an http or https address with a host and no user name, of at most " +
+                             std::to_string(lk::kMostPageAddressCharacters) +
+                             " characters, without blanks, control characters or marks that turn the text.");
   }
 
   // Blocked before any thread starts, so that only the wait below hears them.

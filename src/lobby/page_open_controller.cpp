@@ -2,6 +2,7 @@
 
 #include "backend/social_platform_manager.h"
 #include "base/files.h"
+#include "base/page_address.h"
 #include "base/strings.h"
 #include "core/managers/option_manager.h"
 #include "engine/device/device.h"
@@ -38,9 +39,15 @@ void PageOpenController::OpenPrivacy() const {
   const std::string language = OptionManager::LanguageName(OptionManager::Instance()->Language());
   const std::string notice = "pages/privacy_" + language + ".html";
   // Each operator answers for what their own world keeps, so their notice comes first.
-  Gateway().GetPrivacyPage([publisher = privacyPage, notice](const std::string& page) {
-    if (!page.empty() && Device::Current().OpenUrl(page)) return;
-    if (!publisher.empty() && Device::Current().OpenUrl(publisher)) return;
+  // An address that could show one page and open another, or that the player could not read, is never opened.
+  const auto open = [](const std::string& page) {
+    if (page.empty()) return false;
+    if (IsPageAddress(page)) return Device::Current().OpenUrl(page);
+    LogWarning("PageOpen.OpenPrivacy: refused an address that is not a plain http or https page");
+    return false;
+  };
+  Gateway().GetPrivacyPage([open, publisher = privacyPage, notice](const std::string& page) {
+    if (open(page) || open(publisher)) return;
     if (const auto file = FindResource(notice)) {
       Device::Current().OpenContentFile(*file);
     } else {

@@ -64,6 +64,19 @@ bool IsAddress(const std::string& host) {
   return inet_pton(AF_INET, host.c_str(), &ignored) == 1 || inet_pton(AF_INET6, host.c_str(), &ignored) == 1;
 }
 
+// Names the host that the server's certificate must be issued for. As in browsers, only its subject alternative names
+// count: a common name that reads as a host was never a promise of the authority's.
+void ExpectHost(SSL* connection, const std::string& host) {
+  X509_VERIFY_PARAM* expected = SSL_get0_param(connection);
+  X509_VERIFY_PARAM_set_hostflags(expected, X509_CHECK_FLAG_NEVER_CHECK_SUBJECT);
+  if (IsAddress(host)) {
+    X509_VERIFY_PARAM_set1_ip_asc(expected, host.c_str());
+  } else {
+    SSL_set_tlsext_host_name(connection, host.c_str());
+    SSL_set1_host(connection, host.c_str());
+  }
+}
+
 // False when the deadline passed first.
 bool WaitFor(int socket, short events, Steady::time_point deadline) {
   while (true) {
@@ -194,12 +207,7 @@ struct HttpConnection::State {
     connection = SSL_new(tls);
     if (!connection || SSL_set_fd(connection, socket) != 1) return "cannot start TLS";
     SSL_set_app_data(connection, this);
-    if (IsAddress(origin.host)) {
-      X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(connection), origin.host.c_str());
-    } else {
-      SSL_set_tlsext_host_name(connection, origin.host.c_str());
-      SSL_set1_host(connection, origin.host.c_str());
-    }
+    ExpectHost(connection, origin.host);
     if (session) SSL_set_session(connection, session);
     while (true) {
       const int result = SSL_connect(connection);

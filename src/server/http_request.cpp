@@ -46,32 +46,36 @@ HttpRequest::Verdict HttpRequest::Next() {
   received_.erase(0, body_start_ + body_length_);
   if (received_.empty()) received_.shrink_to_fit();  // what waits idle for its next request holds no buffers
   body_ = std::string();
-  line_start_ = header_start_ = body_start_ = body_length_ = 0;
+  line_start_ = scanned_ = header_start_ = body_start_ = body_length_ = 0;
+  blank_lines_ = 0;
   status_ = 0;
-  keep_alive_ = false;
+  keep_alive_ = needs_host_ = false;
   verdict_ = Verdict::kIncomplete;
   return Gather();
 }
 
 HttpRequest::Verdict HttpRequest::Gather() {
-  // Each line is judged as soon as it ends, so that a malformed one is refused before anything else arrives.
+  // Each line is judged as soon as it ends, so that a malformed one is refused before anything else arrives. Every byte
+  // is looked at once, however the request is split, and all of them count toward the limit of the header.
   while (body_start_ == 0) {
-    const size_t end = received_.find('\n', line_start_);
+    const size_t end = received_.find('\n', std::max(line_start_, scanned_));
     if (end == std::string::npos) {
+      scanned_ = received_.size();
       return received_.size() > kMaxHeaderBytes ? verdict_ = Verdict::kTooLong : Verdict::kIncomplete;
     }
     if (end + 1 > kMaxHeaderBytes) return verdict_ = Verdict::kTooLong;
-    // A bare line feed ends a line for some readers and not for others, a proxy in front among them.
+    // A bare line feed or carriage return ends a line for some readers and not for others, a proxy in front among them.
     if (end == line_start_ || received_[end - 1] != '\r') return Refuse(400);
     const std::string_view line = std::string_view(received_).substr(line_start_, end - 1 - line_start_);
+    if (line.find('\r') != std::string_view::npos) return Refuse(400);
     if (header_start_ == 0) {
-      // Blank lines before a request line are allowed, as some clients send one after a body.
       if (line.empty()) {
-        received_.erase(0, end + 1);
-        continue;
+        // More than a few come from no client that waits for an answer.
+        if (++blank_lines_ > kMostBlankLines) return verdict_ = Verdict::kTooLong;
+      } else {
+        if (const Verdict verdict = ReadStart(line); verdict != Verdict::kIncomplete) return verdict;
+        header_start_ = end + 1;
       }
-      if (const Verdict verdict = ReadStart(line); verdict != Verdict::kIncomplete) return verdict;
-      header_start_ = end + 1;
     } else if (line.empty()) {
       body_start_ = end + 1;
       const std::string_view header = std::string_view(received_).substr(header_start_, line_start_ - header_start_);
@@ -91,13 +95,14 @@ HttpRequest::Verdict HttpRequest::ReadStart(std::string_view line) {
   if (start[2] != "HTTP/1.1" && start[2] != "HTTP/1.0") return Refuse(start[2].starts_with("HTTP/") ? 505 : 400);
   const std::string_view target = start[1];
   if (start[0] != "POST" || target.substr(0, target.find('?')) != "/api") return Refuse(404);
-  keep_alive_ = start[2] == "HTTP/1.1";
+  keep_alive_ = needs_host_ = start[2] == "HTTP/1.1";
   return Verdict::kIncomplete;
 }
 
 HttpRequest::Verdict HttpRequest::ReadHeader(std::string_view header) {
   std::optional<int64_t> length;
   bool unbounded = false;
+  int hosts = 0;
   for (std::string_view rest = header; !rest.empty();) {
     const size_t end = rest.find("\r\n");
     const std::string_view line = rest.substr(0, end);
@@ -115,6 +120,8 @@ HttpRequest::Verdict HttpRequest::ReadHeader(std::string_view header) {
         return Refuse(400);
       }
       length = given;
+    } else if (name == "host") {
+      ++hosts;
     } else if (name == "transfer-encoding" || name == "content-encoding") {
       unbounded = true;
     } else if (name == "connection") {
@@ -122,6 +129,8 @@ HttpRequest::Verdict HttpRequest::ReadHeader(std::string_view header) {
       if (HasToken(value, "keep-alive")) keep_alive_ = true;
     }
   }
+  // A request with two hosts could go to either, and HTTP/1.1 names the one it is for.
+  if (hosts > 1 || (hosts == 0 && needs_host_)) return Refuse(400);
   // Only a body of a declared length, sent as it is, can be bounded before it is read.
   if (unbounded || !length) return Refuse(411);
   if (*length > int64_t{Backend::kMaxRequestBytes}) return Refuse(413);

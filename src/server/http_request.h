@@ -8,14 +8,16 @@ namespace lk::server {
 // Gathers the HTTP requests to POST /api that a connection sends one after another, from its bytes as they arrive.
 class HttpRequest {
  public:
-  // The request line and headers; the body is bounded by its Content-Length.
+  // The request line and headers, with any blank lines before them; the body is bounded by its Content-Length.
   static constexpr size_t kMaxHeaderBytes = 16 * 1024;
+  // Some clients end a body with a line break of its own, which arrives as a blank line before the next request.
+  static constexpr int kMostBlankLines = 4;
 
   enum class Verdict {
     kIncomplete,  // more is to come
     kComplete,    // body() holds the request
     kRefused,     // answer with status() and hang up
-    kTooLong,     // hang up without a word
+    kTooLong,     // hang up without a word: a header too long, or a flood of blank lines
   };
 
   Verdict Add(std::string_view bytes);
@@ -38,10 +40,13 @@ class HttpRequest {
 
   std::string received_;
   std::string body_;
-  size_t line_start_ = 0;  // of the first header line not yet looked at
+  size_t line_start_ = 0;  // of the first line not yet looked at
+  size_t scanned_ = 0;     // how far the end of that line has been looked for
   size_t header_start_ = 0, body_start_ = 0, body_length_ = 0;
+  int blank_lines_ = 0;
   int status_ = 0;
   bool keep_alive_ = false;
+  bool needs_host_ = false;
   Verdict verdict_ = Verdict::kIncomplete;
 };
 

@@ -1,5 +1,6 @@
 #include "base/color.h"
 #include "base/format.h"
+#include "base/page_address.h"
 #include "base/utf8.h"
 
 namespace lk {
@@ -42,6 +43,46 @@ TEST(Utf8, CountsAndClassifiesCharacters) {
             U"a\uFFFDb\uFFFD");
   EXPECT_TRUE(Utf8::HasOnlyLettersDigitsAndSpaces("Zoë 한글　勇者ー٣9"));
   for (const char* bad : {"a_b", "a😀", "、", "\xFF"}) EXPECT_FALSE(Utf8::HasOnlyLettersDigitsAndSpaces(bad)) << bad;
+}
+
+TEST(PageAddress, OpensOnlyThePageItShows) {
+  const std::string path(kMostPageAddressCharacters - std::string("https://a.example/").size(), 'p');
+  const struct {
+    std::string address;
+    bool taken;
+  } cases[] = {
+      {"https://world.example/privacy", true},
+      {"HTTP://world.example", true},
+      {"https://world.example:8443/a?b=c#d", true},
+      {"https://127.0.0.1/privacy", true},
+      {"https://[2001:db8::1]:443/", true},
+      {"https://bücher.example/datenschutz", true},
+      {"https://world.example/@me", true},
+      {"https://a.example/" + path, true},
+      {"https://a.example/" + path + "p", false},
+      {"https://a.example/" + std::string(2 << 20, 'p'), false},
+      {"https://good.example@evil.example/", false},
+      {"https://good.example:443@evil.example/", false},
+      {"https://good.example\\@evil.example/", false},
+      {"https://world.example/\u202Egpj.exe", false},
+      {"https://world.example/\u2066", false},
+      {"https://world.example/\x01", false},
+      {"https://world.example/\x1b[2J", false},
+      {"https://world.example/\u0085", false},
+      {"https://world.example/a b", false},
+      {"https://world.example/\xff", false},
+      {"https://", false},
+      {"https:///privacy", false},
+      {"https://:443/", false},
+      {"https://world.example:99999/", false},
+      {"https://world.example:/", false},
+      {"https:world.example", false},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"mailto:someone@world.example", false},
+      {"", false},
+  };
+  for (const auto& [address, taken] : cases) EXPECT_EQ(IsPageAddress(address), taken) << address.substr(0, 80);
 }
 
 TEST(Color, ReadsHtmlForms) {

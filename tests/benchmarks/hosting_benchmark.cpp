@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -34,6 +35,8 @@ using Stopwatch = std::chrono::steady_clock;
 constexpr int kBurst = 500;
 constexpr int kHandshakers = 192, kHandshakingProcesses = 12;
 constexpr std::chrono::seconds kHandshakingTime{3};
+constexpr int kFlooders = 8;
+constexpr std::chrono::seconds kFloodTime{4};
 
 // The server program beside this one, or the one LANTERN_SERVER_PROGRAM names, so that two builds can be compared.
 std::string ServerProgram() {
@@ -406,6 +409,86 @@ void LongBurst(benchmark::State& state) {
   state.counters["burst_s"] = burst_seconds;
 }
 BENCHMARK(LongBurst)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// kFlooders connections in a process of their own that, once `go` has a byte, each send `bytes` over and over as fast
+// as the server takes them, and connect again whenever it hangs up, for kFloodTime. Writes how many connections they
+// made to `said`.
+[[noreturn]] void Flood(int port, const std::string& bytes, int go, int said) {
+  char byte = 0;
+  [[maybe_unused]] ssize_t moved = read(go, &byte, 1);
+  const auto began = Stopwatch::now();
+  const auto flooding = [&] { return Stopwatch::now() - began < kFloodTime; };
+  std::atomic<int> connections = 0;
+  std::vector<std::thread> flooders;
+  for (int i = 0; i < kFlooders; ++i) {
+    flooders.emplace_back([&] {
+      while (flooding()) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        // So that a server that takes nothing more does not keep a flooder past its time.
+        const timeval patience{.tv_sec = 0, .tv_usec = 100000};
+        setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(uint16_t(port)), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+          ++connections;
+          while (flooding()) {
+            if (send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+              break;
+          }
+        }
+        close(socket);
+      }
+    });
+  }
+  for (std::thread& flooder : flooders) flooder.join();
+  const int count = connections;
+  moved = write(said, &count, sizeof count);
+  _exit(0);
+}
+
+// An honest player's requests over HTTP, alone (0), beside kFlooders connections that send nothing but blank lines
+// (1), and beside as many that send headers of 16 KiB and more (2), for kFloodTime.
+void LongFlood(benchmark::State& state) {
+  const HostedWorld world("");
+  if (!world.IsServing()) return state.SkipWithError("the server did not start");
+  const int port = std::stoi(world.Url().substr(world.Url().rfind(':') + 1));
+  std::string bytes;
+  if (state.range(0) == 1) {
+    for (int i = 0; i < 32 * 1024; ++i) bytes += "\r\n";
+  } else if (state.range(0) == 2) {
+    bytes = "POST /api HTTP/1.1\r\nHost: a\r\nPad: " + std::string(32 * 1024, 'a');
+  }
+  Reader honest(world);
+  std::vector<double> seconds;
+  int failed = 0, connections = 0;
+  for (auto _ : state) {
+    int go[2], said[2];
+    if (pipe(go) != 0 || pipe(said) != 0) return state.SkipWithError("no pipes");
+    // Before any thread of this process starts, since only the forking one goes on in the child.
+    const pid_t flood = bytes.empty() ? 0 : fork();
+    if (flood == 0 && !bytes.empty()) Flood(port, bytes, go[0], said[1]);
+    const auto began = Stopwatch::now();
+    ssize_t moved = write(go[1], "g", 1);
+    while (Stopwatch::now() - began < kFloodTime) {
+      const auto asked = Stopwatch::now();
+      failed += honest.ReadNews() ? 0 : 1;
+      seconds.push_back(std::chrono::duration<double>(Stopwatch::now() - asked).count());
+    }
+    if (flood > 0) {
+      moved = read(said[0], &connections, sizeof connections);
+      waitpid(flood, nullptr, 0);
+    }
+    for (const int file : {go[0], go[1], said[0], said[1]}) close(file);
+    if (moved < 0) return state.SkipWithError("the flood did not answer");
+    state.SetIterationTime(std::chrono::duration<double>(Stopwatch::now() - began).count());
+  }
+  state.counters["p99_ms"] = Percentile(seconds, 99);
+  state.counters["worst_ms"] = *std::max_element(seconds.begin(), seconds.end()) * 1000;
+  state.counters["requests"] = double(seconds.size());
+  state.counters["failed"] = failed;
+  state.counters["flood_connections"] = connections;
+}
+BENCHMARK(LongFlood)->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace lk

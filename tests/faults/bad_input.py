@@ -60,7 +60,9 @@ def main(build, folder):
     refused("--nonsense", server, "--nonsense")
     refused("--listen", server, "--data-dir", folder, "--listen", "nowhere")
     refused("data folder", server, "--data-dir", "/dev/null/world")
-    refused("--privacy-page", server, "--data-dir", folder, "--privacy-page", "file:///etc/passwd")
+    for page in ("file:///etc/passwd", "https://good.example@evil.example/", "https://world.example/\x01",
+                 "https://world.example/\x1b[2J", "https://world.example/\u202e", "https://world.example/" + "a" * 2000):
+        refused("--privacy-page", server, "--data-dir", folder, "--privacy-page", page)
     refused("--key", server, "--data-dir", folder, "--cert", saved)
     refused("certificate", server, "--data-dir", folder, "--cert", saved, "--key", saved)
     with Server(build, folder) as serving:

@@ -234,7 +234,13 @@ TEST_F(EntryTest, ThePrivacyButtonOpensTheWorldsOwnNoticeElseTheGamesInThePlayer
   EXPECT_TRUE(Contains(*ReadFile(*file), "How to delete it"));
 
   EXPECT_EQ(opened("https://world.example/privacy"), "https://world.example/privacy");
-  for (const char* unsafe : {"file:///etc/passwd", "javascript:alert(1)"}) EXPECT_EQ(opened(unsafe), shipped) << unsafe;
+  // An address that would open another page than it shows, or that a player could not read as it is.
+  for (const std::string& unsafe :
+       {std::string("file:///etc/passwd"), std::string("javascript:alert(1)"),
+        std::string("https://good.example@evil.example/"), std::string("https://world.example/\u202Efdp.exe"),
+        std::string("https://world.example/\x01"), "https://world.example/" + std::string(2 << 20, 'a')}) {
+    EXPECT_EQ(opened(unsafe), shipped) << unsafe.substr(0, 60);
+  }
   EXPECT_EQ(opened("https://world.example/privacy", true), shipped);
 
   OptionManager::Instance()->SaveLanguage(OptionManager::LanguageModeType::ko);

@@ -35,8 +35,8 @@ TEST(HttpRequestTest, RefusesWhatItCannotBound) {
   } cases[] = {
       {"GET /api HTTP/1.1\r\n\r\n", 404},
       {Post("{}").replace(0, 9, "POST /other"), 404},
-      {"POST /api HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", 411},
-      {"POST /api HTTP/1.1\r\n\r\n", 411},
+      {"POST /api HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n", 411},
+      {"POST /api HTTP/1.1\r\nHost: a\r\n\r\n", 411},
       {Post("{}", "Content-Encoding: gzip\r\n"), 411},
       {Post("{}", "Content-Length: 3\r\n"), 400},
       {"POST /api HTTP/1.1\r\nContent-Length: -1\r\n\r\n", 400},
@@ -50,14 +50,51 @@ TEST(HttpRequestTest, RefusesWhatItCannotBound) {
       {"POST /api HTTP/1.1\n", 400},
       {"POST /api HTTP/1.1\r\nHost: a\n", 400},
       {"\n", 400},
+      {"POST /api HTTP/1.1\rHost: a\r\n", 400},
+      {"POST /api HTTP/1.1\r\nHost: a\rb\r\n", 400},
+      {"POST /api HTTP/1.1\r\nHost: a\r\r\n", 400},
+      {"\r\r\n", 400},
       {"POST /other HTTP/1.1\r\n", 404},
-      {"POST /api HTTP/1.1\r\nContent-Length: " + std::to_string(Backend::kMaxRequestBytes + 1) + "\r\n\r\n", 413},
+      // HTTP/1.1 names exactly one host; HTTP/1.0 may name none, but not two.
+      {"POST /api HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}", 400},
+      {Post("{}", "Host: b\r\n"), 400},
+      {Post("{}", "host: a\r\n").replace(10, 8, "HTTP/1.0"), 400},
+      {"POST /api HTTP/1.1\r\nHost: a\r\nContent-Length: " + std::to_string(Backend::kMaxRequestBytes + 1) + "\r\n\r\n",
+       413},
   };
   for (const auto& [text, status] : cases) {
     HttpRequest request;
     EXPECT_EQ(request.Add(text), Verdict::kRefused) << text;
     EXPECT_EQ(request.status(), status) << text;
   }
+  HttpRequest without_host;
+  EXPECT_EQ(without_host.Add("POST /api HTTP/1.0\r\nContent-Length: 2\r\n\r\n{}"), Verdict::kComplete);
+}
+
+TEST(HttpRequestTest, AllowsAFewBlankLinesBeforeARequestAndCountsThemInTheHeader) {
+  std::string few;
+  for (int i = 0; i < HttpRequest::kMostBlankLines; ++i) few += "\r\n";
+  HttpRequest request;
+  EXPECT_EQ(request.Add(few + Post("{}")), Verdict::kComplete);
+  EXPECT_EQ(request.body(), "{}");
+  EXPECT_EQ(request.Next(), Verdict::kIncomplete);
+  EXPECT_EQ(request.Add(few + "\r\n"), Verdict::kTooLong);
+
+  // A flood of them is cut off as soon as it passes the few, however it is split.
+  HttpRequest flood;
+  int lines = 0;
+  while (lines < 1000 && flood.Add("\r") == Verdict::kIncomplete && flood.Add("\n") == Verdict::kIncomplete) ++lines;
+  EXPECT_EQ(lines, HttpRequest::kMostBlankLines);
+  EXPECT_EQ(flood.Add("\r\n"), Verdict::kTooLong);
+
+  // A header just within the limit passes it with blank lines in front.
+  const std::string stem = Post("{}", "Pad: ");
+  const std::string longest =
+      Post("{}", "Pad: " + std::string(HttpRequest::kMaxHeaderBytes - stem.size(), 'a') + "\r\n");
+  ASSERT_EQ(longest.size() - 2, HttpRequest::kMaxHeaderBytes);
+  HttpRequest within, beyond;
+  EXPECT_EQ(within.Add(longest), Verdict::kComplete);
+  EXPECT_EQ(beyond.Add("\r\n" + longest), Verdict::kTooLong);
 }
 
 TEST(HttpRequestTest, HangsUpOnAnEndlessHeader) {

@@ -100,7 +100,7 @@ TEST_F(HttpServerTest, AnswersRequestsOnOneConnectionInOrder) {
   client.Send(Posted(R"({"operation":"none"})"));
   ASSERT_TRUE(client.Answer());
   // A client that says it is done gets its answer, and then the end of the connection.
-  client.Send("POST /api HTTP/1.1\r\nConnection: close\r\nContent-Length: 2\r\n\r\n{}");
+  client.Send("POST /api HTTP/1.1\r\nHost: a\r\nConnection: close\r\nContent-Length: 2\r\n\r\n{}");
   const auto last = client.Answer();
   ASSERT_TRUE(last);
   EXPECT_NE(last->find("Connection: close"), std::string::npos);
