@@ -1,22 +1,35 @@
 #include "platform/local_game_service.h"
 
+#include "base/files.h"
 #include "base/format.h"
-#include "base/random.h"
+#include "base/log.h"
 #include "base/strings.h"
+#include "engine/device/device.h"
 #include "engine/device/preferences.h"
 
 namespace lk {
 namespace {
 
+constexpr std::string_view kProfileFile = "game-service-id";
+
 std::string Key(const std::string& name) { return "game_service_" + name; }
 
+// A phone's game service keeps its player apart from the game's settings, so the profile has a file of its own beside
+// the preferences, and each copy mends the other: damaged preferences must not part a player from the account that
+// the profile signs in to.
 std::string ProfileId() {
   const std::string key = Key("user_id");
-  if (Preferences::GetString(key).empty()) {
-    const uint64_t entropy[] = {Random::FreshSeed(), Random::FreshSeed()};
-    Preferences::SetString(key, ToHex({reinterpret_cast<const char*>(entropy), sizeof entropy}));
+  const std::string& folder = Device::Current().DataFolder();
+  const std::string file = folder.empty() ? "" : folder + "/" + std::string(kProfileFile);
+  const std::optional<std::string> kept = file.empty() ? std::nullopt : ReadFile(file);
+  std::string id(kept ? Trim(*kept) : "");
+  if (!Device::IsRandomId(id)) id = Preferences::GetString(key);
+  if (!Device::IsRandomId(id)) id = Device::NewRandomId();
+  if (!file.empty() && kept != id && !WriteFileAtomically(file, id)) {
+    LogWarning("LocalGameService: the profile could be kept in the preferences only");
   }
-  return Preferences::GetString(key);
+  if (Preferences::GetString(key) != id) Preferences::SetString(key, id);
+  return id;
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 namespace lk {
 
-// The desktop's game service: one profile, kept in the preferences.
+// The desktop's game service: one profile for the device, kept in a file of its own and in the preferences.
 class LocalGameService : public GameService {
  public:
   enum class View { Achievements, Leaderboard };

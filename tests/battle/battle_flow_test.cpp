@@ -14,10 +14,27 @@
 #include "engine/animation/skeleton_animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/device/preferences.h"
+#include "engine/scene/bind.h"
 #include "engine/ui/image.h"
 
 namespace lk {
 namespace {
+
+// Looks at a battle at the end of each frame, after its routines and before a scene that was asked for replaces it.
+class QuitWatch : public Behaviour {
+  OBJECT(QuitWatch, Behaviour);
+
+  Ref<IngameController> watched;
+  bool quiting = false, wasQuiting = false;
+
+ private:
+  void LateUpdate() override {
+    if (!watched) return;
+    quiting = watched->IsQuiting();
+    wasQuiting |= quiting;
+  }
+};
+BIND(QuitWatch);
 
 class FlowTest : public BattleTest {
  protected:
@@ -195,6 +212,18 @@ TEST_F(FlowTest, ASeriesGoesOnByItselfUntilItIsDecided) {
   EXPECT_EQ(HandOff().BattleData.BattleNumber, 2);
 }
 
+TEST_F(FlowTest, AQuitHoldsBackTheNextOnlyUntilItHasAskedForTheScene) {
+  BuildSeries(1, 70, 70);
+  sim.Start();
+  QuitWatch& watch = HandOff().node().Create<QuitWatch>();
+  watch.watched = &Battle();
+  RunToResultPage();
+  ASSERT_TRUE(RunUntil([&] { return !watch.watched; }, 5));
+  EXPECT_TRUE(watch.wasQuiting);
+  EXPECT_FALSE(watch.quiting);
+  EXPECT_EQ(HandOff().BattleData.BattleNumber, 2);
+}
+
 TEST_F(FlowTest, GivingUpStopsTheFightAndScoresNothing) {
   Preferences::SetInt(kSpeedKey, 5);
   HandOff().BuildGuildRaid(Starters(20), "boss_001", INT_MAX, INT_MAX, 0, 0);
@@ -251,6 +280,21 @@ TEST_F(FlowTest, AFadeOfTheCoverStopsTheOneBeforeAndStartsWhereItIs) {
     }
     EXPECT_GT(cover.alpha, 0.9f);
   }
+}
+
+TEST_F(FlowTest, ShowingTheCoverAtOnceKeepsItsOpacityAndItsHold) {
+  HandOff().BuildTowerBattle(Starters(20), Starters(20), 0, 1);
+  sim.Start();
+  sim.Run(1.5f);
+  UIViewLoadingHUD& hud = *FindObject<UIViewLoadingHUD>();
+  const Widget& cover = *World::Current().Find("loadingCover")->As<Widget>();
+  const float fading = cover.alpha;
+  ASSERT_GT(fading, 0.1f);
+  ASSERT_LT(fading, 0.9f);
+  hud.ShowLoadingPageImmediate();
+  EXPECT_TRUE(cover.IsActive());
+  EXPECT_EQ(cover.alpha, fading);
+  EXPECT_FALSE(IsCovered());
 }
 
 TEST_F(FlowTest, TheBattlesPopupStackHoldsOneEntryForEachPopup) {
@@ -364,6 +408,28 @@ TEST_F(FlowTest, ACardSumsBuffsAndFollowsPointsAndCooldown) {
   EXPECT_FALSE(button.interactable);
   EXPECT_EQ(Label("cooldownText"), "2");
   EXPECT_NEAR(World::Current().Find("cooldownCover")->Get<Image>()->fillAmount, 0.24, 1e-3);
+}
+
+TEST_F(FlowTest, AFallenHerosButtonsAreCoveredAndAPressOnThemChoosesNothing) {
+  HandOff().BuildTowerBattle(Team({1}, 20), Starters(20), 0, 12);
+  StartStill();
+  CharacterAction& action = Teach(Ally(), {.SP = 2, .Type = "Heal"});
+  action.skillPoint = 250;
+  Steps(1);
+  ListItemSkill& item = *FindObject<ListItemSkill>();
+  const Button& button = *item.Find("button")->Get<Button>();
+  ASSERT_TRUE(button.interactable);
+
+  Ally().HP = 0;
+  action.skillPoint = 0;  // As every fight step leaves a fallen fighter.
+  Steps(1);
+  for (const char* part : {"spCover", "cooldownCover", "cooldownText", "readyGlow"}) {
+    EXPECT_EQ(item.Find(part) != nullptr, part == std::string_view("spCover")) << part;
+  }
+  EXPECT_TRUE(button.interactable);
+  item.OnSkillButtonClick();
+  EXPECT_EQ(action.CurrentTargetSkillIndex, -1);
+  EXPECT_EQ(action.skillPoint, 0);
 }
 
 TEST_F(FlowTest, AThirdSkillTakesOverTheOlderBanner) {

@@ -51,6 +51,24 @@ TEST_F(BattleStartTest, ABattleCountsOnceForTheQuestOfItsKind) {
   }
 }
 
+// After a long pause the gateway forgets the login until the lobby has run it again, but the backend still knows the
+// player, so a battle begun meanwhile still counts.
+TEST_F(BattleStartTest, ABattleCountsAlsoWhileTheGatewayWaitsToLogInAgain) {
+  const auto progress = [] {
+    for (const auto& quest : Gateway().DailyQuestList) {
+      if (quest.QuestId == "quest_001") return quest.QuestProgressInfo.CurrentValue;
+    }
+    return -1;
+  };
+  const int before = progress();
+  Gateway().ReportDungeonStart(1, 1, false, false, 1, Success(), Failure());
+  ASSERT_EQ(Outcome(), "ok");
+  Gateway().Logout();
+  StartBattle({});
+  EXPECT_EQ(TimesSent("updateDailyQuestProgress"), 1);
+  EXPECT_EQ(progress(), before + 1);
+}
+
 TEST_F(BattleStartTest, TheTutorialPointsAtTheControlsAndLeavesNoLinesBehind) {
   StartBattle({.IsTowerBattle = true});
   IngameController::Instance()->ShowTutorial(2);

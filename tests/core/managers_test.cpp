@@ -163,6 +163,31 @@ TEST_F(ManagersTest, ASlowBattleLowersTheCapUntilThePlayerPicksARate) {
   EXPECT_FALSE(Preferences::HasKey("frame_rate_cap"));
 }
 
+// The battles of a series start without the lobby between them: each measures for itself, and the lobby ends all.
+TEST_F(ManagersTest, EachAutomaticBattleStartsAProbeAndTheLobbyStopsThemAll) {
+  StartApp();
+  int probes = 0;
+  SetLogListener([&](LogLevel, std::string_view line) { probes += line.ends_with(" seconds."); });
+  PerformanceManager& performance = *PerformanceManager::Instance();
+  performance.AdjustDPIAndFramerate();
+  Run(10, 40);
+  performance.AdjustDPIAndFramerate();
+  Run(10, 40);
+  performance.ResetDPIAndFramerate();
+  Run(40, 40);
+  EXPECT_EQ(probes, 0);
+  EXPECT_FALSE(Preferences::HasKey("frame_rate_cap"));
+
+  performance.AdjustDPIAndFramerate();
+  Run(10, 40);
+  performance.AdjustDPIAndFramerate();
+  Run(21, 40);
+  EXPECT_EQ(probes, 1);
+  EXPECT_EQ(Preferences::GetInt("frame_rate_cap"), 30);
+  Run(10, 40);
+  EXPECT_EQ(probes, 2);
+}
+
 TEST_F(ManagersTest, OnlyAnAbsentCellFallsBackToEnglish) {
   StartApp();
   LanguageManager& texts = *LanguageManager::Instance();
@@ -239,6 +264,11 @@ TEST_F(ManagersTest, AClipPlaysOnceInAnInstantOfGameTime) {
     EXPECT_EQ(SoundManager::Instance()->CountAudioClipPlay(clip), allowed);
     world->Tick(0.03f);
   }
+  // Paused, no game time passes, however long the player waits.
+  Time().scale = 0;
+  Run(2, 60);
+  EXPECT_FALSE(SoundManager::Instance()->CountAudioClipPlay(clip));
+  Time().scale = 1;
 }
 
 TEST_F(ManagersTest, ABattleSceneStartedFirstGetsTheTestSheets) {

@@ -6,6 +6,7 @@
 #include "core/managers/scene_change_manager.h"
 #include "core/managers/text_localizer.h"
 #include "core/managers/texts.h"
+#include "core/ui/blink_pulse.h"
 #include "core/ui/button_restrictor.h"
 #include "core/ui/lobby_services.h"
 #include "core/ui/popup_stack.h"
@@ -207,6 +208,29 @@ TEST_F(PopupTest, ALockedButtonWaitsForThePlayerAndOpensWithTheLevel) {
   ButtonRestrictor::player_level = {};
 }
 
+TEST_F(PopupTest, AnOpenedLockHidesTheTutorialsPointersOnItsButtonButNoBareFrame) {
+  FakeLobby lobby;
+  ButtonRestrictor::player_level = [] { return 3; };
+  DefineLayout("Pointed", R"(<button>
+    <ButtonRestrictor requiredUserLevel="3"/>
+    <image name="pointerTutorial"/>
+    <box name="TutorialFrame"><image name="TutorialArrow"/></box>
+    <box name="blinkingTutorial"><ToggleOnAndOff frequency="100"/></box>
+    <box active="false"><image name="asideTutorial"/></box>
+    <image name="plain"/>
+  </button>)");
+  Node& button = scene->fitted->Add("Pointed");
+  Run(0.1f);
+  int opened = 0;
+  button.Get<ButtonRestrictor>()->onClick.Connect([&] { ++opened; });
+  button.Get<ButtonRestrictor>()->OnClick();
+  ButtonRestrictor::player_level = {};
+  EXPECT_EQ(opened, 1);
+  std::string shown;
+  button.Visit([&](Node& part) { return shown += part.IsActive() ? part.name + " " : "", true; });
+  EXPECT_EQ(shown, "Pointed TutorialFrame asideTutorial plain ");
+}
+
 // A lock put on a picture by mistake is reported once and does nothing, and the rest of its screen works.
 TEST_F(PopupTest, ALockOnANodeThatIsNoButtonIsReportedAndLeftInert) {
   FakeLobby lobby;
@@ -227,6 +251,27 @@ TEST_F(PopupTest, ALockOnANodeThatIsNoButtonIsReportedAndLeftInert) {
   EXPECT_NE(errors[0].find("picture"), std::string::npos) << errors[0];
   const Button& next = *screen.Find("next")->As<Button>();
   EXPECT_EQ(next.normalColor, next.pressedColor);
+}
+
+TEST_F(PopupTest, AHighlightSweepsFromItsOffsetPastTheEdgeAndRepeatsWhenAsked) {
+  DefineLayout("Glows", R"(<box>
+    <image name="wide"><BlinkPulse originalOffset="-3" duration="1"/></image>
+    <image name="still"><BlinkPulse duration="0"/></image>
+  </box>)");
+  Node& glows = scene->fitted->Add("Glows");
+  Run(0.02f);
+  Image& wide = *glows.Find("wide")->As<Image>();
+  wide.Get<BlinkPulse>()->Pulse(false);
+  Run(0.5f);
+  EXPECT_NEAR(wide.sweep, -2, 0.1f);
+  Run(1);
+  EXPECT_NEAR(wide.sweep, -1, 0.05f);
+  wide.Get<BlinkPulse>()->Pulse(true);
+  Run(1.2f);
+  EXPECT_NEAR(wide.sweep, -2.6f, 0.1f);
+
+  glows.Find("still")->Get<BlinkPulse>()->Pulse(true);
+  Run(0.1f);
 }
 
 TEST_F(PopupTest, SettersWithoutALabelAreSkipped) {

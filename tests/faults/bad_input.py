@@ -52,6 +52,29 @@ def install_id_survives(build, folder):
     copy.write_bytes(sound_copy)
 
 
+def account_outlives_its_preferences(build, folder, sign_in, arrived):
+    """The options are lost, but the account is not, and the first screen says so: signing in as before finds it."""
+    def account(player):
+        state = player.state()
+        kept = ("Gold", "Gem", "SmallExpPotion", "NormalExpPotion", "BigExpPotion", "OwnedIngredientInfo",
+                "OwnedMemoryPieceInfo")
+        return state["User"]["PlayerId"], {key: state["Inventory"].get(key) for key in kept}
+
+    with Game(build, folder) as player:
+        player.do("until UIViewOutgameMain", arrived)
+        before = account(player)
+        player.quit()
+    (folder / "preferences.json").write_bytes(b'{"is_agree\xff')
+    with Game(build, folder) as player:
+        player.do("until UIPopupAlert", 'expect UIPopupAlert "Your account is kept"', "tap OnAcceptButton",
+                  "tap OnCheckBoxClicked", "tap OnOkButtonClicked", f"tap {sign_in}", *["tap OnNextButtonClicked"] * 3,
+                  arrived)
+        require("set aside" in player.log(), "damaged preferences gave no warning")
+        after = account(player)
+        player.quit()
+    require(after == before, f"after damaged preferences, {sign_in} found {after}, not {before}")
+
+
 def main(build, folder):
     game, server, saved = build / "lanternkeeps", build / "lanternkeeps-server", folder / "world.db"
     prepare_guest(build, folder, "mid")
@@ -69,15 +92,14 @@ def main(build, folder):
         endless_header_is_cut_off(serving.port)
         both_refuse(build, folder, "already using")
 
-    # The options are lost, but the account is not, and the first screen says so.
-    (folder / "preferences.json").write_bytes(b'{"is_agree\xff')
-    with Game(build, folder) as player:
-        player.do("until UIPopupAlert", 'expect UIPopupAlert "Your account is kept"', "tap OnAcceptButton",
-                  "tap OnCheckBoxClicked", "tap OnOkButtonClicked", "tap OnGuestButton", *["tap OnNextButtonClicked"] * 3,
-                  "include lobby.play", "expect nickNameText Wayfarer")
-        require("set aside" in player.log(), "damaged preferences gave no warning")
-        player.quit()
+    account_outlives_its_preferences(build, folder, "OnGuestButton", "include lobby.play")
     install_id_survives(build, folder)
+    platform = folder.parent / "platform"
+    with Game(build, platform) as player:
+        player.do("tap OnCheckBoxClicked", "tap OnOkButtonClicked", "tap OnPlatformDefaultSocialButton",
+                  *["tap OnNextButtonClicked"] * 3, "until UIPopupServerSelection")
+        player.quit()
+    account_outlives_its_preferences(build, platform, "OnPlatformDefaultSocialButton", "until UIPopupServerSelection")
 
     whole = saved.read_bytes()
     for damaged in (b"not a database" * 100, whole[:len(whole) // 2], whole[:8192] + bytes(8192) + whole[16384:], b""):

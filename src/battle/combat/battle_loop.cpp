@@ -308,6 +308,7 @@ Routine IngameController::QuitCoroutine(bool isForceQuit) {
   } else {
     SceneChangeManager::Instance()->LoadOutGame(false, false);
   }
+  isQuiting = false;
 }
 
 }  // namespace lk

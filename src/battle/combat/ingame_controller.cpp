@@ -23,6 +23,7 @@
 #include "engine/device/preferences.h"
 #include "engine/scene/bind.h"
 #include "engine/ui/input.h"
+#include "platform/services.h"
 
 namespace lk {
 namespace {
@@ -87,7 +88,9 @@ void IngameController::InitBattle() {
 
 void IngameController::UpdateQuest() const {
   const char* quest = QuestOf(Battle());
-  if (quest && Gateway().IsLoggedIn()) Gateway().UpdateDailyQuestProgress(quest, 1, {}, {});
+  // Sent also while the gateway is logged out, as after a long pause. Only a battle played without any backend, as the
+  // simulations are, has nobody to tell.
+  if (quest && Services::Exist()) Gateway().UpdateDailyQuestProgress(quest, 1, {}, {});
 }
 
 void IngameController::AddAllyFloatingHUDItems() {

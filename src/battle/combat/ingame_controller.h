@@ -59,6 +59,8 @@ class IngameController : public Behaviour, public PopupStack {
   // A hit that was in flight when the battle was won or lost still scores; after a give-up nothing does.
   void OnPropDamaged(const Prop& prop);
   void OnQuit(bool isForceQuit);
+  // From a quit until the scene it leaves for has been asked for.
+  bool IsQuiting() const { return isQuiting; }
 
   // Sets the receiver of the fighter's next use; false when there is none.
   bool ChooseSkillTarget(CharacterIdentity& actingCharacter, int skillIndex);

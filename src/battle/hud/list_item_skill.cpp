@@ -30,7 +30,12 @@ void ListItemSkill::SetSkillAvail(bool hasPoints, float cooldownLeft, float cool
   ShowCooldown(cooldownLeft, cooldownLength);
 }
 
-void ListItemSkill::DisableItem() { SetSkillAvail(false, 0, 0); }
+// A fallen hero's buttons are covered and keep whether they may be pressed: a press then finds no points to pay with.
+void ListItemSkill::DisableItem() {
+  spCover->SetActive(true);
+  readyGlow->SetActive(false);
+  ShowCooldown(0, 0);
+}
 
 void ListItemSkill::ShowCooldown(float left, float length) {
   cooldownCover->SetActive(left != 0);

@@ -20,10 +20,9 @@ void UIViewLoadingHUD::OnCreate() {
   loadingCover->cover = true;
 }
 
+// Only shows the cover, at the opacity that it has: the scene opens with it opaque.
 void UIViewLoadingHUD::ShowLoadingPageImmediate() {
-  StopRoutines();
   loadingCover->SetActive(true);
-  loadingCover->alpha = 1;
   loadingCover->cover = isLoadingShowing;
 }
 

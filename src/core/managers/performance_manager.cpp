@@ -61,13 +61,13 @@ void PerformanceManager::AdjustDPIAndFramerate() {
   const int chosen = Options().TargetFrameRate();
   const bool automatic = chosen == OptionManager::kAutomaticFrameRate;
   device.target_frame_rate = automatic ? frameRateCap : chosen;
-  if (automatic && !probe_.IsRunning()) probe_ = Start(CheckFrameCap());
+  if (automatic) Start(CheckFrameCap());
 }
 
 void PerformanceManager::ResetDPIAndFramerate() {
   Device::Current().SetResolution(TruncateToInt(originalWidth), TruncateToInt(originalHeight));
   Device::Current().target_frame_rate = Options().TargetFrameRate() == 120 ? 120 : 30;
-  probe_.Stop();
+  StopRoutines();
 }
 
 Routine PerformanceManager::CheckFrameCap() {

@@ -18,7 +18,8 @@ class PerformanceManager : public Behaviour {
   void AdjustDPIAndFramerate();
   // For the lobby.
   void ResetDPIAndFramerate();
-  // Measures the frame rate for a while, and keeps a cap that the device can hold.
+  // Measures the frame rate for a while, and keeps a cap that the device can hold. Each battle at the automatic rate
+  // starts one, also while an earlier one still runs, as between the battles of a series.
   Routine CheckFrameCap();
 
  protected:
@@ -30,7 +31,6 @@ class PerformanceManager : public Behaviour {
   float originalWidth = -1, originalHeight = -1, originalDPI = -1;
   float currentDPI = -1, currentWidth = -1, currentHeight = -1;
   int frameRateCap = kDefaultFrameRateCap;
-  RoutineHandle probe_;
 };
 
 }  // namespace lk

@@ -8,7 +8,7 @@
 namespace lk {
 namespace {
 
-constexpr double kReplayGapSeconds = 0.05;
+constexpr float kReplayGapSeconds = 0.05f;
 
 void SetLevel(AudioGroup group, float volume) {
   Mixer::SetLevel(group, Lerp(Mixer::kSilence, 0.f, std::pow(std::max(volume, 0.f), 0.25f)));

@@ -41,8 +41,8 @@ class SoundManager : public Behaviour {
   Routine AtEndOfFrame(void (SoundManager::*set)(float), float volume);
   Routine PlaySceneMusic();
 
-  double timePassed = 0;
-  std::map<AudioClip, double> audioClipPlayrecords;
+  float timePassed = 0;
+  std::map<AudioClip, float> audioClipPlayrecords;
 };
 
 }  // namespace lk

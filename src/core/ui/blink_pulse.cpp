@@ -21,10 +21,15 @@ void BlinkPulse::Pulse(bool repeat) {
   Start(Sweep(repeat));
 }
 
+// The band runs past both edges unclamped, and leaves the picture once it is beyond them.
 Routine BlinkPulse::Sweep(bool repeat) {
-  const auto apply = [this](float t) { node().As<Image>()->sweep = std::clamp(originalOffset + 2 * t, -1.f, 1.f); };
+  Image& image = *node().As<Image>();
   do {
-    co_await Tween(duration, Ease::Linear, apply);
+    for (float passed = 0; passed < duration; co_await NextFrame()) {
+      passed += Time().delta;
+      image.sweep = originalOffset + 2 * passed / duration;
+    }
+    // A sweep of no length would repeat without ever waiting for a frame.
   } while (repeat && duration > 0);
 }
 

@@ -50,10 +50,17 @@ void ButtonRestrictor::OnClick() {
   if (*level < requiredUserLevel) {
     return LobbyServices::Current()->ShowToast(UiText("message_avail_after_level", requiredUserLevel), true);
   }
-  node().Visit([](Node& part) {
-    if (Contains(part.name, "Tutorial")) part.SetActive(false);
-    return part.IsActive();
+  // The tutorial's pointers on the button: what is switched on, named so and more than a bare container, whether a
+  // behaviour rides on it or it is a picture, text or control of its own.
+  std::vector<Ref<Node>> pointers;
+  node().Visit([&](Node& part) {
+    if (!part.IsActive()) return false;
+    const bool bare =
+        part.behaviours().empty() && (&part.Class() == &Node::StaticClass() || &part.Class() == &Widget::StaticClass());
+    if (!bare && Contains(part.name, "Tutorial")) pointers.emplace_back(&part);
+    return true;
   });
+  for (const Ref<Node>& pointer : pointers) pointer->SetActive(false);
   onClick.Fire();
 }
 

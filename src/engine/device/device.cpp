@@ -17,18 +17,7 @@
 namespace lk {
 namespace {
 
-constexpr size_t kInstallIdLength = 32;
 constexpr std::string_view kIdFile = "install-id", kIdCopyFile = "install-id-copy";
-
-std::string NewInstallId() {
-  const uint64_t bits[] = {Random::FreshSeed(), Random::FreshSeed()};
-  return ToHex({reinterpret_cast<const char*>(bits), sizeof bits});
-}
-
-bool IsInstallId(std::string_view text) {
-  return text.size() == kInstallIdLength &&
-         std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
-}
 
 // FNV-1a, which tells a copy with a changed or lost byte from a sound one.
 std::string Check(std::string_view id) {
@@ -43,7 +32,7 @@ std::optional<std::string> ReadCheckedId(const std::string& file) {
   const auto text = ReadFile(file);
   if (!text) return std::nullopt;
   const std::vector<std::string> words = Split(Trim(*text), ' ');
-  if (words.size() != 2 || !IsInstallId(words[0]) || words[1] != Check(words[0])) return std::nullopt;
+  if (words.size() != 2 || !Device::IsRandomId(words[0]) || words[1] != Check(words[0])) return std::nullopt;
   return words[0];
 }
 
@@ -54,6 +43,16 @@ utsname System() {
 }
 
 }  // namespace
+
+std::string Device::NewRandomId() {
+  const uint64_t bits[] = {Random::FreshSeed(), Random::FreshSeed()};
+  return ToHex({reinterpret_cast<const char*>(bits), sizeof bits});
+}
+
+bool Device::IsRandomId(std::string_view text) {
+  return text.size() == kRandomIdLength &&
+         std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+}
 
 Device& Device::Current() {
   static Device device;
@@ -81,6 +80,7 @@ void Device::UseDataFolder(const std::string& folder, const std::function<bool()
   const StartFailure unwritable("cannot write to the data folder " + folder, "message_start_folder_unwritable", folder);
   if (!MakeFolder(folder)) throw unwritable;
   Preferences::Open(folder + "/preferences.json");
+  data_folder_ = folder;
 
   // Files of their own, so that damaged preferences do not cost a guest the account.
   const std::string file = folder + "/" + std::string(kIdFile), copy = folder + "/" + std::string(kIdCopyFile);
@@ -91,14 +91,14 @@ void Device::UseDataFolder(const std::string& folder, const std::function<bool()
   const std::optional<std::string> checked = ReadCheckedId(copy);
   if (checked) {
     install_id_ = *checked;
-  } else if (plain && IsInstallId(*plain)) {
+  } else if (plain && IsRandomId(*plain)) {
     install_id_ = *plain;
   } else if (had_guest && had_guest()) {
     throw StartFailure("The guest who played from " + folder + " cannot be found: its " + std::string(kIdFile) +
                            " is missing or damaged. Restore it from a backup, or move the folder away to start anew.",
                        "message_start_guest_lost", folder);
   } else {
-    install_id_ = NewInstallId();
+    install_id_ = NewRandomId();
   }
 
   const bool copy_existed = std::filesystem::exists(copy);
@@ -121,7 +121,7 @@ bool Device::SetStoreBuild(std::string_view name) {
 }
 
 const std::string& Device::InstallId() {
-  if (install_id_.empty()) install_id_ = NewInstallId();
+  if (install_id_.empty()) install_id_ = NewRandomId();
   return install_id_;
 }
 

@@ -47,6 +47,11 @@ class Device {
 
   // Random and made once. It signs a guest in, so it must never be logged.
   const std::string& InstallId();
+  // 32 hex digits made at random, such as the install id; and whether a text is one.
+  static std::string NewRandomId();
+  static bool IsRandomId(std::string_view text);
+  // The folder of the preferences and the install id; "" until UseDataFolder.
+  const std::string& DataFolder() const { return data_folder_; }
 
   // Less than `screen_size` draws that share of the window's pixels and enlarges the picture, whatever size the
   // player gives the window.
@@ -80,7 +85,9 @@ class Device {
   int vibrations = 0;
 
  private:
-  std::string install_id_;
+  static constexpr size_t kRandomIdLength = 32;
+
+  std::string install_id_, data_folder_;
   float render_share_ = 1;
 };
 
