@@ -359,6 +359,11 @@ TEST_F(ModeFlowsTest, AtTheTopLevelTheResultShowsTheHeroesGainAndNotTheAccounts)
   ASSERT_GE(rows.size(), 2u);
   EXPECT_EQ(rows[0], Format("{0}/{1}", needed - 1, needed));
   EXPECT_EQ(rows[1], Format("{0}/{1}", gained->CharacterExp(), needed));
+
+  // The account's gain is no measure of a hero's: a full bar stays full from the first frame.
+  Lobby().ShowDungeonResult({.rewardExp = 100000});
+  const Node& row = *result->Find("characterListParentTransform")->children().front();
+  EXPECT_FLOAT_EQ(row.Find("expSlider")->As<Slider>()->value(), float(needed - 1) / float(needed));
 }
 
 TEST_F(ModeFlowsTest, AStartWithNobodyToFightSpendsNoTry) {
