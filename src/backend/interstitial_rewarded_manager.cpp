@@ -18,6 +18,16 @@ void ReportOpened(const std::string& networkLabel) {
   Services::Current().attribution->SendEvent("af_ads_open", {{"af_content_id", networkLabel}});
 }
 
+// Only the two phone platforms have units of their own; any other asks for one that no network has.
+std::string RewardedUnitId(PhonePlatform platform, const SettingModel& setting) {
+  switch (platform) {
+    case PhonePlatform::Android: return setting.AndroidAdmobRewardedKey;
+    case PhonePlatform::iOS: return setting.iOSAdmobRewardedKey;
+    case PhonePlatform::Other: break;
+  }
+  return "unexpected_platform";
+}
+
 }  // namespace
 
 BIND(InterstitialRewardedManager);
@@ -90,8 +100,7 @@ void InterstitialRewardedManager::OnSecondNetworkFinish(const std::string&, AdOu
 void InterstitialRewardedManager::ShowMobileAds() {
   Log("InterstitialRewardedManager.ShowMobileAds");
   if (!interstitialRewarded) return Complete(AdOutcome::Failed);
-  const SettingModel& setting = Gateway().Setting;
-  interstitialRewarded->Load(Device::Current().IsIos() ? setting.iOSAdmobRewardedKey : setting.AndroidAdmobRewardedKey);
+  interstitialRewarded->Load(RewardedUnitId(Device::Current().platform, Gateway().Setting));
 }
 
 void InterstitialRewardedManager::OnLoaded() {

@@ -70,5 +70,55 @@ TEST_F(AdShowTest, AShowNobodyWaitsForStillHoldsOffTheNextAndNeedsNoMusic) {
   }
 }
 
+// Remembers which unit each load asked for, and has a video for none of them.
+class UnitRecorder : public MobileAdsNetwork {
+ public:
+  explicit UnitRecorder(std::vector<std::string>& units) : units_(units) {}
+  void Subscribe(Listener& listener) override { listener_ = &listener; }
+  void Load(const std::string& unitId) override {
+    units_.push_back(unitId);
+    listener_->OnFailed("No fill");
+  }
+  bool IsLoaded() const override { return false; }
+  void Show() override {}
+
+ private:
+  std::vector<std::string>& units_;
+  Listener* listener_ = nullptr;
+};
+
+TEST_F(AdShowTest, EachPlatformAsksForItsOwnUnitAndAnyOtherForNone) {
+  const struct {
+    PhonePlatform platform;
+    const char* unit;
+  } kCases[] = {{PhonePlatform::Android, "android unit"},
+                {PhonePlatform::iOS, "ios unit"},
+                {PhonePlatform::Other, "unexpected_platform"}};
+  for (const auto& [platform, unit] : kCases) {
+    DefineLayout("AdManagers", "<node><OptionManager/><ServerNetworkManager/><InterstitialRewardedManager/></node>");
+    std::vector<std::string> units;
+    services.mobileAds = std::make_unique<UnitRecorder>(units);
+    Device::Current().platform = platform;
+    World world;
+    world.frame_services.push_back([this] { services.Poll(); });
+    world.scene().Add("AdManagers");
+    SettingModel& setting = Gateway().Setting;
+    setting.AndroidAdmobRewardedKey = "android unit";
+    setting.iOSAdmobRewardedKey = "ios unit";
+    // Never the second network, on any platform.
+    setting.AdMediationRatioAndroid.assign(5, {0, 0});
+    setting.AdMediationRatioiOS.assign(5, {0, 0});
+    InterstitialRewardedManager& ads = *InterstitialRewardedManager::Instance();
+    ads.Init();
+
+    std::vector<AdOutcome> outcomes;
+    ads.ShowAds("free_gem", [&](AdOutcome outcome) { outcomes.push_back(outcome); });
+    Run(world);
+    EXPECT_EQ(units, std::vector<std::string>{unit});
+    EXPECT_EQ(outcomes, std::vector{AdOutcome::Failed}) << unit;
+    EXPECT_EQ(shows, 0) << unit;
+  }
+}
+
 }  // namespace
 }  // namespace lk

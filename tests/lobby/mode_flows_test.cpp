@@ -319,6 +319,53 @@ TEST_F(ModeFlowsTest, AHeroAtTheEndOfTheLevelTableHasAFullBar) {
   EXPECT_EQ(FindObject<ListItemResultCharacter>()->Find("expSlider")->As<Slider>()->value(), 1);
 }
 
+// At the account's top level the account shows no gain, while its heroes still fill their level to one point short of
+// the next and show how far they have come.
+TEST_F(ModeFlowsTest, AtTheTopLevelTheResultShowsTheHeroesGainAndNotTheAccounts) {
+  const std::string full = Gateway().User.DungeonSlotInfo.Slot1, empty = Gateway().User.DungeonSlotInfo.Slot2;
+  ASSERT_FALSE(full.empty() || empty.empty());
+  int top = 0, needed = 0;
+  OnBackend([&](server::Player& player) {
+    player.SetLevel(1000);
+    top = player.Level();
+    needed = Balance().GetLevelUpInfo(top + 1).C;
+    for (const auto& [id, exp] : {std::pair{full, needed - 2}, std::pair{empty, 0}}) {
+      CharacterInstanceModel hero = player.Hero(id);
+      hero.GrowthInfo.Level = top;
+      hero.GrowthInfo.Exp = exp;
+      player.SaveHero(std::move(hero));
+    }
+  });
+  ASSERT_EQ(Relogin(), "ok");
+  ASSERT_TRUE(Gateway().User.IsMaxLevel);
+
+  PlayFirstFloor(true);
+  const UIPopupDungeonResult* result = FindObject<UIPopupDungeonResult>();
+  ASSERT_TRUE(result);
+  EXPECT_EQ(TextIn(*result, "userExpInfoText"), "MAX");
+  EXPECT_EQ(TextIn(*result, "addedExpText"), "+0");
+  EXPECT_EQ(result->Find("userExpInfoText")->Above<Slider>()->value(), 1);
+
+  const HeroPtr filled = Gateway().Inventory.GetPurchasedCharacterInfo(full);
+  const HeroPtr gained = Gateway().Inventory.GetPurchasedCharacterInfo(empty);
+  EXPECT_EQ(filled->CharacterLevel(), top);
+  EXPECT_EQ(filled->CharacterExp(), needed - 1) << "filled to one point short";
+  EXPECT_EQ(gained->CharacterLevel(), top);
+  EXPECT_GT(gained->CharacterExp(), 0);
+  std::vector<std::string> rows;
+  for (const auto& row : result->Find("characterListParentTransform")->children()) {
+    rows.push_back(TextIn(*row, "expText"));
+  }
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_EQ(rows[0], Format("{0}/{1}", needed - 1, needed));
+  EXPECT_EQ(rows[1], Format("{0}/{1}", gained->CharacterExp(), needed));
+
+  // The account's gain is no measure of a hero's: a full bar stays full from the first frame.
+  Lobby().ShowDungeonResult({.rewardExp = 100000});
+  const Node& row = *result->Find("characterListParentTransform")->children().front();
+  EXPECT_FLOAT_EQ(row.Find("expSlider")->As<Slider>()->value(), float(needed - 1) / float(needed));
+}
+
 TEST_F(ModeFlowsTest, AStartWithNobodyToFightSpendsNoTry) {
   Gateway().TowerBalanceInfo.MonsterTable.clear();
   const std::pair<const char*, Action> starts[] = {{"towerStart", [] { Lobby().TowerStart(1); }},

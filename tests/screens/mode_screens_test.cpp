@@ -4,8 +4,10 @@
 #include "core/ui/ui_popup_toast.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/scroll.h"
 #include "lobby/lobby_test.h"
 #include "screens/common/hero_portrait.h"
+#include "screens/heroes_shop_account/heroes/hero_list_rules.h"
 #include "screens/modes_guild/adventure_temples/ui_popup_adventure_group.h"
 #include "screens/modes_guild/adventure_temples/ui_popup_temple.h"
 #include "screens/modes_guild/arenas/arena_lobbies.h"
@@ -306,6 +308,28 @@ TEST_F(ModeScreensTest, AMasteryCellTakesItsOwnersLookUnlessItsRewardWasClaimed)
     Node* buttonShown = shown.Find(canClaim ? "requestRewardButton" : "disableRequestRewardButton");
     EXPECT_EQ(buttonShown->As<Widget>()->bg, Sprite::Load(button)) << id;
   }
+}
+
+// A hero that the content draws no face for, as one the backend lists before the game knows it.
+TEST_F(ModeScreensTest, TheMasteryListScrollsOnceOpenAndAHeroWithoutAFaceKeepsThePlaceholder) {
+  const HeroPtr unknown = std::make_shared<CharacterInstanceModel>();
+  unknown->CharacterId = "character_zzz";
+  Gateway().Catalog.CharacterList.push_back(unknown);
+  Gateway().HiddenCharacter.HiddenCharacterList.clear();
+
+  UIPopupAdventureGroup& popup = *Lobby().uiPopupAdventureGroup;
+  popup.Open();
+  Scroll& list = *popup.Find("characterMasterRect")->As<Scroll>();
+  EXPECT_FALSE(list.vertical) << "while it scales in";
+  Run(1);
+  EXPECT_TRUE(list.vertical);
+
+  const auto cells = All<ListItemCharacterMaster>(popup);
+  const HeroList listed = ListedHeroes();
+  ASSERT_EQ(cells.size(), listed.size());
+  const auto first = std::ranges::min(listed, {}, [](const HeroPtr& hero) { return hero->CharacterId; });
+  EXPECT_EQ(cells.front()->Find("thumbnailImage")->As<Image>()->sprite(), FaceOf(first->CharacterId));
+  EXPECT_EQ(cells.back()->Find("thumbnailImage")->As<Image>()->sprite(), Sprite::Find("Icons/heroes"));
 }
 
 TEST_F(ModeScreensTest, APrayersChancesAreShownInPercent) {
@@ -649,6 +673,48 @@ TEST_F(ModeScreensTest, MembersStandMasterFirstThenByLevelWithTodaysTriesOnly) {
   const std::string raids = Format("/{0})", cache.DailyLimitRaidMaxCount);
   EXPECT_EQ(rows, (std::vector<std::string>{"Mast (0/3) (1" + raids, "Firn (0/3) (0" + raids, "Secu (1/3) (0" + raids,
                                             "Lowe (2/3) (0" + raids}));
+}
+
+// Only the master's cog opens the kick and the handover, together, and shuts them again. Each asks first, naming the
+// member, and a cancel sends nothing.
+TEST_F(ModeScreensTest, TheMastersCogOpensTwoButtonsThatAskBeforeTheyAct) {
+  UIPopupGuild& guild = OpenMyGuild();
+  ASSERT_TRUE(Gateway().IsGuildMaster());
+  Gateway().Guild.GuildMemberData.GuildMemberList.push_back({.Id = "other", .Name = "Oriel0001", .Level = 1});
+  Gateway().Guild.GuildMemberData.GuildMemberList.push_back({.Id = "third", .Name = "Thea0002", .Level = 1});
+  FindObject<GuildHomeTab>()->RefreshMyGuildInfo();
+  const auto rows = All<ListItemGuildMember>(guild);
+  const auto other = std::ranges::find_if(rows, [](ListItemGuildMember* row) { return IsShown(*row, "cogButton"); });
+  ASSERT_NE(other, rows.end());
+  ListItemGuildMember& row = **other;
+  EXPECT_EQ(std::ranges::count_if(rows, [](ListItemGuildMember* r) { return IsShown(*r, "cogButton"); }),
+            int(rows.size()) - 1)
+      << "every row but the master's own";
+  EXPECT_FALSE(IsShown(row, "kickButton") || IsShown(row, "transferButton"));
+
+  const std::string name = TextIn(row, "nameText");
+  const struct {
+    const char *button, *question, *function;
+    void (ListItemGuildMember::*press)();
+  } kCases[] = {
+      {"kickButton", "message_guild_kick", "kickGuildMember", &ListItemGuildMember::OnKickButtonClicked},
+      {"transferButton", "message_guild_give_master", "guildMasterTransfer",
+       &ListItemGuildMember::OnTransferButtonClicked},
+  };
+  for (const auto& [button, question, function, press] : kCases) {
+    row.OnCogButtonClicked();
+    EXPECT_TRUE(IsShown(row, "kickButton") && IsShown(row, "transferButton")) << button;
+    (row.*press)();
+    Run(0.5f);
+    UIPopupAlert* alert = FindObject<UIPopupAlert>();
+    ASSERT_TRUE(alert) << button;
+    EXPECT_EQ(TextIn(*alert, "contentText"), UiText(question, name));
+    alert->Close();
+    Run(0.5f);
+    EXPECT_EQ(TimesSent(function), 0) << button;
+    row.OnCogButtonClicked();
+    EXPECT_FALSE(IsShown(row, "kickButton") || IsShown(row, "transferButton")) << button;
+  }
 }
 
 TEST_F(ModeScreensTest, ANoticeHoldsOneToAHundredUnitsOfText) {

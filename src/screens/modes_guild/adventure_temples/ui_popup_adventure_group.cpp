@@ -3,7 +3,6 @@
 #include "base/lists.h"
 #include "core/balance/hero_growth.h"
 #include "lobby/flow.h"
-#include "screens/common/hero_portrait.h"
 #include "screens/common/upgrade_glow.h"
 #include "screens/heroes_shop_account/heroes/hero_list_rules.h"
 
@@ -18,7 +17,8 @@ BIND(ListItemCharacterMaster, backgroundImage, thumbnailImage, lockedTint, expTe
 // full bar.
 void ListItemCharacterMaster::UpdateEntity(const std::string& id, int level, int rank, bool isOwned, bool isMastered) {
   characterId = id;
-  thumbnailImage->SetSprite(FaceOf(id));
+  // A hero drawn without a face keeps the template's picture.
+  if (const Sprite face = Sprite::Find("faces/face_" + id)) thumbnailImage->SetSprite(face);
   masterPanel->SetActive(isMastered);
   if (isMastered) {
     expText->SetText("MAX");
@@ -48,12 +48,17 @@ void ListItemCharacterMaster::OnRequestRewardButtonClicked() { Lobby().RequestMa
 
 BIND(UIPopupAdventureGroup, rankBackground, rankBackgroundList, rankValueText, expText, buffValueText, expSlider,
      rankUpButton, rankGlow, buffValueTextColorList, buffArrowIconList, characterMasterListParentTransform,
-     listItemCharacterMasterPrefab, OnAdventureGroupInfoButtonClicked, OnAdventureGroupRankUpButtonClicked);
+     listItemCharacterMasterPrefab, characterMasterRect, OnAdventureGroupInfoButtonClicked,
+     OnAdventureGroupRankUpButtonClicked);
 
 void UIPopupAdventureGroup::Open() {
+  // The list holds still while the popup scales in.
+  characterMasterRect->vertical = false;
   Base::Open();
   Refresh();
 }
+
+void UIPopupAdventureGroup::OnOpen() { characterMasterRect->vertical = true; }
 
 void UIPopupAdventureGroup::Refresh() {
   RefreshGroup();

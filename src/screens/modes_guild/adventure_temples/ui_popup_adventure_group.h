@@ -5,6 +5,7 @@
 namespace lk {
 
 class Button;
+class Scroll;
 class Slider;
 class Text;
 class UpgradeGlow;
@@ -33,6 +34,7 @@ class UIPopupAdventureGroup : public UIPopup {
   OBJECT(UIPopupAdventureGroup, UIPopup);
 
   void Open() override;
+  void OnOpen() override;
   void Refresh() override;
   void Close() override;
   void OnAdventureGroupInfoButtonClicked();
@@ -52,6 +54,7 @@ class UIPopupAdventureGroup : public UIPopup {
   std::vector<Ref<Node>> buffArrowIconList;
   Ref<Widget> characterMasterListParentTransform;
   Template<ListItemCharacterMaster> listItemCharacterMasterPrefab;
+  Ref<Scroll> characterMasterRect;
 };
 
 }  // namespace lk

@@ -21,12 +21,12 @@ void FillBar(Slider& bar, int exp, int needed, int added) {
 BIND(ListItemResultCharacter, characterPreview, levelText, expText, expSlider);
 
 void ListItemResultCharacter::UpdateEntity(const std::string& characterId, int level, int currentExp, int requiredExp,
-                                           int addedExp) {
+                                           int /*addedExp*/) {
   ShowOff(*characterPreview, characterId);
   levelText->SetText(LevelText(level));
   expText->SetText(requiredExp == 0 ? "MAX" : Format("{0}/{1}", currentExp, requiredExp));
-  if (requiredExp == 0) return expSlider->SetValue(1);
-  FillBar(*expSlider, currentExp, requiredExp, addedExp);
+  // Not grown by addedExp, which is the account's: a hero near the account's level may have taken less, or none.
+  requiredExp == 0 ? expSlider->SetValue(1) : expSlider->SetRatio(currentExp, requiredExp);
 }
 
 BIND(UIPopupDungeonResult, scenery, characterListParentTransform, listItemCharacterPrefab, resultText, floorName,

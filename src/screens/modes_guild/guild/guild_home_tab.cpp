@@ -153,9 +153,9 @@ void ListItemRecommendGuild::OnInfoButtonClicked() { Lobby().ShowGenericInfo(gui
 void ListItemRecommendGuild::OnJoinButtonClicked() { Lobby().JoinGuild(guildId, isPrivate); }
 
 BIND(ListItemGuildMember, levelText, nameText, scoreText, arenaCountText, raidScoreText, raidCountText,
-     lastLoginInfoText, memberRoleText, roleIcon, cogButton, likeButton, ownMark, buttonBackground, memberRoleColorList,
-     lastLoginInfoColorList, roleIconList, OnCogButtonClicked, OnSendLikeButtonClicked, OnKickButtonClicked,
-     OnTransferButtonClicked);
+     lastLoginInfoText, memberRoleText, roleIcon, cogButton, likeButton, kickButton, transferButton, ownMark,
+     buttonBackground, memberRoleColorList, lastLoginInfoColorList, roleIconList, OnCogButtonClicked,
+     OnSendLikeButtonClicked, OnKickButtonClicked, OnTransferButtonClicked);
 
 void ListItemGuildMember::UpdateEntity(const GuildMemberModel& member) {
   const GuildModel& guild = Gateway().Guild;
@@ -179,6 +179,7 @@ void ListItemGuildMember::UpdateEntity(const GuildMemberModel& member) {
   cogButton->SetActive(!isGuildMaster && Gateway().IsGuildMaster());
   likeButton->SetActive(guild.DailyLimitLikeLeft > 0 && !isMe);
   ownMark->SetActive(isMe);
+  for (Node* part : {kickButton, transferButton, buttonBackground}) part->SetActive(false);
 }
 
 // The player's own stamp is the backend's present hour.
@@ -194,7 +195,10 @@ void ListItemGuildMember::TimeConverter(int lastTimeStamp) {
   lastLoginInfoText->color = lastLoginInfoColorList[hours < 96 ? 1 : hours < 192 ? 2 : 3];
 }
 
-void ListItemGuildMember::OnCogButtonClicked() { buttonBackground->SetActive(!buttonBackground->IsActive()); }
+void ListItemGuildMember::OnCogButtonClicked() {
+  const bool isShowing = kickButton->IsActive() || transferButton->IsActive();
+  for (Node* part : {kickButton, transferButton, buttonBackground}) part->SetActive(!isShowing);
+}
 
 void ListItemGuildMember::OnSendLikeButtonClicked() { Lobby().SendLikeGuildMember(memberId, nameText->text()); }
 

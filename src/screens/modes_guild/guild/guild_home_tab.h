@@ -43,7 +43,7 @@ class ListItemGuildMember : public Widget {
   Ref<Text> levelText, nameText, scoreText, arenaCountText, raidScoreText, raidCountText;
   Ref<Text> lastLoginInfoText, memberRoleText;
   Ref<Image> roleIcon;
-  Ref<Node> cogButton, likeButton, ownMark;
+  Ref<Node> cogButton, likeButton, kickButton, transferButton, ownMark;
   Ref<Node> buttonBackground;  // Holds the kick and the transfer button.
   std::vector<Color> memberRoleColorList, lastLoginInfoColorList;
   std::vector<Sprite> roleIconList;
