@@ -53,6 +53,8 @@ TEST_F(ShopDailyScreensTest, TheSpecialOfferNamesOnlyGoldFeathersOrSkipTicketsBe
       {500, 20, 0, 0, 0, "character_002", "Icons/gold", "500 " + UiText("item_gold")},
       {0, 20, 0, 3, 0, "", "Icons/feather", "20 " + UiText("item_feather")},
       {0, 0, 5, 0, 10, "", "Icons/skip", UiText("skip_ticket_count", 5)},
+      // The offer is drawn again over its last package's reward.
+      {0, 0, 0, 3, 10, "", "", ""},
   };
   UIPopup& offer = *Lobby().uiPopupSpecialOffer;
   for (const auto& c : cases) {

@@ -81,7 +81,8 @@ void ListItemNormalPackage::ShowItemReward(const NormalPackageModel& package, si
     rewardIcon->SetSprite(rewardIconList.at(i));
     return addtionalRewardAmountText->SetText(Format(rewards[i].second, rewards[i].first));
   }
-  // Without such a reward the area stays as the template has it: hidden.
+  // Without such a reward the area is as the template has it, hidden, also where the cell last showed another package.
+  secondRewardInnerBackground->SetActive(false);
 }
 
 void ListItemNormalPackage::ShowSecondRewardArea(bool isHero) {
