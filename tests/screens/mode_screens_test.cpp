@@ -575,6 +575,22 @@ TEST_F(ModeScreensTest, OnlyTheMasterHasAnApplicantDot) {
   }
 }
 
+// The privacy is the editor's own business: the panel beneath it is drawn again only when the notice is saved.
+TEST_F(ModeScreensTest, APrivacyChangeRedrawsNothingButTheCache) {
+  UIPopupGuild& guild = OpenMyGuild();
+  ASSERT_TRUE(Gateway().IsGuildMaster());
+  const bool wasPrivate = Gateway().Guild.IsPrivate;
+  const Node& applicants = *Named(guild, "applicantListButton").at(0);
+  ASSERT_EQ(applicants.IsActive(), wasPrivate);
+
+  Lobby().GuildPrviateSet(!wasPrivate);
+  Run(0.5f);
+  EXPECT_EQ(Gateway().Guild.IsPrivate, !wasPrivate);
+  EXPECT_EQ(applicants.IsActive(), wasPrivate);
+  EXPECT_FALSE(IsCovered());
+  EXPECT_FALSE(FindObject<UIPopupAlert>());
+}
+
 // On the own guild's board and behind a recommended guild's information button alike, empty or not.
 TEST_F(ModeScreensTest, ANoticeShowsAsPostedEvenWhenNothingIsPosted) {
   UIPopupGuild& guild = OpenMyGuild();
