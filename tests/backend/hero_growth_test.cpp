@@ -3,6 +3,7 @@
 #include "base/random.h"
 #include "core/balance/balance_tables.h"
 #include "gateway_test.h"
+#include "server/rules.h"
 
 namespace lk {
 namespace {
