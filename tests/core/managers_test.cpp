@@ -220,7 +220,9 @@ TEST_F(ManagersTest, TheFrameRateLabelCountsTwiceASecondOnlyWhenAsked) {
     Node& monitor = world->scene().Add("Monitor");
     Run(2, 58);
     EXPECT_EQ(monitor.Find("fps") != nullptr, isOn);
-    if (isOn) EXPECT_EQ(monitor.Find("fps")->As<Text>()->text(), "58fps");
+    if (isOn) {
+      EXPECT_EQ(monitor.Find("fps")->As<Text>()->text(), "58fps");
+    }
   }
 }
 
