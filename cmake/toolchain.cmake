@@ -27,6 +27,8 @@ endif()
 option(LANTERN_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(LANTERN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  # Through the instrumentation GCC loses track of what is set, and takes sound code for reading unset values.
+  add_compile_options(-Wno-error=maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
