@@ -42,8 +42,8 @@ function(compile_each_alone target)
     set_property(TARGET ${alone} PROPERTY ${property} "$<TARGET_PROPERTY:${target},${property}>")
   endforeach()
   target_precompile_headers(${alone} REUSE_FROM ${target})
-  set_target_properties(${alone} PROPERTIES
-    CXX_COMPILER_LAUNCHER "sh;${PROJECT_SOURCE_DIR}/cmake/syntax_only.sh;${CMAKE_CXX_COMPILER_LAUNCHER}")
+  set(launcher sh ${PROJECT_SOURCE_DIR}/cmake/syntax_only.sh ${CMAKE_CXX_COMPILER_LAUNCHER})
+  set_target_properties(${alone} PROPERTIES CXX_COMPILER_LAUNCHER "${launcher}")
   add_dependencies(alone ${alone})
 endfunction()
 
