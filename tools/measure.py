@@ -292,6 +292,7 @@ def clean_build(_, folder):
     game = minutes(*make, "lanternkeeps")
     yield Row("clean build of the game and its content", game, "min")
     yield Row("clean build of everything", game + minutes(*make, "all", "unit_tests"), "min", 6)
+    yield Row("each file of a batch compiled alone, as ./check does", minutes(*make, "alone"), "min")
     yield Row("the tests of ./check", minutes(sys.executable, "-B", "tools/run_checks.py", build), "min", 5)
 
 

@@ -65,6 +65,7 @@ def all_checks(build, long):
     yield Check("format", ["clang-format", "--dry-run", "--Werror", *sources])
     yield Check("layers", [sys.executable, "-B", "tools/check_layers.py"])
     yield Check("layers planted", [sys.executable, "-B", "tests/tools/check_layers_test.py"])
+    yield Check("alone planted", [sys.executable, "-B", "tests/tools/alone_check_test.py", build])
     yield Check("content", [sys.executable, "-B", "tools/check_content.py", build / "content"])
     yield Check("content check test", [sys.executable, "-B", "tests/content/content_check_test.py", build / "content"])
     yield Check("campaign", [build / "campaign", "--players", "1", "--days", "1", "--battles", "60"])

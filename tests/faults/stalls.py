@@ -5,6 +5,7 @@ Usage: stalls.py BUILD_FOLDER [IDLE_CONNECTIONS]"""
 import http.client
 import json
 import multiprocessing
+import queue
 import resource
 import socket
 import ssl
@@ -25,13 +26,17 @@ CROWD, CROWD_SECONDS = 50, 3.0
 LONGEST_ANSWER = 1.0  # seconds; an answer on an idle machine takes some milliseconds
 BURST, BURST_PROCESSES, BURST_LONGEST_ANSWER = 500, 10, 0.1
 IDLE_LIMIT = 10  # seconds the server waits for the next request on a kept connection
+REUSE_LIMIT = 5  # seconds after which the game no longer sends on a kept connection, as the server may drop it
+OPENERS = 50  # threads that open the idle connections, so that a busy machine has them all open before the measuring
 
 
 class Player:
-    """Asks as the game does, on one kept connection, or on a new one for a request when asked to."""
+    """Asks as the game does, on one kept connection, or on a new one for a request when asked to. Like the game, it
+    leaves a kept connection that has been idle for a while, which the server may have hung up on by then."""
 
     def __init__(self, port, context, key="honest player", session=None):
-        self.port, self.context, self.connection = port, context, None
+        self.port, self.context, self.connection, self.name = port, context, None, key
+        self.last_answer = time.monotonic()
         self.session = session or self.ask({"operation": "login", "body": {"Kind": "custom", "Key": key}})["Session"]
 
     def connect(self):
@@ -42,10 +47,25 @@ class Player:
     def ask(self, request, fresh=False):
         if fresh:
             with closing(self.connect()) as connection:
-                return self.answer(connection, request)
+                return self.answer_or_say(connection, request, "a new connection")
+        if self.connection and time.monotonic() - self.last_answer > REUSE_LIMIT:
+            self.close()
+        idle = time.monotonic() - self.last_answer
+        kind = f"its connection, kept for {idle:.1f} s since the answer before" if self.connection else "a new connection"
         if not self.connection:
             self.connection = self.connect()
-        return self.answer(self.connection, request)
+        answer = self.answer_or_say(self.connection, request, kind)
+        self.last_answer = time.monotonic()
+        return answer
+
+    def answer_or_say(self, connection, request, kind):
+        """The answer; a failure names the request and the connection that it waited on."""
+        asked = time.monotonic()
+        try:
+            return self.answer(connection, request)
+        except (OSError, http.client.HTTPException) as error:
+            raise AssertionError(f"{self.name} asked for {request['operation']} on {kind}, and after "
+                                 f"{time.monotonic() - asked:.1f} s heard {error!r} instead of an answer") from error
 
     @staticmethod
     def answer(connection, request):
@@ -62,6 +82,7 @@ class Player:
     def close(self):
         if self.connection:
             self.connection.close()
+            self.connection = None
 
     def measure(self, until):
         """The seconds of each answer until the event is set."""
@@ -82,14 +103,24 @@ class Player:
 
 
 def open_idlers(stack, port, count, context):
-    """Connections that send nothing, or a header a byte at a time; with TLS half of them finish the handshake."""
-    stop, slow = threading.Event(), []
-    for number in range(count):
-        connection = stack.enter_context(socket.create_connection(("127.0.0.1", port), timeout=15))
-        if context and number % 2:
-            connection = stack.enter_context(context.wrap_socket(connection, server_hostname="127.0.0.1"))
-        if number % SLOW_SHARE == 0:
-            slow.append(connection)
+    """Connections that send nothing, or a header a byte at a time; with TLS half of them finish the handshake. They
+    open at once, since the server hangs up on each of them IDLE_LIMIT seconds after it came."""
+    def open_one(number):
+        try:
+            connection = socket.create_connection(("127.0.0.1", port), timeout=15)
+            return context.wrap_socket(connection, server_hostname="127.0.0.1") if context and number % 2 else connection
+        except OSError as error:
+            raise AssertionError(f"idle connection {number} of {count} could not be opened: {error!r}") from error
+
+    began = time.monotonic()
+    with ThreadPoolExecutor(OPENERS) as pool:
+        connections = list(pool.map(open_one, range(count)))
+    for connection in connections:
+        stack.enter_context(connection)
+    took = time.monotonic() - began
+    require(took + SECONDS_MEASURED < IDLE_LIMIT, f"opening {count} idle connections took {took:.1f} s, so the "
+            f"server would hang up on the first of them before {SECONDS_MEASURED:g} s of measuring were over")
+    stop, slow = threading.Event(), connections[::SLOW_SHARE]
 
     def trickle():
         header = b"POST /api HTTP/1.1\r\nContent-Length: 2\r\n" + b"X: " + b"a" * 1000
@@ -121,16 +152,21 @@ def crowd_is_served(port, honest):
 
 
 def join_in_burst(port, certificate, session, count, opened, release):
-    """Opens connections at once that each ask for the news, and keeps them open until released; a process of its own."""
+    """Opens connections at once that each ask for the news, and keeps them open until released; a process of its own.
+    It hands on how many it opened, or what went wrong."""
     context = ssl.create_default_context(cafile=str(certificate))
 
-    def join(_):
-        player = Player(port, context, session=session)
+    def join(number):
+        player = Player(port, context, key=f"player {number} of the burst", session=session)
         player.news()
         return player
 
-    with ThreadPoolExecutor(count) as pool:
-        players = list(pool.map(join, range(count)))
+    try:
+        with ThreadPoolExecutor(count) as pool:
+            players = list(pool.map(join, range(count)))
+    except AssertionError as error:
+        opened.put(str(error))
+        return
     opened.put(len(players))
     release.wait()
     for player in players:
@@ -151,13 +187,19 @@ def burst_is_borne(port, honest, certificate):
         began = time.monotonic()
         for joiner in joiners:
             joiner.start()
-        joined = sum(opened.get(timeout=120) for _ in joiners)
+        try:
+            reports = [opened.get(timeout=120) for _ in joiners]
+        except queue.Empty:
+            reports = ["the burst's connections were not all answered within 120 s"]
         took = time.monotonic() - began
         stop.set()
         seconds = sorted(measured.result())
     release.set()
     for joiner in joiners:
         joiner.join()
+    failures = [report for report in reports if isinstance(report, str)]
+    require(not failures, f"in the burst, {failures[0] if failures else ''}")
+    joined = sum(reports)
     slowest = seconds[int(len(seconds) * 0.99)]
     print(f"  {joined} new TLS connections at once in {took:.2f} s; meanwhile the honest player's "
           f"{len(seconds)} answers took {slowest * 1000:.0f} ms at the 99th percentile")
@@ -165,16 +207,18 @@ def burst_is_borne(port, honest, certificate):
     require(slowest < BURST_LONGEST_ANSWER, f"the honest player waited {slowest * 1000:.0f} ms during the burst")
 
 
-def idle_kept_is_dropped(port, context, dropped):
-    """A kept connection that sends nothing after its answer is hung up on, in the time a request has."""
+def idle_kept_is_dropped(port, context):
+    """A kept connection that sends nothing after its answer is hung up on, in the time a request has. Gives the
+    seconds it was kept."""
     player = Player(port, context, "idle player")
     player.news()
     answered = time.monotonic()
     with suppress(OSError):
         player.connection.sock.settimeout(IDLE_LIMIT + 5)
         player.connection.sock.recv(1)
-    dropped.append(time.monotonic() - answered)
+    dropped = time.monotonic() - answered
     player.close()
+    return dropped
 
 
 def check(build, folder, idle, secure):
@@ -184,10 +228,8 @@ def check(build, folder, idle, secure):
         options = ("--cert", certificate, "--key", key)
         context = ssl.create_default_context(cafile=str(certificate))
     kind = "HTTPS" if secure else "HTTP"
-    with Server(build, folder / kind, *options) as server:
-        dropped = []
-        idler = threading.Thread(target=idle_kept_is_dropped, args=(server.port, context, dropped))
-        idler.start()
+    with Server(build, folder / kind, *options) as server, ThreadPoolExecutor(1) as idler:
+        dropped = idler.submit(idle_kept_is_dropped, server.port, context)
         honest = Player(server.port, context)
         alone, alone_slowest = honest.measure_for(SECONDS_MEASURED)
         with ExitStack() as idlers:
@@ -202,10 +244,10 @@ def check(build, folder, idle, secure):
         else:
             crowd_is_served(server.port, honest)
         honest.close()
-        idler.join()
-        require(IDLE_LIMIT - 0.5 < dropped[0] < IDLE_LIMIT + 2,
-                f"{kind}: a kept connection idle after its answer was dropped after {dropped[0]:.1f} s")
-        print(f"  a kept connection left idle was dropped after {dropped[0]:.1f} s")
+        dropped = dropped.result()
+        require(IDLE_LIMIT - 0.5 < dropped < IDLE_LIMIT + 2,
+                f"{kind}: a kept connection idle after its answer was dropped after {dropped:.1f} s")
+        print(f"  a kept connection left idle was dropped after {dropped:.1f} s")
 
 
 def main(build, idle):

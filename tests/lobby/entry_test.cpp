@@ -339,7 +339,9 @@ TEST_F(EntryTest, ACouponOfTenPlainCharactersIsDashedAndLongCodesGoToTheCouponSe
     EXPECT_EQ(field.text(), sent) << typed;
     EXPECT_EQ(TimesSent("oneTimeReward") - gifts, std::string_view(to) == "oneTimeReward") << typed;
     EXPECT_EQ(TimesSent("redeemCoupon") - coupons, std::string_view(to) == "redeemCoupon") << typed;
-    if (std::string_view(to) == "oneTimeReward") EXPECT_EQ(ArgumentsOf("oneTimeReward")["id"].AsString(), sent);
+    if (std::string_view(to) == "oneTimeReward") {
+      EXPECT_EQ(ArgumentsOf("oneTimeReward")["id"].AsString(), sent);
+    }
     const UIPopupAlert* alert = FindObject<UIPopupAlert>();
     ASSERT_TRUE(alert) << typed;
     EXPECT_EQ(TextIn(*alert, "contentText"), UiText("message_coupon_failed")) << typed;
