@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/log.h"
+#include "engine/scene/node.h"
 
 namespace lk {
 
