@@ -15,6 +15,8 @@ using Steady = std::chrono::steady_clock;
 
 struct Exchange {
   std::string request;
+  Steady::time_point queued = Steady::now();
+  std::optional<Steady::time_point> started;  // once the handler has it
   std::optional<std::string> answer;
   bool answered = false;
 };
@@ -22,6 +24,7 @@ struct Exchange {
 // What the two threads share. The worker keeps it alive, since it may outlive the transport.
 struct Line {
   RequestHandler handler;
+  std::chrono::duration<double> time_limit{};
   std::mutex mutex;
   std::condition_variable changed;
   std::deque<std::shared_ptr<Exchange>> queue;
@@ -35,6 +38,12 @@ struct Line {
       if (queue.empty()) return;
       const auto exchange = queue.front();
       queue.pop_front();
+      // One that waited its whole limit in line is not sent late: its failure is then the truth.
+      if (time_limit.count() > 0 && Steady::now() - exchange->queued >= time_limit) {
+        exchange->answered = true;
+        continue;
+      }
+      exchange->started = Steady::now();
       busy = true;
       lock.unlock();
       auto answer = Handle(exchange->request);
@@ -58,24 +67,28 @@ struct Line {
 struct Waiting {
   std::shared_ptr<Exchange> exchange;
   Transport::Reply reply;
-  Steady::time_point sent;
 };
 
 }  // namespace
 
 struct ThreadedTransport::State {
   std::shared_ptr<Line> line = std::make_shared<Line>();
-  std::chrono::duration<double> time_limit{};
   std::deque<Waiting> waiting;
   std::thread worker;
 
-  bool Limited() const { return time_limit.count() > 0; }
+  bool Limited() const { return line->time_limit.count() > 0; }
+
+  // Timed from its start once the handler has it, so that a request which waited behind slow ones is not failed while
+  // it may still be carried out: the handler's own limits end it.
+  bool Overdue(const Exchange& exchange) const {
+    return Limited() && Steady::now() - exchange.started.value_or(exchange.queued) >= line->time_limit;
+  }
 };
 
 ThreadedTransport::ThreadedTransport(RequestHandler handler, double time_limit_seconds)
     : state_(std::make_unique<State>()) {
   state_->line->handler = std::move(handler);
-  state_->time_limit = std::chrono::duration<double>(time_limit_seconds);
+  state_->line->time_limit = std::chrono::duration<double>(time_limit_seconds);
   state_->worker = std::thread([line = state_->line] { line->Work(); });
 }
 
@@ -98,7 +111,7 @@ ThreadedTransport::~ThreadedTransport() {
 
 void ThreadedTransport::Send(std::string /*name*/, std::string request, Reply reply) {
   auto exchange = std::make_shared<Exchange>(Exchange{std::move(request)});
-  state_->waiting.push_back({exchange, std::move(reply), Steady::now()});
+  state_->waiting.push_back({exchange, std::move(reply)});
   {
     const std::lock_guard lock(state_->line->mutex);
     state_->line->queue.push_back(std::move(exchange));
@@ -115,7 +128,7 @@ void ThreadedTransport::Poll() {
       const Waiting& first = waiting.front();
       if (first.exchange->answered) {
         answer = std::move(first.exchange->answer);
-      } else if (state_->Limited() && Steady::now() - first.sent >= state_->time_limit) {
+      } else if (state_->Overdue(*first.exchange)) {
         std::erase(state_->line->queue, first.exchange);
       } else {
         return;

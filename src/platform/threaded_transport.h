@@ -9,7 +9,8 @@ namespace lk {
 // Runs a handler on a thread of its own, one request at a time and in order, so that it never stalls a frame.
 class ThreadedTransport : public Transport {
  public:
-  // With a time limit, a request that has waited that long ends as unreachable, however many are queued before it.
+  // With a time limit, a request that has waited that long in line ends as unreachable unsent, however many are queued
+  // before it, and one that the handler has had that long ends so too.
   explicit ThreadedTransport(RequestHandler handler, double time_limit_seconds = 0);
   // Without a time limit, what was sent is still carried out, so a last write is not lost on quitting.
   ~ThreadedTransport() override;

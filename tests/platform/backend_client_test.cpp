@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
 #include <set>
 #include <thread>
@@ -151,6 +152,55 @@ TEST(BackendClient, ASilentBackendFailsEveryQueuedRequestInTime) {
   client.GetTitleData(nullptr, nullptr);
   EXPECT_EQ(LogIn(client), "unanswered");
   release.set_value();
+}
+
+// A request that waited behind slow ones is timed from when it went out: failing it while it is still on its way
+// would tell the player that what the server then carries out was not done.
+TEST(BackendClient, ARequestOnItsWayIsTimedFromItsSending) {
+  // Shared, since a worker left behind may outlive the test.
+  const auto handled = std::make_shared<std::atomic<int>>(0);
+  const auto slow = [handled](const std::string& request) -> std::optional<std::string> {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ++*handled;
+    return request;
+  };
+  std::vector<std::optional<std::string>> answers;
+  {
+    ThreadedTransport transport(slow, 0.3);
+    for (const char* request : {"a", "b"}) {
+      transport.Send(request, request, [&answers](const auto& answer) { answers.push_back(answer); });
+    }
+    while (transport.Outstanding() > 0) {
+      transport.Poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{"a", "b"}));
+
+  // One that has waited its whole limit before it could go out fails unsent.
+  std::promise<void> release;
+  const auto stuck = [handled, released = release.get_future().share()](const std::string& request) {
+    released.wait();
+    if (request == "b") ++*handled;
+    return std::optional<std::string>("late");
+  };
+  *handled = 0;
+  answers.clear();
+  {
+    ThreadedTransport transport(stuck, 0.05);
+    for (const char* request : {"a", "b"}) {
+      transport.Send(request, request, [&answers](const auto& answer) { answers.push_back(answer); });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    release.set_value();
+    while (transport.Outstanding() > 0) {
+      transport.Poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  EXPECT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers.back(), std::nullopt);
+  EXPECT_EQ(*handled, 0);
 }
 
 TEST_F(BackendClientTest, WorksOverHttpWhileTheServerLives) {
