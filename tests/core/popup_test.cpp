@@ -216,6 +216,8 @@ TEST_F(PopupTest, AnOpenedLockHidesTheTutorialsPointersOnItsButtonButNoBareFrame
     <image name="pointerTutorial"/>
     <box name="TutorialFrame"><image name="TutorialArrow"/></box>
     <box name="blinkingTutorial"><ToggleOnAndOff frequency="100"/></box>
+    <box name="shadeTutorial" fillColor="#00000080"/>
+    <box name="ringTutorial" bg="UI/selected"/>
     <box active="false"><image name="asideTutorial"/></box>
     <image name="plain"/>
   </button>)");

@@ -51,12 +51,14 @@ void ButtonRestrictor::OnClick() {
     return LobbyServices::Current()->ShowToast(UiText("message_avail_after_level", requiredUserLevel), true);
   }
   // The tutorial's pointers on the button: what is switched on, named so and more than a bare container, whether a
-  // behaviour rides on it or it is a picture, text or control of its own.
+  // behaviour rides on it or it is a picture, text or control of its own. A plain box that paints a colour or a
+  // background is a picture too.
   std::vector<Ref<Node>> pointers;
   node().Visit([&](Node& part) {
     if (!part.IsActive()) return false;
-    const bool bare =
-        part.behaviours().empty() && (&part.Class() == &Node::StaticClass() || &part.Class() == &Widget::StaticClass());
+    const Widget* box = &part.Class() == &Widget::StaticClass() ? part.As<Widget>() : nullptr;
+    const bool bare = part.behaviours().empty() &&
+                      (&part.Class() == &Node::StaticClass() || (box && box->fillColor.a <= 0 && !box->bg));
     if (!bare && Contains(part.name, "Tutorial")) pointers.emplace_back(&part);
     return true;
   });
