@@ -109,6 +109,17 @@ def expect_alert(game, command, what):
     require(seconds < SECONDS_TO_FAIL, f"{what}: the alert came late, after {seconds:.1f} s of '{command}'")
 
 
+def fall_silent(server):
+    """Stops the server and returns once each of its threads has stopped. The stop begins only when the thread that the
+    signal is handed to next runs; on a busy machine the others may answer a request or two in the meantime."""
+    server.process.send_signal(signal.SIGSTOP)
+    threads = Path(f"/proc/{server.process.pid}/task")
+    ends = time.monotonic() + SECONDS_TO_FAIL
+    while any((thread / "stat").read_text().rsplit(")", 1)[1].split()[0] != "T" for thread in threads.iterdir()):
+        require(time.monotonic() < ends, f"the server did not stop within {SECONDS_TO_FAIL} s")
+        time.sleep(0.01)
+
+
 def log_in_to_silence(build, folder):
     with socket.create_server(("127.0.0.1", 0)) as listener:
         log_in_fails(build, folder, f"http://127.0.0.1:{listener.getsockname()[1]}", "login, silent server")
@@ -130,7 +141,7 @@ def main(build, folder):
         pay_with_play_money(bram)
         log_in_fails(build, folder / "wary", server.url, "login, unknown certificate")
 
-        server.process.send_signal(signal.SIGSTOP)
+        fall_silent(server)
         expect_alert(ada, "tap guildButton", "lobby, silent server")
         server.kill()
         expect_alert(bram, "tap guildButton", "lobby, dead server")
