@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Two games meet on one server over HTTPS, which then falls silent, dies and returns. Usage: hosted.py BUILD_FOLDER"""
 
+import json
 import os
 import signal
 import socket
@@ -14,6 +15,8 @@ from pathlib import Path
 from programs import Game, Server, prepare_guest, require
 
 SECONDS_TO_FAIL = 10
+# How long an alert that is not coming is looked for, so that a late one is still timed and told apart from none.
+SECONDS_TO_GIVE_UP = 30
 MOST_REFRESHES = 40
 
 
@@ -23,6 +26,13 @@ def make_certificate(folder):
                     "-addext", "subjectAltName=IP:127.0.0.1", "-out", certificate, "-keyout", key],
                    check=True, capture_output=True)
     return certificate, key
+
+
+def on_screen(game):
+    """What is shown, read without a command that may fail, as each failure leaves a screenshot and a line in the log."""
+    screen = game.folder.with_name(f"{game.folder.name}-screen.json")
+    game.do(f"dump {screen}")
+    return json.loads(screen.read_text())
 
 
 def say(game, words):
@@ -60,8 +70,11 @@ def meet_in_arena(ada, bram):
             break
         bram.do("tap UIPopupArena/OnRefreshOpponentButtonClicked")
     require(defender in offered, "the other player was never offered as an opponent")
-    bram.do(f"tap OnChallengebuttonClicked[{offered.index(defender)}]", "tap UIPopupDeploy/battleStartButton",
-            "include fight_in_arena.play", "dismiss")
+    bram.do(f"tap OnChallengebuttonClicked[{offered.index(defender)}]")
+    # A live game keeps the wall clock, and in the last minutes of the day it asks before a battle whether to go on.
+    if any(shown.get("text", "").startswith("The day is about to turn") for shown in on_screen(bram)):
+        bram.do("tap UIPopupAlert/OnAcceptButton")
+    bram.do("tap UIPopupDeploy/battleStartButton", "include fight_in_arena.play", "dismiss")
     ada.do("tap arenaButton", "tap UIPopupSelectArena/OnArenaButtonClicked", "until UIPopupArenaDefenseResult", "dismiss")
     changes = [game.state()["Arena"]["EloRating"] - 1500 for game in (ada, bram)]
     require(changes[0] == -changes[1] != 0, f"the battle moved the ratings by {changes}")
@@ -81,11 +94,30 @@ def log_in_fails(build, folder, url, what, environment=None):
 
 
 def expect_alert(game, command, what):
+    """Times the alert from the command to the first frame that shows it. The game is looked at between short runs
+    rather than with `until`, which goes on to wait for every other request, such as a background one stuck behind the
+    same silence, and would count that wait as the alert's."""
     began = time.monotonic()
-    game.do(command, "until UIPopupAlert")
+    game.do(command)
+    while not any(shown["class"] == "UIPopupAlert" for shown in on_screen(game)):
+        if time.monotonic() - began > SECONDS_TO_GIVE_UP:
+            raise AssertionError(f"{what}: no UIPopupAlert within {SECONDS_TO_GIVE_UP} s of '{command}':\n"
+                                 f"{game.log()[-3000:]}")
+        game.do("wait 0.1")
     seconds = time.monotonic() - began
     print(f"{what}: an alert after {seconds:.1f} s")
-    require(seconds < SECONDS_TO_FAIL, f"{what}: the alert came late")
+    require(seconds < SECONDS_TO_FAIL, f"{what}: the alert came late, after {seconds:.1f} s of '{command}'")
+
+
+def fall_silent(server):
+    """Stops the server and returns once each of its threads has stopped. The stop begins only when the thread that the
+    signal is handed to next runs; on a busy machine the others may answer a request or two in the meantime."""
+    server.process.send_signal(signal.SIGSTOP)
+    threads = Path(f"/proc/{server.process.pid}/task")
+    ends = time.monotonic() + SECONDS_TO_FAIL
+    while any((thread / "stat").read_text().rsplit(")", 1)[1].split()[0] != "T" for thread in threads.iterdir()):
+        require(time.monotonic() < ends, f"the server did not stop within {SECONDS_TO_FAIL} s")
+        time.sleep(0.01)
 
 
 def log_in_to_silence(build, folder):
@@ -109,7 +141,7 @@ def main(build, folder):
         pay_with_play_money(bram)
         log_in_fails(build, folder / "wary", server.url, "login, unknown certificate")
 
-        server.process.send_signal(signal.SIGSTOP)
+        fall_silent(server)
         expect_alert(ada, "tap guildButton", "lobby, silent server")
         server.kill()
         expect_alert(bram, "tap guildButton", "lobby, dead server")
