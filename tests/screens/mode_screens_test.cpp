@@ -59,6 +59,23 @@ class ModeScreensTest : public LobbyTest {
     return found;
   }
   static bool IsShown(Node& root, std::string_view name) { return root.Find(name) != nullptr; }
+  // A screen shown from unusual data: what it then draws, and the line that names what was missing.
+  struct LoggedCase {
+    const char* what;
+    std::function<void()> show, expect;
+    const char* logged;
+  };
+  template <size_t N>
+  void ShowEach(const LoggedCase (&cases)[N]) {
+    for (const auto& [what, show, expect, logged] : cases) {
+      log.clear();
+      show();
+      Run(1);
+      expect();
+      EXPECT_NE(log.find(logged), std::string::npos) << what << " logs " << logged << " in\n" << log;
+      ClosePopups();
+    }
+  }
   // On the tab of the player's own guild, by way of another, so that it is fetched as a player would.
   UIPopupGuild& OpenMyGuild() {
     Lobby().ShowGuildPopupRanking();
@@ -379,11 +396,7 @@ TEST_F(ModeScreensTest, AScreenWhoseTablesLackARowShowsTheRest) {
       text = sheet.Dump();
     };
   };
-  const struct {
-    const char* what;
-    std::function<void()> show, expect;
-    const char* logged;
-  } kCases[] = {
+  const LoggedCase kCases[] = {
       {"a floor beyond the monster patterns", [this] { Lobby().ShowDungeonInfo(1, 16, false, false); },
        [this] {
          UIPopupDungeonInfo& info = *Lobby().uiPopupDungeonInfo;
@@ -451,14 +464,7 @@ TEST_F(ModeScreensTest, AScreenWhoseTablesLackARowShowsTheRest) {
        },
        "in the trade regions' backgroundList, which holds 9"},
   };
-  for (const auto& [what, show, expect, logged] : kCases) {
-    log.clear();
-    show();
-    Run(1);
-    expect();
-    EXPECT_NE(log.find(logged), std::string::npos) << what << " logs " << logged << " in\n" << log;
-    ClosePopups();
-  }
+  ShowEach(kCases);
 }
 
 TEST_F(ModeScreensTest, TheChatDotWaitsForAMessage) {
@@ -909,11 +915,7 @@ TEST_F(ModeScreensTest, AMineFloorCountsItsTeamsUpToItsRoomAndTheFirstHasNoLimit
 // Mines and floor flags that the cache lacks leave those cards and chips blank, or the climb undone, say which entry
 // in one line, and let the rest of the mine be drawn.
 TEST_F(ModeScreensTest, AMineWhoseListsStopShortShowsTheRest) {
-  const struct {
-    const char* what;
-    std::function<void()> show, expect;
-    const char* logged;
-  } kCases[] = {
+  const LoggedCase kCases[] = {
       {"two mines of four",
        [this] {
          Gateway().MineList.resize(2);
@@ -983,14 +985,7 @@ TEST_F(ModeScreensTest, AMineWhoseListsStopShortShowsTheRest) {
        },
        "No entry 5 in the mine floors, which holds 5"},
   };
-  for (const auto& [what, show, expect, logged] : kCases) {
-    log.clear();
-    show();
-    Run(1);
-    expect();
-    EXPECT_NE(log.find(logged), std::string::npos) << what << " logs " << logged << " in\n" << log;
-    ClosePopups();
-  }
+  ShowEach(kCases);
 }
 
 TEST_F(ModeScreensTest, TheTradePickListsTheTiersGoodsAndPaysTokensForEachChosen) {
