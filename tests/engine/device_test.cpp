@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "base/files.h"
+#include "base/temporary_folder.h"
 #include "engine/audio/audio_source.h"
 #include "engine/device/preferences.h"
 #include "engine/scene/world.h"
@@ -14,21 +15,17 @@ namespace {
 
 class DataFolderTest : public testing::Test {
  protected:
-  DataFolderTest() { EXPECT_TRUE(mkdtemp(folder_.data())); }
-  ~DataFolderTest() override {
-    Preferences::Open("");
-    std::filesystem::remove_all(folder_);
-  }
+  ~DataFolderTest() override { Preferences::Open(""); }
 
   // As a start of the app does; gives the install id.
   std::string Start(bool had_guest = false) {
     Device device;
-    device.UseDataFolder(folder_, [had_guest] { return had_guest; });
+    device.UseDataFolder(folder_.path(), [had_guest] { return had_guest; });
     return device.InstallId();
   }
-  std::string Path(const char* name) const { return folder_ + "/" + name; }
+  std::string Path(const char* name) const { return folder_.Path(name); }
 
-  std::string folder_ = testing::TempDir() + "device-XXXXXX";
+  TemporaryFolder folder_{"device"};
 };
 
 TEST_F(DataFolderTest, PreferencesAreWrittenAtOnce) {
@@ -52,10 +49,10 @@ TEST_F(DataFolderTest, DamagedPreferencesAreSetAsideAndTheInstallIdStays) {
   EXPECT_NE(id, Device().InstallId());
   EXPECT_FALSE(Preferences::TakeWasReset());
   for (const char* damaged : {"{\"count\": 4", "[1]", ""}) {
-    WriteFileAtomically(folder_ + "/preferences.json", damaged);
+    WriteFileAtomically(folder_.path() + "/preferences.json", damaged);
     EXPECT_EQ(Start(), id);
     EXPECT_FALSE(Preferences::HasKey("count"));
-    EXPECT_EQ(ReadFile(folder_ + "/preferences.json.damaged"), damaged);
+    EXPECT_EQ(ReadFile(folder_.path() + "/preferences.json.damaged"), damaged);
     // The player is told once.
     EXPECT_TRUE(Preferences::TakeWasReset());
     EXPECT_FALSE(Preferences::TakeWasReset());
@@ -122,7 +119,8 @@ TEST_F(DataFolderTest, WritesCutShortAreRemovedAtTheStart) {
   WriteFileAtomically(Path("preferences.json.damaged"), "kept");
   Start();
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder_)) names.push_back(entry.path().filename());
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+    names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"install-id", "install-id-copy", "preferences.json.damaged"}));
 }

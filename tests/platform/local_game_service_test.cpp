@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "base/files.h"
+#include "base/temporary_folder.h"
 #include "engine/device/device.h"
 #include "engine/device/preferences.h"
 #include "platform/scripted_transport.h"
@@ -14,16 +15,14 @@ namespace {
 
 class LocalGameServiceTest : public testing::Test {
  protected:
-  LocalGameServiceTest() { EXPECT_TRUE(mkdtemp(folder_.data())); }
   ~LocalGameServiceTest() override {
     Preferences::Open("");
     Device::Current() = {};
-    std::filesystem::remove_all(folder_);
   }
 
   // As a start of the app and a sign-in do; gives the profile.
   std::string SignIn() {
-    Device::Current().UseDataFolder(folder_);
+    Device::Current().UseDataFolder(folder_.path());
     Services services(
         std::make_unique<ScriptedTransport>([](const std::string&) { return std::optional<std::string>(); }));
     services.game->Activate();
@@ -31,15 +30,15 @@ class LocalGameServiceTest : public testing::Test {
     services.Poll();
     return services.game->UserId();
   }
-  std::string Path(const char* name) const { return folder_ + "/" + name; }
+  std::string Path(const char* name) const { return folder_.Path(name); }
 
-  std::string folder_ = testing::TempDir() + "game-service-XXXXXX";
+  TemporaryFolder folder_{"game-service"};
 };
 
 TEST_F(LocalGameServiceTest, TheProfileOutlivesDamagedPreferencesAndEitherCopyMendsTheOther) {
   // Where an earlier version kept it.
   const std::string earlier(32, 'a');
-  Device::Current().UseDataFolder(folder_);
+  Device::Current().UseDataFolder(folder_.path());
   Preferences::SetString("game_service_user_id", earlier);
   EXPECT_EQ(SignIn(), earlier);
   EXPECT_EQ(ReadFile(Path("game-service-id")), earlier);
@@ -52,8 +51,8 @@ TEST_F(LocalGameServiceTest, TheProfileOutlivesDamagedPreferencesAndEitherCopyMe
   EXPECT_EQ(SignIn(), earlier);
   EXPECT_EQ(ReadFile(Path("game-service-id")), earlier);
 
-  std::filesystem::remove_all(folder_);
-  std::filesystem::create_directory(folder_);
+  std::filesystem::remove_all(folder_.path());
+  std::filesystem::create_directory(folder_.path());
   const std::string fresh = SignIn();
   EXPECT_TRUE(Device::IsRandomId(fresh));
   EXPECT_NE(fresh, earlier);
