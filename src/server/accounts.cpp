@@ -66,7 +66,7 @@ Json LogIn(World& world, const Arguments& arguments, std::optional<RequestMark> 
   std::optional<Player> player;
   if (mark) {
     mark->owner = "login:" + IdentityHash(kind, key);
-    if (const auto kept = RecallAnswer(world.storage, *mark)) {
+    if (const auto kept = RecallAnswer(world.storage, *mark, world.Now())) {
       token = Unseal(sealing_secret, *kept);
       if (token) player = FindSession(world, *token);
     }
@@ -77,7 +77,7 @@ Json LogIn(World& world, const Arguments& arguments, std::optional<RequestMark> 
       for (const auto& [name, hook] : Registry::Instance().login) hook(world, *player);
     }
     token = StartSession(world, *player);
-    if (mark) KeepAnswer(world.storage, *mark, Seal(sealing_secret, *token), world.Now());
+    if (mark) KeepAnswer(world.storage, *mark, player->Id(), Seal(sealing_secret, *token), world.Now());
   }
   return {{"Session", *token},
           {"PlayerId", player->Id()},

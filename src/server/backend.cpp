@@ -25,7 +25,8 @@ Json Failure(std::string_view message, bool refused) { return {{"error", message
 
 constexpr std::string_view kPrivacyPageKey = "privacyPage";
 constexpr size_t kMaxRequestIdLength = 64;
-// They change nothing, so a repeat is answered afresh with the state of now, and their large answers are not kept.
+// Answered afresh with the state of now however often they come, and not looked for among the kept answers: what one
+// may write (a recharge come due) does no harm done again.
 const std::set<std::string, std::less<>> kReads = {
     "getTitleData",   "getReadOnlyData",           "getNews", "getCatalog", "getInventory",
     "getLeaderboard", "getLeaderboardAroundPlayer"};
@@ -104,8 +105,10 @@ Json Dispatch(World& world, const Json& request, std::optional<RequestMark> mark
   if (operation.IsString() && kReads.contains(operation.AsString())) mark.reset();
   if (mark) {
     mark->owner = "session:" + HashSecret(token);
-    if (const auto kept = RecallAnswer(world.storage, *mark)) return Json::ParseOrThrow(*kept);
+    if (const auto kept = RecallAnswer(world.storage, *mark, world.Now())) return Json::ParseOrThrow(*kept);
   }
+  // Counted after the session's own upkeep, which a repeat would do as well.
+  const int64_t changes = world.storage.Changes();
   const Registry& registry = Registry::Instance();
   Json data;
   if (operation != Json("function")) {
@@ -115,7 +118,9 @@ Json Dispatch(World& world, const Json& request, std::optional<RequestMark> mark
     Call call(world, *player, body["Arguments"]);
     data["Answer"] = ObjectOrEmpty(Lookup(registry.functions, body["FunctionName"])(call));
   }
-  if (mark) KeepAnswer(world.storage, *mark, data.Dump(), world.Now());
+  // A repeat of a request that changed nothing is answered afresh, with no harm done.
+  if (mark && world.storage.Changes() != changes)
+    KeepAnswer(world.storage, *mark, player->Id(), data.Dump(), world.Now());
   return data;
 }
 

@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <unordered_map>
 
+#include "base/clock.h"
 #include "base/log.h"
 #include "server/board.h"
+#include "server/kept_answers.h"
 
 namespace lk::server {
 namespace {
@@ -46,11 +48,22 @@ CREATE TABLE score_counts(
 ALTER TABLE sessions ADD COLUMN used INTEGER NOT NULL DEFAULT 0;
 )sql";
 
-// Added in the third version: the answers kept for requests that the game may send again.
-constexpr const char* kThirdVersion = R"sql(
+// The answers kept for requests that the game may send again, in the order they were kept (`seq`), each with the
+// account whose bound it counts against and its size in bytes, before the answer itself so that neither needs the
+// answer read. The third version kept them without those.
+constexpr const char* kAnswers = R"sql(
 CREATE TABLE answers(
-  id TEXT NOT NULL UNIQUE, owner TEXT NOT NULL, digest TEXT NOT NULL, answer TEXT NOT NULL, kept INTEGER NOT NULL);
+  seq INTEGER PRIMARY KEY, id TEXT NOT NULL UNIQUE, owner TEXT NOT NULL, digest TEXT NOT NULL, account TEXT NOT NULL,
+  kept INTEGER NOT NULL, size INTEGER NOT NULL, answer TEXT NOT NULL);
 CREATE INDEX answers_by_age ON answers(kept);
+CREATE INDEX answers_by_account ON answers(account);
+)sql";
+
+// Those of the third version that may still be asked for move to the new table under the account of their session or
+// identity; one whose session has ended can no longer be asked for.
+constexpr const char* kFromThirdVersion = R"sql(
+DROP INDEX answers_by_age;
+ALTER TABLE answers RENAME TO third_version_answers;
 )sql";
 
 // The system drops the lock when the process ends, however it ends.
@@ -82,6 +95,16 @@ int SchemaVersion(SQLite::Database& database) { return database.execAndGet("PRAG
 
 constexpr const char* kDamaged = "message_start_world_damaged";
 
+// Less than this left on the disk tells why the world could not be opened. SQLite needs some tens of kilobytes to open
+// one, and a full disk is all that an operator has to mend then: a damaged world must never be reported in its place.
+constexpr std::uintmax_t kLittleRoom = 1024 * 1024;
+
+bool HasNoRoom(const std::filesystem::path& file) {
+  std::error_code error;
+  const auto space = std::filesystem::space(file.parent_path(), error);
+  return !error && space.available < kLittleRoom;
+}
+
 // Looks through a read-only connection, which cannot make matters worse.
 void CheckExistingFile(const std::string& path) {
   const std::string damaged = "The saved game " + path +
@@ -102,6 +125,8 @@ void CheckExistingFile(const std::string& path) {
       throw StorageError(damaged, kDamaged, path);
     }
   } catch (const SQLite::Exception&) {
+    // Even a reader must make the file of shared memory, which a full disk has no room for.
+    if (HasNoRoom(path)) throw;
     throw StorageError(damaged, kDamaged, path);
   }
 }
@@ -112,7 +137,12 @@ void CreateFile(const std::string& path) {
   for (const std::string& leftover : {draft, draft + "-wal", draft + "-shm", path + "-wal", path + "-shm"}) {
     std::filesystem::remove(leftover);
   }
-  SQLite::Database(draft, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec("PRAGMA journal_mode = WAL");
+  try {
+    SQLite::Database(draft, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec("PRAGMA journal_mode = WAL");
+  } catch (const SQLite::Exception&) {
+    for (const std::string& made : {draft, draft + "-wal", draft + "-shm"}) std::filesystem::remove(made);
+    throw;
+  }
   std::filesystem::rename(draft, path);
 }
 
@@ -140,6 +170,11 @@ struct Storage::State {
 
 Storage::Storage(const std::string& folder, bool durable) : state_(std::make_unique<State>()) {
   const std::string path = folder.empty() ? ":memory:" : (std::filesystem::path(folder) / kFileName).string();
+  // Those that SQLite makes beside a world as it opens it, and that were not there before.
+  std::vector<std::string> made;
+  for (const std::string& beside : {path + "-wal", path + "-shm"}) {
+    if (!folder.empty() && !std::filesystem::exists(beside)) made.push_back(beside);
+  }
   try {
     if (!folder.empty()) {
       state_->lock.emplace(folder);
@@ -157,6 +192,10 @@ Storage::Storage(const std::string& folder, bool durable) : state_(std::make_uni
     // A large world would otherwise read most pages through a system call each.
     database.exec("PRAGMA cache_size = -65536");
     database.exec("PRAGMA mmap_size = 1073741824");
+    // This system's SQLite is built to overwrite every page it frees, through the journal, so that forgetting needed
+    // as much room as it forgot and failed on a full disk. Freed pages hold nothing in the clear: sessions and keys
+    // are stored as hashes, and a login's kept answer sealed.
+    database.exec("PRAGMA secure_delete = OFF");
     if (const int version = SchemaVersion(database); version < kSchemaVersion) {
       Transaction transaction(*this);
       if (version == 0) database.exec(kFirstVersion);
@@ -166,14 +205,34 @@ Storage::Storage(const std::string& folder, bool durable) : state_(std::make_uni
         // Sessions of the first version count as used now, so that nobody is signed out by the upgrade.
         Run("UPDATE sessions SET used = strftime('%s', 'now')");
       }
-      database.exec(kThirdVersion);
+      if (version == 3) database.exec(kFromThirdVersion);
+      database.exec(kAnswers);
+      if (version == 3) {
+        Run("INSERT INTO answers(id, owner, digest, account, kept, size, answer) "
+            "SELECT old.id, old.owner, old.digest, coalesce(sessions.account, identities.account), old.kept, "
+            "length(CAST(old.answer AS BLOB)), old.answer FROM third_version_answers AS old "
+            "LEFT JOIN sessions ON sessions.hash = substr(old.owner, 9) AND old.owner GLOB 'session:*' "
+            "LEFT JOIN identities ON identities.hash = substr(old.owner, 7) AND old.owner GLOB 'login:*' "
+            "WHERE old.kept >= ? AND coalesce(sessions.account, identities.account) IS NOT NULL ORDER BY old.kept",
+            {Clock::NowSeconds() - kKeptAnswerSeconds});
+        Run("DROP TABLE third_version_answers");
+      }
       database.exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
       transaction.Commit();
     }
   } catch (const StorageError&) {
     throw;
   } catch (const std::runtime_error& error) {
-    throw StorageError("The saved game " + path + " cannot be opened: " + error.what());
+    if (folder.empty() || !HasNoRoom(path)) {
+      throw StorageError("The saved game " + path + " cannot be opened: " + error.what());
+    }
+    // Left as it was found, since nothing was written.
+    state_->statements.clear();
+    state_->database.reset();
+    for (const std::string& file : made) std::filesystem::remove(file);
+    throw StorageError("The disk that holds the saved game " + path +
+                           " is full, so the game was left untouched. Make some room on it and start again.",
+                       "message_start_disk_full", path);
   }
 }
 
@@ -213,6 +272,8 @@ std::vector<Row> Storage::Query(Sql sql, Parameters parameters) {
 int Storage::Run(Sql sql, Parameters parameters) {
   return Checked([&] { return state_->Prepare(sql, parameters).exec(); });
 }
+
+int64_t Storage::Changes() const { return sqlite3_total_changes64(state_->database->getHandle()); }
 
 bool Storage::InTransaction() const { return sqlite3_get_autocommit(state_->database->getHandle()) == 0; }
 

@@ -48,11 +48,11 @@ class Storage {
  public:
   using Parameters = std::initializer_list<std::variant<int64_t, std::string_view>>;
 
-  static constexpr int kSchemaVersion = 3;
+  static constexpr int kSchemaVersion = 4;
   static constexpr std::string_view kFileName = "world.db";
 
-  // An empty folder name keeps the world in memory. A damaged, newer or locked file is left untouched, and
-  // StorageError thrown. Unless `durable`, a commit does not wait for the disk.
+  // An empty folder name keeps the world in memory. A damaged, newer or locked file, or one on a full disk, is left
+  // untouched, and StorageError thrown. Unless `durable`, a commit does not wait for the disk.
   Storage(const std::string& folder, bool durable);
   ~Storage();
 
@@ -62,6 +62,10 @@ class Storage {
 
   // Every row of every table as text, to tell whether anything changed.
   std::string Dump();
+
+  // The rows inserted, changed or deleted since the file was opened, so that a caller can tell whether its work wrote
+  // anything.
+  int64_t Changes() const;
 
   // Whether a transaction is open. SQLite ends one by itself after some failures, a full disk among them.
   bool InTransaction() const;

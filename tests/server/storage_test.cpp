@@ -2,8 +2,11 @@
 
 #include <filesystem>
 
+#include "base/clock.h"
 #include "base/files.h"
+#include "base/format.h"
 #include "server/board.h"
+#include "server/kept_answers.h"
 #include "server/server_test.h"
 
 namespace lk::server {
@@ -70,6 +73,34 @@ TEST_F(StorageTest, AWorldOfTheFirstVersionCountsItsBoardsAndKeepsItsSessions) {
   EXPECT_EQ(board.Top(1, 1).at(0).PlayerId, "A");
   EXPECT_GT(storage.Query("SELECT used FROM sessions")[0].Long(0), 0);
   EXPECT_TRUE(storage.Query("SELECT 1 FROM answers").empty());
+}
+
+TEST_F(StorageTest, AWorldOfTheThirdVersionKeepsTheAnswersThatMayStillBeAskedFor) {
+  const int64_t now = Clock::NowSeconds();
+  {
+    Storage storage(folder, true);
+    storage.Run("DROP TABLE answers");
+    storage.Run(
+        "CREATE TABLE answers(id TEXT NOT NULL UNIQUE, owner TEXT NOT NULL, digest TEXT NOT NULL, answer TEXT NOT "
+        "NULL, "
+        "kept INTEGER NOT NULL)");
+    storage.Run("CREATE INDEX answers_by_age ON answers(kept)");
+    storage.Run("INSERT INTO sessions(hash, account, used) VALUES('s', 'A', 0)");
+    storage.Run("INSERT INTO identities VALUES('i', 'B')");
+    for (const auto& [id, owner, age] : {std::tuple("of a session", "session:s", 5),
+                                         {"of a login", "login:i", 5},
+                                         {"too old", "session:s", kKeptAnswerSeconds + 5},
+                                         {"of an ended session", "session:ended", 5}}) {
+      storage.Run("INSERT INTO answers VALUES(?, ?, 'digest', 'ünswer', ?)", {id, owner, now - age});
+    }
+    storage.Run("PRAGMA user_version = 3");
+  }
+  Storage storage(folder, true);
+  std::vector<std::string> kept;
+  for (const Row& row : storage.Query("SELECT id, account, size, answer, owner FROM answers ORDER BY id")) {
+    kept.push_back(Format("{0} {1} {2} {3} {4}", row.Text(0), row.Text(1), row.Long(2), row.Text(3), row.Text(4)));
+  }
+  EXPECT_EQ(kept, (std::vector<std::string>{"of a login B 7 ünswer login:i", "of a session A 7 ünswer session:s"}));
 }
 
 TEST_F(StorageTest, RejectsADamagedFile) {
