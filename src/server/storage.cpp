@@ -59,11 +59,24 @@ CREATE INDEX answers_by_age ON answers(kept);
 CREATE INDEX answers_by_account ON answers(account);
 )sql";
 
-// Those of the third version that may still be asked for move to the new table under the account of their session or
-// identity; one whose session has ended can no longer be asked for.
 constexpr const char* kFromThirdVersion = R"sql(
 DROP INDEX answers_by_age;
 ALTER TABLE answers RENAME TO third_version_answers;
+)sql";
+
+// The answers of the third version that may still be asked for, under the account of their session or identity and
+// within its bound. One whose session has ended can no longer be asked for.
+constexpr Sql kMovedAnswers = R"sql(
+INSERT INTO answers(id, owner, digest, account, kept, size, answer)
+SELECT id, owner, digest, account, kept, length(CAST(answer AS BLOB)), answer FROM (
+  SELECT old.*, old.rowid AS place, coalesce(sessions.account, identities.account) AS account,
+         row_number() OVER (PARTITION BY coalesce(sessions.account, identities.account)
+                            ORDER BY old.kept DESC, old.rowid DESC) AS latest
+  FROM third_version_answers AS old
+  LEFT JOIN sessions ON sessions.hash = substr(old.owner, 9) AND old.owner GLOB 'session:*'
+  LEFT JOIN identities ON identities.hash = substr(old.owner, 7) AND old.owner GLOB 'login:*'
+  WHERE old.kept >= ?1)
+WHERE account IS NOT NULL AND latest <= ?2 ORDER BY kept, place
 )sql";
 
 // The system drops the lock when the process ends, however it ends.
@@ -208,13 +221,7 @@ Storage::Storage(const std::string& folder, bool durable) : state_(std::make_uni
       if (version == 3) database.exec(kFromThirdVersion);
       database.exec(kAnswers);
       if (version == 3) {
-        Run("INSERT INTO answers(id, owner, digest, account, kept, size, answer) "
-            "SELECT old.id, old.owner, old.digest, coalesce(sessions.account, identities.account), old.kept, "
-            "length(CAST(old.answer AS BLOB)), old.answer FROM third_version_answers AS old "
-            "LEFT JOIN sessions ON sessions.hash = substr(old.owner, 9) AND old.owner GLOB 'session:*' "
-            "LEFT JOIN identities ON identities.hash = substr(old.owner, 7) AND old.owner GLOB 'login:*' "
-            "WHERE old.kept >= ? AND coalesce(sessions.account, identities.account) IS NOT NULL ORDER BY old.kept",
-            {Clock::NowSeconds() - kKeptAnswerSeconds});
+        Run(kMovedAnswers, {Clock::NowSeconds() - kKeptAnswerSeconds, kMostKeptAnswers});
         Run("DROP TABLE third_version_answers");
       }
       database.exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));

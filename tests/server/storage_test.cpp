@@ -87,20 +87,28 @@ TEST_F(StorageTest, AWorldOfTheThirdVersionKeepsTheAnswersThatMayStillBeAskedFor
     storage.Run("CREATE INDEX answers_by_age ON answers(kept)");
     storage.Run("INSERT INTO sessions(hash, account, used) VALUES('s', 'A', 0)");
     storage.Run("INSERT INTO identities VALUES('i', 'B')");
-    for (const auto& [id, owner, age] : {std::tuple("of a session", "session:s", 5),
-                                         {"of a login", "login:i", 5},
-                                         {"too old", "session:s", kKeptAnswerSeconds + 5},
-                                         {"of an ended session", "session:ended", 5}}) {
+    const auto keep = [&](const std::string& id, const char* owner, int64_t age) {
       storage.Run("INSERT INTO answers VALUES(?, ?, 'digest', 'ünswer', ?)", {id, owner, now - age});
-    }
+    };
+    keep("of a login", "login:i", 5);
+    keep("too old", "login:i", kKeptAnswerSeconds + 5);
+    keep("of an ended session", "session:ended", 5);
+    // More than an account may keep, the oldest first.
+    for (int i = 0; i < kMostKeptAnswers + 2; ++i) keep(std::to_string(i), "session:s", kMostKeptAnswers + 2 - i);
     storage.Run("PRAGMA user_version = 3");
   }
   Storage storage(folder, true);
   std::vector<std::string> kept;
-  for (const Row& row : storage.Query("SELECT id, account, size, answer, owner FROM answers ORDER BY id")) {
+  for (const Row& row : storage.Query("SELECT id, account, size, answer, owner FROM answers ORDER BY seq LIMIT 2")) {
     kept.push_back(Format("{0} {1} {2} {3} {4}", row.Text(0), row.Text(1), row.Long(2), row.Text(3), row.Text(4)));
   }
-  EXPECT_EQ(kept, (std::vector<std::string>{"of a login B 7 ünswer login:i", "of a session A 7 ünswer session:s"}));
+  EXPECT_EQ(kept, (std::vector<std::string>{"2 A 7 ünswer session:s", "3 A 7 ünswer session:s"}));
+  const Row counts = storage.Query("SELECT count(*), max(seq) FROM answers WHERE account = 'A'")[0];
+  EXPECT_EQ(counts.Long(0), kMostKeptAnswers);
+  EXPECT_EQ(storage.Query("SELECT id FROM answers WHERE seq = ?", {counts.Long(1)})[0].Text(0),
+            std::to_string(kMostKeptAnswers + 1));
+  EXPECT_EQ(storage.Query("SELECT id FROM answers WHERE account = 'B'")[0].Text(0), "of a login");
+  EXPECT_EQ(storage.Query("SELECT count(*) FROM answers")[0].Long(0), kMostKeptAnswers + 1);
 }
 
 TEST_F(StorageTest, RejectsADamagedFile) {
