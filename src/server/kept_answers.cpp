@@ -14,8 +14,9 @@ std::optional<std::string> RecallAnswer(Storage& storage, const RequestMark& mar
 
 void KeepAnswer(Storage& storage, const RequestMark& mark, std::string_view account, std::string_view answer,
                 int64_t now) {
-  storage.Run("DELETE FROM answers WHERE seq IN (SELECT seq FROM answers WHERE kept < ? ORDER BY kept LIMIT ?)",
-              {now - kKeptAnswerSeconds, kForgottenAtOnce});
+  // The oldest, as the clock runs; a step back of the clock keeps some a little longer.
+  storage.Run("DELETE FROM answers WHERE seq IN (SELECT seq FROM answers ORDER BY seq LIMIT ?) AND kept < ?",
+              {kForgottenAtOnce, now - kKeptAnswerSeconds});
   // An id of an answer past its time, or one that an owner sends again after it was forgotten, is taken anew.
   storage.Run("REPLACE INTO answers(id, owner, digest, account, kept, size, answer) VALUES(?, ?, ?, ?, ?, ?, ?)",
               {mark.id, mark.owner, mark.digest, account, now, int64_t(answer.size()), answer});

@@ -48,17 +48,18 @@ CREATE TABLE score_counts(
 ALTER TABLE sessions ADD COLUMN used INTEGER NOT NULL DEFAULT 0;
 )sql";
 
-// The answers kept for requests that the game may send again, in the order they were kept (`seq`), each with the
-// account whose bound it counts against and its size in bytes, before the answer itself so that neither needs the
-// answer read. The third version kept them without those.
+// The answers kept for requests that the game may send again, in the order they were kept (`seq`, which also finds
+// the oldest, so that no index of their times need be written), each with the account whose bound it counts against
+// and its size in bytes, before the answer itself so that neither needs the answer read. The third version kept them
+// without those.
 constexpr const char* kAnswers = R"sql(
 CREATE TABLE answers(
   seq INTEGER PRIMARY KEY, id TEXT NOT NULL UNIQUE, owner TEXT NOT NULL, digest TEXT NOT NULL, account TEXT NOT NULL,
   kept INTEGER NOT NULL, size INTEGER NOT NULL, answer TEXT NOT NULL);
-CREATE INDEX answers_by_age ON answers(kept);
 CREATE INDEX answers_by_account ON answers(account);
 )sql";
 
+// The third version's table is set aside, for what may still be asked for to move from it.
 constexpr const char* kFromThirdVersion = R"sql(
 DROP INDEX answers_by_age;
 ALTER TABLE answers RENAME TO third_version_answers;
@@ -205,9 +206,9 @@ Storage::Storage(const std::string& folder, bool durable) : state_(std::make_uni
     // A large world would otherwise read most pages through a system call each.
     database.exec("PRAGMA cache_size = -65536");
     database.exec("PRAGMA mmap_size = 1073741824");
-    // This system's SQLite is built to overwrite every page it frees, through the journal, so that forgetting needed
-    // as much room as it forgot and failed on a full disk. Freed pages hold nothing in the clear: sessions and keys
-    // are stored as hashes, and a login's kept answer sealed.
+    // SQLite as the system builds it overwrites each page it frees, through the journal, so that forgetting kept
+    // answers would take as much room as they held, and fail on a full disk. Freed pages hold nothing in the clear:
+    // sessions and keys are stored as hashes, and a login's kept answer sealed.
     database.exec("PRAGMA secure_delete = OFF");
     if (const int version = SchemaVersion(database); version < kSchemaVersion) {
       Transaction transaction(*this);
