@@ -5,7 +5,6 @@
 #include <openssl/ssl.h>
 #include <sched.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -22,10 +21,9 @@
 #include <thread>
 
 #include "base/json.h"
+#include "hosted_world.h"
 #include "platform/http_connection.h"
 #include "server/tls_context.h"
-
-extern char** environ;
 
 namespace lk {
 namespace {
@@ -37,105 +35,6 @@ constexpr int kHandshakers = 192, kHandshakingProcesses = 12;
 constexpr std::chrono::seconds kHandshakingTime{3};
 constexpr int kFlooders = 8;
 constexpr std::chrono::seconds kFloodTime{4};
-
-// The server program beside this one, or the one LANTERN_SERVER_PROGRAM names, so that two builds can be compared.
-std::string ServerProgram() {
-  if (const char* named = std::getenv("LANTERN_SERVER_PROGRAM")) return named;
-  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "lanternkeeps-server").string();
-}
-
-// Cores `first` to `last` of the machine, both counted.
-cpu_set_t Cores(int first, int last) {
-  cpu_set_t cores;
-  CPU_ZERO(&cores);
-  for (int core = first; core <= last; ++core) CPU_SET(core, &cores);
-  return cores;
-}
-
-// A certificate for the loopback address and its key, of the given kind ("rsa:2048", "ec"), as PEM files.
-bool MakeCertificate(const std::string& key_kind, const std::string& certificate, const std::string& key) {
-  const std::string options = key_kind == "ec" ? "ec -pkeyopt ec_paramgen_curve:P-256" : key_kind;
-  const std::string make = "openssl req -x509 -newkey " + options + " -nodes -subj /CN=127.0.0.1 -addext " +
-                           "subjectAltName=IP:127.0.0.1 -out " + certificate + " -keyout " + key + " 2>/dev/null";
-  return std::system(make.c_str()) == 0;
-}
-
-// A world served by the real program on the loopback address, over HTTPS with a key of the given kind ("rsa:2048",
-// "ec") or over HTTP, on the given cores or on all.
-class HostedWorld {
- public:
-  explicit HostedWorld(const std::string& key_kind, int cores = 0) {
-    char folder[] = "/tmp/hosting-benchmark-XXXXXX";
-    if (!mkdtemp(folder)) return;
-    folder_ = folder;
-    std::vector<std::string> arguments{ServerProgram(), "--listen", "127.0.0.1:0", "--data-dir", folder_ + "/world"};
-    if (!key_kind.empty()) {
-      certificate_ = folder_ + "/certificate.pem";
-      const std::string key = folder_ + "/key.pem";
-      if (!MakeCertificate(key_kind, certificate_, key)) return;
-      arguments.insert(arguments.end(), {"--cert", certificate_, "--key", key});
-    }
-    int output[2];
-    if (pipe(output) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    // The server's threads inherit the cores of the thread that starts it.
-    cpu_set_t mine;
-    sched_getaffinity(0, sizeof mine, &mine);
-    if (cores > 0) {
-      const cpu_set_t its = Cores(0, cores - 1);
-      sched_setaffinity(0, sizeof its, &its);
-    }
-    const bool spawned = posix_spawn(&server_, argv[0], &actions, nullptr, argv.data(), environ) == 0;
-    sched_setaffinity(0, sizeof mine, &mine);
-    posix_spawn_file_actions_destroy(&actions);
-    close(output[1]);
-    if (!spawned) server_ = 0;
-    // "Serving FOLDER at URL"
-    FILE* said = fdopen(output[0], "r");
-    char line[1024] = {};
-    if (spawned && fgets(line, sizeof line, said)) {
-      const std::string text(line);
-      if (const size_t at = text.rfind(" at "); at != std::string::npos)
-        url_ = text.substr(at + 4, text.size() - at - 5);
-    }
-    fclose(said);
-  }
-  ~HostedWorld() {
-    if (server_ > 0) {
-      kill(server_, SIGTERM);
-      waitpid(server_, nullptr, 0);
-    }
-    if (!folder_.empty()) std::filesystem::remove_all(folder_);
-  }
-
-  bool IsServing() const { return !url_.empty(); }
-  // The processor time the server has spent so far, in seconds, all its threads and the kernel's work for it.
-  double ProcessorSeconds() const {
-    std::ifstream stat("/proc/" + std::to_string(server_) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    // The fields after the program's name, which may hold spaces, start with the state; utime and stime are 12th and
-    // 13th of them.
-    std::istringstream fields(line.substr(line.rfind(')') + 2));
-    std::string field;
-    for (int i = 0; i < 11; ++i) fields >> field;
-    double user = 0, system = 0;
-    fields >> user >> system;
-    return (user + system) / double(sysconf(_SC_CLK_TCK));
-  }
-  const std::string& Url() const { return url_; }
-  const std::string& Certificate() const { return certificate_; }
-
- private:
-  std::string folder_, certificate_, url_;
-  pid_t server_ = 0;
-};
 
 // A player who asks for the news on one kept connection.
 class Reader {
@@ -158,11 +57,6 @@ class Reader {
   HttpConnection connection_;
   std::string session_;
 };
-
-double Percentile(std::vector<double> seconds, int percent) {
-  std::sort(seconds.begin(), seconds.end());
-  return seconds[seconds.size() * percent / 100] * 1000;
-}
 
 double Seconds(const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; }
 
