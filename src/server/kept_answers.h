@@ -27,7 +27,7 @@ inline constexpr int kMostKeptAnswers = 64;
 inline constexpr int64_t kMostKeptBytes = 256 * 1024;
 // The answers past their time that one request forgets at most, so that none pays for a quiet spell before it. Each
 // answer kept forgets more than one, so those past their time never pile up.
-inline constexpr int kForgottenAtOnce = 16;
+inline constexpr int kForgottenAtOnce = 4;
 
 // The id was another owner's, or another request's. Nothing is answered from it.
 struct ForeignRequestId {};

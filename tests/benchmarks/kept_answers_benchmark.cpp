@@ -113,7 +113,7 @@ std::string MakeWorldFolder() {
 // The requests that come after eleven quiet minutes, each from another player, when the players of 24 guilds of 15
 // have each kept 23 answers of 11 KB, some 88 MB in all (as much as each may keep of them).
 void LongQuietSpell(benchmark::State& state) {
-  constexpr int kGuilds = 24, kSize = 15, kKeptEach = 23, kMeasured = 40;
+  constexpr int kGuilds = 24, kSize = 15, kKeptEach = 23, kMeasured = 200;
   const std::string folder = MakeWorldFolder();
   if (folder.empty()) return state.SkipWithError("no folder");
   const double start = Clock::Now();
