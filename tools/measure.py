@@ -238,6 +238,22 @@ def signatures(algorithm, cores):
     return float(said.strip().splitlines()[-1].split()[-2])
 
 
+def kept_answers(report):
+    """One player's flood of new ids, a quiet spell's answers forgotten, and what an id costs."""
+    for arg, what in ((0, "changes nothing"), (1, "changes the guild")):
+        flood = results_of(report, f"LongIdFlood/{arg}/")
+        yield Row(f"world's growth a minute, flood of new ids to a request that {what}",
+                  flood["growth_mb_per_min"], "MB", 1)
+        yield Row("an honest player beside it, with ids and without, 99th percentile",
+                  max(flood["honest_id_p99_ms"], flood["honest_plain_p99_ms"]), "ms")
+    quiet = results_of(report, "LongQuietSpell")
+    yield Row("first request after 11 quiet minutes, 88 MB of answers to forget", quiet["first_ms"], "ms", 10)
+    yield Row("the slowest of the 200 after the quiet spell", quiet["slowest_ms"], "ms")
+    for arg, what in ((0, "changes nothing"), (1, "changes the player")):
+        cost = results_of(report, f"LongRequestIdCost/{arg}/")
+        yield Row(f"what an id adds to a request that {what}, median", cost["id_p50_ms"] - cost["plain_p50_ms"], "ms")
+
+
 def benchmarks(build, _):
     report = json.loads(run(build / "benchmarks", "--benchmark_format=json", "--benchmark_filter=-Software"))
     results = {result["name"].split("/")[0]: result for result in report["benchmarks"]}
@@ -273,6 +289,7 @@ def benchmarks(build, _):
     for arg, kind in ((0, "HTTP"), (1, "HTTPS")):
         yield Row(f"request during 500 new {kind} connections at once, 99th percentile",
                   results_of(report, f"LongBurst/{arg}/")["p99_ms"], "ms", 100)
+    yield from kept_answers(report)
     # Recorded frames at 1280x720, drawn as the window keeps them; the shares of the window group come mostly from here.
     yield Row("compositor: still lobby", results["CompositorStillLobby"]["real_time"] / 1000, "ms")
     yield Row("compositor: idle lobby frame", results["CompositorIdleLobby"]["real_time"], "ms")
