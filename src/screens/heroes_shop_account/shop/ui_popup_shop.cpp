@@ -146,7 +146,7 @@ void UIPopupShop::OnTokenShopRefreshButtonClicked() {
   const Action redraw = [this] { RefreshTokenShop(); };
   if (Gateway().FindTokenShop(tokenId)->NextRefreshTime <= 0) return Lobby().GetTokenShopInfo(tokenId, redraw);
   UIManager::Instance()->ShowAlert(
-      UiText(Format("message_refresh_{0}_token_shop", ToLower(tokenId)), Gateway().TokenShopRefreshPrice),
+      UiText(Format("message_refresh_{0}_token_shop", ToLower(tokenId)), AmountText(Gateway().TokenShopRefreshPrice)),
       [tokenId, redraw] { Lobby().RefreshTokenShop(tokenId, redraw); }, [] {});
 }
 
