@@ -146,7 +146,6 @@ Routine UIPopupCharacterInfo::PresentRankUp(int rank) {
   isShowing = true;
   effectSource->PlayClip(rankUpAudioClip);
   AddWhitecard();
-  Lobby().uiViewOutgameMain->HideMainMenu(true);
   gachaResultSingleTransform->SetActive(true);
   const Sprite backdrop =
       previewBackgroundSpriteList.at(std::min<size_t>(rank, previewBackgroundSpriteList.size() - 1));
@@ -160,7 +159,6 @@ Routine UIPopupCharacterInfo::PresentRankUp(int rank) {
 
   isShowing = isSkipAsked = false;
   gachaResultSingleTransform->SetActive(false);
-  Lobby().uiViewOutgameMain->HideMainMenu(false);
 }
 
 }  // namespace lk
