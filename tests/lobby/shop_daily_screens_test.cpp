@@ -233,10 +233,10 @@ TEST_F(ShopDailyScreensTest, AnOwnedHeroOfTheAttendanceEventShowsAsItsPieces) {
     if (c.owned) owned.push_back(MakeDefaultHero(c.hero));
   }
   Lobby().ShowAttendanceEventPopup();
-  Run(0.5f);
-
+  // The days are there before the popup has grown to its size.
   const auto cells = Lobby().uiPopupAttendanceEvent->Find("listParentTransform")->Children<ListItemAttendanceEvent>();
   ASSERT_EQ(cells.size(), std::size(cases));
+  Run(0.5f);
   for (size_t i = 0; i < cells.size(); ++i) {
     const auto& c = cases[i];
     EXPECT_EQ(Shows(*cells[i], "faceIcon"), !c.owned) << c.hero;

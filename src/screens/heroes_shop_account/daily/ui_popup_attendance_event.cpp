@@ -22,6 +22,7 @@ bool UIPopupAttendanceEvent::IsDue() {
   return user.AttendanceEventDayCount < kAttendanceDays && user.LastAttendanceEventTimeStamp < Clock::UtcDayNumber();
 }
 
+// Drawn as it opens, not when its scale-in ends, so that it never grows with the days of its last opening.
 void UIPopupAttendanceEvent::Open() {
   Base::Open();
   Refresh();
