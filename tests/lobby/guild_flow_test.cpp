@@ -35,6 +35,19 @@ TEST_F(GuildFlowTest, AQuestsGuideFindsTheGuildsNameAndBonus) {
   }
 }
 
+// Leaving keeps the chat that was fetched last, which must not pass for the new guild's.
+TEST_F(GuildFlowTest, AFoundedGuildShowsItsOwnChat) {
+  Lobby().DeleteGuild();
+  Run(1);
+  ASSERT_FALSE(Gateway().Guild.HasGuild());
+  Gateway().Guild.GuildMessageList = {{.Id = "someone", .Name = "Wren1a2b", .Message = "Farewell", .TimeStamp = 1}};
+  Clock::Advance(Gateway().Setting.GuildReJoinCoolTime);
+  Lobby().CreateGuild("Wick and Wax", false);
+  Run(1);
+  ASSERT_EQ(Gateway().Guild.GuildName, "Wick and Wax");
+  EXPECT_TRUE(Gateway().Guild.GuildMessageList.empty());
+}
+
 TEST_F(GuildFlowTest, ATeamWhoseReportWasAnsweredInVainDoesNotFightAgain) {
   CharacterSlotModel& team = Gateway().User.GuildRaidSlotInfo = Gateway().User.DungeonSlotInfo;
   Gateway().GetGuildRaidData(Success(), Failure());
