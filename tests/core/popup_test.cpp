@@ -357,7 +357,7 @@ TEST_F(PopupTest, ShortListsOfALayoutAreLoggedAndTheRestWorks) {
     for (const Ref<Node>& page : tabs.tabContents) pages += page->IsActive() ? page->name : "";
     return pages;
   };
-  EXPECT_EQ(shown(), "page1");
+  EXPECT_EQ(shown(), "page1page2page3") << "a tab bar chooses nothing until its screen asks";
   for (const auto& [tab, pages] : {std::pair{1, "page2"}, {2, "page3"}, {5, "page3"}, {-1, "page3"}}) {
     tabs.OnTabButton(tab);
     EXPECT_EQ(shown(), pages) << tab;
