@@ -176,10 +176,19 @@ TEST_F(PopupTest, TheConsentIsGivenOnce) {
   auto& consent = UIManager::Instance()->PopupCanvas()->Add<UIPopupGDPR>("UIPopupGDPR");
   consent.Open();
   Run(0.2f);
-  consent.OnCheckBoxClicked();
+  const Button& ok = *consent.Find("okButton")->As<Button>();
+  std::string pressable;
+  for (int click = 0; click < 3; ++click) {
+    pressable += ok.interactable ? "y" : "n";
+    consent.OnCheckBoxClicked();
+  }
+  EXPECT_EQ(pressable + (ok.interactable ? "y" : "n"), "nyny");
   consent.OnOkButtonClicked();
   consent.OnOkButtonClicked();
   EXPECT_EQ(lobby.consents, 1);
+  Run(0.5f);
+  consent.Open();
+  EXPECT_FALSE(ok.interactable) << "ticked before, and still not pressable on opening";
 }
 
 TEST_F(PopupTest, ALockedButtonWaitsForThePlayerAndOpensWithTheLevel) {
