@@ -18,6 +18,7 @@
 #include "core/ui/ui_tab.h"
 #include "core/ui/ui_view_fade.h"
 #include "core/ui/ui_view_outgame_loading_initial.h"
+#include "engine/device/device.h"
 #include "engine/scene/layout.h"
 #include "engine/ui/ui.h"
 
@@ -405,16 +406,21 @@ TEST_F(PopupTest, ShortListsOfALayoutAreLoggedAndTheRestWorks) {
 
 TEST_F(PopupTest, ManagersOutliveScenesAndCountOnlyRealChanges) {
   const Ref<SceneChangeManager> scenes = SceneChangeManager::Instance();
+  int& frameRate = Device::Current().target_frame_rate;
+  frameRate = 77;
   scenes->LoadOutGame(false, false);
   Run(0.02f);
   EXPECT_TRUE(scene);
+  EXPECT_EQ(frameRate, 77) << "a lobby that stays keeps the battle's frame rate and resolution too";
   scenes->LoadOutGame(true, false);
   Run(0.02f);
   EXPECT_FALSE(scene);
   EXPECT_EQ(scenes->NumberOfSceneChanges(), 0);
   scenes->LoadInGame(false, false);
   Run(0.02f);
+  frameRate = 77;
   scenes->LoadOutGame(false, false);
+  EXPECT_EQ(frameRate, 30) << "reset as the lobby is asked for";
   Run(0.02f);
   EXPECT_EQ(scenes->NumberOfSceneChanges(), 2);
   EXPECT_EQ(scenes->PreviousSceneName(), "Ingame");
