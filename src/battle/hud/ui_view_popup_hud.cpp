@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kFadeSeconds = 0.5f, kReadingSeconds = 1.5f, kSecondsPerStar = 0.3f;
 
-bool RetriesByItself() { return Options().IsAutoRetry && IngameController::Instance()->Battle().IsNormalDungeon(); }
+bool RetriesByItself() { return Options().IsAutoRetry && IngameController::HandedOver().IsNormalDungeon(); }
 
 }  // namespace
 
@@ -25,7 +25,7 @@ void UIViewPopupHUD::ShowResultPage(bool didWin) {
   celebration->SetActive(didWin);
   if (!didWin) return Open(UiText("message_battle_lose"), loseTintColor, *loseEmblem, true);
 
-  const bool earnsStars = IngameController::Instance()->Battle().IsDungeon();
+  const bool earnsStars = IngameController::HandedOver().IsDungeon();
   Open(UiText("message_battle_win"), winTintColor, earnsStars ? *starEmblem : *winEmblem, true);
   if (earnsStars) Start(AwardStars(InterSceneManager::Instance()->BattleResult.Stars()));
 }
