@@ -39,12 +39,14 @@ void UIViewPopupHUD::Open(std::string text, Color tint, Widget& emblem, bool isF
   resultText->SetText(std::move(text));
   resultTintImage->color = tint;
   emblem.SetActive(true);
+  resultPopup->alpha = 0;
   resultPopup->SetActive(true);
   Start(ShowResultPageCoroutine(isFullCompletion));
 }
 
 Routine UIViewPopupHUD::ShowResultPageCoroutine(bool isFullCompletion) {
   Widget& toHideForResult = IngameController::Instance()->FixedHUD().ToHideForResult();
+  toHideForResult.alpha = 0;
   toHideForResult.passive = true;
   co_await Tween(kFadeSeconds, Ease::Linear, [&](float t) {
     resultPopup->alpha = t;
