@@ -158,6 +158,7 @@ void IngameController::OnSkillUse(CharacterIdentity& characterIdentity, int slot
 }
 
 void IngameController::GoBack() {
+  // Once the battle has ended there is nothing to give up: the question would only stop the result page's clock.
   if (uiViewLoadingHUD->IsLoadingShowing() || CloseTopPopup() || IsBattleEnded) return;
 
   Time().scale = 0;
