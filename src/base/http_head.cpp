@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #include "base/strings.h"
 
@@ -20,15 +21,34 @@ std::string_view TrimBlanks(std::string_view text) {
   return first == text.npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
 }
 
+// Sixteen bytes, as one vector register holds them.
+using Block = unsigned char __attribute__((vector_size(16)));
+
+bool HoldsControl(const char* bytes) {
+  Block block;
+  std::memcpy(&block, bytes, sizeof block);
+  const auto controls = ((block < 0x20) & (block != '\t')) | (block == 0x7f);
+  uint64_t halves[2];
+  std::memcpy(halves, &controls, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
+}
+
+// The first control character of `bytes` from `from`, or their size. A server reads heads as fast as a flood of them
+// comes, so text is passed over a block at a time.
+size_t FindControl(std::string_view bytes, size_t from) {
+  while (from + sizeof(Block) <= bytes.size() && !HoldsControl(bytes.data() + from)) from += sizeof(Block);
+  while (from < bytes.size() && !IsControl(bytes[from])) ++from;
+  return from;
+}
+
 }  // namespace
 
 HttpLines::Step HttpLines::Next(std::string_view bytes) {
   // A line ends at its first control character. Nothing past the limit is looked at.
   const size_t within = std::min(bytes.size(), most_bytes_);
-  const auto found = std::find_if(bytes.begin() + std::min(scanned_, within), bytes.begin() + within, IsControl);
-  scanned_ = static_cast<size_t>(found - bytes.begin());
+  scanned_ = FindControl(bytes.substr(0, within), std::min(scanned_, within));
   if (scanned_ == within) return {bytes.size() > most_bytes_ ? Found::kTooLong : Found::kIncomplete};
-  if (*found != '\r') return {Found::kMalformed};
+  if (bytes[scanned_] != '\r') return {Found::kMalformed};
   if (scanned_ + 1 >= most_bytes_) return {Found::kTooLong};
   if (scanned_ + 1 == bytes.size()) return {Found::kIncomplete};  // the carriage return is looked at again
   if (bytes[scanned_ + 1] != '\n') return {Found::kMalformed};

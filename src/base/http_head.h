@@ -20,7 +20,7 @@ class HttpLines {
   };
   struct Step {
     Found found;
-    std::string_view line;
+    std::string_view line = {};
   };
 
   explicit HttpLines(size_t most_bytes) : most_bytes_(most_bytes) {}
