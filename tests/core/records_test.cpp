@@ -122,6 +122,9 @@ TEST_F(RecordsTest, BadDataFailsOnTheFirstRowRead) {
     const std::string failed = failure(MakeHero(c.id, c.growth), c.badTemple);
     EXPECT_TRUE(Contains(failed, c.fails)) << failed;
   }
+  TempleListModel temples{std::vector<TempleModel>(kTempleCount)};
+  temples.TempleList[2].Level = 99;
+  EXPECT_EQ(Own("knight")->GetCurrentPATKWithBuffs(0, 0, temples), 999 * 101 / 100) << "one stat reads its own temple";
 }
 
 TEST_F(RecordsTest, TeamsStandByLineThenDefenceThenPlace) {

@@ -108,15 +108,11 @@ int CharacterInstanceModel::CurrentStat(StatType stat) const {
 
 namespace {
 
-// The temples' buffs in TempleType order, all 0 unless there are five temples. Throws std::out_of_range for a level
-// that the temple table does not have.
-std::array<int, kTempleCount> TempleBuffs(const CharacterInstanceModel::Temples& templeData) {
-  std::array<int, kTempleCount> buffs{};
-  if (!templeData || templeData->TempleList.size() < kTempleCount) return buffs;
-  for (int temple = 0; temple < kTempleCount; ++temple) {
-    buffs[temple] = CurrentRules().TempleBalance->BuffValueTable.at(templeData->TempleList[temple].Level);
-  }
-  return buffs;
+// The buff of the temple at this place, 0 unless there are five temples. Throws std::out_of_range for a level that
+// the temple table does not have.
+int TempleBuff(const CharacterInstanceModel::Temples& templeData, int temple) {
+  if (!templeData || templeData->TempleList.size() < kTempleCount) return 0;
+  return CurrentRules().TempleBalance->BuffValueTable.at(templeData->TempleList[temple].Level);
 }
 
 // 0 to 4 for a stat that a temple raises, else kTempleCount.
@@ -135,14 +131,15 @@ int CharacterInstanceModel::CurrentStatWithBuffs(StatType stat, int adventureGro
                                                  const Temples& templeData) const {
   const int temple = TempleOf(stat);
   if (temple == kTempleCount) return CurrentStat(stat);
-  return Buffed(CurrentStat(stat), adventureGroupBuff, guildBuff, TempleBuffs(templeData)[temple]);
+  return Buffed(CurrentStat(stat), adventureGroupBuff, guildBuff, TempleBuff(templeData, temple));
 }
 
 namespace {
 
 template <class StatOf>
 int Power(StatOf statOf) {
-  const auto life = static_cast<float>(Wrap(int64_t{statOf(StatType::HP)} + statOf(StatType::HPRE)));
+  const int64_t hp = statOf(StatType::HP);  // Before HPRE, as the other stats follow in their order.
+  const auto life = static_cast<float>(Wrap(hp + statOf(StatType::HPRE)));
   int64_t power = TruncateToInt(static_cast<double>(life) * 0.3);
   for (int stat = static_cast<int>(StatType::SPRE); stat < kStatCount; ++stat)
     power += statOf(static_cast<StatType>(stat));
@@ -159,7 +156,8 @@ int CharacterInstanceModel::GetCurrentPowerWithBuffs(int adventureGroupBuff, int
                                                      const Temples& templeData) const {
   // The stat row and all five temples are read before any stat, so that bad data fails on them first.
   Base();
-  const std::array<int, kTempleCount> temples = TempleBuffs(templeData);
+  std::array<int, kTempleCount> temples;
+  for (int temple = 0; temple < kTempleCount; ++temple) temples[temple] = TempleBuff(templeData, temple);
   return Power([&](StatType stat) {
     const int temple = TempleOf(stat);
     const int value = CurrentStat(stat);
