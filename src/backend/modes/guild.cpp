@@ -116,7 +116,8 @@ void ServerNetworkManager::GetGuildData(GuildWeekCallback onSuccess, FailureCall
                 ReadLevel(answer, Guild);
                 answer.Read("isPrivate", Guild.IsPrivate);
                 ReadNoticeAndAllowances(answer, Guild);
-                const GuildWeek week = GuildWeek::Collect(answer, Inventory);
+                const GuildWeek week = GuildWeek::Read(answer);
+                week.AddTo(Inventory);
                 answer.Read("serverTimeStamp", Guild.CurrentServerTimeStamp);
                 answer.Read("lastGuildLeaveTimeStamp", Guild.LastLeaveGuildTimeStamp);
                 // Without a guild it is a failure, but what the answer brought stays, the reward too.

@@ -38,7 +38,8 @@ void ServerNetworkManager::RefreshGuildBattle(GuildWeekCallback onSuccess, Failu
                 ReadGuildIdentity(answer, Guild);
                 ReadContestStanding(answer, Guild);
                 Guild.GuildMemberData = answer.Require<GuildMemberListModel>("memberList");
-                const GuildWeek week = GuildWeek::Collect(answer, Inventory);
+                const GuildWeek week = GuildWeek::Read(answer);
+                week.AddTo(Inventory);
                 Guild.GuildBattleTraitIndex = answer.Require<int>("battleTraitIndex");
                 IdList protectorIds = answer.Require<IdList>("battleProtectorList");
                 if (protectorIds.size() < kTeamSize) return onFailure();
