@@ -1,3 +1,5 @@
+#include <array>
+
 #include "backend/modes/guild_answers.h"
 
 namespace lk {
