@@ -6,6 +6,9 @@ namespace {
 
 constexpr int kFirstNextExp = 100000;
 
+// Guild answers are written as they are read, not through ReadThenWrite: what came before a missing required key is
+// what the backend has done (a guild made, a donation taken), so it stays in the cache when the request fails.
+
 void ReadId(const Answer& answer, GuildModel& guild) {
   guild.GuildId = guild.GuildMasterId = answer.Require<std::string>("guildId");
 }
