@@ -43,6 +43,41 @@ TEST_F(ShopDailyScreensTest, APackagesSecondRewardIsCountedWithoutSeparators) {
   EXPECT_EQ(TextIn(*cell, "addtionalRewardAmountText"), "20000 " + UiText("item_gold"));
 }
 
+// Gold and gems are grouped by thousands; a feather bundle's price and a gold bundle's skip tickets stand as they are.
+TEST_F(ShopDailyScreensTest, BundleAndSubscriptionAmountsGroupTheirThousandsWhereTheyAreCounted) {
+  CatalogModel& catalog = Gateway().Catalog;
+  ASSERT_FALSE(catalog.GoldBundleList.empty() || catalog.FeatherBundleList.empty());
+  ASSERT_FALSE(catalog.SubscriptionPackageList.empty());
+  GoldBundleModel& gold = catalog.GoldBundleList.front();
+  gold.Price = gold.SkipTicketAmount = gold.GivingAmount = 1500;
+  catalog.FeatherBundleList.front().Price = 1500;
+  SubscriptionPackageModel& subscription = catalog.SubscriptionPackageList.front();
+  subscription.IsAvailable = true;
+  subscription.DailyGemReward = 1500;
+  Gateway().Inventory.DailyThirty = 0;
+  Lobby().ShowShopPopup(0, false);
+  Run(0.5f);
+
+  const struct {
+    int tab;
+    std::string cell, text, shown;
+  } cases[] = {
+      {0, subscription.Id, "dailyGemAmountText", "1,500 Gems a day"},
+      {2, gold.ItemId, "priceText", "1,500"},
+      {2, gold.ItemId, "goldAmountText", "1,500 " + UiText("item_gold")},
+      {2, gold.ItemId, "skipTicketAmountText", "1500"},
+      {3, catalog.FeatherBundleList.front().ItemId, "priceText", "1500"},
+  };
+  for (const auto& c : cases) {
+    Lobby().uiPopupShop->OnTabButtonClicked(c.tab);
+    Run(0.3f);
+    const Node* cell = Lobby().uiPopupShop->Find(c.cell);
+    ASSERT_TRUE(cell) << c.cell;
+    const std::string shown = TextIn(*cell, c.text);
+    EXPECT_EQ(shown.substr(0, shown.find('\n')), c.shown) << c.cell << " " << c.text;
+  }
+}
+
 TEST_F(ShopDailyScreensTest, TheSpecialOfferNamesOnlyGoldFeathersOrSkipTicketsBesideItsGems) {
   const struct {
     int gold, feathers, skips, boosters, stones;
