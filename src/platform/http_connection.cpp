@@ -98,6 +98,7 @@ struct AnswerHead {
   int status = 0;  // until the status line has been read
   std::optional<uint64_t> length;
   bool keep_alive = true;
+  bool closes = false;
   bool chunked = false;
 
   // False for a line that HTTP does not allow there.
@@ -117,14 +118,16 @@ struct AnswerHead {
     }
     const auto field = ReadHttpField(line);
     if (!field) return false;
+    if (status < 200) return true;  // an interim answer's fields say nothing of the final one
     if (field->name == "content-length") {
       // Two lengths that differ leave the answer's end unknown.
       const auto given = ReadContentLength(field->value);
       if (!given || (length && *length != *given)) return false;
       length = given;
     } else if (field->name == "connection") {
-      if (HttpListHas(field->value, "close")) keep_alive = false;
-      if (HttpListHas(field->value, "keep-alive")) keep_alive = true;
+      // "close" wins, whatever else this header or another lists: the server hangs up after this answer.
+      closes = closes || HttpListHas(field->value, "close");
+      keep_alive = !closes && (keep_alive || HttpListHas(field->value, "keep-alive"));
     } else if (field->name == "transfer-encoding") {
       chunked = true;
     }
@@ -297,6 +300,12 @@ struct HttpConnection::State {
         if (found == HttpLines::Found::kMalformed) return std::string("a malformed answer");
         if (!line.empty() || head.status == 0) {
           if (!head.Read(line)) return std::string("a malformed answer");
+          continue;
+        }
+        // An interim answer, such as 100 Continue or 103 Early Hints, has no body and comes before the final one. The
+        // heads of all of them count toward the one limit.
+        if (head.status < 200) {
+          head.status = 0;
           continue;
         }
         if (head.chunked) return std::string("an answer in chunks");

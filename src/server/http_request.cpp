@@ -85,7 +85,7 @@ HttpRequest::Verdict HttpRequest::ReadStart(std::string_view line) {
 
 HttpRequest::Verdict HttpRequest::ReadHeader(std::string_view header) {
   std::optional<uint64_t> length;
-  bool unbounded = false;
+  bool unbounded = false, closes = false;
   int hosts = 0;
   for (std::string_view rest = header; !rest.empty();) {
     const size_t end = rest.find("\r\n");
@@ -102,10 +102,12 @@ HttpRequest::Verdict HttpRequest::ReadHeader(std::string_view header) {
     } else if (field->name == "transfer-encoding" || field->name == "content-encoding") {
       unbounded = true;
     } else if (field->name == "connection") {
-      if (HttpListHas(field->value, "close")) keep_alive_ = false;
-      if (HttpListHas(field->value, "keep-alive")) keep_alive_ = true;
+      closes = closes || HttpListHas(field->value, "close");
+      keep_alive_ = keep_alive_ || HttpListHas(field->value, "keep-alive");
     }
   }
+  // A client that says "close" hangs up after this answer, whatever else it lists, in this header or another.
+  if (closes) keep_alive_ = false;
   // A request with two hosts could go to either, and HTTP/1.1 names the one it is for.
   if (hosts > 1 || (hosts == 0 && needs_host_)) return Refuse(400);
   // Only a body of a declared length, sent as it is, can be bounded before it is read.

@@ -1,5 +1,7 @@
+#include "core/managers/texts.h"
 #include "core/ui/ui_tab.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "lobby/lobby_test.h"
 #include "screens/heroes_shop_account/account/ui_popup_option.h"
 #include "screens/heroes_shop_account/heroes/ui_popup_character_info.h"
@@ -61,6 +63,15 @@ TEST_F(TabbedScreensTest, EachScreenOpensOnTheTabItAsksFor) {
          return *Lobby().uiPopupShop;
        },
        {"4/4", "0/"}},
+      // Only the first token shop selects main tab 4 as it loads; the others leave the main tab as it is.
+      {"second token shop",
+       [&]() -> UIPopup& {
+         Lobby().uiPopupShop->OpenWithValues(1, false);
+         Run(0.5f);
+         Lobby().uiPopupShop->OnTokenTabButtonClicked(2);
+         return *Lobby().uiPopupShop;
+       },
+       {"1/1", "2/"}},
       {"hero",
        [&]() -> UIPopup& {
          Lobby().ShowCharacterInfoPopup("character_001", false);
@@ -80,6 +91,26 @@ TEST_F(TabbedScreensTest, EachScreenOpensOnTheTabItAsksFor) {
     EXPECT_EQ(Choices(screen.node()), c.choices) << c.name;
     ClosePopups();
   }
+}
+
+// A tab pressed on the hero screen shows its panel and content at once, and is marked at the end of the frame.
+TEST_F(TabbedScreensTest, TheHeroScreenMarksAPressedTabAtTheEndOfTheFrame) {
+  Lobby().ShowCharacterInfoPopup("character_001", false);
+  Run(0.5f);
+  UIPopupCharacterInfo& hero = *Lobby().uiPopupCharacterInfo;
+  const auto shownTip = [&] {
+    std::string shown;
+    hero.node().Visit([&](Node& node) {
+      if (node.name == "basicInfoList" && node.IsActive()) shown += node.As<Text>()->text();
+      return true;
+    });
+    return shown;
+  };
+  hero.OnTabButtonClicked(2);
+  EXPECT_EQ(Choices(hero.node()), std::vector<std::string>{"0/0"});
+  EXPECT_EQ(shownTip(), UiText("hero_tip_3")) << "the skill tab's tip, at once";
+  Run(0.02f);
+  EXPECT_EQ(Choices(hero.node()), std::vector<std::string>{"2/2"});
 }
 
 }  // namespace

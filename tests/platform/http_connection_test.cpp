@@ -214,6 +214,9 @@ TEST(HttpConnectionTest, TakesWhatHttpAllowsInAHead) {
       "Content-Length: 2\r\n\r\n{}",
       // Without a length, the answer ends with the connection.
       "HTTP/1.0 200 OK\r\nConnection: close\r\n\r\n{}",
+      // Interim answers before the final one.
+      "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 103 Early Hints\r\nLink: </a>\r\n\r\n"
+      "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}",
   };
   for (const std::string& answer : answers) {
     ScriptedServer server([&answer](int, int socket, const auto& read_request) {
@@ -237,6 +240,21 @@ TEST(HttpConnectionTest, GivesUpSoonOnAnAnswerWhoseHeadNeverEnds) {
   EXPECT_EQ(connection.Post("{}"), std::nullopt);
   EXPECT_LT(std::chrono::steady_clock::now() - sent, 1s);
   EXPECT_EQ(server.Requests(), 1);
+}
+
+TEST(HttpConnectionTest, ClosesWhenAnAnswerSaysCloseAmongOtherOptions) {
+  // However it is listed, "close" says that the server hangs up after this answer: the next request goes on a fresh
+  // connection rather than after it on the one that is ending.
+  for (const std::string_view options :
+       {"Connection: keep-alive, close\r\n", "Connection: close\r\nConnection: keep-alive\r\n"}) {
+    ScriptedServer server([options](int, int socket, const auto& read_request) {
+      const std::string answer = "HTTP/1.1 200 OK\r\n" + std::string(options) + "Content-Length: 2\r\n\r\n{}";
+      while (read_request()) send(socket, answer.data(), answer.size(), MSG_NOSIGNAL);
+    });
+    HttpConnection connection(server.Url(), "", kQuick);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(connection.Post("{}"), "{}") << options;
+    EXPECT_EQ(server.Connections(), 2) << options;
+  }
 }
 
 TEST(HttpConnectionTest, ResumesItsTlsSessionOnANewConnection) {

@@ -154,6 +154,9 @@ TEST(HttpRequestTest, KnowsWhetherTheClientKeepsTheConnection) {
       {Post("{}", "Connection: Upgrade, Close\r\n"), false},
       {Post("{}").replace(10, 8, "HTTP/1.0"), false},
       {Post("{}", "Connection: keep-alive\r\n").replace(10, 8, "HTTP/1.0"), true},
+      // "close" wins over "keep-alive", in one header or in two, in either order.
+      {Post("{}", "Connection: close, keep-alive\r\n"), false},
+      {Post("{}", "Connection: close\r\nConnection: keep-alive\r\n").replace(10, 8, "HTTP/1.0"), false},
   };
   for (const auto& [text, keep_alive] : cases) {
     HttpRequest request;

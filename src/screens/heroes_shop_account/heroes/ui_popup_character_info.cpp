@@ -81,8 +81,16 @@ void UIPopupCharacterInfo::Close() {
 
 void UIPopupCharacterInfo::OnTabButtonClicked(int tabID) {
   if (tabID == currentTabId) return;
-  SelectTab(tabID);
+  currentTabId = tabID;
+  Start(ShowTabAtEndOfFrame());
+  RefreshBasicInfo(tabID);
   Refresh();
+}
+
+Routine UIPopupCharacterInfo::ShowTabAtEndOfFrame() {
+  co_await EndOfFrame();
+  // The tab in force then, not the one pressed: a gear tapped later in the same frame has brought the gear tab.
+  uiTab->OnTabButton(currentTabId);
 }
 
 void UIPopupCharacterInfo::SelectTab(int tabId) {

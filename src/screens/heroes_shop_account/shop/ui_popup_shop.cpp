@@ -103,8 +103,8 @@ void UIPopupShop::ListPackages() {
 void UIPopupShop::OnTokenTabButtonClicked(int tabID) {
   if (tabID < 0 || tabID >= static_cast<int>(kTokenIds.size())) return;
   Lobby().GetTokenShopInfo(kTokenIds[tabID], [this, tabID] {
+    if (tabID == 0) uiTab->OnTabButton(kTokenTab);  // the first token shop is the one that main tab 4 loads
     currentTokenTabId = tabID;
-    uiTab->OnTabButton(kTokenTab);
     uiTokenTab->OnTabButton(tabID);
     RefreshTokenShop();
     tokenRect->ScrollToStart();
