@@ -1,5 +1,8 @@
 #pragma once
 
+#include <tuple>
+#include <type_traits>
+
 #include "base/record.h"
 
 namespace lk {
@@ -39,5 +42,25 @@ class Answer {
  private:
   Json object_;
 };
+
+// Reads an answer into copies of what it changes, and writes them all back only once the whole read has come through,
+// so that an answer with a value that does not convert leaves the cache as it was. Gives what `read` gives.
+//
+//   ReadThenWrite(std::tie(UserTradeInfo, DailyTradeLimitLeft), [&](auto& trades, int& left) {
+//     answer.Read("tradeDataList", trades);
+//     answer.Read("dailyLimitLeft", left);
+//   });
+template <class... Targets, class Read>
+auto ReadThenWrite(std::tuple<Targets&...> targets, Read read) {
+  std::tuple<Targets...> copies = targets;
+  if constexpr (std::is_void_v<std::invoke_result_t<Read&, Targets&...>>) {
+    std::apply(read, copies);
+    targets = std::move(copies);
+  } else {
+    auto result = std::apply(read, copies);
+    targets = std::move(copies);
+    return result;
+  }
+}
 
 }  // namespace lk

@@ -118,7 +118,7 @@ void ServerNetworkManager::GetCatalog(Callback<> onSuccess, FailureCallback onFa
     Log("ServerNetworkManager.GetCatalog");
     // Into the cached record, so that a hero without a growth row stops the read with what came before it kept.
     Catalog = {};
-    for (const CatalogItem& item : items) ItemReader(item).AddTo(Catalog);
+    JsonExtensions::ForEach(items, [this](const CatalogItem& item) { ItemReader(item).AddTo(Catalog); });
     if (PurchaseManager* store = PurchaseManager::Instance()) {
       store->Initialize(Catalog);
     } else {

@@ -1,6 +1,7 @@
 #include "backend/purchase_manager.h"
 
 #include "backend/server_network_manager.h"
+#include "base/format.h"
 #include "base/log.h"
 #include "base/stand_in_receipt.h"
 #include "core/managers/scene_change_manager.h"
@@ -40,6 +41,13 @@ bool CheckInLobby() {
   return LobbyUi() != nullptr;
 }
 
+// The store calls in at its own times, which may find no gateway: then there is nothing to price or to validate with.
+ServerNetworkManager* GatewayFor(const char* operation) {
+  ServerNetworkManager* gateway = ServerNetworkManager::Instance();
+  if (!gateway) LogWarning(Format("PurchaseManager.{0}: There is no ServerNetworkManager", operation));
+  return gateway;
+}
+
 std::string* PriceTextOf(CatalogModel& catalog, const std::string& id) {
   if (auto* package = FindById(catalog.NormalPackageList, id)) return &package->RealMoneyPrice;
   if (auto* package = FindById(catalog.SubscriptionPackageList, id)) return &package->RealMoneyPrice;
@@ -67,8 +75,10 @@ void PurchaseManager::Initialize(const CatalogModel& catalog) {
 void PurchaseManager::OnInitialized(StoreService& controller) {
   Log("PurchaseManager.OnInitialized");
   storeController = &controller;
+  ServerNetworkManager* gateway = GatewayFor("OnInitialized");
+  if (!gateway) return;
   for (const StoreProduct& product : controller.Products()) {
-    if (std::string* price = PriceTextOf(Gateway().Catalog, product.Id)) *price = product.PriceText;
+    if (std::string* price = PriceTextOf(gateway->Catalog, product.Id)) *price = product.PriceText;
   }
 }
 
@@ -79,7 +89,10 @@ void PurchaseManager::OnInitializeFailed(const std::string& reason) {
 
 void PurchaseManager::Purchase(const std::string& id) {
   Log("PurchaseManger.Purchase: " + id);
-  if (Gateway().Setting.IsBeta) return Alert(UiText("message_purchase_fail_beta"));
+  // Without the gateway no receipt could be validated, and the player would pay for goods that wait.
+  const ServerNetworkManager* gateway = GatewayFor("Purchase");
+  if (!gateway) return;
+  if (gateway->Setting.IsBeta) return Alert(UiText("message_purchase_fail_beta"));
   if (!IsInited()) return;
   const StoreProduct* product = FindById(storeController->Products(), id);
   if (!product || !product->IsAvailable) {
@@ -94,6 +107,12 @@ void PurchaseManager::Purchase(const std::string& id) {
 StoreService::Processing PurchaseManager::ProcessPurchase(const StoreProduct& product) {
   if (!CheckInLobby()) return StoreService::Processing::Pending;
   Log("PurchaseManager.ProcessPurchase: id: " + product.Id);
+  ServerNetworkManager* gateway = GatewayFor("ProcessPurchase");
+  if (!gateway) {
+    // The purchase stays with the store, which hands it over again at the next start.
+    SetCover(false);
+    return StoreService::Processing::Pending;
+  }
   const Callback<> accepted = Guard([this, product] { OnValidated(product); });
   const FailureCallback failed = Guard([this, product](const std::string& reason) { OnNotValidated(product, reason); });
   const auto payload = [&] { return FromJsonText<AndroidPurchaseReceipt>(product.Receipt).Payload; };
@@ -101,13 +120,13 @@ StoreService::Processing PurchaseManager::ProcessPurchase(const StoreProduct& pr
     switch (RoadOfThisBuild()) {
       case StoreRoad::Apple:
         // Even without a currency code: confirming it unchecked would keep the player's money and give nothing.
-        Gateway().ValidateiOSPurchase(payload(), product.CurrencyCode, static_cast<int>(product.Price), accepted,
-                                      failed);
+        gateway->ValidateiOSPurchase(payload(), product.CurrencyCode, static_cast<int>(product.Price), accepted,
+                                     failed);
         break;
-      case StoreRoad::SecondStore: Gateway().ValidateOnestorePurchase(product.Id, accepted, failed); break;
+      case StoreRoad::SecondStore: gateway->ValidateOnestorePurchase(product.Id, accepted, failed); break;
       case StoreRoad::GooglePlay: {
         const auto purchase = FromJsonText<AndroidPurchasePayload>(payload());
-        Gateway().ValidateAndroidPurchase(purchase.json, purchase.signature, accepted, failed);
+        gateway->ValidateAndroidPurchase(purchase.json, purchase.signature, accepted, failed);
         break;
       }
       case StoreRoad::None:

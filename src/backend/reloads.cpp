@@ -4,16 +4,24 @@
 #include "base/log.h"
 #include "base/rounding.h"
 #include "base/strings.h"
+#include "core/balance/balance_tables.h"
 #include "engine/device/device.h"
 
 namespace lk {
 namespace {
 
+// Null for a hero that the balance tables do not know. Such a hero has no stats for any screen to show, and failing the
+// reload for it would fail every login of its owner, so it is left out with a warning and the rest is read.
 HeroPtr OwnedHero(const ItemInstance& item) {
+  if (!Balance().GetCharacterGrowth(item.ItemId)) {
+    LogWarning(
+        Format("ServerNetworkManager.GetInventory: The owned {0} is left out, as the balance tables have no "
+               "growth row for it",
+               item.ItemId));
+    return nullptr;
+  }
   if (!item.CustomData.empty()) return std::make_shared<CharacterInstanceModel>(item.ItemId, item.CustomData);
-  HeroPtr hero = MakeDefaultHero(item.ItemId);
-  if (!hero) throw std::out_of_range("the owned " + item.ItemId + " has no growth row");
-  return hero;
+  return MakeDefaultHero(item.ItemId);
 }
 
 void ReadItem(const ItemInstance& item, InventoryModel& inventory) {
@@ -23,7 +31,10 @@ void ReadItem(const ItemInstance& item, InventoryModel& inventory) {
     // Each month's hero package has the same id, so its name tells which one was bought.
     return inventory.PurchasedNormalPackageList.push_back(id == "bundle_package_monthly_hero" ? item.DisplayName : id);
   }
-  if (Contains(id, "character")) return inventory.PurchasedCharacterList.push_back(OwnedHero(item));
+  if (Contains(id, "character")) {
+    if (HeroPtr hero = OwnedHero(item)) inventory.PurchasedCharacterList.push_back(std::move(hero));
+    return;
+  }
   for (const ExpPotionType potion : {ExpPotionType::SMALL, ExpPotionType::NORMAL, ExpPotionType::BIG}) {
     if (Contains(id, ExpPotionItemId(potion))) inventory.ExpPotion(potion) = item.RemainingUses;
   }

@@ -85,8 +85,12 @@ struct PlayerCache {
   float lastMineRefreshedLocalTime = -1, lastTradeRefreshedLocalTime = -1;  // In scene time; -1 for never.
   std::vector<std::string> recentMatchList;
   std::map<std::string, std::shared_ptr<bool>> selectionTickets;  // Of the newest opponent selection of each kind.
-  // By guild: the members whom the guild arena's team loads have shown, before the guild's member list has come.
-  std::map<std::string, std::set<std::string>> guildMatesMet;
+  // The members of the player's guild whom the guild arena's team loads have shown, before the guild's member list has
+  // come. Only the present guild's are kept, so they are never more than the players who have been in it.
+  struct GuildMates {
+    std::string guildId;
+    std::set<std::string> ids;
+  } guildMatesMet;
 };
 
 // Names a server function and the texts of the log about its answer, which each request states beside it: the answer
@@ -357,6 +361,8 @@ class ServerNetworkManager : public Behaviour, public TitleCache, public PlayerC
   class Selection;
   using Ticket = std::weak_ptr<bool>;  // Expires when its selection is superseded.
   Ticket BeginSelection(const std::string& kind);
+  // Those of `guildId`; the first ask for another guild forgets the last one's.
+  std::set<std::string>& GuildMatesMet(const std::string& guildId);
   // At random, but those offered least often since the last battle first.
   // Skips the player, those who score 0 and the ids in `passOver`.
   std::vector<LeaderboardParticipantModel> TakeCandidates(const BackendClient::Board& window, size_t count,

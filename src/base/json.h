@@ -127,4 +127,14 @@ struct JsonFormatter {
   static std::string FormatJson(std::string_view str);
 };
 
+struct JsonExtensions {
+  // Calls `action` on each element of `ie`, in order. What the argument's expression made lives until the walk ends,
+  // so ForEach(Json::ParseOrThrow(text).Items(), ...) is safe where a range-for would read a destroyed value; it is
+  // released when the walk ends, also when `action` throws, and the exception then goes on to the caller.
+  template <class Sequence, class Action>
+  static void ForEach(Sequence&& ie, Action&& action) {
+    for (auto&& element : ie) action(element);
+  }
+};
+
 }  // namespace lk

@@ -144,9 +144,9 @@ void ReadJson(const Json& json, T& target) {
       for (const auto& [key, value] : Container(json, Json::Type::Object, storage).Members())
         ReadJson(value, read[key]);
     } else {
-      for (const Json& item : Container(json, Json::Type::Array, storage)) {
-        read.push_back(FromJsonValue<typename T::value_type>(item));
-      }
+      // An item that does not read ends the list's read, and the record's.
+      JsonExtensions::ForEach(Container(json, Json::Type::Array, storage),
+                              [&](const Json& item) { read.push_back(FromJsonValue<typename T::value_type>(item)); });
     }
     target = std::move(read);
   }

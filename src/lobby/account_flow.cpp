@@ -110,6 +110,7 @@ void OutgameController::ExplicitSignOutSocial() {
 
 void OutgameController::SetPushNotification(bool isOn) {
   if (Options().IsPushOff != isOn) return;
+  // A change that fails puts the toggle back, so that it never shows a setting that the account does not have.
   Gateway().SetPushNotificationOff(!isOn, Covered([] {}), Failed("message_etc", [this] { uiPopupOption->Refresh(); }));
 }
 

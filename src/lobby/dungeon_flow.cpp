@@ -241,8 +241,19 @@ void OutgameController::OnDungeonResultComplete(Callback<> then) {
   // A hard or special map waits for its limits, and would cover whatever had opened before it.
   ShowDungeonWorldMapPopup(reopen.DungeonIndex, reopen.IsHard, reopen.IsSpecial, [=, this] {
     if (!reopen.IsChallenging) ShowDungeonInfo(reopen.DungeonIndex, reopen.FloorIndex, reopen.IsHard, reopen.IsSpecial);
+    // Without its limits the map stays shut, and nothing would lead on from a lobby whose menu is hidden.
+    if (!uiPopupDungeonWorldMap->IsOpen()) Start(ShowMainMenuWhenBare());
     finish();
   });
+  // Also while the limits are on their way, and when they do not come.
+  uiViewOutgameMain->HideMainMenu(false);
+}
+
+Routine OutgameController::ShowMainMenuWhenBare() {
+  do {
+    co_await NextFrame();
+  } while (TopPopup());
+  uiViewOutgameMain->ShowMainMenu();
 }
 
 }  // namespace lk

@@ -9,6 +9,17 @@
 #include "screens/modes_guild/guild/ui_popup_guild_chat.h"
 
 namespace lk {
+namespace {
+
+// The own guild, drawn for a player who has just founded or joined it.
+void WelcomeToGuild(UIPopupGuild& guild) {
+  guild.RefreshMyGuildInfo();
+  // The chat shows what was last fetched: for a first guild nothing, else the board of the guild that was left.
+  guild.FetchMessages();
+  guild.Celebrate();
+}
+
+}  // namespace
 
 BIND(OutgameController, uiPopupGuild, uiPopupGuildReward, uiPopupCreateGuild, uiPopupSearchGuild,
      uiPopupGuildApplicantList, uiPopupGuildNoticeEdit, uiPopupDonateGuild, uiPopupGuildDonator, uiPopupGuildChat);
@@ -99,8 +110,7 @@ void OutgameController::CreateGuild(const std::string& guildName, bool isPrivate
   const auto created = [this] {
     uiPopupCreateGuild->Close();
     RefreshMainView();
-    uiPopupGuild->RefreshMyGuildInfo();
-    uiPopupGuild->Celebrate();
+    WelcomeToGuild(*uiPopupGuild);
   };
   Gateway().GuildCreate(guildName, isPrivate, Covered(created),
                         Failed("message_guild_create_failed", [this] { uiPopupCreateGuild->Close(); }));
@@ -111,12 +121,7 @@ void OutgameController::JoinGuild(const std::string& guildId, bool isPrivate) {
   if (isPrivate) {
     return Gateway().PrivateGuildJoin(guildId, Covered([this] { uiPopupGuild->RefreshRecommendGuild(); }), refused);
   }
-  const auto joined = [this] {
-    uiPopupGuild->RefreshMyGuildInfo();
-    uiPopupGuild->FetchMessages();
-    uiPopupGuild->Celebrate();
-  };
-  Gateway().GuildJoin(guildId, Covered(joined), refused);
+  Gateway().GuildJoin(guildId, Covered([this] { WelcomeToGuild(*uiPopupGuild); }), refused);
 }
 
 void OutgameController::LeaveGuild() {

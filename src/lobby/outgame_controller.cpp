@@ -80,7 +80,7 @@ Routine OutgameController::LogicOnEverySecondCoroutine() {
     co_await NextFrame();
     const int elapsed = WholeSeconds() - last;
     last += elapsed;
-    if (elapsed > 0 && Gateway().HasPlayer()) Contain([&] { CountDown(elapsed); });
+    if (elapsed > 0) Contain([&] { CountDown(elapsed); });
   }
 }
 

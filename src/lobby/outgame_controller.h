@@ -133,6 +133,8 @@ class OutgameController : public Node, public PopupStack, public LobbyServices {
   void ShowLevelUpRewardPopup(int chargedFeathersCount);
   // Opens the screens that the player came from again, and runs `then` once they stand.
   void OnDungeonResultComplete(Callback<> then = {});
+  // Once the last popup has closed.
+  Routine ShowMainMenuWhenBare();
   void AskTutorialReward();
 
   Ref<class UIPopupDungeonWorldMap> uiPopupDungeonWorldMap;

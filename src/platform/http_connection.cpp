@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <mutex>
 #include <regex>
@@ -21,8 +22,8 @@
 #include <utility>
 #include <variant>
 
+#include "base/http_head.h"
 #include "base/log.h"
-#include "base/strings.h"
 
 namespace lk {
 namespace {
@@ -30,6 +31,9 @@ namespace {
 using Steady = std::chrono::steady_clock;
 
 constexpr size_t kMostAnswerBytes = 64 * 1024 * 1024;
+// Our server's head is a few lines; this leaves room for the headers that a proxy in front may add.
+constexpr size_t kMostHeadBytes = 64 * 1024;
+constexpr std::string_view kHeadTooLong = "an answer whose head passes 64 KiB";
 constexpr size_t kReadChunk = 16 * 1024;
 // Tries of one request, and the pause before each next one: none after a kept connection that had gone, a little more
 // after each further failure, so that a server that refuses connections is not pressed.
@@ -89,37 +93,47 @@ bool WaitFor(int socket, short events, Steady::time_point deadline) {
   }
 }
 
-// What is known of an answer once its header is in.
+// What is known of an answer from its head, which is read a line at a time.
 struct AnswerHead {
-  int status = 0;
-  std::optional<size_t> length;
+  int status = 0;  // until the status line has been read
+  std::optional<uint64_t> length;
   bool keep_alive = true;
+  bool closes = false;
   bool chunked = false;
-};
 
-std::optional<AnswerHead> ReadHead(std::string_view head) {
-  const std::vector<std::string> lines = Split(head, '\n');
-  const std::vector<std::string> start = Split(Trim(lines[0]), ' ');
-  if (start.size() < 2 || !start[0].starts_with("HTTP/1.")) return std::nullopt;
-  AnswerHead answer{.status = ParseInt(start[1]).value_or(0), .keep_alive = start[0] == "HTTP/1.1"};
-  for (size_t i = 1; i < lines.size(); ++i) {
-    const size_t colon = lines[i].find(':');
-    if (colon == std::string::npos) continue;
-    const std::string name = ToLower(Trim(std::string_view(lines[i]).substr(0, colon)));
-    const std::string value = ToLower(Trim(std::string_view(lines[i]).substr(colon + 1)));
-    if (name == "content-length") {
-      const auto length = ParseInt64(value);
-      if (!length || *length < 0) return std::nullopt;
-      answer.length = static_cast<size_t>(*length);
-    } else if (name == "connection") {
-      if (value.find("close") != std::string::npos) answer.keep_alive = false;
-      if (value.find("keep-alive") != std::string::npos) answer.keep_alive = true;
-    } else if (name == "transfer-encoding") {
-      answer.chunked = true;
+  // False for a line that HTTP does not allow there.
+  bool Read(std::string_view line) {
+    if (status == 0) {
+      // "HTTP/1.1 200 OK": a version, a code of three digits, and a reason, which may be empty or left out.
+      const std::string_view version = line.substr(0, 8);
+      if ((version != "HTTP/1.1" && version != "HTTP/1.0") || line.size() < 12 || line[8] != ' ' ||
+          (line.size() > 12 && line[12] != ' ')) {
+        return false;
+      }
+      const char* digits = line.data() + 9;
+      const auto [end, error] = std::from_chars(digits, digits + 3, status);
+      if (error != std::errc() || end != digits + 3 || status < 100) return false;
+      keep_alive = version == "HTTP/1.1";
+      return true;
     }
+    const auto field = ReadHttpField(line);
+    if (!field) return false;
+    if (status < 200) return true;  // an interim answer's fields say nothing of the final one
+    if (field->name == "content-length") {
+      // Two lengths that differ leave the answer's end unknown.
+      const auto given = ReadContentLength(field->value);
+      if (!given || (length && *length != *given)) return false;
+      length = given;
+    } else if (field->name == "connection") {
+      // "close" wins, whatever else this header or another lists: the server hangs up after this answer.
+      closes = closes || HttpListHas(field->value, "close");
+      keep_alive = !closes && (keep_alive || HttpListHas(field->value, "keep-alive"));
+    } else if (field->name == "transfer-encoding") {
+      chunked = true;
+    }
+    return true;
   }
-  return answer;
-}
+};
 
 }  // namespace
 
@@ -275,20 +289,32 @@ struct HttpConnection::State {
   std::variant<std::pair<int, std::string>, std::string> ReadAnswer(Steady::time_point deadline) {
     std::string received;
     char bytes[kReadChunk];
-    std::optional<AnswerHead> head;
-    size_t body_start = 0;
+    HttpLines lines(kMostHeadBytes);
+    AnswerHead head;
+    size_t body_start = 0;  // once the head is in
     while (true) {
-      if (!head) {
-        if (const size_t end = received.find("\r\n\r\n"); end != std::string::npos) {
-          head = ReadHead(std::string_view(received).substr(0, end));
-          if (!head) return std::string("a malformed answer");
-          if (head->chunked) return std::string("an answer in chunks");
-          body_start = end + 4;
+      while (body_start == 0) {
+        const auto [found, line] = lines.Next(received);
+        if (found == HttpLines::Found::kIncomplete) break;
+        if (found == HttpLines::Found::kTooLong) return std::string(kHeadTooLong);
+        if (found == HttpLines::Found::kMalformed) return std::string("a malformed answer");
+        if (!line.empty() || head.status == 0) {
+          if (!head.Read(line)) return std::string("a malformed answer");
+          continue;
         }
+        // An interim answer, such as 100 Continue or 103 Early Hints, has no body and comes before the final one. The
+        // heads of all of them count toward the one limit.
+        if (head.status < 200) {
+          head.status = 0;
+          continue;
+        }
+        if (head.chunked) return std::string("an answer in chunks");
+        if (head.length && *head.length > kMostAnswerBytes) return std::string("an answer too large");
+        body_start = lines.end();
       }
-      if (head && head->length && received.size() >= body_start + *head->length) {
-        if (!head->keep_alive || received.size() > body_start + *head->length) Drop();
-        return std::pair(head->status, received.substr(body_start, *head->length));
+      if (body_start != 0 && head.length && received.size() >= body_start + *head.length) {
+        if (!head.keep_alive || received.size() > body_start + *head.length) Drop();
+        return std::pair(head.status, received.substr(body_start, *head.length));
       }
       if (received.size() > kMostAnswerBytes) return std::string("an answer too large");
       const ssize_t count = Read(bytes, sizeof bytes, deadline);
@@ -296,7 +322,7 @@ struct HttpConnection::State {
       if (count == 0) {
         // Without a length, an answer ends with its connection.
         Drop();
-        if (head && !head->length) return std::pair(head->status, received.substr(body_start));
+        if (body_start != 0 && !head.length) return std::pair(head.status, received.substr(body_start));
         return std::string("the server hung up");
       }
       received.append(bytes, static_cast<size_t>(count));
@@ -321,8 +347,8 @@ struct HttpConnection::State {
     auto answer = ReadAnswer(deadline);
     if (auto* failure = std::get_if<std::string>(&answer)) {
       // The server's answer came, but not in a form that a second try would change.
-      const bool lasting =
-          *failure == "a malformed answer" || *failure == "an answer in chunks" || *failure == "an answer too large";
+      const bool lasting = *failure == "a malformed answer" || *failure == "an answer in chunks" ||
+                           *failure == "an answer too large" || *failure == kHeadTooLong;
       return Failure{std::move(*failure), !lasting};
     }
     return std::move(std::get<std::pair<int, std::string>>(answer));

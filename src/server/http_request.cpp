@@ -1,7 +1,5 @@
 #include "server/http_request.h"
 
-#include <algorithm>
-
 #include "base/strings.h"
 #include "server/backend.h"
 
@@ -20,19 +18,6 @@ const char* Reason(int status) {
   }
 }
 
-bool IsToken(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
-    return c > ' ' && c < 0x7f && std::string_view("()<>@,;:\\\"/[]?={}").find(char(c)) == std::string_view::npos;
-  });
-}
-
-bool HasToken(std::string_view list, std::string_view token) {
-  for (const std::string& item : Split(ToLower(list), ',')) {
-    if (Trim(item) == token) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 HttpRequest::Verdict HttpRequest::Add(std::string_view bytes) {
@@ -46,7 +31,8 @@ HttpRequest::Verdict HttpRequest::Next() {
   received_.erase(0, body_start_ + body_length_);
   if (received_.empty()) received_.shrink_to_fit();  // what waits idle for its next request holds no buffers
   body_ = std::string();
-  line_start_ = scanned_ = header_start_ = body_start_ = body_length_ = 0;
+  lines_ = HttpLines(kMaxHeaderBytes);
+  header_start_ = body_start_ = body_length_ = 0;
   blank_lines_ = 0;
   status_ = 0;
   keep_alive_ = needs_host_ = false;
@@ -55,33 +41,29 @@ HttpRequest::Verdict HttpRequest::Next() {
 }
 
 HttpRequest::Verdict HttpRequest::Gather() {
-  // Each line is judged as soon as it ends, so that a malformed one is refused before anything else arrives. Every byte
-  // is looked at once, however the request is split, and all of them count toward the limit of the header.
+  // Each line is judged as soon as it ends, so that a malformed one is refused before anything else arrives. All of
+  // its bytes count toward the limit of the header.
   while (body_start_ == 0) {
-    const size_t end = received_.find('\n', std::max(line_start_, scanned_));
-    if (end == std::string::npos) {
-      scanned_ = received_.size();
-      return received_.size() > kMaxHeaderBytes ? verdict_ = Verdict::kTooLong : Verdict::kIncomplete;
-    }
-    if (end + 1 > kMaxHeaderBytes) return verdict_ = Verdict::kTooLong;
-    // A bare line feed or carriage return ends a line for some readers and not for others, a proxy in front among them.
-    if (end == line_start_ || received_[end - 1] != '\r') return Refuse(400);
-    const std::string_view line = std::string_view(received_).substr(line_start_, end - 1 - line_start_);
-    if (line.find('\r') != std::string_view::npos) return Refuse(400);
+    const auto [found, line] = lines_.Next(received_);
+    if (found == HttpLines::Found::kIncomplete) return Verdict::kIncomplete;
+    if (found == HttpLines::Found::kTooLong) return verdict_ = Verdict::kTooLong;
+    // A bare line feed or carriage return ends a line for some readers and not for others, a proxy in front among
+    // them, and a NUL ends the text for some. HTTP allows no other control character but the tab.
+    if (found == HttpLines::Found::kMalformed) return Refuse(400);
     if (header_start_ == 0) {
       if (line.empty()) {
         // More than a few come from no client that waits for an answer.
         if (++blank_lines_ > kMostBlankLines) return verdict_ = Verdict::kTooLong;
       } else {
         if (const Verdict verdict = ReadStart(line); verdict != Verdict::kIncomplete) return verdict;
-        header_start_ = end + 1;
+        header_start_ = lines_.end();
       }
     } else if (line.empty()) {
-      body_start_ = end + 1;
-      const std::string_view header = std::string_view(received_).substr(header_start_, line_start_ - header_start_);
+      const size_t header_end = static_cast<size_t>(line.data() - received_.data());
+      body_start_ = lines_.end();
+      const std::string_view header = std::string_view(received_).substr(header_start_, header_end - header_start_);
       if (const Verdict verdict = ReadHeader(header); verdict != Verdict::kIncomplete) return verdict;
     }
-    line_start_ = end + 1;
   }
   if (received_.size() < body_start_ + body_length_) return Verdict::kIncomplete;
   body_ = received_.substr(body_start_, body_length_);
@@ -91,7 +73,9 @@ HttpRequest::Verdict HttpRequest::Gather() {
 HttpRequest::Verdict HttpRequest::ReadStart(std::string_view line) {
   // An HTTP/0.9 request line has no version, and is refused here rather than waited on for a header.
   const std::vector<std::string> start = Split(line, ' ');
-  if (start.size() != 3 || !IsToken(start[0]) || start[1].empty()) return Refuse(400);
+  if (start.size() != 3 || !IsHttpToken(start[0]) || start[1].empty() || Contains(start[1], "\t")) {
+    return Refuse(400);
+  }
   if (start[2] != "HTTP/1.1" && start[2] != "HTTP/1.0") return Refuse(start[2].starts_with("HTTP/") ? 505 : 400);
   const std::string_view target = start[1];
   if (start[0] != "POST" || target.substr(0, target.find('?')) != "/api") return Refuse(404);
@@ -100,40 +84,35 @@ HttpRequest::Verdict HttpRequest::ReadStart(std::string_view line) {
 }
 
 HttpRequest::Verdict HttpRequest::ReadHeader(std::string_view header) {
-  std::optional<int64_t> length;
-  bool unbounded = false;
+  std::optional<uint64_t> length;
+  bool unbounded = false, closes = false;
   int hosts = 0;
   for (std::string_view rest = header; !rest.empty();) {
     const size_t end = rest.find("\r\n");
-    const std::string_view line = rest.substr(0, end);
+    const auto field = ReadHttpField(rest.substr(0, end));
     rest.remove_prefix(end + 2);
-    const size_t colon = line.find(':');
     // A folded or nameless line could be read two ways, and one of them by a proxy in front.
-    if (colon == std::string::npos || !IsToken(line.substr(0, colon))) return Refuse(400);
-    const std::string name = ToLower(line.substr(0, colon));
-    const std::string_view value = Trim(line.substr(colon + 1));
-    if (name == "content-length") {
-      const auto given = ParseInt64(value);
-      if (!given || *given < 0 ||
-          !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
-          (length && *length != *given)) {
-        return Refuse(400);
-      }
+    if (!field) return Refuse(400);
+    if (field->name == "content-length") {
+      const auto given = ReadContentLength(field->value);
+      if (!given || (length && *length != *given)) return Refuse(400);
       length = given;
-    } else if (name == "host") {
+    } else if (field->name == "host") {
       ++hosts;
-    } else if (name == "transfer-encoding" || name == "content-encoding") {
+    } else if (field->name == "transfer-encoding" || field->name == "content-encoding") {
       unbounded = true;
-    } else if (name == "connection") {
-      if (HasToken(value, "close")) keep_alive_ = false;
-      if (HasToken(value, "keep-alive")) keep_alive_ = true;
+    } else if (field->name == "connection") {
+      closes = closes || HttpListHas(field->value, "close");
+      keep_alive_ = keep_alive_ || HttpListHas(field->value, "keep-alive");
     }
   }
+  // A client that says "close" hangs up after this answer, whatever else it lists, in this header or another.
+  if (closes) keep_alive_ = false;
   // A request with two hosts could go to either, and HTTP/1.1 names the one it is for.
   if (hosts > 1 || (hosts == 0 && needs_host_)) return Refuse(400);
   // Only a body of a declared length, sent as it is, can be bounded before it is read.
   if (unbounded || !length) return Refuse(411);
-  if (*length > int64_t{Backend::kMaxRequestBytes}) return Refuse(413);
+  if (*length > Backend::kMaxRequestBytes) return Refuse(413);
   body_length_ = static_cast<size_t>(*length);
   return Verdict::kIncomplete;
 }

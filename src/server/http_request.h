@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/http_head.h"
+
 namespace lk::server {
 
 // Gathers the HTTP requests to POST /api that a connection sends one after another, from its bytes as they arrive.
@@ -40,8 +42,7 @@ class HttpRequest {
 
   std::string received_;
   std::string body_;
-  size_t line_start_ = 0;  // of the first line not yet looked at
-  size_t scanned_ = 0;     // how far the end of that line has been looked for
+  HttpLines lines_{kMaxHeaderBytes};
   size_t header_start_ = 0, body_start_ = 0, body_length_ = 0;
   int blank_lines_ = 0;
   int status_ = 0;

@@ -172,6 +172,29 @@ TEST_F(LoginTest, ACatalogHeroWithoutAGrowthRowEndsTheReadWithWhatCameBefore) {
   EXPECT_EQ(TimesSent("getInventory"), 1) << "no inventory reload follows";
 }
 
+// One bad row must not lock a player out: an owned hero that the balance does not know, with its growth or without,
+// is left out in one warning that names it, and the rest of the inventory is read.
+TEST_F(LoginTest, AnOwnedHeroWithoutAGrowthRowIsLeftOutAndTheLoginGoesOn) {
+  LogIn(Stage::Mid);
+  const InventoryModel& inventory = Gateway().Inventory;
+  const size_t heroes = inventory.PurchasedCharacterList.size();
+  const int gold = inventory.Gold;
+  ASSERT_GT(heroes, 1u);
+  EditNextAnswer("getInventory", [](Json& data) {
+    std::vector<Json>& items = data["Inventory"].Items();
+    const CharacterInstanceModel hero("character_998", GrowthInfoModel{.Star = 1, .Level = 9});
+    const Json grown{{"ItemId", hero.CharacterId}, {"CustomData", ToJsonValue(hero.ToCustomData())}};
+    items.insert(items.begin(), {Json{{"ItemId", "character_999"}}, grown});
+  });
+  EXPECT_EQ(Relogin(), "ok");
+  EXPECT_EQ(inventory.PurchasedCharacterList.size(), heroes);
+  EXPECT_EQ(inventory.Gold, gold);
+  for (const char* id : {"character_998", "character_999"}) {
+    const auto warned = [&](const std::string& line) { return Contains(line, id) && Contains(line, "left out"); };
+    EXPECT_EQ(std::ranges::count_if(Split(log, '\n'), warned), 1) << id;
+  }
+}
+
 // Without its manager the store sells nothing, and the login goes on.
 TEST_F(LoginTest, ACatalogWithoutAStoreIsStillRead) {
   // Every manager but the store's is found before the managers are switched off, and is kept.

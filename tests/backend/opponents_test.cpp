@@ -183,6 +183,16 @@ TEST_F(RivalsTest, TwoReadsOfABoardDoNotDoubleIt) {
   EXPECT_EQ(Outcome(), "ok,ok");
   ASSERT_EQ(Gateway().Leaderboard.ArenaRankingList.size(), 10u);
   EXPECT_EQ(Gateway().Leaderboard.ArenaRankingList[0].Position, 1);
+
+  const std::vector<LeaderboardParticipantModel>& guilds = Gateway().Leaderboard.GuildArenaRankingList;
+  Gateway().GetGuildArenaRankingLeaderboardList(Success(), Failure());
+  EXPECT_EQ(Outcome(), "ok");
+  const size_t ranked = guilds.size();
+  ASSERT_GT(ranked, 1u);
+  for (int i = 0; i < 2; ++i) Gateway().GetGuildArenaRankingLeaderboardList(Success(), Failure());
+  EXPECT_EQ(Outcome(), "ok,ok");
+  EXPECT_EQ(guilds.size(), ranked);
+  EXPECT_EQ(guilds.back().Position, static_cast<int>(ranked));
 }
 
 TEST_F(RivalsTest, ALoneChampionMeetsThePlaceholderOrTheirOwnDefence) {

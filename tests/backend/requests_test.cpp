@@ -39,6 +39,71 @@ TEST_F(RequestTest, EveryAnswerEndsInExactlyOneCallback) {
   EXPECT_EQ(std::exchange(errors, {}).size(), 1u) << "only the value that does not convert is an error";
 }
 
+// An answer is read whole before any of it is written, so a value that does not convert fails the request and leaves
+// the cache as it was, however much of the answer came before it. Without a canned answer, the backend's own answer
+// has its "guildLevel" spoilt.
+TEST_F(RequestTest, AnAnswerWithAValueThatDoesNotConvertChangesNothing) {
+  LogIn(Stage::Late);
+  ServerNetworkManager& gateway = Gateway();
+  const std::string clears = R"({"ClearInfoList":[{"Id":"09_15","Star":3}]})";
+  // Each case's own, so that what one case wrote cannot pass for the next one's.
+  const auto trades = [](const std::string& region) { return R"([{"RegionId":")" + region + R"("}])"; };
+  const struct {
+    const char* function;
+    Json answer;
+    std::function<void()> send;
+  } cases[] = {
+      {"dungeonEnd",
+       {{"dungeonClearNormal", clears}, {"dungeonClearHard", clears}, {"rewardGold", "lots"}},
+       [&] { gateway.ReportDungeonEnd(1, 1, false, true, false, 3, {}, Failure()); }},
+      {"dungeonSpecialEnd",
+       {{"dungeonClearSpecial", clears}, {"rewardGem", "lots"}},
+       [&] { gateway.ReportDungeonSpecialEnd(1, 1, true, 3, {}, Failure()); }},
+      {"arenaRefresh",
+       {{"cooldownLeft", 321}, {"position", 4}, {"receivedGem", 9}, {"recentLose", "lots"}},
+       [&] { gateway.RefreshArena({}, Failure()); }},
+      {"arenaEnd",
+       {{"rewardGem", 50}, {"myNewElo", "lots"}},
+       [&] { gateway.ReportArenaEnd(true, false, {}, Failure()); }},
+      {"championArenaRefresh",
+       {{"currentSeason", 42}, {"lastSeasonReceivedGem", 10}, {"battleRecord", "not a list"}},
+       [&] { gateway.RefreshChampionArena({}, Failure()); }},
+      {"getGuildArenaRank",
+       {{"guildRankList", R"([{"PlayerId":"g","DisplayName":"Far","Position":0,"StatValue":5}])"},
+        {"myGuildId", "elsewhere"},
+        {"myGuildScore", "lots"}},
+       [&] { gateway.GetGuildArenaRankingLeaderboardList({}, Failure()); }},
+      {"guildArenaRefresh",
+       {{"guildName", "Elsewhere"}, {"currentSeason", 42}, {"lastWeekRewardGem", "lots"}},
+       [&] { gateway.RefreshGuildArena({}, Failure()); }},
+      {"guildRaidRefresh", Json(), [&] { gateway.GetGuildRaidData({}, Failure()); }},
+      {"guildRaidReceiveRewards",
+       {{"lastBossRewardGold", 5}, {"lastBossRewardHalfGold", "lots"}, {"lastBossRewardQuarterToken", 5}},
+       [&] { gateway.GuildRaidReceiveReward({}, Failure()); }},
+      {"tradeRefresh",
+       {{"tradeDataList", trades("near")}, {"dailyLimitLeft", "lots"}},
+       [&] { gateway.RefreshTrade(true, {}, Failure()); }},
+      {"startTrade",
+       {{"tradeDataList", trades("far")}, {"updatedIngredientList", "lots"}},
+       [&] { gateway.ReportTradeStart("far", 1, {}, Failure()); }},
+      {"endTrade",
+       {{"goldReward", 5}, {"tradeDataList", trades("away")}, {"usedGem", "lots"}},
+       [&] { gateway.ReportTradeFinish(1, false, {}, Failure()); }},
+  };
+  for (const auto& c : cases) {
+    const std::string before = gateway.StateAsJson();
+    if (c.answer.IsNull()) {
+      EditNextAnswer("function", [](Json& data) { data["Answer"]["guildLevel"] = "lots"; });
+    } else {
+      AnswerNext(c.function, c.answer);
+    }
+    c.send();
+    EXPECT_EQ(Outcome(), "unknown") << c.function;
+    EXPECT_EQ(gateway.StateAsJson(), before) << c.function;
+  }
+  EXPECT_EQ(std::exchange(errors, {}).size(), std::size(cases));
+}
+
 TEST_F(RequestTest, ATestRevisionIsAskedForOnlyInTheEditor) {
   LogIn();
   // As the scene set-up gives it.

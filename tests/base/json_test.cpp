@@ -1,5 +1,7 @@
 #include "base/json.h"
 
+#include <memory>
+
 #include "base/record.h"
 
 namespace lk {
@@ -54,6 +56,35 @@ TEST(Json, ConvertsLeniently) {
 TEST(Json, IndentsOutsideQuotesOnly) {
   EXPECT_EQ(JsonFormatter::FormatJson(R"({"a,\"[":"\\","b":[1]})"),
             "{\n    \"a,\\\"[\": \"\\\\\",\n    \"b\": [\n        1\n    ]\n}");
+}
+
+// The walk stops at the element whose action throws, the exception reaches the caller, and a sequence that the call
+// made is gone by then; one that the argument's expression only reached into is held as long.
+TEST(Json, ForEachWalksInOrderAndLetsAFailureThrough) {
+  std::vector<int> seen;
+  std::weak_ptr<int> watched;
+  const auto sequence = [&] {
+    auto first = std::make_shared<int>(1);
+    watched = first;
+    return std::vector{first, std::make_shared<int>(2), std::make_shared<int>(3)};
+  };
+  const auto visit = [&](const std::shared_ptr<int>& item) {
+    if (*item == 3) throw JsonError("the third");
+    seen.push_back(*item);
+  };
+  try {
+    JsonExtensions::ForEach(sequence(), visit);
+    ADD_FAILURE() << "the failure was swallowed";
+  } catch (const JsonError& error) {
+    EXPECT_STREQ(error.what(), "the third");
+    EXPECT_TRUE(watched.expired());
+  }
+  EXPECT_EQ(seen, (std::vector{1, 2}));
+
+  std::string ids;
+  JsonExtensions::ForEach(Json::ParseOrThrow(R"([{"Id":"a"},{"Id":"b"}])").Items(),
+                          [&](const Json& item) { ids += item["Id"].AsString(); });
+  EXPECT_EQ(ids, "ab");
 }
 
 TEST(Record, RoundTripsEveryKindOfField) {

@@ -1,5 +1,6 @@
 #include "base/color.h"
 #include "base/format.h"
+#include "base/http_head.h"
 #include "base/page_address.h"
 #include "base/utf8.h"
 
@@ -90,6 +91,24 @@ TEST(Color, ReadsHtmlForms) {
   EXPECT_EQ(Color::FromHtml("#00FF0033"), (Color{0, 1, 0, 0.2f}));
   EXPECT_EQ(Color::FromHtml("White"), kWhite);
   for (const char* bad : {"", "#12345", "#ggg", "#-1-1-1", "fff"}) EXPECT_FALSE(Color::FromHtml(bad)) << bad;
+}
+
+TEST(HttpLines, FindsAControlCharacterWhereverItFalls) {
+  // Text, tabs and bytes past ASCII pass over, eight at a time or one by one; a control character anywhere is found.
+  const std::string text = "Name: a\tb\xc3\xa9 \xff~ and a value of some length";
+  for (const char control : {'\0', '\x01', '\x0b', '\r', '\x1f', '\x7f', '\n'}) {
+    for (size_t at = 0; at <= text.size(); ++at) {
+      HttpLines lines(1024);
+      EXPECT_EQ(lines.Next(std::string(text).insert(at, 1, control) + "\r\n").found, HttpLines::Found::kMalformed)
+          << int(control) << " at " << at;
+    }
+  }
+  HttpLines lines(1024);
+  const std::string bytes = text + "\r\nNext";
+  const auto [found, line] = lines.Next(bytes);
+  EXPECT_EQ(found, HttpLines::Found::kLine);
+  EXPECT_EQ(line, text);
+  EXPECT_EQ(lines.end(), text.size() + 2);
 }
 
 }  // namespace

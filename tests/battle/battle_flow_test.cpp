@@ -310,8 +310,11 @@ TEST_F(FlowTest, TheBattlesPopupStackHoldsOneEntryForEachPopup) {
 TEST_F(FlowTest, AWinCannotBeGivenUp) {
   HandOff().BuildTowerBattle(Starters(60), Starters(1), 0, 12);
   sim.Play();
-  Battle().GoBack();
+  // The give-up button still shows between the end and the result page, and asks nothing.
+  Battle().FixedHUD().OnBackButtonClicked();
+  sim.Tick();
   EXPECT_FALSE(FindObject<UIPopupAlert>());
+  EXPECT_EQ(Time().scale, 1);
   Battle().EndBattle(false, 0, 0, false);
   EXPECT_TRUE(Result().didWin);
 }

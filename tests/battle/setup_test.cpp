@@ -1,6 +1,8 @@
 #include "battle/battle_test.h"
+#include "battle/setup/battle_preferences.h"
 #include "core/balance/balance_tables.h"
 #include "core/balance/rules_context.h"
+#include "engine/device/preferences.h"
 
 namespace lk {
 namespace {
@@ -81,6 +83,22 @@ TEST_F(BattleTest, WithoutASetUpTheTestBattlePlays) {
   EXPECT_TRUE(sim.Play().validCompletion);
   EXPECT_EQ(Battle().Battle().EnemyList.size(), 3u);
   EXPECT_EQ(HandOff().BattleData.FloorIndex, 0);
+}
+
+// Its file gives the teams, the waves, the floor and the dungeon; the kind of battle is still read from the hand-off.
+TEST_F(BattleTest, TheTestBattleTakesItsKindFromTheHandOff) {
+  HandOff().BattleData = {.IsTowerBattle = true};
+  sim.Start();
+  EXPECT_EQ(Battle().Battle().FloorIndex, 5);
+  EXPECT_EQ(Battle().LeftTime(), 60);
+  EXPECT_TRUE(World::Current().Find("Dungeon_01_01")) << "a tower's map, on the file's dungeon";
+
+  Preferences::SetInt(kAutoSkillKey, 0);
+  HandOff().BattleData = {.IsArena = true};
+  sim.Start();
+  EXPECT_TRUE(Battle().isAutoOn);
+  EXPECT_EQ(Battle().LeftTime(), 90);
+  EXPECT_EQ(Battle().Battle().EnemyList.size(), 3u);
 }
 
 }  // namespace

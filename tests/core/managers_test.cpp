@@ -198,6 +198,9 @@ TEST_F(ManagersTest, OnlyAnAbsentCellFallsBackToEnglish) {
     EXPECT_EQ(UiText("hello", 7), text);
   }
   EXPECT_EQ(texts.GetTextData(LanguageDataType::UI, "hello", true), "tag");
+  // The sections are indexed, and answer as a search of their rows would: with the first row of a key (above), and
+  // only to the exact key.
+  EXPECT_EQ(texts.GetTextData(LanguageDataType::UI, "Hello"), "");
 
   int errors = 0;
   SetLogListener([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });

@@ -18,6 +18,7 @@
 #include "core/ui/ui_tab.h"
 #include "core/ui/ui_view_fade.h"
 #include "core/ui/ui_view_outgame_loading_initial.h"
+#include "engine/device/device.h"
 #include "engine/scene/layout.h"
 #include "engine/ui/ui.h"
 
@@ -176,10 +177,19 @@ TEST_F(PopupTest, TheConsentIsGivenOnce) {
   auto& consent = UIManager::Instance()->PopupCanvas()->Add<UIPopupGDPR>("UIPopupGDPR");
   consent.Open();
   Run(0.2f);
-  consent.OnCheckBoxClicked();
+  const Button& ok = *consent.Find("okButton")->As<Button>();
+  std::string pressable;
+  for (int click = 0; click < 3; ++click) {
+    pressable += ok.interactable ? "y" : "n";
+    consent.OnCheckBoxClicked();
+  }
+  EXPECT_EQ(pressable + (ok.interactable ? "y" : "n"), "nyny");
   consent.OnOkButtonClicked();
   consent.OnOkButtonClicked();
   EXPECT_EQ(lobby.consents, 1);
+  Run(0.5f);
+  consent.Open();
+  EXPECT_FALSE(ok.interactable) << "ticked before, and still not pressable on opening";
 }
 
 TEST_F(PopupTest, ALockedButtonWaitsForThePlayerAndOpensWithTheLevel) {
@@ -357,7 +367,7 @@ TEST_F(PopupTest, ShortListsOfALayoutAreLoggedAndTheRestWorks) {
     for (const Ref<Node>& page : tabs.tabContents) pages += page->IsActive() ? page->name : "";
     return pages;
   };
-  EXPECT_EQ(shown(), "page1");
+  EXPECT_EQ(shown(), "page1page2page3") << "a tab bar chooses nothing until its screen asks";
   for (const auto& [tab, pages] : {std::pair{1, "page2"}, {2, "page3"}, {5, "page3"}, {-1, "page3"}}) {
     tabs.OnTabButton(tab);
     EXPECT_EQ(shown(), pages) << tab;
@@ -396,16 +406,21 @@ TEST_F(PopupTest, ShortListsOfALayoutAreLoggedAndTheRestWorks) {
 
 TEST_F(PopupTest, ManagersOutliveScenesAndCountOnlyRealChanges) {
   const Ref<SceneChangeManager> scenes = SceneChangeManager::Instance();
+  int& frameRate = Device::Current().target_frame_rate;
+  frameRate = 77;
   scenes->LoadOutGame(false, false);
   Run(0.02f);
   EXPECT_TRUE(scene);
+  EXPECT_EQ(frameRate, 77) << "a lobby that stays keeps the battle's frame rate and resolution too";
   scenes->LoadOutGame(true, false);
   Run(0.02f);
   EXPECT_FALSE(scene);
   EXPECT_EQ(scenes->NumberOfSceneChanges(), 0);
   scenes->LoadInGame(false, false);
   Run(0.02f);
+  frameRate = 77;
   scenes->LoadOutGame(false, false);
+  EXPECT_EQ(frameRate, 30) << "reset as the lobby is asked for";
   Run(0.02f);
   EXPECT_EQ(scenes->NumberOfSceneChanges(), 2);
   EXPECT_EQ(scenes->PreviousSceneName(), "Ingame");

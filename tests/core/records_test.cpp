@@ -1,3 +1,4 @@
+#include "base/strings.h"
 #include "core/balance/balance_tables.h"
 #include "core/balance/dungeon_rewards.h"
 #include "core/balance/mode_tables.h"
@@ -92,6 +93,38 @@ TEST_F(RecordsTest, BuffsNeedAllFiveTemplesAndSpareTheLesserStats) {
   EXPECT_EQ(hero->GetCurrentHPWithBuffs(10, 20, temples), 1350);
   EXPECT_EQ(hero->GetCurrentPowerWithBuffs(10, 20, temples), 405 + 10 + 1308 + 132 + 39);
   EXPECT_EQ(hero->GetCurrentPowerWithBuffs(0, 0, std::nullopt), hero->CurrentPower());
+}
+
+// Bad growth fails on the first row that is read: the stat row, then the five temples of a buffed power, then the
+// level, star and upgrade rows.
+TEST_F(RecordsTest, BadDataFailsOnTheFirstRowRead) {
+  const auto failure = [](const HeroPtr& hero, int badTemple) {
+    TempleListModel temples{std::vector<TempleModel>(kTempleCount)};
+    if (badTemple >= 0) temples.TempleList[badTemple].Level = 99;
+    try {
+      badTemple < 0 ? hero->CurrentPower() : hero->GetCurrentPowerWithBuffs(0, 0, temples);
+    } catch (const std::out_of_range& error) {
+      return std::string(error.what());
+    }
+    return std::string("nothing");
+  };
+  const struct {
+    const char* id;
+    GrowthInfoModel growth;
+    int badTemple;
+    const char* fails;
+  } cases[] = {{"character_knight", {.Star = 0, .Rank = 9, .Level = 0}, -1, "no level 0"},
+               {"character_knight", {.Star = 0, .Rank = 9, .Level = 1}, -1, "no star 0"},
+               {"character_knight", {.Star = 1, .Rank = 9, .Level = 1}, -1, "no upgrade 9"},
+               {"character_knight", {.Star = 0, .Level = 0}, 0, "99"},
+               {"character_none", {.Star = 1, .Level = 1}, 4, "a row for character_none"}};
+  for (const auto& c : cases) {
+    const std::string failed = failure(MakeHero(c.id, c.growth), c.badTemple);
+    EXPECT_TRUE(Contains(failed, c.fails)) << failed;
+  }
+  TempleListModel temples{std::vector<TempleModel>(kTempleCount)};
+  temples.TempleList[2].Level = 99;
+  EXPECT_EQ(Own("knight")->GetCurrentPATKWithBuffs(0, 0, temples), 999 * 101 / 100) << "one stat reads its own temple";
 }
 
 TEST_F(RecordsTest, TeamsStandByLineThenDefenceThenPlace) {

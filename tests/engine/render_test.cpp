@@ -57,6 +57,10 @@ TEST(TextLayout, BreaksLinesAsEachLanguageDoes) {
       {Script::Japanese, "灯火のポー", "灯火のポ", {"灯火の", "ポー"}},
       {Script::Japanese, "灯火のキャ", "灯火のキ", {"灯火の", "キャ"}},
       {Script::Japanese, "灯火の砦。旅だ。", "灯火の砦。旅", {"灯火の砦。", "旅だ。"}},
+      // A word of katakana goes to the next line whole, unless it is wider than a line; the middle dot parts words.
+      {Script::Japanese, "灯火のランタン", "灯火のラン", {"灯火の", "ランタン"}},
+      {Script::Japanese, "ランタンランタン", "ランタン", {"ランタン", "ランタン"}},
+      {Script::Japanese, "ランタン・キー", "ランタン・キ", {"ランタン・", "キー"}},
   };
   for (const auto& c : cases) {
     const TextStyle style{.script = c.script};

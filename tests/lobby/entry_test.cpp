@@ -98,6 +98,31 @@ TEST_F(EntryTest, DamagedPreferencesAreToldOfAloneAndTheConsentFollows) {
   std::filesystem::remove(file + ".damaged");
 }
 
+// From the scene's start on, before any login as after it; no count goes below 0.
+TEST_F(EntryTest, EverySecondTheTimersCountDown) {
+  LoadLobby();
+  ASSERT_FALSE(Gateway().HasPlayer());
+  ServerNetworkManager& cache = Gateway();
+  cache.Arena.CooldownLeft = 10;
+  cache.Catalog.GuildTokenShopNextRefreshTime = 1.5;
+  cache.Guild.GuildRaidData.BossRaidLeftTime = 1;
+  cache.MineCooldownLeft = 20;
+  cache.User.IsRefundOfferOn = true;
+  cache.User.RefundOfferLeftTime = 2;
+  Preferences::SetInt("refund_offer_finish_time", 1);
+  const int start = OutgameController::WholeSeconds();
+  Run(3);
+  const int elapsed = OutgameController::WholeSeconds() - start;
+  ASSERT_GE(elapsed, 2);
+  EXPECT_EQ(cache.Arena.CooldownLeft, 10 - elapsed);
+  EXPECT_EQ(cache.MineCooldownLeft, 20 - elapsed);
+  EXPECT_EQ(cache.Catalog.GuildTokenShopNextRefreshTime, 0);
+  EXPECT_EQ(cache.Guild.GuildRaidData.BossRaidLeftTime, 0);
+  EXPECT_FALSE(cache.User.IsRefundOfferOn);
+  EXPECT_EQ(cache.User.RefundOfferLeftTime, 0);
+  EXPECT_FALSE(Preferences::HasKey("refund_offer_finish_time"));
+}
+
 TEST_F(EntryTest, TheServerListOffersWhatIsDescribedAndSpeaksThePlayersLanguage) {
   using enum VirtualServerType;
   using enum OptionManager::LanguageModeType;

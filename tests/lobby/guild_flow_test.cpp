@@ -2,7 +2,9 @@
 #include "base/strings.h"
 #include "battle/setup/inter_scene_manager.h"
 #include "core/ui/ui_popup_alert.h"
+#include "engine/ui/input_field.h"
 #include "lobby/lobby_test.h"
+#include "screens/modes_guild/guild/guild_joining.h"
 #include "screens/modes_guild/guild/guild_raid_tab.h"
 #include "screens/modes_guild/guild/guild_rewards.h"
 #include "screens/modes_guild/guild/ui_popup_guild.h"
@@ -15,6 +17,13 @@ class GuildFlowTest : public LobbyTest {
  protected:
   void SetUp() override { OpenLobby(Stage::Late); }
 
+  // Leaves the player free to found a guild of their own.
+  void Disband() {
+    Lobby().DeleteGuild();
+    Run(1);
+    ASSERT_FALSE(Gateway().Guild.HasGuild());
+    Clock::Advance(Gateway().Setting.GuildReJoinCoolTime);
+  }
   std::string AlertText() {
     Run(0.3f);
     const UIPopupAlert* alert = FindObject<UIPopupAlert>();
@@ -33,6 +42,28 @@ TEST_F(GuildFlowTest, AQuestsGuideFindsTheGuildsNameAndBonus) {
     EXPECT_EQ(Gateway().Guild.GuildLevel, 1);
     ClosePopups();
   }
+}
+
+// Leaving keeps the chat that was fetched last, which must not pass for the new guild's.
+TEST_F(GuildFlowTest, AFoundedGuildShowsItsOwnChat) {
+  Disband();
+  Gateway().Guild.GuildMessageList = {{.Id = "someone", .Name = "Wren1a2b", .Message = "Farewell", .TimeStamp = 1}};
+  Lobby().CreateGuild("Wick and Wax", false);
+  Run(1);
+  ASSERT_EQ(Gateway().Guild.GuildName, "Wick and Wax");
+  EXPECT_TRUE(Gateway().Guild.GuildMessageList.empty());
+}
+
+// The field counts characters as the backend does, and stops where it stops, so whatever it holds can be founded.
+TEST_F(GuildFlowTest, TheNameFieldHoldsNoMoreThanTheBackendKeeps) {
+  Disband();
+  Lobby().ShowCreateGuildPopup();
+  Run(0.5f);
+  UIPopupCreateGuild& popup = *Lobby().uiPopupCreateGuild;
+  popup.Find("textField")->As<InputField>()->SetText("등불 Lantern Keepers");
+  popup.OnCreateButtonClicked();
+  Run(1);
+  EXPECT_EQ(Gateway().Guild.GuildName, "등불 Lantern Keepe");
 }
 
 TEST_F(GuildFlowTest, ATeamWhoseReportWasAnsweredInVainDoesNotFightAgain) {

@@ -44,6 +44,40 @@ TEST_F(HeroFlowTest, ARankUpThatIsCutOffDoesNotLockTheScreen) {
   EXPECT_TRUE(Lobby().uiPopupCharacterList->IsOpen());
 }
 
+// The show lies over the hero screen, whose top bar with the currencies stays in view; the lobby's other bars stay
+// away.
+TEST_F(HeroFlowTest, TheRankUpShowKeepsTheCurrenciesInView) {
+  UIViewOutgameMain& lobby = *Lobby().uiViewOutgameMain;
+  const Node& popups = *UIManager::Instance()->PopupCanvas();  // Where the top bar stands.
+  lobby.OnHeroInfoButtonClicked(kHero);
+  Run(0.3f);
+  UIPopupCharacterInfo& screen = *Lobby().uiPopupCharacterInfo;
+  screen.RefreshWithEffect(ItemSlotType::Relic);  // All six are at the hero's rank.
+  Run(0.5f);
+  ASSERT_TRUE(screen.Find("gachaResultSingleTransform"));
+  EXPECT_TRUE(popups.Find("topBar"));
+  EXPECT_FALSE(lobby.Find("bottomBar"));
+  screen.OnSkipButtonClicked();
+  Run(0.5f);
+  EXPECT_FALSE(screen.Find("gachaResultSingleTransform"));
+  EXPECT_TRUE(popups.Find("topBar"));
+  EXPECT_FALSE(lobby.Find("bottomBar"));
+}
+
+// From a thousand on, as every count of a currency.
+TEST_F(HeroFlowTest, GoldPricesAreGroupedByThousands) {
+  UIPopupCharacterInfo& screen = OpenHero();
+  CharacterInstanceModel& hero = *Gateway().Inventory.GetPurchasedCharacterInfo(kHero);
+  hero.SkillGrowthInfo[0] = 43;  // The next level of the first skill costs 1020.
+  screen.OnTabButtonClicked(2);
+  Run(0.3f);
+  EXPECT_EQ(TextIn(screen, "RequiresGold"), "1,020");
+
+  Lobby().ShowItemUpgradeInfoPopup(kHero, GearIdOf(hero, ItemSlotType::Relic), ItemSlotType::Relic, 4);
+  Run(0.5f);
+  EXPECT_EQ(TextIn(*Lobby().uiPopupItemUpgradeInfo, "upgradePriceText"), "1,060");
+}
+
 TEST_F(HeroFlowTest, EachUpgradeLightsItsOwnPicture) {
   UIPopupCharacterInfo& screen = OpenHero();
   CharacterInstanceModel& hero = *Gateway().Inventory.GetPurchasedCharacterInfo(kHero);

@@ -3,6 +3,7 @@
 #include "core/ui/ui_popup_toast.h"
 #include "engine/ui/controls.h"
 #include "lobby/lobby_test.h"
+#include "screens/heroes_shop_account/daily/ui_popup_attendance_event.h"
 #include "screens/heroes_shop_account/daily/ui_popup_daily_quest.h"
 #include "screens/heroes_shop_account/daily/ui_popup_daily_reward.h"
 #include "screens/heroes_shop_account/shop/promotions.h"
@@ -40,6 +41,41 @@ TEST_F(ShopDailyScreensTest, APackagesSecondRewardIsCountedWithoutSeparators) {
   const Node* cell = Lobby().uiPopupShop->Find("bundle_package_first_purchase");
   ASSERT_TRUE(cell);
   EXPECT_EQ(TextIn(*cell, "addtionalRewardAmountText"), "20000 " + UiText("item_gold"));
+}
+
+// Gold and gems are grouped by thousands; a feather bundle's price and a gold bundle's skip tickets stand as they are.
+TEST_F(ShopDailyScreensTest, BundleAndSubscriptionAmountsGroupTheirThousandsWhereTheyAreCounted) {
+  CatalogModel& catalog = Gateway().Catalog;
+  ASSERT_FALSE(catalog.GoldBundleList.empty() || catalog.FeatherBundleList.empty());
+  ASSERT_FALSE(catalog.SubscriptionPackageList.empty());
+  GoldBundleModel& gold = catalog.GoldBundleList.front();
+  gold.Price = gold.SkipTicketAmount = gold.GivingAmount = 1500;
+  catalog.FeatherBundleList.front().Price = 1500;
+  SubscriptionPackageModel& subscription = catalog.SubscriptionPackageList.front();
+  subscription.IsAvailable = true;
+  subscription.DailyGemReward = 1500;
+  Gateway().Inventory.DailyThirty = 0;
+  Lobby().ShowShopPopup(0, false);
+  Run(0.5f);
+
+  const struct {
+    int tab;
+    std::string cell, text, shown;
+  } cases[] = {
+      {0, subscription.Id, "dailyGemAmountText", "1,500 Gems a day"},
+      {2, gold.ItemId, "priceText", "1,500"},
+      {2, gold.ItemId, "goldAmountText", "1,500 " + UiText("item_gold")},
+      {2, gold.ItemId, "skipTicketAmountText", "1500"},
+      {3, catalog.FeatherBundleList.front().ItemId, "priceText", "1500"},
+  };
+  for (const auto& c : cases) {
+    Lobby().uiPopupShop->OnTabButtonClicked(c.tab);
+    Run(0.3f);
+    const Node* cell = Lobby().uiPopupShop->Find(c.cell);
+    ASSERT_TRUE(cell) << c.cell;
+    const std::string shown = TextIn(*cell, c.text);
+    EXPECT_EQ(shown.substr(0, shown.find('\n')), c.shown) << c.cell << " " << c.text;
+  }
 }
 
 TEST_F(ShopDailyScreensTest, TheSpecialOfferNamesOnlyGoldFeathersOrSkipTicketsBesideItsGems) {
@@ -164,14 +200,19 @@ TEST_F(ShopDailyScreensTest, PiecesOfNoUseAreLockedAlsoWhenSoldOut) {
   }
 }
 
+// A locked cell keeps both amount buttons enabled under its lock panel, which takes their taps.
 TEST_F(ShopDailyScreensTest, SummonStonesOfferNoMorePiecesThanTheHeroCanUse) {
   InventoryModel& inventory = Gateway().Inventory;
   inventory.GachaToken = 10000;
   const int need = PiecesToLastStar(inventory.GetPurchasedCharacterInfo(kFullHero)->CharacterStar());
   TokenShopInfoModel shop;
   shop.ItemList = {{kFullHero, 10, false}};
-  for (const int missing : {1, 2}) {
-    inventory.OwnedMemoryPieceInfo.MemoryPieceList = {{kFullHero, need - missing}};
+  const struct {
+    int missing;
+    bool locked, minus, plus;
+  } cases[] = {{0, true, true, true}, {1, false, false, false}, {2, false, false, true}};
+  for (const auto& c : cases) {
+    inventory.OwnedMemoryPieceInfo.MemoryPieceList = {{kFullHero, need - c.missing}};
     AnswerNext("gachaTokenShopList", {{"shopItemList", shop.ToJson()}});
     Lobby().ShowShopPopup(4, false);
     Run(0.5f);
@@ -179,7 +220,9 @@ TEST_F(ShopDailyScreensTest, SummonStonesOfferNoMorePiecesThanTheHeroCanUse) {
     Run(0.5f);
     const Node* cell = Lobby().uiPopupShop->Find(kFullHero);
     ASSERT_TRUE(cell);
-    EXPECT_EQ(cell->Find("plusButton")->As<Button>()->interactable, missing > 1) << missing;
+    EXPECT_EQ(Shows(*cell, "lockPanel"), c.locked) << c.missing;
+    EXPECT_EQ(cell->Find("minusButton")->As<Button>()->interactable, c.minus) << c.missing;
+    EXPECT_EQ(cell->Find("plusButton")->As<Button>()->interactable, c.plus) << c.missing;
     ClosePopups();
   }
 }
@@ -202,6 +245,42 @@ TEST_F(ShopDailyScreensTest, PiecesOfNoUseBecomeTicketsInTheCachedTable) {
     EXPECT_TRUE(cells[1]->isMemoryPieceFull);
     EXPECT_TRUE(cells[2]->isMemoryPieceFull);
     popup.Refresh();
+  }
+}
+
+// An owned hero comes as its memory pieces, by their own picture and as many as the hero's first star gives; another
+// hero shows its face.
+TEST_F(ShopDailyScreensTest, AnOwnedHeroOfTheAttendanceEventShowsAsItsPieces) {
+  const struct {
+    const char* hero;  // Of three, two and one first stars.
+    bool owned;
+    const char* count;
+  } cases[] = {{"character_017", true, "15"},
+               {"character_009", true, "5"},
+               {"character_001", true, "1"},
+               {"character_048", false, "1"}};
+  HeroList& owned = Gateway().Inventory.PurchasedCharacterList;
+  auto& days = Gateway().AttendanceEventRewardTable.AttendanceEventRewardList;
+  days.clear();
+  for (const auto& c : cases) {
+    days.push_back({"character", c.hero, 1});
+    std::erase_if(owned, [&](const HeroPtr& hero) { return hero->CharacterId == c.hero; });
+    if (c.owned) owned.push_back(MakeDefaultHero(c.hero));
+  }
+  Lobby().ShowAttendanceEventPopup();
+  // The days are there before the popup has grown to its size.
+  const auto cells = Lobby().uiPopupAttendanceEvent->Find("listParentTransform")->Children<ListItemAttendanceEvent>();
+  ASSERT_EQ(cells.size(), std::size(cases));
+  Run(0.5f);
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const auto& c = cases[i];
+    EXPECT_EQ(Shows(*cells[i], "faceIcon"), !c.owned) << c.hero;
+    EXPECT_FALSE(Shows(*cells[i], "memoryPieceInfo")) << c.hero;
+    if (c.owned) {
+      ASSERT_TRUE(Shows(*cells[i], "itemIcon")) << c.hero;
+      EXPECT_EQ(cells[i]->Find("itemIcon")->As<Image>()->sprite(), Sprite::Find("Icons/memory_piece")) << c.hero;
+    }
+    EXPECT_EQ(TextIn(*cells[i], "itemCountText"), c.count) << c.hero;
   }
 }
 
@@ -243,7 +322,8 @@ TEST_F(ShopDailyScreensTest, AQuestRowShowsProgressUpToItsGoalAndCountsOfMoreTha
   } cases[] = {{7, 5, 2, "(5/5)", "2", true},
                {5, 5, 1, "(5/5)", "", true},
                {0, 3, 0, "(0/3)", "", false},
-               {2, 3, 10, "(2/3)", "10", false}};
+               {2, 3, 10, "(2/3)", "10", false},
+               {3, 3, 1500, "(3/3)", "1,500", true}};
   std::vector<DailyQuestModel>& quests = Gateway().DailyQuestList;
   ASSERT_FALSE(quests.empty());
   const DailyQuestModel model = quests.front();

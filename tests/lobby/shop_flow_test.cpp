@@ -180,6 +180,35 @@ TEST_F(ShopFlowTest, TheStoreSellsEveryCashItemButFreeGemsAndPricesTheFirstListT
   EXPECT_EQ(catalog.NormalPackageList[1].RealMoneyPrice, "");
 }
 
+// The store calls in at its own times, which may find no gateway. Each call then says so and does no more: nothing is
+// priced, bought or validated, and the purchase stays with the store with the cover down.
+TEST_F(ShopFlowTest, WithoutAGatewayTheStoresCallsSaySoAndStop) {
+  EnterLobby();
+  PurchaseManager& manager = world.scene().Create<Node>().Create<PurchaseManager>();
+  manager.Initialize(Gateway().Catalog);
+  Run(1);
+  ASSERT_TRUE(manager.IsInited());
+  const StoreProduct product = *FindById(Store().Products(), std::string(kProduct));
+  world.Find("Managers")->Destroy();
+  Run(0.02f);
+  ASSERT_FALSE(ServerNetworkManager::Instance());
+
+  int sheets = 0;
+  LocalStore::show_sheet = [&](const StoreProduct&, const auto&) { ++sheets; };
+  UIManager::Instance()->ShowCanvas(kLoadingCanvas);
+  manager.OnInitialized(Store());
+  manager.Purchase(kProduct);
+  EXPECT_EQ(manager.ProcessPurchase(product), StoreService::Processing::Pending);
+  EXPECT_EQ(sheets, 0);
+  EXPECT_FALSE(IsCovered());
+  for (const char* validation : {"validateGooglePlayPurchase", "validateIosReceipt", "validateOnestorePurchase"}) {
+    EXPECT_EQ(TimesSent(validation), 0) << validation;
+  }
+  for (const char* call : {"OnInitialized", "Purchase", "ProcessPurchase"}) {
+    EXPECT_TRUE(Contains(log, Format("PurchaseManager.{0}: There is no ServerNetworkManager", call))) << call;
+  }
+}
+
 TEST_F(ShopFlowTest, AReceiptThatCannotBeReadIsSettledOnceAndSaysSo) {
   const struct {
     const char* build;

@@ -7,9 +7,10 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cstring>
 #include <functional>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "server/backend.h"
 #include "server/http_server.h"
@@ -169,16 +170,90 @@ TEST(HttpConnectionTest, GivesUpWithinItsLimitWhenNoTryIsAnswered) {
 }
 
 TEST(HttpConnectionTest, NeverSendsAgainWhatTheServerAnswered) {
-  // A refusal and an answer that cannot be read would be the same the second time.
-  for (const char* answer : {"HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n\r\n",
-                             "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", "NONSENSE\r\n\r\n"}) {
-    ScriptedServer server([answer](int, int socket, const auto& read_request) {
-      while (read_request()) send(socket, answer, strlen(answer), MSG_NOSIGNAL);
+  // A refusal and an answer that cannot be read would be the same the second time. None is waited on either, which
+  // would end in a second try.
+  const std::string ok = "HTTP/1.1 200 OK\r\n";
+  const std::string answers[] = {
+      "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n\r\n",
+      ok + "Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
+      "NONSENSE\r\n\r\n",
+      "HTTP/1.1 2x0 OK\r\nContent-Length: 0\r\n\r\n",
+      "HTTP/1.1 20 OK\r\nContent-Length: 0\r\n\r\n",
+      "HTTP/2 200\r\nContent-Length: 0\r\n\r\n",
+      "HTTP/1.1 200 OK\nContent-Length: 2\n\n{}",
+      ok + "Content-Length: -1\r\n\r\n",
+      ok + "Content-Length: +2\r\n\r\n{}",
+      ok + "Content-Length: 2 2\r\n\r\n{}",
+      ok + "Content-Length: 0x2\r\n\r\n{}",
+      ok + "Content-Length:\v2\r\n\r\n{}",
+      ok + "Content-Length: 99999999999999999999\r\n\r\n{}",
+      ok + "Content-Length: 4611686018427387904\r\n\r\n{}",
+      ok + "Content-Length: 2\r\nContent-Length: 3\r\n\r\n{}",
+      ok + "Content-Length: 2\r\nBad: a" + std::string(1, '\0') + "b\r\n\r\n{}",
+      ok + "Content-Length: 2\r\n folded\r\n\r\n{}",
+  };
+  std::vector<std::unique_ptr<ScriptedServer>> servers;
+  for (const std::string& answer : answers) {
+    servers.push_back(std::make_unique<ScriptedServer>([&answer](int, int socket, const auto& read_request) {
+      while (read_request()) send(socket, answer.data(), answer.size(), MSG_NOSIGNAL);
+    }));
+    HttpConnection connection(servers.back()->Url(), "", kQuick);
+    EXPECT_EQ(connection.Post("{}"), std::nullopt) << answer;
+  }
+  std::this_thread::sleep_for(100ms);  // for a resend to arrive, were there one
+  for (size_t i = 0; i < servers.size(); ++i) EXPECT_EQ(servers[i]->Requests(), 1) << answers[i];
+}
+
+TEST(HttpConnectionTest, TakesWhatHttpAllowsInAHead) {
+  const std::string answers[] = {
+      "HTTP/1.1 200\r\nContent-Length: 2\r\n\r\n{}",
+      // Tabs as blanks and inside a value, bytes past ASCII, and the same length twice.
+      "HTTP/1.1 200 \xc3\x9c\tber\r\n"
+      "content-length:\t2 \r\n"
+      "X-Note: caf\xc3\xa9\tau lait\r\n"
+      "Content-Length: 2\r\n\r\n{}",
+      // Without a length, the answer ends with the connection.
+      "HTTP/1.0 200 OK\r\nConnection: close\r\n\r\n{}",
+      // Interim answers before the final one.
+      "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 103 Early Hints\r\nLink: </a>\r\n\r\n"
+      "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}",
+  };
+  for (const std::string& answer : answers) {
+    ScriptedServer server([&answer](int, int socket, const auto& read_request) {
+      if (read_request()) send(socket, answer.data(), answer.size(), MSG_NOSIGNAL);
     });
     HttpConnection connection(server.Url(), "", kQuick);
-    EXPECT_EQ(connection.Post("{}"), std::nullopt) << answer;
-    std::this_thread::sleep_for(100ms);  // for a resend to arrive, were there one
-    EXPECT_EQ(server.Requests(), 1) << answer;
+    EXPECT_EQ(connection.Post("{}"), "{}") << answer;
+  }
+}
+
+TEST(HttpConnectionTest, GivesUpSoonOnAnAnswerWhoseHeadNeverEnds) {
+  // Header lines for as long as the game reads them.
+  ScriptedServer server([](int, int socket, const auto& read_request) {
+    if (!read_request()) return;
+    std::string lines = "HTTP/1.1 200 OK\r\n";
+    while (lines.size() < 64 * 1024) lines += "Pad: aaaaaaaaaaaaaaaa\r\n";
+    while (send(socket, lines.data(), lines.size(), MSG_NOSIGNAL) > 0) lines.erase(0, lines.find("Pad"));
+  });
+  HttpConnection connection(server.Url());
+  const auto sent = std::chrono::steady_clock::now();
+  EXPECT_EQ(connection.Post("{}"), std::nullopt);
+  EXPECT_LT(std::chrono::steady_clock::now() - sent, 1s);
+  EXPECT_EQ(server.Requests(), 1);
+}
+
+TEST(HttpConnectionTest, ClosesWhenAnAnswerSaysCloseAmongOtherOptions) {
+  // However it is listed, "close" says that the server hangs up after this answer: the next request goes on a fresh
+  // connection rather than after it on the one that is ending.
+  for (const std::string_view options :
+       {"Connection: keep-alive, close\r\n", "Connection: close\r\nConnection: keep-alive\r\n"}) {
+    ScriptedServer server([options](int, int socket, const auto& read_request) {
+      const std::string answer = "HTTP/1.1 200 OK\r\n" + std::string(options) + "Content-Length: 2\r\n\r\n{}";
+      while (read_request()) send(socket, answer.data(), answer.size(), MSG_NOSIGNAL);
+    });
+    HttpConnection connection(server.Url(), "", kQuick);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(connection.Post("{}"), "{}") << options;
+    EXPECT_EQ(server.Connections(), 2) << options;
   }
 }
 

@@ -138,9 +138,19 @@ TEST(TradeRules, AnOverdueExpeditionIsDueNow) {
 }
 
 TEST(GuildRules, AGuildIsNamedInThreeOrMoreLettersDigitsAndSpaces) {
+  // A letter beyond the 16-bit range counts once, as it does towards the longest name.
   const std::pair<const char*, bool> kCases[] = {
-      {"ab", false},  {"ab c", true},   {"Wick and Wax", true}, {"a-b", false}, {"", false},
-      {"   ", false}, {"한글길", true}, {"勇者9", true},        {"ab!", false},
+      {"ab", false},
+      {"ab c", true},
+      {"Wick and Wax", true},
+      {"a-b", false},
+      {"", false},
+      {"   ", false},
+      {"한글길", true},
+      {"勇者9", true},
+      {"ab!", false},
+      {"\U00020000\U00020001", false},
+      {"\U00020000\U00020001\U00020002", true},
   };
   for (const auto& [name, isValid] : kCases) EXPECT_EQ(IsValidGuildName(name), isValid) << name;
 }

@@ -55,6 +55,16 @@ TEST(HttpRequestTest, RefusesWhatItCannotBound) {
       {"POST /api HTTP/1.1\r\nHost: a\r\r\n", 400},
       {"\r\r\n", 400},
       {"POST /other HTTP/1.1\r\n", 404},
+      // Blanks are spaces and tabs alone, and a head holds no other control character.
+      {Post("{}", "Content-Length:\v2\r\n"), 400},
+      {"POST /api HTTP/1.1\r\nHost: a\r\nContent-Length: 2\f\r\n\r\n{}", 400},
+      {Post("{}", std::string("Note: a\0b\r\n", 11)), 400},
+      {Post("{}", "Note: a\x01\r\n"), 400},
+      {Post("{}", "Note: a\x7f\r\n"), 400},
+      {"POST /api HTTP/1.1\r\nHost: a\x1b", 400},
+      {"POST /api\x01 HTTP/1.1\r\n", 400},
+      {"POST /api\t HTTP/1.1\r\n", 400},
+      {Post("{}", "Content-Length : 2\r\n"), 400},
       // HTTP/1.1 names exactly one host; HTTP/1.0 may name none, but not two.
       {"POST /api HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}", 400},
       {Post("{}", "Host: b\r\n"), 400},
@@ -67,8 +77,20 @@ TEST(HttpRequestTest, RefusesWhatItCannotBound) {
     EXPECT_EQ(request.Add(text), Verdict::kRefused) << text;
     EXPECT_EQ(request.status(), status) << text;
   }
-  HttpRequest without_host;
-  EXPECT_EQ(without_host.Add("POST /api HTTP/1.0\r\nContent-Length: 2\r\n\r\n{}"), Verdict::kComplete);
+}
+
+TEST(HttpRequestTest, TakesWhatHttpAllowsInAHeader) {
+  // HTTP/1.0 may name no host; blanks are spaces or tabs; a value may hold tabs and bytes past ASCII.
+  const std::string texts[] = {
+      "POST /api HTTP/1.0\r\nContent-Length: 2\r\n\r\n{}",
+      "POST /api HTTP/1.1\r\nHost:\ta\t\r\nContent-Length:\t 2 \t\r\n\r\n{}",
+      Post("{}", "User-Agent: caf\xc3\xa9\t(\xff)\r\nContent-Length: 2\r\n"),
+  };
+  for (const std::string& text : texts) {
+    HttpRequest request;
+    EXPECT_EQ(request.Add(text), Verdict::kComplete) << text;
+    EXPECT_EQ(request.body(), "{}") << text;
+  }
 }
 
 TEST(HttpRequestTest, AllowsAFewBlankLinesBeforeARequestAndCountsThemInTheHeader) {
@@ -132,6 +154,9 @@ TEST(HttpRequestTest, KnowsWhetherTheClientKeepsTheConnection) {
       {Post("{}", "Connection: Upgrade, Close\r\n"), false},
       {Post("{}").replace(10, 8, "HTTP/1.0"), false},
       {Post("{}", "Connection: keep-alive\r\n").replace(10, 8, "HTTP/1.0"), true},
+      // "close" wins over "keep-alive", in one header or in two, in either order.
+      {Post("{}", "Connection: close, keep-alive\r\n"), false},
+      {Post("{}", "Connection: close\r\nConnection: keep-alive\r\n").replace(10, 8, "HTTP/1.0"), false},
   };
   for (const auto& [text, keep_alive] : cases) {
     HttpRequest request;

@@ -22,12 +22,14 @@ void ReadStanding(const Answer& answer, Model& arena) {
 
 void ServerNetworkManager::RefreshArena(Callback<ArenaNews> onSuccess, FailureCallback onFailure) {
   RequestThen({"arenaRefresh", "RefreshArena", "Refresh Arena Result"}, {}, onFailure, [=, this](const Answer& answer) {
-    answer.Read("cooldownLeft", Arena.CooldownLeft);
-    ReadStanding(answer, Arena);
-    if (answer.Has("eloRating")) Preferences::SetString("last_elo_rating", std::to_string(Arena.EloRating));
-    answer.Read("rewardRate", Arena.RewardRate);
     const ArenaNews news{answer.Get("receivedToken", 0), answer.Get("receivedGem", 0), answer.Get("win", 0),
                          answer.Get("recentWin", 0),     answer.Get("lose", 0),        answer.Get("recentLose", 0)};
+    ReadThenWrite(std::tie(Arena), [&](ArenaModel& arena) {
+      answer.Read("cooldownLeft", arena.CooldownLeft);
+      ReadStanding(answer, arena);
+      answer.Read("rewardRate", arena.RewardRate);
+    });
+    if (answer.Has("eloRating")) Preferences::SetString("last_elo_rating", std::to_string(Arena.EloRating));
     Inventory.ArenaToken += news.receivedTokens;
     Inventory.Gem += news.receivedGems;
     onSuccess(news);
@@ -52,9 +54,10 @@ void ServerNetworkManager::ReportArenaEnd(bool isWin, bool isSuspiciousIfWin, Ca
   const Json arguments{{"isWin", isWin}, {"isSuspiciousIfWin", isSuspiciousIfWin}};
   RequestThen({"arenaEnd", "ReportArenaEnd", "Report Arena End Result"}, arguments, onFailure,
               [=, this](const Answer& answer) {
-                const int gems = answer.Get("rewardGem", 0);
+                const int gems = answer.Get("rewardGem", 0), newElo = answer.Get("myNewElo", kDefaultRating);
+                const int oldBestElo = answer.Get("myOldBestElo", kDefaultRating);
                 Inventory.Gem += gems;
-                onSuccess(answer.Get("myNewElo", kDefaultRating), answer.Get("myOldBestElo", kDefaultRating), gems);
+                onSuccess(newElo, oldBestElo, gems);
               });
 }
 
@@ -85,13 +88,15 @@ void ServerNetworkManager::ReloadAfterArenaUnlock(Callback<ArenaNews> onSuccess,
 void ServerNetworkManager::RefreshChampionArena(Callback<ChampionArenaNews> onSuccess, FailureCallback onFailure) {
   RequestThen({"championArenaRefresh", "RefreshChampionArena", "Refresh Champion Arena Result"}, {}, onFailure,
               [=, this](const Answer& answer) {
-                answer.Read("currentSeason", ChampionArena.CurrentSeason);
-                ReadStanding(answer, ChampionArena);
                 const ChampionArenaNews news{RatingAt(answer, "lastSeasonEloRating", 0),
                                              answer.Get("lastSeasonPosition", -1) + 1,
                                              answer.Get("lastSeasonReceivedGem", 0), answer.Get("recentEloChange", 0)};
+                ReadThenWrite(std::tie(ChampionArena, ChampionArenaBattleRecord), [&](auto& arena, auto& record) {
+                  answer.Read("currentSeason", arena.CurrentSeason);
+                  ReadStanding(answer, arena);
+                  if (answer["battleRecord"] != Json("")) answer.Read("battleRecord", record);
+                });
                 Inventory.Gem += news.lastSeasonRecievedGems;
-                if (answer["battleRecord"] != Json("")) answer.Read("battleRecord", ChampionArenaBattleRecord);
                 onSuccess(news);
               });
 }

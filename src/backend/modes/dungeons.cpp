@@ -87,15 +87,16 @@ void ServerNetworkManager::ReportDungeonEnd(int dungeonIndex, int floorIndex, bo
                        {"star", star}};
   const auto function = ServerFunction("dungeonEnd", "ReportDungeonEnd", "Report Dungeon End Result").Unannounced();
   RequestThen(function, arguments, onFailure, [=, this](const Answer& answer) {
+    auto reported = std::bind_front(onSuccess, answer.Get("rewardExp", 0), answer.Get("rewardGold", 0),
+                                    answer.Get("rewardGem", 0), answer.Get<IngredientListModel>("rewardItems"),
+                                    answer.Get<MemoryPieceListModel>("rewardItems"));
     if (isClear) {
-      answer.Read("dungeonClearNormal", User.DungeonNormalClearInfo);
-      answer.Read("dungeonClearHard", User.DungeonHardClearInfo);
+      ReadThenWrite(std::tie(User.DungeonNormalClearInfo, User.DungeonHardClearInfo), [&](auto& normal, auto& hard) {
+        answer.Read("dungeonClearNormal", normal);
+        answer.Read("dungeonClearHard", hard);
+      });
     }
-    ReloadThen(*this,
-               std::bind_front(onSuccess, answer.Get("rewardExp", 0), answer.Get("rewardGold", 0),
-                               answer.Get("rewardGem", 0), answer.Get<IngredientListModel>("rewardItems"),
-                               answer.Get<MemoryPieceListModel>("rewardItems")),
-               onFailure);
+    ReloadThen(*this, std::move(reported), onFailure);
   });
 }
 
@@ -106,12 +107,11 @@ void ServerNetworkManager::ReportDungeonSpecialEnd(int dungeonIndex, int floorIn
   const auto function =
       ServerFunction("dungeonSpecialEnd", "ReportDungeonSpecialEnd", "Report Dungeon Special End Result").Unannounced();
   RequestThen(function, arguments, onFailure, [=, this](const Answer& answer) {
+    auto reported = std::bind_front(onSuccess, answer.Get("rewardGold", 0), answer.Get("rewardGem", 0),
+                                    answer.Get("rewardBigPotion", 0), answer.Get("rewardNormalPotion", 0),
+                                    answer.Get("rewardSmallPotion", 0));
     if (isClear) answer.Read("dungeonClearSpecial", User.DungeonSpecialClearInfo);
-    ReloadThen(*this,
-               std::bind_front(onSuccess, answer.Get("rewardGold", 0), answer.Get("rewardGem", 0),
-                               answer.Get("rewardBigPotion", 0), answer.Get("rewardNormalPotion", 0),
-                               answer.Get("rewardSmallPotion", 0)),
-               onFailure);
+    ReloadThen(*this, std::move(reported), onFailure);
   });
 }
 

@@ -6,6 +6,9 @@ namespace {
 
 constexpr int kFirstNextExp = 100000;
 
+// Guild answers are written as they are read, not through ReadThenWrite: what came before a missing required key is
+// what the backend has done (a guild made, a donation taken), so it stays in the cache when the request fails.
+
 void ReadId(const Answer& answer, GuildModel& guild) {
   guild.GuildId = guild.GuildMasterId = answer.Require<std::string>("guildId");
 }
@@ -116,7 +119,8 @@ void ServerNetworkManager::GetGuildData(GuildWeekCallback onSuccess, FailureCall
                 ReadLevel(answer, Guild);
                 answer.Read("isPrivate", Guild.IsPrivate);
                 ReadNoticeAndAllowances(answer, Guild);
-                const GuildWeek week = GuildWeek::Collect(answer, Inventory);
+                const GuildWeek week = GuildWeek::Read(answer);
+                week.AddTo(Inventory);
                 answer.Read("serverTimeStamp", Guild.CurrentServerTimeStamp);
                 answer.Read("lastGuildLeaveTimeStamp", Guild.LastLeaveGuildTimeStamp);
                 // Without a guild it is a failure, but what the answer brought stays, the reward too.

@@ -8,13 +8,15 @@ namespace lk {
 struct GuildWeek {
   int position, score, token, gem;
 
-  // Also adds the reward to the inventory.
-  static GuildWeek Collect(const Answer& answer, InventoryModel& inventory) {
-    const GuildWeek week{answer.Get("lastWeekPosition", -1) + 1, answer.Get("lastWeekScore", 0),
-                         answer.Get("lastWeekRewardToken", 0), answer.Get("lastWeekRewardGem", 0)};
-    inventory.GuildToken += week.token;
-    inventory.Gem += week.gem;
-    return week;
+  static GuildWeek Read(const Answer& answer) {
+    return {answer.Get("lastWeekPosition", -1) + 1, answer.Get("lastWeekScore", 0),
+            answer.Get("lastWeekRewardToken", 0), answer.Get("lastWeekRewardGem", 0)};
+  }
+
+  // The backend has paid the reward with its answer.
+  void AddTo(InventoryModel& inventory) const {
+    inventory.GuildToken += token;
+    inventory.Gem += gem;
   }
 
   void Report(const ServerNetworkManager::GuildWeekCallback& callback) const { callback(position, score, token, gem); }

@@ -5,9 +5,13 @@ namespace lk {
 void ServerNetworkManager::RefreshGuildArena(GuildWeekCallback onSuccess, FailureCallback onFailure) {
   RequestThen({"guildArenaRefresh", "RefreshGuildArena", "Refresh Guild Arena Result"}, {}, onFailure,
               [=, this](const Answer& answer) {
-                ReadGuildIdentity(answer, Guild);
-                ReadContestStanding(answer, Guild);
-                GuildWeek::Collect(answer, Inventory).Report(onSuccess);
+                const GuildWeek week = GuildWeek::Read(answer);
+                ReadThenWrite(std::tie(Guild), [&](GuildModel& guild) {
+                  ReadGuildIdentity(answer, guild);
+                  ReadContestStanding(answer, guild);
+                });
+                week.AddTo(Inventory);
+                week.Report(onSuccess);
               });
 }
 

@@ -35,10 +35,12 @@ std::vector<GuildProtectorModel> BuildProtectors(const SettingModel& setting, co
 void ServerNetworkManager::RefreshGuildBattle(GuildWeekCallback onSuccess, FailureCallback onFailure) {
   RequestThen({"guildBattleRefresh", "RefreshGuildBattle", "Refresh Guild Battle Result"}, {}, onFailure,
               [=, this](const Answer& answer) {
+                // As the guild's own answers: what came before a missing key stays, the week's paid reward too.
                 ReadGuildIdentity(answer, Guild);
                 ReadContestStanding(answer, Guild);
                 Guild.GuildMemberData = answer.Require<GuildMemberListModel>("memberList");
-                const GuildWeek week = GuildWeek::Collect(answer, Inventory);
+                const GuildWeek week = GuildWeek::Read(answer);
+                week.AddTo(Inventory);
                 Guild.GuildBattleTraitIndex = answer.Require<int>("battleTraitIndex");
                 IdList protectorIds = answer.Require<IdList>("battleProtectorList");
                 if (protectorIds.size() < kTeamSize) return onFailure();

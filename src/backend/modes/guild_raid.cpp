@@ -1,3 +1,5 @@
+#include <array>
+
 #include "backend/modes/guild_answers.h"
 
 namespace lk {
@@ -35,11 +37,12 @@ int ServerNetworkManager::GuildRaidTraitPower() const {
 void ServerNetworkManager::GetGuildRaidData(Callback<> onSuccess, FailureCallback onFailure) {
   Request({"guildRaidRefresh", "GetGuildRaidData", "Get Guild Raid Data Result"}, {}, onSuccess, onFailure,
           [this](const Answer& answer) {
-            GuildRaidModel raid = ReadRaid(answer);
-            Guild.DailyLimitRaidLeft = answer.Require<int>("dailyLimitLeft");
-            answer.Read("didAskUpgradeBossTier", Guild.DidAskUpgradeBossTier);
-            ReadGuildIdentity(answer, Guild);
-            Guild.GuildRaidData = std::move(raid);
+            ReadThenWrite(std::tie(Guild), [&](GuildModel& guild) {
+              guild.GuildRaidData = ReadRaid(answer);
+              guild.DailyLimitRaidLeft = answer.Require<int>("dailyLimitLeft");
+              answer.Read("didAskUpgradeBossTier", guild.DidAskUpgradeBossTier);
+              ReadGuildIdentity(answer, guild);
+            });
           });
 }
 
@@ -47,20 +50,24 @@ void ServerNetworkManager::GuildRaidReceiveReward(Callback<int, int, int, int, i
                                                   FailureCallback onFailure) {
   RequestThen({"guildRaidReceiveRewards", "GuildRaidReceiveReward", "Guild Raid Receive Reward Result"}, Json::Object(),
               onFailure, [=, this](const Answer& answer) {
-                const auto collect = [&](std::string_view key, int& waiting, int& owned) {
-                  const int amount = answer.Get(key, 0);
-                  owned += amount;
-                  if (amount != 0) waiting = 0;
-                  return amount;
-                };
-                GuildRaidModel& raid = Guild.GuildRaidData;
                 // The backend has granted the shares, so the cache takes them even when no caller listens.
-                onSuccess(collect("lastBossRewardGold", raid.LastBossRewardGold, Inventory.Gold),
-                          collect("lastBossRewardToken", raid.LastBossRewardToken, Inventory.GuildToken),
-                          collect("lastBossRewardHalfGold", raid.LastBossRewardHalfGold, Inventory.Gold),
-                          collect("lastBossRewardHalfToken", raid.LastBossRewardHalfToken, Inventory.GuildToken),
-                          collect("lastBossRewardQuarterGold", raid.LastBossRewardQuarterGold, Inventory.Gold),
-                          collect("lastBossRewardQuarterToken", raid.LastBossRewardQuarterToken, Inventory.GuildToken));
+                const auto shares = ReadThenWrite(
+                    std::tie(Guild.GuildRaidData, Inventory.Gold, Inventory.GuildToken),
+                    [&](GuildRaidModel& raid, int& gold, int& tokens) {
+                      const auto collect = [&](std::string_view key, int& waiting, int& owned) {
+                        const int amount = answer.Get(key, 0);
+                        owned += amount;
+                        if (amount != 0) waiting = 0;
+                        return amount;
+                      };
+                      return std::array{collect("lastBossRewardGold", raid.LastBossRewardGold, gold),
+                                        collect("lastBossRewardToken", raid.LastBossRewardToken, tokens),
+                                        collect("lastBossRewardHalfGold", raid.LastBossRewardHalfGold, gold),
+                                        collect("lastBossRewardHalfToken", raid.LastBossRewardHalfToken, tokens),
+                                        collect("lastBossRewardQuarterGold", raid.LastBossRewardQuarterGold, gold),
+                                        collect("lastBossRewardQuarterToken", raid.LastBossRewardQuarterToken, tokens)};
+                    });
+                std::apply(onSuccess, shares);
               });
 }
 

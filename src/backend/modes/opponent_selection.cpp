@@ -106,6 +106,11 @@ ServerNetworkManager::Ticket ServerNetworkManager::BeginSelection(const std::str
   return selectionTickets[kind] = std::make_shared<bool>();
 }
 
+std::set<std::string>& ServerNetworkManager::GuildMatesMet(const std::string& guildId) {
+  if (guildMatesMet.guildId != guildId) guildMatesMet = {guildId, {}};
+  return guildMatesMet.ids;
+}
+
 std::vector<Opponent> ServerNetworkManager::TakeCandidates(const BackendClient::Board& window, size_t count,
                                                            const std::set<std::string>& passOver) {
   // Those offered least often since the last battle come first; the counts are taken before this walk adds to them.
@@ -183,7 +188,7 @@ void ServerNetworkManager::GetGuildArenaOpponentList(Callback<int> onSuccess, Fa
     const auto onTeam = [=, this](int index, std::string guildId, std::string guildName, int position, int score,
                                   int level, int groupLevel, Temples temples, HeroList team) {
       Opponent& candidate = selection.Candidate(index);
-      if (!guildId.empty() && guildId == Guild.GuildId) guildMatesMet[guildId].insert(candidate.PlayerId);
+      if (!guildId.empty() && guildId == Guild.GuildId) GuildMatesMet(guildId).insert(candidate.PlayerId);
       candidate.GuildId = std::move(guildId);
       candidate.GuildName = std::move(guildName);
       candidate.GuildPosition = position;
@@ -193,7 +198,7 @@ void ServerNetworkManager::GetGuildArenaOpponentList(Callback<int> onSuccess, Fa
     };
     // The board ranks every guild's members, but a guild arena opponent comes from another guild. The guild-mates
     // known here are passed over at once; the team loads tell of the others.
-    std::set<std::string> guildMates = guildMatesMet[Guild.GuildId];
+    std::set<std::string> guildMates = GuildMatesMet(Guild.GuildId);
     for (const GuildMemberModel& member : Guild.GuildMemberData.GuildMemberList) guildMates.insert(member.Id);
     selection.LoadTeams(TakeCandidates(window, kListed, guildMates),
                         [&](const std::string& playerId, int index, FailureCallback onLost) {

@@ -65,17 +65,19 @@ void ServerNetworkManager::GetGuildArenaRankingLeaderboardList(Callback<> onSucc
   Request(function, {}, onSuccess, onFailure, [this](const Answer& answer) {
     const auto names = answer.Get<std::vector<std::string>>("guildNameList");
     std::vector<LeaderboardParticipantModel> ranking;
-    for (const Json& entry : answer.Get<std::vector<Json>>("guildRankList")) {
+    JsonExtensions::ForEach(answer.Get<std::vector<Json>>("guildRankList"), [&](const Json& entry) {
       LeaderboardParticipantModel& guild = ranking.emplace_back(ToRankingEntry(LeaderboardEntry::From(entry)));
       if (ranking.size() <= names.size()) guild.GuildName = names[ranking.size() - 1];
-    }
+    });
+    ReadThenWrite(std::tie(Guild), [&](GuildModel& guild) {
+      answer.Read("myGuildId", guild.GuildId);
+      answer.Read("myGuildName", guild.GuildName);
+      answer.Read("myGuildLevel", guild.GuildLevel);
+      if (const int rank = answer.Get("myGuildRank", -1); rank != -1) guild.Position = rank + 1;
+      answer.Read("myGuildScore", guild.Score);
+    });
+    // Replaced rather than appended to, as the other boards are: a second read under way would double the board.
     Leaderboard.GuildArenaRankingList = std::move(ranking);
-
-    answer.Read("myGuildId", Guild.GuildId);
-    answer.Read("myGuildName", Guild.GuildName);
-    answer.Read("myGuildLevel", Guild.GuildLevel);
-    if (const int rank = answer.Get("myGuildRank", -1); rank != -1) Guild.Position = rank + 1;
-    answer.Read("myGuildScore", Guild.Score);
   });
 }
 

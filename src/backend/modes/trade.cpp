@@ -19,8 +19,10 @@ void ServerNetworkManager::RefreshTrade(bool isImportant, Callback<> onSuccess, 
   if (SkipRefresh(isImportant, lastTradeRefreshedLocalTime, "RefreshTrade")) return onSuccess();
   Request({"tradeRefresh", "RefreshTrade", "Refresh Trade Result"}, {}, onSuccess, onFailure,
           [this](const Answer& answer) {
-            answer.Read("tradeDataList", UserTradeInfo);
-            answer.Read("dailyLimitLeft", DailyTradeLimitLeft);
+            ReadThenWrite(std::tie(UserTradeInfo, DailyTradeLimitLeft), [&](auto& trades, int& left) {
+              answer.Read("tradeDataList", trades);
+              answer.Read("dailyLimitLeft", left);
+            });
             ListTradersAway();
           });
 }
@@ -34,8 +36,10 @@ void ServerNetworkManager::ReportTradeStart(const std::string& regionId, int slo
   ServerFunction function("startTrade", "ReportTradeStart", "Report Trade Start Result");
   function.refusalKey = "trade_over_limit";
   Request(function, arguments, onSuccess, onFailure, [this](const Answer& answer) {
-    answer.Read("tradeDataList", UserTradeInfo);
-    answer.Read("updatedIngredientList", Inventory.OwnedIngredientInfo);
+    ReadThenWrite(std::tie(UserTradeInfo, Inventory.OwnedIngredientInfo), [&](auto& trades, auto& ingredients) {
+      answer.Read("tradeDataList", trades);
+      answer.Read("updatedIngredientList", ingredients);
+    });
     ListTradersAway();
     --DailyTradeLimitLeft;
   });
@@ -47,11 +51,14 @@ void ServerNetworkManager::ReportTradeFinish(int slotNumber, bool isEndWithGem, 
   RequestThen({"endTrade", "ReportTradeFinish", "Report Trade Finish Result"}, arguments, onFailure,
               [=, this](const Answer& answer) {
                 const int gold = answer.Get("goldReward", 0), tokens = answer.Get("tradeTokenReward", 0);
-                answer.Read("tradeDataList", UserTradeInfo);
-                Inventory.Gem -= answer.Get("usedGem", 0);
+                const int gems = answer.Get("usedGem", 0);
+                ReadThenWrite(std::tie(UserTradeInfo, DailyTradeLimitLeft), [&](auto& trades, int& left) {
+                  answer.Read("tradeDataList", trades);
+                  answer.Read("dailyLimitLeft", left);
+                });
+                Inventory.Gem -= gems;
                 Inventory.Gold += gold;
                 Inventory.TradeToken += tokens;
-                answer.Read("dailyLimitLeft", DailyTradeLimitLeft);
                 TradeTeamOf(slotNumber) = {};
                 ListTradersAway();
                 onSuccess(gold, tokens);

@@ -56,7 +56,8 @@ int TimeLimit(const BattleModel& battle) {
 void LoadMap(const BattleModel& battle, int wave) {
   std::string map = battle.ConvertedDungeonId();
   map[0] = static_cast<char>(std::toupper(map[0]));
-  const int variation = battle.IsTowerBattle ? 1 : mapBackgroundSequence[(battle.FloorIndex - 1) % 6][wave - 1];
+  const int variation =
+      IngameController::HandedOver().IsTowerBattle ? 1 : mapBackgroundSequence[(battle.FloorIndex - 1) % 6][wave - 1];
   SceneChangeManager::Instance()->LoadMap(map, variation);
 }
 
@@ -73,7 +74,7 @@ Routine IngameController::BattleLogicCoroutine() {
     for (const auto& ally : allyCharacterIdentityList) ally->characterAction->DropChoice();
     TeamChangeFormationToMarch();
     const bool cleared = CheckClearWave();
-    if (!cleared || Battle().IsChampionArena || currentWave >= std::ssize(Battle().EnemyList)) {
+    if (!cleared || HandedOver().IsChampionArena || currentWave >= std::ssize(Battle().EnemyList)) {
       co_await FinishBattle(cleared);
       co_return;
     }
@@ -86,7 +87,7 @@ Routine IngameController::StageWave() {
   AnnounceWave();
   SpawnEnemies();
   AddEnemyFloatingHUDItems();
-  leftTime = TimeLimit(Battle());
+  leftTime = TimeLimit(HandedOver());
   timeCountdownCoroutine = Start(TimeCountdownCoroutine());
   HideLoadingPage();
   TeamMoveToInitPosition();
@@ -106,7 +107,7 @@ Routine IngameController::StageWave() {
 }
 
 void IngameController::AnnounceWave() {
-  const BattleModel& battle = Battle();
+  const BattleModel& battle = HandedOver();
   if (battle.IsChampionArena) {
     uiViewFixedHUD->ShowAnnounce(Format("Battle {0}", battle.BattleNumber));
   } else {
@@ -119,12 +120,13 @@ void IngameController::SpawnEnemies() {
   for (const auto& enemy : std::exchange(enemyCharacterIdentityList, {})) enemy->node().Destroy();
 
   const BattleModel& battle = Battle();
+  const BattleModel& kind = HandedOver();
   SpawnController& spawner = *SpawnController::Instance();
-  if (battle.IsGuildRaid) {
+  if (kind.IsGuildRaid) {
     enemyPropList = spawner.SpawnProps(PropType::BOSS, battle.BossId, battle.BossMaxHP, battle.BossHP);
   } else {
-    if (battle.IsGuildArena) enemyPropList = spawner.SpawnProps(PropType::CRYSTAL, battle.enemyGuildPropPower, false);
-    const int team = battle.IsChampionArena ? battle.BattleNumber : currentWave;
+    if (kind.IsGuildArena) enemyPropList = spawner.SpawnProps(PropType::CRYSTAL, battle.enemyGuildPropPower, false);
+    const int team = kind.IsChampionArena ? kind.BattleNumber : currentWave;
     enemyCharacterIdentityList = spawner.SpawnCharacters(battle.EnemyList.at(team - 1), false);
   }
   fighters_ = allyCharacterIdentityList;
@@ -175,14 +177,14 @@ void IngameController::StartChosenSkill(CharacterIdentity& fighter) {
 }
 
 bool IngameController::CheckClearWave() const {
-  if (Battle().IsGuildRaid) return AllFallen(enemyPropList);
+  if (HandedOver().IsGuildRaid) return AllFallen(enemyPropList);
   // With its guards down, the crystal is there to be hit until the time is up.
-  return AllFallen(enemyCharacterIdentityList) && (!Battle().IsGuildArena || leftTime <= 0);
+  return AllFallen(enemyCharacterIdentityList) && (!HandedOver().IsGuildArena || leftTime <= 0);
 }
 
 bool IngameController::CheckLoseWave() const {
   if (AllFallen(allyCharacterIdentityList)) return true;
-  return leftTime <= 0 && !(Battle().IsGuildKind() && CheckClearWave());
+  return leftTime <= 0 && !(HandedOver().IsGuildKind() && CheckClearWave());
 }
 
 Routine IngameController::MarchToNextWave() {
@@ -217,14 +219,14 @@ Routine IngameController::FinishBattle(bool didWin) {
   EndBattle(didWin, didWin ? static_cast<int>(survivors) : 0, enemyPropList.empty() ? 0 : enemyPropList[0]->Damage,
             true);
   for (const auto& winner : Side(didWin)) winner->IsClearing = true;
-  if (didWin || !Battle().IsGuildRaid) co_return;
+  if (didWin || !HandedOver().IsGuildRaid) co_return;
 
   co_await Seconds(0.5f);  // For the boss's final attack.
   for (const auto& ally : allyCharacterIdentityList) ally->ReceiveReflectAttack(kKnockOut);
 }
 
 float IngameController::EnemyForwardPosition(size_t fallen) const {
-  return -(Battle().IsGuildArena ? forwardPositionForGuildArena : forwardPosition).at(fallen);
+  return -(HandedOver().IsGuildArena ? forwardPositionForGuildArena : forwardPosition).at(fallen);
 }
 
 void IngameController::CheckMoveForward() {

@@ -53,21 +53,22 @@ UIViewFloatingHUD& IngameController::FloatingHUD() const { return *uiViewFloatin
 UIViewFixedHUD& IngameController::FixedHUD() const { return *uiViewFixedHUD; }
 
 BattleModel& IngameController::Battle() const {
-  BattleModel& handedOver = InterSceneManager::Instance()->BattleData;
-  return test_battle_ ? *test_battle_ : handedOver;
+  return test_battle_ ? *test_battle_ : InterSceneManager::Instance()->BattleData;
 }
 
+const BattleModel& IngameController::HandedOver() { return InterSceneManager::Instance()->BattleData; }
+
 void IngameController::LoadData() {
-  if (Battle().FloorIndex != 0) return;
+  if (HandedOver().FloorIndex != 0) return;
   test_battle_ = std::make_unique<BattleModel>();
   test_battle_->FromJson(ReadResource("Dummy Data/dummy_data.json").value()).BuildEnemyLists();
 }
 
 void IngameController::OnStart() {
   AdjustBattleSpeed(GetBattleSpeed(), true);
-  isAutoOn = Battle().IsOpponentTeamKind() || Preferences::GetInt(kAutoSkillKey) == 1;
-  const BattleModel& handedOver = InterSceneManager::Instance()->BattleData;
-  RandomForTarget = RandomForShuffle = RandomForMissCritical = Random(handedOver.FloorIndex + handedOver.DungeonIndex);
+  isAutoOn = HandedOver().IsOpponentTeamKind() || Preferences::GetInt(kAutoSkillKey) == 1;
+  RandomForTarget = RandomForShuffle = RandomForMissCritical =
+      Random(HandedOver().FloorIndex + HandedOver().DungeonIndex);
   PerformanceManager::Instance()->AdjustDPIAndFramerate();
   ShowLoadingPage();
   InitBattle();
@@ -78,7 +79,7 @@ void IngameController::InitBattle() {
   LoadData();
   const BattleModel& battle = Battle();
   allyCharacterIdentityList =
-      SpawnController::Instance()->SpawnCharacters(battle.CharacterList.at(battle.BattleNumber - 1), true);
+      SpawnController::Instance()->SpawnCharacters(battle.CharacterList.at(HandedOver().BattleNumber - 1), true);
   uiViewFixedHUD->Init(allyCharacterIdentityList, battle.ConvertedDungeonId(), battle.FloorIndex);
   AddAllyFloatingHUDItems();
   BGMController::Instance()->PlayBGM(battle.ConvertedDungeonId());
@@ -157,6 +158,7 @@ void IngameController::OnSkillUse(CharacterIdentity& characterIdentity, int slot
 }
 
 void IngameController::GoBack() {
+  // Once the battle has ended there is nothing to give up: the question would only stop the result page's clock.
   if (uiViewLoadingHUD->IsLoadingShowing() || CloseTopPopup() || IsBattleEnded) return;
 
   Time().scale = 0;

@@ -30,8 +30,12 @@ class IngameController : public Behaviour, public PopupStack {
   // The tutorial's turn, once the battle has started. A higher layer provides it.
   static inline Action check_tutorial;
 
-  // The set-up being played: the lobby's, or the test battle when the scene was opened without one.
+  // The set-up being played: the lobby's, or the test battle when the scene was opened without one. It gives the
+  // teams, the waves, the floor and the dungeon.
   BattleModel& Battle() const;
+  // The lobby's record itself, which gives the kind of battle, the team's number, the seeds and the bonuses. Without a
+  // hand-off it is the empty record, so that the test battle plays as a plain dungeon whatever its own file says.
+  static const BattleModel& HandedOver();
 
   const FighterList& AllyCharacterIdentity() const { return allyCharacterIdentityList; }
   const FighterList& EnemyCharacterIdentity() const { return enemyCharacterIdentityList; }

@@ -187,7 +187,7 @@ SkillResult CharacterAction::ApplySkillEffect(int slot, Prop& receiver) {
   const SkillKind* kind = SkillKind::Find(skill.Type);
   if (!kind || !kind->IsAttack()) return kMissed;
 
-  const int percent = TakenPercent(IngameController::Instance()->Battle(), receiver.As<PropAnimated>() != nullptr,
+  const int percent = TakenPercent(IngameController::HandedOver(), receiver.As<PropAnimated>() != nullptr,
                                    characterIdentity->IsPATKCharacter, kind->dot);
   int64_t damage = SkillPower(slot) * percent / 100;
   // A prop carries no influences, so damage over time lands all at once.

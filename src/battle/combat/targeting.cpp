@@ -44,7 +44,7 @@ bool IngameController::ChooseSkillTarget(CharacterIdentity& actingCharacter, int
   const int range = action.GetSkillTargetCount(skillIndex);
   const bool friendly = action.GetSkillTargetSameTeam(skillIndex);
   const FighterList& side = Side(actingCharacter.IsAlly() == friendly);
-  const bool reachesProp = !friendly && actingCharacter.IsAlly() && Battle().IsGuildKind();
+  const bool reachesProp = !friendly && actingCharacter.IsAlly() && HandedOver().IsGuildKind();
 
   if (friendly && range == 0) {
     action.SetFighterTarget(&actingCharacter);
@@ -97,13 +97,14 @@ bool IngameController::WantsSkill(const CharacterIdentity& user, int slot) {
 
   const FighterList& foes = Side(!user.IsAlly());
   // Only a prop is left, and props never strike back.
-  if (user.IsAlly() && Battle().IsGuildKind() && !FirstAlive(foes) && action.GetSkillTargetSameTeamAndNoBuff(slot)) {
+  if (user.IsAlly() && HandedOver().IsGuildKind() && !FirstAlive(foes) &&
+      action.GetSkillTargetSameTeamAndNoBuff(slot)) {
     return false;
   }
   const auto isHurt = [&](const CharacterIdentity* fighter) { return fighter->HP < user.MaxHP; };
   if (action.GetSkillTargetSameTeamAndSingleHeal(slot)) return isHurt(&user);
   if (action.GetSkillTargetSameTeamAndMultiHeal(slot)) return std::ranges::any_of(Side(user.IsAlly()), isHurt);
-  if (action.GetSkillStun(slot) && !Battle().IsGuildArena && FirstAlive(foes)) {
+  if (action.GetSkillStun(slot) && !HandedOver().IsGuildArena && FirstAlive(foes)) {
     return std::ranges::any_of(foes,
                                [](const auto& foe) { return foe->characterAction->skillPoint >= kPointsWorthAStun; });
   }
@@ -120,7 +121,9 @@ void IngameController::ChooseSkills(const FighterList& side, bool onlyOne) {
   }
 }
 
-void IngameController::ChooseEnemySkill() { ChooseSkills(enemyCharacterIdentityList, !Battle().IsOpponentTeamKind()); }
+void IngameController::ChooseEnemySkill() {
+  ChooseSkills(enemyCharacterIdentityList, !HandedOver().IsOpponentTeamKind());
+}
 
 void IngameController::ChooseAutoSkill() { ChooseSkills(allyCharacterIdentityList, false); }
 

@@ -24,7 +24,7 @@ void ListItemSkill::Init(ListItemSkillSelection& panel, const std::string& skill
 
 void ListItemSkill::SetSkillAvail(bool hasPoints, float cooldownLeft, float cooldownLength) {
   const bool ready = hasPoints && cooldownLeft == 0;
-  button->interactable = ready && !IngameController::Instance()->Battle().IsOpponentTeamKind();
+  button->interactable = ready && !IngameController::HandedOver().IsOpponentTeamKind();
   readyGlow->SetActive(button->interactable);
   spCover->SetActive(!hasPoints);
   ShowCooldown(cooldownLeft, cooldownLength);

@@ -39,7 +39,7 @@ BIND(UIViewFixedHUD, dungeonNameText, dungeonFloorText, waveInfoText, leftTimeTe
      bossHpValueText, OnSpeedButtonClicked, OnAutoButtonClicked, OnBackButtonClicked, OnAutoRetryToggle);
 
 void UIViewFixedHUD::OnStart() {
-  const BattleModel& battle = Controller().Battle();
+  const BattleModel& battle = IngameController::HandedOver();
   const int speed = Controller().GetBattleSpeed();
   MayUseSpeed(speed) ? ShowSpeed(speed) : OnSpeedButtonClicked(0);
 
@@ -75,8 +75,8 @@ void UIViewFixedHUD::ShowBuffs() {
 }
 
 void UIViewFixedHUD::Init(const FighterList& allyCharacterList, const std::string& dungeonId, int dungeonFloor) {
-  dungeonNameText->SetText(Controller().Battle().IsChampionArena ? UiText("title_champion_arena")
-                                                                 : EntityText(dungeonId));
+  dungeonNameText->SetText(IngameController::HandedOver().IsChampionArena ? UiText("title_champion_arena")
+                                                                          : EntityText(dungeonId));
   const bool hasFloors = dungeonFloor != -1 && !Contains(dungeonId, "arena");
   dungeonFloorText->SetText(hasFloors ? Format("{0}F", dungeonFloor) : "");
   dungeonFloorText->SetActive(hasFloors);
@@ -106,8 +106,8 @@ void UIViewFixedHUD::RefreshLeftTime(int leftTime) {
 void UIViewFixedHUD::ShowAnnounce(const std::string& message) {
   announce->SetActive(true);
   announceText->SetText(message);
-  guildBuffAllyText->SetText(GuildBuffLine(Controller().Battle().AllyGuildBuffPower));
-  guildBuffEnemyText->SetText(GuildBuffLine(Controller().Battle().EnemyGuildBuffPower));
+  guildBuffAllyText->SetText(GuildBuffLine(IngameController::HandedOver().AllyGuildBuffPower));
+  guildBuffEnemyText->SetText(GuildBuffLine(IngameController::HandedOver().EnemyGuildBuffPower));
   announce_fade_.Stop();
   announce_fade_ = TweenTo(*this, announce->alpha, 1, kAnnounceFadeSeconds);
 }

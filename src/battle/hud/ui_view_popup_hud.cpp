@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kFadeSeconds = 0.5f, kReadingSeconds = 1.5f, kSecondsPerStar = 0.3f;
 
-bool RetriesByItself() { return Options().IsAutoRetry && IngameController::Instance()->Battle().IsNormalDungeon(); }
+bool RetriesByItself() { return Options().IsAutoRetry && IngameController::HandedOver().IsNormalDungeon(); }
 
 }  // namespace
 
@@ -25,7 +25,7 @@ void UIViewPopupHUD::ShowResultPage(bool didWin) {
   celebration->SetActive(didWin);
   if (!didWin) return Open(UiText("message_battle_lose"), loseTintColor, *loseEmblem, true);
 
-  const bool earnsStars = IngameController::Instance()->Battle().IsDungeon();
+  const bool earnsStars = IngameController::HandedOver().IsDungeon();
   Open(UiText("message_battle_win"), winTintColor, earnsStars ? *starEmblem : *winEmblem, true);
   if (earnsStars) Start(AwardStars(InterSceneManager::Instance()->BattleResult.Stars()));
 }
@@ -39,12 +39,14 @@ void UIViewPopupHUD::Open(std::string text, Color tint, Widget& emblem, bool isF
   resultText->SetText(std::move(text));
   resultTintImage->color = tint;
   emblem.SetActive(true);
+  resultPopup->alpha = 0;
   resultPopup->SetActive(true);
   Start(ShowResultPageCoroutine(isFullCompletion));
 }
 
 Routine UIViewPopupHUD::ShowResultPageCoroutine(bool isFullCompletion) {
   Widget& toHideForResult = IngameController::Instance()->FixedHUD().ToHideForResult();
+  toHideForResult.alpha = 0;
   toHideForResult.passive = true;
   co_await Tween(kFadeSeconds, Ease::Linear, [&](float t) {
     resultPopup->alpha = t;

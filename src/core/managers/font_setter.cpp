@@ -2,21 +2,10 @@
 
 #include "core/managers/option_manager.h"
 #include "core/managers/repeated_behaviour.h"
-#include "core/managers/texts.h"
 #include "engine/scene/bind.h"
 #include "engine/ui/text.h"
 
 namespace lk {
-namespace {
-
-void PrepareLabel(Text& label) {
-  FontSetter::Apply(label);
-  if (!label.key.empty()) label.SetText(UiText(label.key));
-}
-
-[[maybe_unused]] const bool kLabelsArePrepared = (Text::prepare = PrepareLabel, true);
-
-}  // namespace
 
 BIND(FontSetter, useSecondaryFont, disabled);
 

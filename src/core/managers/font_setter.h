@@ -2,8 +2,8 @@
 
 #include "engine/scene/object.h"
 
-// Every label takes the font of the language, and the interface text of its `key`, when it is created. The behaviour
-// serves the labels that need something else.
+// Every label takes the forms of the language when it is made, through the hook beside `TextLocalizer`, which also
+// gives it the interface text of its `key`. The behaviour serves the labels that need another font.
 namespace lk {
 
 class Text;

@@ -37,6 +37,7 @@ class LanguageManager : public Behaviour {
   void OnCreate() override;
 
  private:
+  // Indexed rather than searched row by row, for speed: a screen looks up hundreds of keys as it opens.
   using Section = std::map<std::string, LocalizationModel, std::less<>>;
 
   Section entity, ui, narrative;

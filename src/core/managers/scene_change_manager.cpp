@@ -11,23 +11,28 @@ namespace lk {
 BIND(SceneChangeManager);
 
 void SceneChangeManager::LoadOutGame(bool forceRestart, bool forceIncrementNumberOfChanges) {
-  if (!Load(kLobbyScene, forceRestart, forceIncrementNumberOfChanges)) return;
+  if (!Count(kLobbyScene, forceRestart, forceIncrementNumberOfChanges)) return;
   PerformanceManager::Instance()->ResetDPIAndFramerate();
+  Load(kLobbyScene);
   Device::Current().keep_screen_on = false;
 }
 
 void SceneChangeManager::LoadInGame(bool forceRestart, bool forceIncrementNumberOfChanges) {
-  if (!Load(kBattleScene, forceRestart, forceIncrementNumberOfChanges)) return;
+  if (!Count(kBattleScene, forceRestart, forceIncrementNumberOfChanges)) return;
+  Load(kBattleScene);
   previousMapName.clear();
   Device::Current().keep_screen_on = OptionManager::Instance()->IsPreventScreenTurnOff();
 }
 
-bool SceneChangeManager::Load(std::string_view scene, bool forceRestart, bool forceIncrementNumberOfChanges) {
+bool SceneChangeManager::Count(std::string_view scene, bool forceRestart, bool forceIncrementNumberOfChanges) {
   if (SceneName() == scene && !forceRestart) return false;
   if (!forceRestart || forceIncrementNumberOfChanges) ++numberOfSceneChanges;
+  return true;
+}
+
+void SceneChangeManager::Load(std::string_view scene) {
   previousSceneName = SceneName();
   World::Current().LoadScene(std::string(scene));
-  return true;
 }
 
 void SceneChangeManager::LoadMap(const std::string& mapId, int variationIndex) {

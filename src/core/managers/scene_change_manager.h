@@ -26,7 +26,9 @@ class SceneChangeManager : public Behaviour {
   bool ForceShowPromotion = false;
 
  private:
-  bool Load(std::string_view scene, bool forceRestart, bool forceIncrementNumberOfChanges);
+  // False, and nothing counted, when the scene is up and no restart is asked for.
+  bool Count(std::string_view scene, bool forceRestart, bool forceIncrementNumberOfChanges);
+  void Load(std::string_view scene);
 
   std::string previousSceneName;
   int numberOfSceneChanges = 0;

@@ -8,8 +8,9 @@
 namespace lk {
 
 bool IsValidGuildName(std::string_view name) {
-  // Spaces alone would make a guild that nobody can see the name of.
-  return Utf8::Length16(name) >= 3 && !Trim(name).empty() && Utf8::HasOnlyLettersDigitsAndSpaces(name);
+  // Spaces alone would make a guild that nobody can see the name of. Characters are counted as the name field and the
+  // backend count them against the longest name, and not in 16-bit units as a nickname's are.
+  return Utf8::Length(name) >= 3 && !Trim(name).empty() && Utf8::HasOnlyLettersDigitsAndSpaces(name);
 }
 
 GuildMemberModel* GuildModel::FindMember(std::string_view playerId) {

@@ -13,7 +13,6 @@ namespace {
 
 // What each slot of a hero without gear gives.
 constexpr StatBlock kBareGear = {1, 1, 1, 0, 1, 0, 1, 0, 0, 1};
-// In TempleType order.
 
 // Stats are 32-bit and wrap on overflow.
 int Wrap(int64_t value) { return static_cast<int>(value); }
@@ -97,31 +96,50 @@ int CharacterInstanceModel::StatByGears(StatType stat) const {
 int CharacterInstanceModel::CurrentStat(StatType stat) const {
   const BalanceTables& tables = Balance();
   const auto base = static_cast<float>(Base().values[static_cast<int>(stat)]);
-  const StarUpInfoModel& star = tables.GetStarUpInfo(GrowthInfo.Star);
-  // Single-precision products, each cut on its own.
+  // Single-precision products, each cut on its own. The rows are fetched level, star, rank, so that bad growth fails
+  // on the first of them.
   int64_t sum = TruncateToInt(tables.GetLevelUpInfo(GrowthInfo.Level).CM * base);
+  const StarUpInfoModel& star = tables.GetStarUpInfo(GrowthInfo.Star);
   sum += TruncateToInt(star.CM * base);
   sum += TruncateToInt(star.SCM * base * static_cast<float>(GrowthInfo.SubStar));
   sum += TruncateToInt(tables.GetUpgradeInfo(GrowthInfo.Rank).CM * base);
   return Wrap(sum + StatByGears(stat));
 }
 
+namespace {
+
+// The buff of the temple at this place, 0 unless there are five temples. Throws std::out_of_range for a level that
+// the temple table does not have.
+int TempleBuff(const CharacterInstanceModel::Temples& templeData, int temple) {
+  if (!templeData || templeData->TempleList.size() < kTempleCount) return 0;
+  return CurrentRules().TempleBalance->BuffValueTable.at(templeData->TempleList[temple].Level);
+}
+
+// 0 to 4 for a stat that a temple raises, else kTempleCount.
+int TempleOf(StatType stat) {
+  return static_cast<int>(std::find(kTempleStats.begin(), kTempleStats.end(), stat) - kTempleStats.begin());
+}
+
+int Buffed(int value, int adventureGroupBuff, int guildBuff, int templeBuff) {
+  const int percent = Wrap(int64_t{100} + adventureGroupBuff + guildBuff + templeBuff);
+  return Wrap(int64_t{value} * percent) / 100;
+}
+
+}  // namespace
+
 int CharacterInstanceModel::CurrentStatWithBuffs(StatType stat, int adventureGroupBuff, int guildBuff,
                                                  const Temples& templeData) const {
-  const auto temple = std::find(kTempleStats.begin(), kTempleStats.end(), stat) - kTempleStats.begin();
+  const int temple = TempleOf(stat);
   if (temple == kTempleCount) return CurrentStat(stat);
-  int64_t percent = int64_t{100} + adventureGroupBuff + guildBuff;
-  if (templeData && templeData->TempleList.size() >= kTempleCount) {
-    percent += CurrentRules().TempleBalance->BuffValueTable.at(templeData->TempleList[temple].Level);
-  }
-  return Wrap(CurrentStat(stat) * int64_t{Wrap(percent)}) / 100;
+  return Buffed(CurrentStat(stat), adventureGroupBuff, guildBuff, TempleBuff(templeData, temple));
 }
 
 namespace {
 
 template <class StatOf>
 int Power(StatOf statOf) {
-  const auto life = static_cast<float>(Wrap(int64_t{statOf(StatType::HP)} + statOf(StatType::HPRE)));
+  const int64_t hp = statOf(StatType::HP);  // Before HPRE, as the other stats follow in their order.
+  const auto life = static_cast<float>(Wrap(hp + statOf(StatType::HPRE)));
   int64_t power = TruncateToInt(static_cast<double>(life) * 0.3);
   for (int stat = static_cast<int>(StatType::SPRE); stat < kStatCount; ++stat)
     power += statOf(static_cast<StatType>(stat));
@@ -136,7 +154,15 @@ int CharacterInstanceModel::CurrentPower() const {
 
 int CharacterInstanceModel::GetCurrentPowerWithBuffs(int adventureGroupBuff, int guildBuff,
                                                      const Temples& templeData) const {
-  return Power([&](StatType stat) { return CurrentStatWithBuffs(stat, adventureGroupBuff, guildBuff, templeData); });
+  // The stat row and all five temples are read before any stat, so that bad data fails on them first.
+  Base();
+  std::array<int, kTempleCount> temples;
+  for (int temple = 0; temple < kTempleCount; ++temple) temples[temple] = TempleBuff(templeData, temple);
+  return Power([&](StatType stat) {
+    const int temple = TempleOf(stat);
+    const int value = CurrentStat(stat);
+    return temple == kTempleCount ? value : Buffed(value, adventureGroupBuff, guildBuff, temples[temple]);
+  });
 }
 
 HeroPtr MakeHero(std::string characterId, GrowthInfoModel growthInfo, SlotInfoModel slotInfo,

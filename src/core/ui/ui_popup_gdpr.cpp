@@ -15,7 +15,7 @@ void UIPopupGDPR::Open() {
   linkButtonText->SetText(UiText("button_link"));
   checkBoxText->SetText(UiText("button_checkbox"));
   okButtonText->SetText(UiText("button_common_ok"));
-  okButton->interactable = isAgree;
+  okButton->interactable = false;  // Only a tick given while the popup is up makes it pressable.
   Base::Open();
 }
 

@@ -18,7 +18,6 @@ void UITab::OnCreate() {
                     tabBackgrounds.size(), tabLabels.size(), tabContents.size()));
   }
   for (size_t i = 0; i < count; ++i) tabButtons.push_back({tabBackgrounds[i], tabLabels[i]});
-  OnTabButton(0);
 }
 
 void UITab::OnTabButton(int buttonId) {

@@ -7,7 +7,8 @@ namespace lk {
 class Image;
 class Text;
 
-// Shows one of several panels and marks its button. It sits on an element above both.
+// Shows one of several panels and marks its button. It sits on an element above both. It selects nothing by itself:
+// each screen chooses its tab when it opens.
 class UITab : public Behaviour {
   OBJECT(UITab, Behaviour);
 

@@ -19,6 +19,10 @@ constexpr float kWrapTolerance = 0.01f;
 
 bool IsBlank(char32_t c) { return c == U' ' || c == U'\u3000'; }
 bool IsHangul(char32_t c) { return c >= 0xAC00 && c <= 0xD7A3; }
+// Katakana, with the prolonged sound mark and the small and half-width forms, but not the middle dot between words.
+bool IsKatakana(char32_t c) {
+  return (c >= 0x30A1 && c <= 0x30FF && c != 0x30FB) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9F);
+}
 
 // The prolonged sound mark, small kana and iteration marks lean on the letter before them, so no line may begin with
 // one; the line breaking tables allow it.
@@ -89,8 +93,10 @@ std::vector<char> FindBreaks(const std::vector<Glyph>& glyphs, Script script) {
   const char* language = script == Script::Korean ? "" : script == Script::Japanese ? "ja" : "zh";
   set_linebreaks_utf32(text.data(), text.size(), language, breaks.data());
   for (size_t i = 0; i < text.size(); ++i) {
-    // Korean is written with spaces, and reads badly when its words are cut.
-    const bool inside_word = i + 1 < text.size() && IsHangul(text[i + 1]) && !IsBlank(text[i]);
+    // Korean is written with spaces, and reads badly when its words are cut. So does a word of katakana, which is
+    // most often one borrowed word; a line that it does not fit into still cuts it.
+    const bool inside_word = i + 1 < text.size() && ((IsHangul(text[i + 1]) && !IsBlank(text[i])) ||
+                                                     (IsKatakana(text[i]) && IsKatakana(text[i + 1])));
     const bool leaning = i + 1 < text.size() && LeansBack(text[i + 1]);
     breaks[i] = breaks[i] <= LINEBREAK_ALLOWBREAK && !inside_word && !leaning;
   }

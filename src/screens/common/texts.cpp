@@ -8,6 +8,8 @@ namespace lk {
 
 std::string AmountText(int64_t amount) { return Format("{0:#,###0.#}", amount); }
 
+std::string AmountOf(int64_t amount, std::string_view nameKey) { return AmountText(amount) + " " + UiText(nameKey); }
+
 std::string LevelText(int level) { return Format("Lv {0}", level); }
 
 std::string NameOf(std::string_view id) { return EntityText(Format("{0}_name", id)); }

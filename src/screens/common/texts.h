@@ -8,6 +8,8 @@ namespace lk {
 
 // A count of a currency or a price: "128,400".
 std::string AmountText(int64_t amount);
+// "1,500 Gold", with the name of that interface text.
+std::string AmountOf(int64_t amount, std::string_view nameKey);
 // "Lv 12"
 std::string LevelText(int level);
 // Of a hero, an item or anything else that has an id.

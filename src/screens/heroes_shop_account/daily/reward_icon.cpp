@@ -9,13 +9,13 @@ namespace lk {
 BIND(RewardIcon, itemIcon, faceIcon, memoryPieceInfo);
 
 void RewardIcon::Show(const std::string& itemId, const std::string& itemCode) {
-  const bool hasFace = itemId == kPiecesReward || itemId == kHeroReward;
+  const bool hasFace = (itemId == kPiecesReward || itemId == kHeroReward) && !itemCode.empty();
   itemIcon->SetActive(!hasFace);
   faceIcon->SetActive(hasFace);
-  memoryPieceInfo->SetActive(itemId == kPiecesReward);
+  memoryPieceInfo->SetActive(hasFace && itemId == kPiecesReward);
   if (hasFace) return faceIcon->SetSprite(FaceOf(itemCode));
 
-  itemIcon->SetSrc("Icons/gift");
+  itemIcon->SetSrc(itemId == kPiecesReward ? "Icons/memory_piece" : "Icons/gift");
   for (const char* kind : {"gem", "gold", "skip", "feather", "gacha", "booster", "guild_token", "arena_token"}) {
     if (itemId == kind) itemIcon->SetSrc("Icons/" + itemId);
   }

@@ -10,7 +10,7 @@ class Image;
 class RewardIcon : public Widget {
   OBJECT(RewardIcon, Widget);
 
-  // A kind without a picture of its own is shown as a gift.
+  // A kind without a picture of its own is shown as a gift, and memory pieces that name no hero by their own picture.
   void Show(const std::string& itemId, const std::string& itemCode = {});
 
  private:

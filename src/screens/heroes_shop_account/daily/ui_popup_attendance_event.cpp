@@ -22,6 +22,7 @@ bool UIPopupAttendanceEvent::IsDue() {
   return user.AttendanceEventDayCount < kAttendanceDays && user.LastAttendanceEventTimeStamp < Clock::UtcDayNumber();
 }
 
+// Drawn as it opens, not when its scale-in ends, so that it never grows with the days of its last opening.
 void UIPopupAttendanceEvent::Open() {
   Base::Open();
   Refresh();
@@ -37,7 +38,11 @@ void UIPopupAttendanceEvent::Refresh() {
   for (int day = 0; DailyRewardModel reward : Gateway().AttendanceEventRewardTable.AttendanceEventRewardList) {
     if (reward.ItemId == kHeroReward) {
       if (figure != prizeFigures.end()) ShowOff(**figure++, reward.ItemCode);
-      if (Gateway().Inventory.GetPurchasedCharacterInfo(reward.ItemCode)) reward = PiecesInPlaceOfHero(reward.ItemCode);
+      // An owned hero comes as its memory pieces, shown by the pieces' picture and not by the hero's face.
+      if (Gateway().Inventory.GetPurchasedCharacterInfo(reward.ItemCode)) {
+        reward = PiecesInPlaceOfHero(reward.ItemCode);
+        reward.ItemCode.clear();
+      }
     }
     const bool isReceived = day < taken;
     listParentTransform->Add(listItemAttendaceEventPrefab).UpdateEntity(day, reward, isReceived, day > taken);

@@ -53,7 +53,7 @@ void ListItemDailyQuest::UpdateEntity(const DailyQuestModel& quest) {
   goodsIcon->SetActive(goods.has_value());
   skipTicketIcon->SetActive(!goods);
   if (goods) goodsIcon->SetSprite(goodsIconList.at(*goods));
-  itemCountText->SetText(quest.Reward.ItemCount > 1 ? std::to_string(quest.Reward.ItemCount) : "");
+  itemCountText->SetText(quest.Reward.ItemCount > 1 ? AmountText(quest.Reward.ItemCount) : "");
 }
 
 void ListItemDailyQuest::OnCompleteClicked() { Lobby().RequestDailyQuestComplete(questId); }

@@ -21,7 +21,7 @@ void SkillTab::Show(const CharacterInstanceModel& hero) {
     const int level = hero.SkillGrowthInfo[i];
     const bool isAtTop = level >= LastHeroLevel(Gateway().Setting.MaxLevel);
     const int price = isAtTop ? 0 : PriceOfSkill(level, 1);
-    row.RequiresGold->SetText(isAtTop ? "-" : ToString(price));
+    row.RequiresGold->SetText(isAtTop ? "-" : AmountText(price));
     row.SkillUpgradeButton->interactable =
         !isAtTop && level < hero.CharacterLevel() && Gateway().Inventory.Gold >= price;
   }

@@ -81,8 +81,16 @@ void UIPopupCharacterInfo::Close() {
 
 void UIPopupCharacterInfo::OnTabButtonClicked(int tabID) {
   if (tabID == currentTabId) return;
-  SelectTab(tabID);
+  currentTabId = tabID;
+  Start(ShowTabAtEndOfFrame());
+  RefreshBasicInfo(tabID);
   Refresh();
+}
+
+Routine UIPopupCharacterInfo::ShowTabAtEndOfFrame() {
+  co_await EndOfFrame();
+  // The tab in force then, not the one pressed: a gear tapped later in the same frame has brought the gear tab.
+  uiTab->OnTabButton(currentTabId);
 }
 
 void UIPopupCharacterInfo::SelectTab(int tabId) {
@@ -146,7 +154,6 @@ Routine UIPopupCharacterInfo::PresentRankUp(int rank) {
   isShowing = true;
   effectSource->PlayClip(rankUpAudioClip);
   AddWhitecard();
-  Lobby().uiViewOutgameMain->HideMainMenu(true);
   gachaResultSingleTransform->SetActive(true);
   const Sprite backdrop =
       previewBackgroundSpriteList.at(std::min<size_t>(rank, previewBackgroundSpriteList.size() - 1));
@@ -160,7 +167,6 @@ Routine UIPopupCharacterInfo::PresentRankUp(int rank) {
 
   isShowing = isSkipAsked = false;
   gachaResultSingleTransform->SetActive(false);
-  Lobby().uiViewOutgameMain->HideMainMenu(false);
 }
 
 }  // namespace lk

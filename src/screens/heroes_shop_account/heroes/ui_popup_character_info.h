@@ -44,7 +44,10 @@ class UIPopupCharacterInfo : public UIPopup {
 
   // Null once the hero is not owned. A reload replaces the record, so it is never kept.
   HeroPtr Hero() const;
+  // Shows the tab and its panel at once.
   void SelectTab(int tabId);
+  // A tab pressed is marked and shown at the end of the frame, its panel and content at once.
+  Routine ShowTabAtEndOfFrame();
   void RefreshBasicInfo(int infoId);
   void RefreshGearCells(const CharacterInstanceModel& hero);
   Routine PresentRankUp(int rank);

@@ -41,7 +41,7 @@ void UIPopupItemUpgradeInfo::Refresh() {
     Lobby().ShowToast(UiText("message_info_next_item_upgrade", hero->CharacterRank() + 1), true);
     isPossible = false;
   }
-  upgradePriceText->SetNumber(price->Gold);
+  upgradePriceText->SetText(AmountText(price->Gold));
   upgradeButton->interactable = isPossible;
 }
 

@@ -50,7 +50,7 @@ void UIViewOutgameMain::OnFreeCoinButtonClicked() { Lobby().ShowFreeCoinAds(); }
 void UIViewOutgameMain::OnRefundOfferButtonClicked() {
   // What comes back is what the ten-fold pick-up summon costs, as the catalog and the backend have it.
   UIManager::Instance()->ShowAlert(
-      UiText("message_refund_offer", Gateway().Catalog.SpecialGacha10Price,
+      UiText("message_refund_offer", AmountText(Gateway().Catalog.SpecialGacha10Price),
              NameOf(Gateway().Setting.PickUpGachaCharacterId)),
       [] { Lobby().RefundGacha(); }, [] {});
 }

@@ -3,8 +3,6 @@
 #include "backend/server_network_manager.h"
 #include "base/lists.h"
 #include "base/strings.h"
-#include "core/managers/texts.h"
-#include "screens/common/texts.h"
 
 namespace lk {
 
@@ -36,7 +34,5 @@ bool CanBuy(const NormalPackageModel& package) {
 bool HasGemBonus(const std::string& gemPackageId) { return !Holds(Gateway().PurchasedGemPackageList, gemPackageId); }
 
 bool OwnsGrowthPackage(const std::string& id) { return Holds(Gateway().Inventory.PurchasedGrowthPackageList, id); }
-
-std::string AmountOf(int amount, std::string_view nameKey) { return AmountText(amount) + " " + UiText(nameKey); }
 
 }  // namespace lk

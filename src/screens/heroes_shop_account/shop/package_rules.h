@@ -19,7 +19,4 @@ bool CanBuy(const NormalPackageModel& package);
 bool HasGemBonus(const std::string& gemPackageId);
 bool OwnsGrowthPackage(const std::string& id);
 
-// "1,500 Gold", with the name of that interface text.
-std::string AmountOf(int amount, std::string_view nameKey);
-
 }  // namespace lk

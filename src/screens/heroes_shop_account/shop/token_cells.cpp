@@ -31,8 +31,9 @@ void ListItemToken::UpdateEntity(const TokenShopItemModel& item, Sprite token) {
   tokenImage->SetSprite(token);
   priceText->SetText(AmountText(itemPrice));
   soldOutPanel->SetActive(item.Used);
-  lockPanel->SetActive(!IsAvailableItem(0));  // Also when sold out: both panels then lie over the cell.
-  ShowAmount();
+  const bool isAvailable = IsAvailableItem(0);
+  lockPanel->SetActive(!isAvailable);  // Also when sold out: both panels then lie over the cell.
+  ShowAmount(isAvailable);
 }
 
 bool ListItemToken::IsAvailableItem(int bought) const {
@@ -50,18 +51,24 @@ void ListItemToken::OnItemImageButton() {
 
 BIND(ListItemGachaToken, itemAmountText, minusButton, plusButton, OnPlusButtonClicked, OnMinusButtonClicked);
 
-void ListItemGachaToken::ChangeAmount(int by) {
-  itemAmount = std::max(itemAmount + by, 1);
-  priceText->SetNumber(itemPrice * itemAmount);
-  ShowAmount();
+void ListItemGachaToken::ShowAmount(bool isAvailable) {
+  itemAmountText->SetNumber(itemAmount);
+  // A locked cell has both enabled, under the lock panel that takes their taps.
+  minusButton->interactable = !isAvailable;
+  plusButton->interactable = !isAvailable || CanTakeOneMore();
 }
 
-void ListItemGachaToken::ShowAmount() {
+void ListItemGachaToken::ChangeAmount(int by) {
+  itemAmount = std::max(itemAmount + by, 1);
   itemAmountText->SetNumber(itemAmount);
+  priceText->SetNumber(itemPrice * itemAmount);
   minusButton->interactable = itemAmount > 1;
+  plusButton->interactable = CanTakeOneMore();
+}
+
+bool ListItemGachaToken::CanTakeOneMore() const {
   // Already at the first amount: one more piece than the hero can use would have the backend refuse the purchase.
-  plusButton->interactable =
-      IsAvailableItem(itemAmount) && Gateway().Inventory.GachaToken >= itemPrice * (itemAmount + 1);
+  return IsAvailableItem(itemAmount) && Gateway().Inventory.GachaToken >= itemPrice * (itemAmount + 1);
 }
 
 }  // namespace lk

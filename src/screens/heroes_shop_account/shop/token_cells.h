@@ -14,7 +14,7 @@ class ListItemToken : public Widget {
   void OnItemImageButton();
 
  protected:
-  virtual void ShowAmount() {}
+  virtual void ShowAmount(bool /*isAvailable*/) {}
   // Whether the hero would still have a use for pieces after `bought` more.
   bool IsAvailableItem(int bought) const;
 
@@ -37,8 +37,9 @@ class ListItemGachaToken : public ListItemToken {
   void OnMinusButtonClicked() { ChangeAmount(-1); }
 
  private:
+  void ShowAmount(bool isAvailable) override;
   void ChangeAmount(int by);
-  void ShowAmount() override;
+  bool CanTakeOneMore() const;
 
   Ref<Text> itemAmountText;
   Ref<Button> minusButton, plusButton;

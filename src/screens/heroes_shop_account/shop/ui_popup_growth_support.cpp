@@ -43,7 +43,7 @@ void ListItemGrowthSupportReward::ShowAmounts() {
   show(*summonStoneAmountText, *second, "token_Gacha");
   const auto* potions = FindByItemId(catalog.ExpPotionBundleList, kBigPotions);
   if (potions && FindByItemId(second->GrowthRewardList, kBigPotions))
-    potionAmountText->SetNumber(potions->GivingAmount);
+    potionAmountText->SetText(AmountText(potions->GivingAmount));
 }
 
 void ListItemGrowthSupportReward::Gain(int packageNumber) {

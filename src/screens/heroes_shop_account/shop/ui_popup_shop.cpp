@@ -103,8 +103,8 @@ void UIPopupShop::ListPackages() {
 void UIPopupShop::OnTokenTabButtonClicked(int tabID) {
   if (tabID < 0 || tabID >= static_cast<int>(kTokenIds.size())) return;
   Lobby().GetTokenShopInfo(kTokenIds[tabID], [this, tabID] {
+    if (tabID == 0) uiTab->OnTabButton(kTokenTab);  // the first token shop is the one that main tab 4 loads
     currentTokenTabId = tabID;
-    uiTab->OnTabButton(kTokenTab);
     uiTokenTab->OnTabButton(tabID);
     RefreshTokenShop();
     tokenRect->ScrollToStart();
@@ -146,7 +146,7 @@ void UIPopupShop::OnTokenShopRefreshButtonClicked() {
   const Action redraw = [this] { RefreshTokenShop(); };
   if (Gateway().FindTokenShop(tokenId)->NextRefreshTime <= 0) return Lobby().GetTokenShopInfo(tokenId, redraw);
   UIManager::Instance()->ShowAlert(
-      UiText(Format("message_refresh_{0}_token_shop", ToLower(tokenId)), Gateway().TokenShopRefreshPrice),
+      UiText(Format("message_refresh_{0}_token_shop", ToLower(tokenId)), AmountText(Gateway().TokenShopRefreshPrice)),
       [tokenId, redraw] { Lobby().RefreshTokenShop(tokenId, redraw); }, [] {});
 }
 

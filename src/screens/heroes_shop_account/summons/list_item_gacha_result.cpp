@@ -4,7 +4,7 @@
 #include "core/ui/blink_pulse.h"
 #include "lobby/flow.h"
 #include "screens/common/hero_portrait.h"
-#include "screens/heroes_shop_account/summons/ui_popup_summon_rates.h"
+#include "screens/heroes_shop_account/summons/first_star.h"
 
 namespace lk {
 namespace {

@@ -30,7 +30,7 @@ void UIPopupGacha::RefreshPrices() {
   const int tickets = Gateway().Inventory.GachaTicket.Count;
   gemPriceInfo->SetActive(tickets <= 0);
   gachaTicketPriceInfo->SetActive(tickets > 0);
-  gachaCountText->SetNumber(tickets);
+  gachaCountText->SetText(AmountText(tickets));
 
   const CatalogModel& catalog = Gateway().Catalog;
   normalGachaTimes->SetText(UiText("gacha_times", 1));

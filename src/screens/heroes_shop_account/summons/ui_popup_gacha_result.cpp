@@ -45,7 +45,7 @@ void UIPopupGachaResult::Refresh() {
     tokensBefore -= result.Token;
   }
   itemListParentTransform->scale = Vec2{1, 1} * (gachaResultInfo.GachaResultList.size() == 1 ? singleCardScale : 1);
-  tokenText->SetNumber(tokensBefore);
+  tokenText->SetText(AmountText(tokensBefore));
 
   const UserModel& user = Gateway().User;
   const int required = Gateway().SummonLevelBenefitInfo.RequiredExp.at(user.SummonLevel);
@@ -87,7 +87,7 @@ Routine UIPopupGachaResult::Present(int tokensToShow) {
   for (const Card& card : cards) card->ShowSwitching();
   backButton->SetActive(true);
   fullSkipButton->SetActive(false);
-  tokenText->SetNumber(Gateway().Inventory.GachaToken);
+  tokenText->SetText(AmountText(Gateway().Inventory.GachaToken));
   isShowing = false;
 }
 
@@ -116,7 +116,7 @@ Routine UIPopupGachaResult::PayTokens(std::vector<Card> cards, int tokensToShow)
   co_await Seconds(kDealSeconds + kTokenSeconds);
   for (const Card& card : cards) {
     audioSource->PlayClip(tokenAudioClip);
-    tokenText->SetNumber(tokensToShow += card->TokenCount());
+    tokenText->SetText(AmountText(tokensToShow += card->TokenCount()));
     card->ShowMemoryPieces();
     co_await Seconds(kTokenSeconds);
   }

@@ -2,13 +2,9 @@
 
 #include "lobby/flow.h"
 #include "screens/common/hero_portrait.h"
+#include "screens/heroes_shop_account/summons/first_star.h"
 
 namespace lk {
-
-int FirstStarOf(std::string_view characterId) {
-  const HeroPtr hero = FindHero(Gateway().Catalog.CharacterList, characterId);
-  return hero ? hero->CharacterStar() : 1;
-}
 
 BIND(ListItemSummonRate, portrait, nameText, rateText);
 

@@ -31,7 +31,4 @@ class UIPopupSummonRates : public UIPopup {
   Template<ListItemSummonRate> listItemSummonRatePrefab;
 };
 
-// As the catalog lists the hero; 1 for one that it does not.
-int FirstStarOf(std::string_view characterId);
-
 }  // namespace lk

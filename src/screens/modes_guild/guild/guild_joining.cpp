@@ -10,6 +10,7 @@ BIND(UIPopupCreateGuild, crest, textField, privateToggle, priceText, Refresh, On
 
 void UIPopupCreateGuild::Open() {
   Base::Open();
+  // The backend refuses a longer name, so the field takes no more than the backend keeps.
   textField->characterLimit = kMaxGuildNameLength;
   privateToggle->SetOn(false);
   priceText->SetText(AmountText(Gateway().GuildConfig.CreateGuildPrice));

@@ -27,6 +27,7 @@ class UIPopupGuild : public UIPopup {
   void OnTabButtonClicked(int tabId);
   int CurrentTabId() const { return currentTabId; }
   void OnGuildInfoButtonClicked();
+  // Confetti and a chime for a guild founded, joined or given to; for show only, it changes and sends nothing.
   void Celebrate();
 
   void RefreshGuildRanking();

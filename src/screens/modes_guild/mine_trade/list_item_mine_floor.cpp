@@ -31,9 +31,9 @@ void ListItemMineFloor::UpdateEntity(int floor, int teamCountCurrent, int teamCo
                              ? ""
                              : Format("{0} / {1}", std::min(teamCountCurrent, teamCountMax), teamCountMax));
   teamsParent->Clear();
-  // A team without its flag is shown as still digging.
-  if (completes.size() < teams.size())
-    WarnOfMissingEntry("the floor's CompleteInfoList", completes.size(), completes.size());
+  // A team without its flag is shown as still digging; the warning names the first of them.
+  if (const size_t firstUnflagged = completes.size(); firstUnflagged < teams.size())
+    WarnOfMissingEntry("the floor's CompleteInfoList", firstUnflagged, completes.size());
   for (size_t i = 0; i < teams.size(); ++i)
     teamsParent->Add(listItemTeamsInMineFloorPrefab).UpdateEntity(teams[i], i < completes.size() && completes[i]);
 }
