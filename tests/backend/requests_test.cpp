@@ -1,7 +1,9 @@
 #include "backend/gateway_test.h"
+#include "backend/interstitial_rewarded_manager.h"
 #include "backend/push_manager.h"
 #include "backend/social_platform_manager.h"
 #include "base/clock.h"
+#include "base/format.h"
 #include "base/strings.h"
 #include "core/managers/option_manager.h"
 #include "engine/device/device.h"
@@ -273,6 +275,26 @@ TEST_F(RequestTest, ThePushTokenWaitsForTheLoginAndIsRetriedOnce) {
   EXPECT_EQ(TimesSent("registerPush"), 3);
   EXPECT_EQ(Preferences::GetInt("push_registered"), 1);
   EXPECT_FALSE(Contains(log, "a new token"));
+}
+
+// The push service and the ad networks call in at their own times, which may find no gateway. Each then says so and
+// goes on: the token goes nowhere, and an ad show ends at once as failed, so that the next one can start.
+TEST_F(RequestTest, WithoutAGatewayAPushTokenAndAnAdShowSaySoAndGoOn) {
+  world.Find("Managers")->Destroy();
+  Run(0.02f);
+  ASSERT_FALSE(ServerNetworkManager::Instance());
+  Node& managers = world.scene().Create<Node>();
+  PushManager& push = managers.Create<PushManager>();
+  InterstitialRewardedManager& ads = managers.Create<InterstitialRewardedManager>();
+  Run(0.02f);
+
+  push.OnTokenReceived("a token");
+  std::vector<AdOutcome> outcomes;
+  for (int show = 0; show < 2; ++show) ads.ShowAds("free_gem", [&](AdOutcome outcome) { outcomes.push_back(outcome); });
+  EXPECT_EQ(outcomes, std::vector(2, AdOutcome::Failed));
+  for (const char* caller : {"PushManager.OnTokenReceived", "InterstitialRewardedManager.ShowAds"}) {
+    EXPECT_TRUE(Contains(log, Format("{0}: There is no ServerNetworkManager", caller))) << caller;
+  }
 }
 
 TEST_F(RequestTest, ALinkedProfileSignsInToTheSameAccount) {
