@@ -50,6 +50,7 @@ TEST_F(RequestTest, AnAnswerWithAValueThatDoesNotConvertChangesNothing) {
   const std::string clears = R"({"ClearInfoList":[{"Id":"09_15","Star":3}]})";
   // Each case's own, so that what one case wrote cannot pass for the next one's.
   const auto trades = [](const std::string& region) { return R"([{"RegionId":")" + region + R"("}])"; };
+  const std::string guilds = R"({"GuildList":[{"GuildId":"far","GuildName":"Far"}]})";
   const struct {
     const char* function;
     Json answer;
@@ -79,6 +80,15 @@ TEST_F(RequestTest, AnAnswerWithAValueThatDoesNotConvertChangesNothing) {
        {{"guildName", "Elsewhere"}, {"currentSeason", 42}, {"lastWeekRewardGem", "lots"}},
        [&] { gateway.RefreshGuildArena({}, Failure()); }},
       {"guildRaidRefresh", Json(), [&] { gateway.GetGuildRaidData({}, Failure()); }},
+      {"getGuildRecommendation",
+       {{"myGuildId", "elsewhere"}, {"guildList", guilds}, {"applyGuildList", "lots"}},
+       [&] { gateway.GetGuildRecommendation({}, Failure()); }},
+      {"getGuildWithId",
+       {{"guildList", guilds}, {"applyGuildList", "lots"}},
+       [&] { gateway.GetGuildWithId("far", {}, Failure()); }},
+      {"guildMessageRefresh",
+       {{"messageRecord", R"([{"Id":"far","Message":"hello"}])"}, {"serverTimeStamp", "lots"}},
+       [&] { gateway.RefreshGuildMessage({}, Failure()); }},
       {"guildRaidReceiveRewards",
        {{"lastBossRewardGold", 5}, {"lastBossRewardHalfGold", "lots"}, {"lastBossRewardQuarterToken", 5}},
        [&] { gateway.GuildRaidReceiveReward({}, Failure()); }},
