@@ -10,8 +10,9 @@
 namespace lk {
 namespace {
 
-// Null for a hero that the balance tables do not know. Such a hero has no stats for any screen to show, and failing the
-// reload for it would fail every login of its owner, so it is left out with a warning and the rest is read.
+// Null for a hero that the balance tables do not know, whether or not its item carries its growth. Such a hero has no
+// stats for any screen to show, and failing the reload for it would fail every login of its owner, so it is left out
+// with a warning and the rest is read.
 HeroPtr OwnedHero(const ItemInstance& item) {
   if (!Balance().GetCharacterGrowth(item.ItemId)) {
     LogWarning(
