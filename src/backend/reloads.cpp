@@ -100,6 +100,9 @@ struct ServerNetworkManager::InventoryReload {
   std::map<std::string, int64_t> expirations;  // By item id.
 };
 
+// The cached inventory stays whole until every answer of the reload has come, and is then replaced at once: emptied
+// when the reload starts, it would show a player who owns nothing on every screen drawn meanwhile, and after a failure
+// until the next reload.
 void ServerNetworkManager::GetInventory(bool skipUserInfo, Callback<> onSuccess, FailureCallback onFailure) {
   loginChainPhaseText = "Retrieving Inventory Data";
   const auto reload = std::make_shared<InventoryReload>(InventoryReload{++reloadsStarted_, skipUserInfo});
