@@ -58,13 +58,16 @@ void InterstitialRewardedManager::ShowAds(const std::string& eventType, Callback
   if (Device::Current().in_editor) return ShowSecondNetworkAds();
   Log(Format("InterstitialRewardedManager.ShowAds: {0}", roll));
 
-  const SettingModel& setting = Gateway().Setting;
+  // Without the gateway there are no ratios or units to show with, and the caller still hears once.
+  const ServerNetworkManager* gateway = GatewayFor("InterstitialRewardedManager.ShowAds");
+  if (!gateway) return Complete(AdOutcome::Failed);
+  const SettingModel& setting = gateway->Setting;
   const auto& ranges = Device::Current().IsIos() ? setting.AdMediationRatioiOS : setting.AdMediationRatioAndroid;
   const auto language = static_cast<size_t>(Options().Language());
   if (language >= ranges.size() || ranges[language].size() < 2) return Complete(AdOutcome::Failed);
   const int start = ranges[language][0], width = ranges[language][1];
   const bool second = roll >= start && roll - start < width && Services::Current().secondAds->IsReady();
-  second ? ShowSecondNetworkAds() : ShowMobileAds();
+  second ? ShowSecondNetworkAds() : ShowMobileAds(RewardedUnitId(Device::Current().platform, setting));
 }
 
 void InterstitialRewardedManager::Complete(AdOutcome outcome) {
@@ -97,10 +100,10 @@ void InterstitialRewardedManager::OnSecondNetworkFinish(const std::string&, AdOu
   Complete(result);
 }
 
-void InterstitialRewardedManager::ShowMobileAds() {
+void InterstitialRewardedManager::ShowMobileAds(const std::string& unitId) {
   Log("InterstitialRewardedManager.ShowMobileAds");
   if (!interstitialRewarded) return Complete(AdOutcome::Failed);
-  interstitialRewarded->Load(RewardedUnitId(Device::Current().platform, Gateway().Setting));
+  interstitialRewarded->Load(unitId);
 }
 
 void InterstitialRewardedManager::OnLoaded() {

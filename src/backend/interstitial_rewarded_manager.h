@@ -19,7 +19,7 @@ class InterstitialRewardedManager : public Behaviour, MobileAdsNetwork::Listener
  private:
   void InitInterstitial();
   void ShowSecondNetworkAds();
-  void ShowMobileAds();
+  void ShowMobileAds(const std::string& unitId);
   void Complete(AdOutcome outcome);
   void EndMobileAd(AdOutcome outcome);
   // Silences the music while a video plays, or gives it back its level.

@@ -41,13 +41,6 @@ bool CheckInLobby() {
   return LobbyUi() != nullptr;
 }
 
-// The store calls in at its own times, which may find no gateway: then there is nothing to price or to validate with.
-ServerNetworkManager* GatewayFor(const char* operation) {
-  ServerNetworkManager* gateway = ServerNetworkManager::Instance();
-  if (!gateway) LogWarning(Format("PurchaseManager.{0}: There is no ServerNetworkManager", operation));
-  return gateway;
-}
-
 std::string* PriceTextOf(CatalogModel& catalog, const std::string& id) {
   if (auto* package = FindById(catalog.NormalPackageList, id)) return &package->RealMoneyPrice;
   if (auto* package = FindById(catalog.SubscriptionPackageList, id)) return &package->RealMoneyPrice;
@@ -75,7 +68,7 @@ void PurchaseManager::Initialize(const CatalogModel& catalog) {
 void PurchaseManager::OnInitialized(StoreService& controller) {
   Log("PurchaseManager.OnInitialized");
   storeController = &controller;
-  ServerNetworkManager* gateway = GatewayFor("OnInitialized");
+  ServerNetworkManager* gateway = GatewayFor("PurchaseManager.OnInitialized");
   if (!gateway) return;
   for (const StoreProduct& product : controller.Products()) {
     if (std::string* price = PriceTextOf(gateway->Catalog, product.Id)) *price = product.PriceText;
@@ -90,7 +83,7 @@ void PurchaseManager::OnInitializeFailed(const std::string& reason) {
 void PurchaseManager::Purchase(const std::string& id) {
   Log("PurchaseManger.Purchase: " + id);
   // Without the gateway no receipt could be validated, and the player would pay for goods that wait.
-  const ServerNetworkManager* gateway = GatewayFor("Purchase");
+  const ServerNetworkManager* gateway = GatewayFor("PurchaseManager.Purchase");
   if (!gateway) return;
   if (gateway->Setting.IsBeta) return Alert(UiText("message_purchase_fail_beta"));
   if (!IsInited()) return;
@@ -107,7 +100,7 @@ void PurchaseManager::Purchase(const std::string& id) {
 StoreService::Processing PurchaseManager::ProcessPurchase(const StoreProduct& product) {
   if (!CheckInLobby()) return StoreService::Processing::Pending;
   Log("PurchaseManager.ProcessPurchase: id: " + product.Id);
-  ServerNetworkManager* gateway = GatewayFor("ProcessPurchase");
+  ServerNetworkManager* gateway = GatewayFor("PurchaseManager.ProcessPurchase");
   if (!gateway) {
     // The purchase stays with the store, which hands it over again at the next start.
     SetCover(false);

@@ -27,8 +27,10 @@ void PushManager::OnStart() {
 void PushManager::OnTokenReceived(const std::string& token) {
   // The token is left out: whoever reads it can address notices to this device.
   Log("PushManager.OnTokenReceived: Received Registration Token");
-  Gateway().PushToken = token;
-  if (Preferences::GetInt(kRegisteredKey) == 0) Gateway().RegisterForPush();
+  ServerNetworkManager* gateway = GatewayFor("PushManager.OnTokenReceived");
+  if (!gateway) return;
+  gateway->PushToken = token;
+  if (Preferences::GetInt(kRegisteredKey) == 0) gateway->RegisterForPush();
 }
 
 }  // namespace lk

@@ -10,8 +10,9 @@
 namespace lk {
 namespace {
 
-// Null for a hero that the balance tables do not know. Such a hero has no stats for any screen to show, and failing the
-// reload for it would fail every login of its owner, so it is left out with a warning and the rest is read.
+// Null for a hero that the balance tables do not know, whether or not its item carries its growth. Such a hero has no
+// stats for any screen to show, and failing the reload for it would fail every login of its owner, so it is left out
+// with a warning and the rest is read.
 HeroPtr OwnedHero(const ItemInstance& item) {
   if (!Balance().GetCharacterGrowth(item.ItemId)) {
     LogWarning(
@@ -99,6 +100,9 @@ struct ServerNetworkManager::InventoryReload {
   std::map<std::string, int64_t> expirations;  // By item id.
 };
 
+// The cached inventory stays whole until every answer of the reload has come, and is then replaced at once: emptied
+// when the reload starts, it would show a player who owns nothing on every screen drawn meanwhile, and after a failure
+// until the next reload.
 void ServerNetworkManager::GetInventory(bool skipUserInfo, Callback<> onSuccess, FailureCallback onFailure) {
   loginChainPhaseText = "Retrieving Inventory Data";
   const auto reload = std::make_shared<InventoryReload>(InventoryReload{++reloadsStarted_, skipUserInfo});

@@ -61,6 +61,12 @@ void ServerNetworkManager::OnCreate() {
   if (Services::Exist()) Client().TitleId = ServiceSettings::Current().backendTitleId;
 }
 
+ServerNetworkManager* GatewayFor(std::string_view caller) {
+  ServerNetworkManager* gateway = ServerNetworkManager::Instance();
+  if (!gateway) LogWarning(Format("{0}: There is no ServerNetworkManager", caller));
+  return gateway;
+}
+
 BackendClient& ServerNetworkManager::Client() { return Services::Current().backend; }
 
 void ServerNetworkManager::Attempt(const Action& step, const FailureCallback& onFailure) {

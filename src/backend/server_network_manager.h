@@ -526,5 +526,8 @@ class ServerNetworkManager : public Behaviour, public TitleCache, public PlayerC
 
 // Throws when there is no gateway.
 inline ServerNetworkManager& Gateway() { return *Ref<ServerNetworkManager>(ServerNetworkManager::Instance()); }
+// For what an outside service calls at its own times, which may find no gateway: null then, with a warning that names
+// the caller, such as "PushManager.OnTokenReceived".
+ServerNetworkManager* GatewayFor(std::string_view caller);
 
 }  // namespace lk

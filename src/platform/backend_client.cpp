@@ -25,7 +25,7 @@ template <class Read>
 auto ReadList(const Json& json, std::string_view key, Read read) {
   if (!json[key].IsArray()) throw JsonError("\"" + std::string(key) + "\" is not a list");
   std::vector<decltype(read(json))> list;
-  for (const Json& item : json[key]) list.push_back(read(item));
+  JsonExtensions::ForEach(json[key], [&](const Json& item) { list.push_back(read(item)); });
   return list;
 }
 

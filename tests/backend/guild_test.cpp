@@ -1,4 +1,5 @@
 #include "backend/gateway_test.h"
+#include "engine/device/preferences.h"
 
 namespace lk {
 namespace {
@@ -102,6 +103,58 @@ TEST_F(GuildGatewayTest, RewardsReachTheCacheWhateverFollows) {
   EXPECT_NE(Outcome(), "ok");
   EXPECT_EQ(Gateway().Inventory.Gold, gold + 305);
   EXPECT_EQ(Gateway().Inventory.GuildToken, tokens + 50);
+}
+
+// Unlike the modes' answers, these keep what they wrote before a key that is missing or does not convert: it is what
+// the backend has already done, or the guild as it has it now.
+TEST_F(GuildGatewayTest, AGuildAnswerKeepsWhatCameBeforeABadKey) {
+  GuildModel& guild = Gateway().Guild;
+  const std::string members = R"({"GuildMemberList":[{"Id":"m1"},{"Id":"m2"},{"Id":"m3"}]})";
+  int gems = 0;
+  const struct {
+    const char* function;
+    Json answer;
+    std::function<void()> send;
+    std::function<bool()> kept;
+  } cases[] = {
+      {"guildCreate",
+       {{"guildId", "mine"}, {"memberList", "lots"}},
+       [&] { Gateway().GuildCreate("New Light", false, Success(), Failure()); },
+       [&] { return guild.GuildId == "mine"; }},
+      {"guildApplicantAccept",
+       {{"applicantList", R"({"ApplicantList":[]})"}},
+       [&] { Gateway().GuildApplicantAccept("m9", Success(), Failure()); },
+       [&] { return guild.ApplicantData.ApplicantList.empty() && Preferences::GetInt("applicant_list_count") == 0; }},
+      {"guildDonate",
+       {{"guildLevel", 9}, {"guildExp", "lots"}},
+       [&] { Gateway().GuildDonate(100, Success(), Failure()); },
+       [&] { return guild.GuildLevel == 9; }},
+      {"getGuildDataAndReward",
+       {{"guildName", "Kept"}, {"guildId", "kept"}, {"memberList", members}},
+       [&] { Gateway().GetGuildData(WeekSuccess(), Failure()); },
+       [&] { return guild.GuildName == "Kept" && guild.GuildMemberData.GuildMemberList.size() == 3; }},
+      {"guildBattleRefresh",
+       {{"memberList", members},
+        {"lastWeekRewardGem", 7},
+        {"battleTraitIndex", 2},
+        {"battleProtectorList", R"(["character_001","character_002","character_003","character_004"])"},
+        {"battleUsedCharacterIdList", "lots"}},
+       [&] { Gateway().RefreshGuildBattle(WeekSuccess(), Failure()); },
+       [&] {
+         return guild.GuildBattleTraitIndex == 2 && guild.GuildProtectorList.size() == 3 &&
+                Gateway().Inventory.Gem == gems + 7;
+       }},
+  };
+  for (const auto& c : cases) {
+    guild.ApplicantData.ApplicantList.assign(1, {});
+    guild.GuildProtectorList.clear();
+    gems = Gateway().Inventory.Gem;
+    AnswerNext(c.function, c.answer);
+    c.send();
+    EXPECT_EQ(Outcome(), "unknown") << c.function;
+    EXPECT_TRUE(c.kept()) << c.function;
+  }
+  errors.clear();
 }
 
 TEST_F(GuildGatewayTest, ARaidAnswerThatLacksAKeyChangesNothing) {

@@ -1,7 +1,9 @@
 #include "backend/gateway_test.h"
+#include "backend/interstitial_rewarded_manager.h"
 #include "backend/push_manager.h"
 #include "backend/social_platform_manager.h"
 #include "base/clock.h"
+#include "base/format.h"
 #include "base/strings.h"
 #include "core/managers/option_manager.h"
 #include "engine/device/device.h"
@@ -48,6 +50,7 @@ TEST_F(RequestTest, AnAnswerWithAValueThatDoesNotConvertChangesNothing) {
   const std::string clears = R"({"ClearInfoList":[{"Id":"09_15","Star":3}]})";
   // Each case's own, so that what one case wrote cannot pass for the next one's.
   const auto trades = [](const std::string& region) { return R"([{"RegionId":")" + region + R"("}])"; };
+  const std::string guilds = R"({"GuildList":[{"GuildId":"far","GuildName":"Far"}]})";
   const struct {
     const char* function;
     Json answer;
@@ -77,6 +80,15 @@ TEST_F(RequestTest, AnAnswerWithAValueThatDoesNotConvertChangesNothing) {
        {{"guildName", "Elsewhere"}, {"currentSeason", 42}, {"lastWeekRewardGem", "lots"}},
        [&] { gateway.RefreshGuildArena({}, Failure()); }},
       {"guildRaidRefresh", Json(), [&] { gateway.GetGuildRaidData({}, Failure()); }},
+      {"getGuildRecommendation",
+       {{"myGuildId", "elsewhere"}, {"guildList", guilds}, {"applyGuildList", "lots"}},
+       [&] { gateway.GetGuildRecommendation({}, Failure()); }},
+      {"getGuildWithId",
+       {{"guildList", guilds}, {"applyGuildList", "lots"}},
+       [&] { gateway.GetGuildWithId("far", {}, Failure()); }},
+      {"guildMessageRefresh",
+       {{"messageRecord", R"([{"Id":"far","Message":"hello"}])"}, {"serverTimeStamp", "lots"}},
+       [&] { gateway.RefreshGuildMessage({}, Failure()); }},
       {"guildRaidReceiveRewards",
        {{"lastBossRewardGold", 5}, {"lastBossRewardHalfGold", "lots"}, {"lastBossRewardQuarterToken", 5}},
        [&] { gateway.GuildRaidReceiveReward({}, Failure()); }},
@@ -273,6 +285,26 @@ TEST_F(RequestTest, ThePushTokenWaitsForTheLoginAndIsRetriedOnce) {
   EXPECT_EQ(TimesSent("registerPush"), 3);
   EXPECT_EQ(Preferences::GetInt("push_registered"), 1);
   EXPECT_FALSE(Contains(log, "a new token"));
+}
+
+// The push service and the ad networks call in at their own times, which may find no gateway. Each then says so and
+// goes on: the token goes nowhere, and an ad show ends at once as failed, so that the next one can start.
+TEST_F(RequestTest, WithoutAGatewayAPushTokenAndAnAdShowSaySoAndGoOn) {
+  world.Find("Managers")->Destroy();
+  Run(0.02f);
+  ASSERT_FALSE(ServerNetworkManager::Instance());
+  Node& managers = world.scene().Create<Node>();
+  PushManager& push = managers.Create<PushManager>();
+  InterstitialRewardedManager& ads = managers.Create<InterstitialRewardedManager>();
+  Run(0.02f);
+
+  push.OnTokenReceived("a token");
+  std::vector<AdOutcome> outcomes;
+  for (int show = 0; show < 2; ++show) ads.ShowAds("free_gem", [&](AdOutcome outcome) { outcomes.push_back(outcome); });
+  EXPECT_EQ(outcomes, std::vector(2, AdOutcome::Failed));
+  for (const char* caller : {"PushManager.OnTokenReceived", "InterstitialRewardedManager.ShowAds"}) {
+    EXPECT_TRUE(Contains(log, Format("{0}: There is no ServerNetworkManager", caller))) << caller;
+  }
 }
 
 TEST_F(RequestTest, ALinkedProfileSignsInToTheSameAccount) {

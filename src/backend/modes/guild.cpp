@@ -6,8 +6,10 @@ namespace {
 
 constexpr int kFirstNextExp = 100000;
 
-// Guild answers are written as they are read, not through ReadThenWrite: what came before a missing required key is
-// what the backend has done (a guild made, a donation taken), so it stays in the cache when the request fails.
+// Answers to what a player does to a guild (create, join, accept, donate) are written as they are read, not through
+// ReadThenWrite: their required keys come in order, and what came before one that is missing or does not convert is
+// what the backend has already done, so it stays when the request fails. The guild data does the same, as what it
+// brought is the guild as the backend has it now. Searches and the chat only show, and are read whole first.
 
 void ReadId(const Answer& answer, GuildModel& guild) {
   guild.GuildId = guild.GuildMasterId = answer.Require<std::string>("guildId");
@@ -52,17 +54,22 @@ void ReadSeenApplicants(const Answer& answer, GuildModel& guild) {
 void ServerNetworkManager::GetGuildRecommendation(Callback<> onSuccess, FailureCallback onFailure) {
   Request({"getGuildRecommendation", "GetGuildRecommendation", "Get Guild Recommendation Result"}, {}, onSuccess,
           onFailure, [this](const Answer& answer) {
-            answer.Read("myGuildId", Guild.GuildId);
-            answer.Read("guildList", Guild.RecommendGuildInfo);
-            answer.Read("applyGuildList", Guild.ApplyGuildInfo);
+            ReadThenWrite(std::tie(Guild.GuildId, Guild.RecommendGuildInfo, Guild.ApplyGuildInfo),
+                          [&](std::string& id, auto& recommended, auto& applied) {
+                            answer.Read("myGuildId", id);
+                            answer.Read("guildList", recommended);
+                            answer.Read("applyGuildList", applied);
+                          });
           });
 }
 
 void ServerNetworkManager::GetGuildWithId(const std::string& guildId, Callback<> onSuccess, FailureCallback onFailure) {
   Request({"getGuildWithId", "GetGuildWithId", "Get Guild With Id Result"}, {{"guildId", guildId}}, onSuccess,
           onFailure, [this](const Answer& answer) {
-            Guild.RecommendGuildInfo = answer.Require<RecommendationGuildListModel>("guildList");
-            answer.Read("applyGuildList", Guild.ApplyGuildInfo);
+            ReadThenWrite(std::tie(Guild.RecommendGuildInfo, Guild.ApplyGuildInfo), [&](auto& found, auto& applied) {
+              found = answer.Require<RecommendationGuildListModel>("guildList");
+              answer.Read("applyGuildList", applied);
+            });
           });
 }
 
@@ -153,8 +160,10 @@ void ServerNetworkManager::GuildDonate(int donateAmount, Callback<> onSuccess, F
 void ServerNetworkManager::RefreshGuildMessage(Callback<> onSuccess, FailureCallback onFailure) {
   const auto function = ServerFunction("guildMessageRefresh", "RefreshGuildMessage", "Refresh Guild Message");
   Request(function, {}, onSuccess, onFailure, [this](const Answer& answer) {
-    answer.Read("messageRecord", Guild.GuildMessageList);
-    answer.Read("serverTimeStamp", Guild.CurrentServerTimeStamp);
+    ReadThenWrite(std::tie(Guild.GuildMessageList, Guild.CurrentServerTimeStamp), [&](auto& messages, int& now) {
+      answer.Read("messageRecord", messages);
+      answer.Read("serverTimeStamp", now);
+    });
   });
 }
 

@@ -35,7 +35,8 @@ std::vector<GuildProtectorModel> BuildProtectors(const SettingModel& setting, co
 void ServerNetworkManager::RefreshGuildBattle(GuildWeekCallback onSuccess, FailureCallback onFailure) {
   RequestThen({"guildBattleRefresh", "RefreshGuildBattle", "Refresh Guild Battle Result"}, {}, onFailure,
               [=, this](const Answer& answer) {
-                // As the guild's own answers: what came before a missing key stays, the week's paid reward too.
+                // As the guild data: what came before a key that is missing or does not convert stays, the week's
+                // paid reward too.
                 ReadGuildIdentity(answer, Guild);
                 ReadContestStanding(answer, Guild);
                 Guild.GuildMemberData = answer.Require<GuildMemberListModel>("memberList");
