@@ -11,37 +11,29 @@ function(share_compile_work target)
   target_precompile_headers(${target} PRIVATE ${STANDARD_HEADERS} ${ARG_HEADERS})
   if(LANTERN_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
-    set(followers)
     foreach(source ${ARG_SOURCES})
       cmake_path(GET source PARENT_PATH folder)
       cmake_path(GET folder FILENAME folder)
       math(EXPR batch "0${seen_in_${folder}} / ${FILES_PER_BATCH}")
-      math(EXPR place "0${seen_in_${folder}} % ${FILES_PER_BATCH}")
       math(EXPR seen_in_${folder} "0${seen_in_${folder}} + 1")
       set_property(SOURCE ${source} PROPERTY UNITY_GROUP ${folder}_${batch})
-      if(place)
-        list(APPEND followers ${source})
-      endif()
     endforeach()
-    compile_each_alone(${target} ${followers})
   endif()
+  compile_each_alone(${target} ${ARG_SOURCES})
 endfunction()
 
-# In a batch a file also sees what the files before it include, so one that misses an include of its own builds here
-# and fails wherever it is compiled alone. Every file but the first of its batch is therefore compiled alone as well,
-# for its errors and warnings only: half a second a file with the batch's precompiled headers, and nothing once it has
-# passed.
+# Every file sees the precompiled headers, and in a batch also what the files before it include, so one that misses an
+# include of its own builds here and fails wherever it is compiled otherwise. The target `alone` therefore compiles each
+# file once more by itself, without the precompiled headers, for its errors and warnings only. That costs a whole
+# parse of the file and its headers, but only once: the empty object that it leaves keeps it from running again until
+# the file or a header changes, and the compiler's cache keeps the result.
 add_custom_target(alone)
 function(compile_each_alone target)
-  if(NOT ARGN)
-    return()
-  endif()
   set(alone ${target}_alone)
   add_library(${alone} OBJECT EXCLUDE_FROM_ALL ${ARGN})
   foreach(property INCLUDE_DIRECTORIES LINK_LIBRARIES COMPILE_OPTIONS COMPILE_DEFINITIONS)
     set_property(TARGET ${alone} PROPERTY ${property} "$<TARGET_PROPERTY:${target},${property}>")
   endforeach()
-  target_precompile_headers(${alone} REUSE_FROM ${target})
   set(launcher sh ${PROJECT_SOURCE_DIR}/cmake/syntax_only.sh ${CMAKE_CXX_COMPILER_LAUNCHER})
   set_target_properties(${alone} PROPERTIES CXX_COMPILER_LAUNCHER "${launcher}")
   add_dependencies(alone ${alone})
