@@ -131,14 +131,12 @@ class WindowedGame:
 
 @contextmanager
 def virtual_display():
-    with subprocess.Popen(["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1920x1080x24"], text=True,
-                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL) as server:
-        os.environ.update(DISPLAY=":" + server.stdout.readline().strip(), SDL_AUDIODRIVER="dummy")
+    sys.path.insert(0, str(ROOT / "tests/window"))
+    import virtual_display as display  # pylint: disable=import-outside-toplevel
+    with display.virtual_display() as name:
+        os.environ.update(DISPLAY=name, SDL_AUDIODRIVER="dummy")
         os.environ.pop("WAYLAND_DISPLAY", None)
-        try:
-            yield
-        finally:
-            server.terminate()
+        yield
 
 
 def prepare_player(build, folder):
