@@ -1,7 +1,11 @@
 # Precompiled for each library, along with the HEADERS that it names.
 set(STANDARD_HEADERS <algorithm> <any> <array> <cmath> <coroutine> <deque> <functional> <map> <memory> <optional> <set>
     <span> <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector>)
+# A batch ends at this many files, or before its sources pass this many bytes, since most of its time goes into
+# generating their code: an edit of one file recompiles a few seconds' worth, and a folder of long files has more batches.
+# The sizes are read when CMake runs, so a file that grows keeps its batch until then.
 set(FILES_PER_BATCH 12)
+set(BYTES_PER_BATCH 32000)
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
 
 # Most of a small file's compile time goes into the templates that its headers use. With LANTERN_UNITY the files of a
@@ -14,8 +18,18 @@ function(share_compile_work target)
     foreach(source ${ARG_SOURCES})
       cmake_path(GET source PARENT_PATH folder)
       cmake_path(GET folder FILENAME folder)
-      math(EXPR batch "0${seen_in_${folder}} / ${FILES_PER_BATCH}")
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE path)
+      file(SIZE ${path} bytes)
+      math(EXPR filled "0${filled_${folder}} + ${bytes}")
+      if(0${seen_in_${folder}} EQUAL FILES_PER_BATCH
+         OR (0${seen_in_${folder}} GREATER 0 AND filled GREATER BYTES_PER_BATCH))
+        math(EXPR batch_${folder} "0${batch_${folder}} + 1")
+        set(seen_in_${folder} 0)
+        set(filled ${bytes})
+      endif()
       math(EXPR seen_in_${folder} "0${seen_in_${folder}} + 1")
+      set(filled_${folder} ${filled})
+      math(EXPR batch "0${batch_${folder}}")
       set_property(SOURCE ${source} PROPERTY UNITY_GROUP ${folder}_${batch})
     endforeach()
   endif()
