@@ -319,7 +319,7 @@ def one_file_edit(build, _):
                 seconds.append(time.monotonic() - started)
         finally:
             path.write_text(text)
-        spread = f"{min(seconds):.1f} to {max(seconds):.1f} s"
+        spread = f"{min(seconds):.2f} to {max(seconds):.2f} s"
         yield Row(f"an edit of {name}, then {tests}: median, {spread}", statistics.median(seconds), "s", 8)
     run(*make)
 
