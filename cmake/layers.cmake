@@ -1,7 +1,11 @@
 # Precompiled for each library, along with the HEADERS that it names.
 set(STANDARD_HEADERS <algorithm> <any> <array> <cmath> <coroutine> <deque> <functional> <map> <memory> <optional> <set>
     <span> <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector>)
+# A batch ends at this many files, or before its sources pass this many bytes, since most of its time goes into
+# generating their code: an edit of one file recompiles a few seconds' worth, and a folder of long files has more batches.
+# The sizes are read when CMake runs, so a file that grows keeps its batch until then.
 set(FILES_PER_BATCH 12)
+set(BYTES_PER_BATCH 32000)
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
 
 # Most of a small file's compile time goes into the templates that its headers use. With LANTERN_UNITY the files of a
@@ -11,37 +15,39 @@ function(share_compile_work target)
   target_precompile_headers(${target} PRIVATE ${STANDARD_HEADERS} ${ARG_HEADERS})
   if(LANTERN_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
-    set(followers)
     foreach(source ${ARG_SOURCES})
       cmake_path(GET source PARENT_PATH folder)
       cmake_path(GET folder FILENAME folder)
-      math(EXPR batch "0${seen_in_${folder}} / ${FILES_PER_BATCH}")
-      math(EXPR place "0${seen_in_${folder}} % ${FILES_PER_BATCH}")
-      math(EXPR seen_in_${folder} "0${seen_in_${folder}} + 1")
-      set_property(SOURCE ${source} PROPERTY UNITY_GROUP ${folder}_${batch})
-      if(place)
-        list(APPEND followers ${source})
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE path)
+      file(SIZE ${path} bytes)
+      math(EXPR filled "0${filled_${folder}} + ${bytes}")
+      if(0${seen_in_${folder}} EQUAL FILES_PER_BATCH
+         OR (0${seen_in_${folder}} GREATER 0 AND filled GREATER BYTES_PER_BATCH))
+        math(EXPR batch_${folder} "0${batch_${folder}} + 1")
+        set(seen_in_${folder} 0)
+        set(filled ${bytes})
       endif()
+      math(EXPR seen_in_${folder} "0${seen_in_${folder}} + 1")
+      set(filled_${folder} ${filled})
+      math(EXPR batch "0${batch_${folder}}")
+      set_property(SOURCE ${source} PROPERTY UNITY_GROUP ${folder}_${batch})
     endforeach()
-    compile_each_alone(${target} ${followers})
   endif()
+  compile_each_alone(${target} ${ARG_SOURCES})
 endfunction()
 
-# In a batch a file also sees what the files before it include, so one that misses an include of its own builds here
-# and fails wherever it is compiled alone. Every file but the first of its batch is therefore compiled alone as well,
-# for its errors and warnings only: half a second a file with the batch's precompiled headers, and nothing once it has
-# passed.
+# Every file sees the precompiled headers, and in a batch also what the files before it include, so one that misses an
+# include of its own builds here and fails wherever it is compiled otherwise. The target `alone` therefore compiles each
+# file once more by itself, without the precompiled headers, for its errors and warnings only. That costs a whole
+# parse of the file and its headers, but only once: the empty object that it leaves keeps it from running again until
+# the file or a header changes, and the compiler's cache keeps the result.
 add_custom_target(alone)
 function(compile_each_alone target)
-  if(NOT ARGN)
-    return()
-  endif()
   set(alone ${target}_alone)
   add_library(${alone} OBJECT EXCLUDE_FROM_ALL ${ARGN})
   foreach(property INCLUDE_DIRECTORIES LINK_LIBRARIES COMPILE_OPTIONS COMPILE_DEFINITIONS)
     set_property(TARGET ${alone} PROPERTY ${property} "$<TARGET_PROPERTY:${target},${property}>")
   endforeach()
-  target_precompile_headers(${alone} REUSE_FROM ${target})
   set(launcher sh ${PROJECT_SOURCE_DIR}/cmake/syntax_only.sh ${CMAKE_CXX_COMPILER_LAUNCHER})
   set_target_properties(${alone} PROPERTIES CXX_COMPILER_LAUNCHER "${launcher}")
   add_dependencies(alone ${alone})

@@ -10,12 +10,12 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 
-from content_check import assets, layouts, references, shop, tables, texts
+from content_check import assets, composed, layouts, references, shop, tables, texts
 from content_check.built import Built
 
 
 def faults(built):
-    for module in (tables, shop, assets, texts, references, layouts):
+    for module in (tables, shop, assets, texts, composed, references, layouts):
         for name, check in vars(module).items():
             if name.startswith("check_"):
                 try:

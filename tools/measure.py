@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Measures the game against its budgets. Usage: measure.py BUILD_FOLDER [window|screens|battles|benchmarks|network|compile]...
+"""Measures the game against its budgets. Usage: measure.py BUILD_FOLDER [window|screens|battles|benchmarks|network|edit|compile]...
 
-Without names it measures all but the last, in about ten minutes. The machine should be otherwise idle; where
+Without names it measures all but the last two, in about ten minutes. The machine should be otherwise idle; where
 it is not, BUSY=1 makes screens and battles count the processor time of the game's own thread.
 """
 
@@ -131,14 +131,12 @@ class WindowedGame:
 
 @contextmanager
 def virtual_display():
-    with subprocess.Popen(["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1920x1080x24"], text=True,
-                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL) as server:
-        os.environ.update(DISPLAY=":" + server.stdout.readline().strip(), SDL_AUDIODRIVER="dummy")
+    sys.path.insert(0, str(ROOT / "tests/window"))
+    import virtual_display as display  # pylint: disable=import-outside-toplevel
+    with display.virtual_display() as name:
+        os.environ.update(DISPLAY=name, SDL_AUDIODRIVER="dummy")
         os.environ.pop("WAYLAND_DISPLAY", None)
-        try:
-            yield
-        finally:
-            server.terminate()
+        yield
 
 
 def prepare_player(build, folder):
@@ -313,6 +311,36 @@ def clean_build(_, folder):
     yield Row("the tests of ./check", minutes(sys.executable, "-B", "tools/run_checks.py", build), "min", 5)
 
 
+# Files whose edit is timed, each with the tests that a developer builds after it: a server function file, a lobby
+# flow and a test of the lobby, from some of the longest batches.
+EDITED = {"src/server/functions/dungeons.cpp": "server_tests", "src/lobby/guild_flow.cpp": "game_tests",
+          "tests/lobby/guild_flow_test.cpp": "game_tests"}
+EDITS = 3
+
+
+def one_file_edit(build, _):
+    """Rebuilds the programs and the tests after a new line in one file, a line that the compiler's cache has not seen;
+    the file is put back afterwards."""
+    for name, tests in EDITED.items():
+        make = ["cmake", "--build", build, "--target", "all", tests]
+        run(*make)
+        path = ROOT / name
+        text = path.read_text()
+        seconds = []
+        try:
+            for _ in range(EDITS):
+                edit = f"namespace {{\n[[maybe_unused]] constexpr int kEdited{time.time_ns()} = 0;\n}}\n"
+                path.write_text(text + edit)
+                started = time.monotonic()
+                run(*make)
+                seconds.append(time.monotonic() - started)
+        finally:
+            path.write_text(text)
+        spread = f"{min(seconds):.2f} to {max(seconds):.2f} s"
+        yield Row(f"an edit of {name}, then {tests}: median, {spread}", statistics.median(seconds), "s", 8)
+    run(*make)
+
+
 NETWORK_ROUNDS = 4
 
 
@@ -344,12 +372,12 @@ def network(build, folder):
 
 
 GROUPS = {"window": window, "screens": screens, "battles": battles, "benchmarks": benchmarks, "network": network,
-          "compile": clean_build}
+          "edit": one_file_edit, "compile": clean_build}
 
 
 def main(build, names):
     missed = False
-    for name in names or list(GROUPS)[:-1]:
+    for name in names or list(GROUPS)[:-2]:
         with tempfile.TemporaryDirectory(dir=build) as folder:
             for row in GROUPS[name](build, Path(folder)):
                 print(row, flush=True)

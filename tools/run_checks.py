@@ -71,11 +71,9 @@ def all_checks(build, long):
     yield Check("content check test", [sys.executable, "-B", "tests/content/content_check_test.py", build / "content"])
     yield Check("campaign", [build / "campaign", "--players", "1", "--days", "1", "--battles", "60"])
     yield Check("benchmarks", [build / "benchmarks", "--benchmark_min_time=0.02", "--benchmark_filter=-Long"])
-    # Each from a display number of its own, since two servers that start at once may both take the first free one.
-    for first, name, arguments in ((100, "window", ["tests/window/start.sh", build / "lanternkeeps"]),
-                                   (200, "window typing", ["tests/window/typing.sh", build])):
-        yield Check(name, ["xvfb-run", "--auto-servernum", f"--server-num={first}",
-                           "--server-args=-screen 0 1920x1080x24", "bash", *arguments])
+    for name, arguments in (("window", ["tests/window/start.sh", build / "lanternkeeps"]),
+                            ("window typing", ["tests/window/typing.sh", build])):
+        yield Check(name, [sys.executable, "-B", "tests/window/virtual_display.py", "bash", *arguments])
 
 
 def run(check, seconds_allowed):

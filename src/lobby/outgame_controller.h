@@ -11,6 +11,7 @@ namespace lk {
 
 class ServerNetworkManager;
 class SocialPlatformManager;
+struct LeaderboardParticipantModel;
 
 inline constexpr float kFadeSeconds = 0.75f;
 

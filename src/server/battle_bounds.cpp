@@ -1,5 +1,7 @@
 #include "server/battle_bounds.h"
 
+#include <algorithm>
+
 #include "core/records/adventure_group.h"
 #include "server/player.h"
 

@@ -1,5 +1,6 @@
 #include "server/board.h"
 
+#include <algorithm>
 #include <map>
 
 #include "server/storage.h"

@@ -1,5 +1,6 @@
 #include "server/ladder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 

@@ -1,5 +1,7 @@
 #include "server/mine.h"
 
+#include <algorithm>
+
 namespace lk::server {
 namespace {
 

@@ -1,4 +1,6 @@
 // The operations of the backend client that belong to no one feature.
+#include <algorithm>
+
 #include "server/call.h"
 
 namespace lk::server {

@@ -1,5 +1,6 @@
 #include "server/player.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "base/format.h"

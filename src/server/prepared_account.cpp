@@ -1,5 +1,7 @@
 #include "server/prepared_account.h"
 
+#include <set>
+
 #include "base/format.h"
 #include "core/balance/dungeon_floor.h"
 #include "server/veterans.h"

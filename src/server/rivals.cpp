@@ -1,5 +1,7 @@
 #include "server/rivals.h"
 
+#include <algorithm>
+
 #include "core/records/placeholder_player.h"
 #include "server/veterans.h"
 

@@ -1,5 +1,8 @@
 #include "server/secrets.h"
 
+#include <array>
+#include <stdexcept>
+
 #include <sodium.h>
 
 #include "base/strings.h"

@@ -1,5 +1,7 @@
 #include "server/teams.h"
 
+#include <set>
+
 #include "base/lists.h"
 
 namespace lk::server {

@@ -1,5 +1,7 @@
 #include "server/veterans.h"
 
+#include <algorithm>
+
 #include "core/records/adventure_group.h"
 
 namespace lk::server {

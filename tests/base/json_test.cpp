@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "base/json.h"
 
 #include <memory>

@@ -1,4 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <filesystem>
+#include <set>
 
 #include "base/clock.h"
 #include "base/files.h"

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "base/color.h"
 #include "base/format.h"
 #include "base/http_head.h"

@@ -20,11 +20,16 @@ FOLDER = None
 
 
 class Spoiled(Built):
-    """The built content, with some title data changed by `spoils` (key: function) and its own copy of the layouts."""
+    """The built content, with some title data changed by `spoils` (key: function), the text keys by its "texts", and
+    its own copy of the layouts; and, if given, other code."""
 
-    def __init__(self, folder, layouts, spoils):
+    def __init__(self, folder, layouts, spoils, code=None):
         super().__init__(folder)
         self.layouts, self.spoils, self.spoiled = layouts, spoils, {}
+        self.code = code or self.code
+        if "texts" in spoils:
+            self.__dict__["text_keys"] = copy.deepcopy(self.text_keys)
+            spoils["texts"](self.text_keys)
 
     def title(self, key):
         if key not in self.spoiled:
@@ -71,6 +76,18 @@ LAYOUTS = [
      "heroes/UIPopupCharacterInfo.xml: uiTab: expected as many tab labels as tab pictures, not 0 and 4"),
 ]
 
+# Rows of keys that the code builds by joining, and the beginning of the fault that names each when it is deleted.
+COMPOSED = [
+    ("UI", "message_guild_apply_failed_full",
+     "texts: [UI] message_guild_apply_failed_full is missing, which src/lobby/guild_flow.cpp:"),
+    ("UI", "message_arena_start_fail_left_cooldown",
+     "texts: [any section] message_arena_start_fail_left_cooldown is missing, which src/lobby/arena_flow.cpp:"),
+    ("Entity", "boss_trait_004",
+     "texts: [Entity] boss_trait_004 is missing, which src/screens/modes_guild/guild/guild_raid_tab.cpp:"),
+    ("UI", "raid_time_days", "texts: [UI] raid_time_days is missing, which src/screens/common/texts.cpp:"),
+]
+PLANTED = 'void Planted(const std::string& reason) { Lobby().Alert("message_guild_rename_failed_" + reason); }\n'
+
 
 class ContentCheckTest(unittest.TestCase):
     def setUp(self):
@@ -80,8 +97,8 @@ class ContentCheckTest(unittest.TestCase):
     def tearDown(self):
         shutil.rmtree(self.layouts)
 
-    def found(self, spoils=None):
-        return set(faults(Spoiled(FOLDER, self.layouts, spoils or {})))
+    def found(self, spoils=None, code=None):
+        return set(faults(Spoiled(FOLDER, self.layouts, spoils or {}, code)))
 
     def test_the_real_content_passes(self):
         self.assertEqual(self.found(), set())
@@ -90,6 +107,22 @@ class ContentCheckTest(unittest.TestCase):
         for key, spoil, fault in TABLES:
             with self.subTest(fault):
                 self.assertIn(fault, self.found({key: spoil}))
+
+    def test_a_deleted_row_of_a_key_that_the_code_builds_is_named(self):
+        for section, key, fault in COMPOSED:
+            with self.subTest(key):
+                found = self.found({"texts": lambda keys, section=section, key=key: keys[section].remove(key)})
+                self.assertTrue(any(line.startswith(fault) for line in found), found)
+
+    def test_a_key_built_from_parts_that_are_listed_nowhere_is_named(self):
+        with tempfile.TemporaryDirectory() as folder:
+            code = Path(folder) / "src"
+            (code / "lobby").mkdir(parents=True)
+            (code / "lobby" / "planted.cpp").write_text(PLANTED)
+            found = self.found(code=code)
+        self.assertIn("src/lobby/planted.cpp:1: builds text keys message_guild_rename_failed_*, whose parts COMPOSED in "
+                      "tools/content_check/composed.py does not list", found)
+        self.assertIn("tools/content_check/composed.py: no code builds message_guild_apply_failed_* any more", found)
 
     def test_each_layout_fault_is_named(self):
         for name, old, new, fault in LAYOUTS:

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "base/log.h"
 #include "core/managers/balance_info_manager.h"
 #include "core/managers/language_manager.h"

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "base/strings.h"
 #include "core/balance/balance_tables.h"
 #include "core/balance/dungeon_rewards.h"

@@ -13,6 +13,7 @@ fail() {
   cat "$folder/log"
   exit 1
 }
+source "$(dirname "$0")/windows.sh"
 
 # The command must end with an error, and say why in one line.
 refused() {
@@ -24,10 +25,9 @@ refused() {
 refused_in_window() {
   "${@:2}" >"$folder/log" 2>&1 &
   pid=$!
-  local shown
-  shown=$(timeout 60 xdotool search --sync --onlyvisible --name "Lantern x Keeps") || fail "'${*:2}' opened no window"
+  await_window "$pid"
   sleep 1
-  xdotool windowfocus "$shown" sleep 0.5 key Escape
+  act "closing the window of '${*:2}'" windowfocus "$window" sleep 0.5 key Escape
   wait "$pid" && fail "'${*:2}' was not refused"
   pid=
   [[ $(wc -l <"$folder/log") == 1 ]] && grep -q -e "$1" "$folder/log" || fail "'${*:2}' did not say '$1' in one line"
@@ -42,10 +42,11 @@ refused "no display" env -u DISPLAY "$game" --data-dir "$folder/data"
 
 "$game" --data-dir "$folder/data" >"$folder/log" 2>&1 &
 pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name "Lantern x Keeps") || fail "no window opened"
+await_window "$pid"
 sleep 2
-xdotool windowsize "$window" 1003 611 sleep 0.5 mousemove --window "$window" 500 300 click 1 click 5 key a Escape
-xdotool sleep 0.5 windowunmap "$window" sleep 0.5 windowmap "$window" sleep 1
+act "resizing the window and giving it input" windowsize "$window" 1003 611 sleep 0.5 \
+  mousemove --window "$window" 500 300 click 1 click 5 key a Escape
+act "hiding the window and showing it again" sleep 0.5 windowunmap "$window" sleep 0.5 windowmap "$window" sleep 1
 
 kill -TERM "$pid" || fail "the game ended by itself"
 wait "$pid" || fail "the game did not close cleanly"

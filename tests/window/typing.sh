@@ -24,6 +24,7 @@ fail() {
   [[ -f $folder/log ]] && tail -20 "$folder/log"
   exit 1
 }
+source "$here/windows.sh"
 
 ibus-daemon --panel=disable --emoji-extension=disable --replace >"$folder/ibus.log" 2>&1 &
 daemon=$!
@@ -71,12 +72,12 @@ print(sum(i["path"].startswith("Popup Canvas/") and i["path"].count("/") == 1 fo
 
 "$build/lanternkeeps" --data-dir "$folder/data" --size 1280x720 >"$folder/log" 2>&1 &
 game=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name "Lantern x Keeps") || fail "no window opened"
-xdotool windowfocus --sync "$window"
+await_window "$game"
+act "focusing the window" windowfocus --sync "$window"
 sleep 5
 
-tap() { xdotool mousemove --window "$window" $1 $2 click 1 sleep "${3:-1}"; }
-keys() { xdotool key --delay 150 "$@" sleep 0.5; }
+tap() { act "tapping at $1 $2" mousemove --window "$window" $1 $2 click 1 sleep "${3:-1}"; }
+keys() { act "pressing $*" key --delay 150 "$@" sleep 0.5; }
 # The name the world holds, without the number it gives each name.
 saved() {
   python3 -c 'import sqlite3, sys
@@ -96,7 +97,7 @@ field=$(center nickname textField)
 field_start=$(center nickname textField 0 start)
 change=$(center nickname OnChangeButton)
 
-for _ in $(seq "$greetings"); do xdotool key Escape sleep 1.5; done
+for _ in $(seq "$greetings"); do act "closing what greets the guest" key Escape sleep 1.5; done
 open_nickname
 tap $field
 ibus engine hangul

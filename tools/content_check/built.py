@@ -22,6 +22,7 @@ class Built:
     def __init__(self, folder):
         self.folder = folder
         self.layouts = ROOT / "content" / "layouts"  # As written, with the file names that layouts look up.
+        self.code = ROOT / "src"
         self.files = {str(path.relative_to(folder)) for path in folder.rglob("*") if path.is_file()}
         self._read = {}
 

@@ -11,11 +11,16 @@ PATH_LITERAL = re.compile(r'"([A-Z][\w ]*/[\w/]*[^\W_])"(?!s?\s*\+)')
 ENDINGS = ("png", "ogg", "json", "xml")
 
 
+def without_comments(path):
+    """The file's text with its comments blanked, lines kept where they were."""
+    return re.sub(r"<!--.*?-->|^\s*//[^\n]*", lambda comment: "\n" * comment[0].count("\n"), path.read_text(),
+                  flags=re.S | re.M)
+
+
 def matches(folder, patterns, expression):
     """Yields (place, match) over the files of a folder."""
     for path in sorted(path for pattern in patterns for path in (ROOT / folder).rglob(pattern)):
-        text = re.sub(r"<!--.*?-->|^\s*//[^\n]*", lambda comment: "\n" * comment[0].count("\n"), path.read_text(),
-                      flags=re.S | re.M)
+        text = without_comments(path)
         for match in expression.finditer(text):
             line = text.count("\n", 0, match.start()) + 1
             yield f"{path.relative_to(ROOT)}:{line}", match

@@ -42,17 +42,14 @@ def numbered(pattern, count):
     return [pattern.format(n) for n in range(1, count + 1)]
 
 
+# Keys that the code builds from an id, such as a fighter's name, are composed.py's.
 def entity_keys(built):
-    yield from (f"{fighter}_name" for fighter in built.stats)
-    yield from (f"{hero}_title" for hero in built.heroes)
     yield from (*built.skills, *BOSSES, *sorted(built.dropped_ingredients), "ordeal_01")
     yield from (key for gear in built.gear for key in numbered(f"gear_{gear}_{{:02}}", 5))
     yield from (item for item in built.catalog if item.startswith("bundle_") and "gacha" not in item)
     yield from (row["TempleId"] for row in built.title("default_temple_data")["TempleList"])
     yield from (row["RegionId"] for row in built.table("trade", "TradeRegionInfoList"))
-    for pattern, count in (("dungeon_{:02}", 9), ("special_{:02}", 2), ("arena_{:02}", 2), ("item_001_{:02}", 3),
-                           ("rank_type_{:02}", 5), ("boss_trait_{:03}", 6), ("guild_arena_trait_{:03}", 6),
-                           ("server_{:02}", built.settings["VirtualServerCount"])):
+    for pattern, count in (("special_{:02}", 2), ("arena_{:02}", 2)):
         yield from numbered(pattern, count)
 
 
@@ -66,7 +63,6 @@ def description_keys(skill):
 
 def check_keys(built):
     wanted = {"Entity": entity_keys(built),
-              "UI": (key for skill in built.skills.values() for key in description_keys(skill)),
               "Narrative": [*numbered("opening_{:02}", 3), *(f"{story}_01" for story in STORIES)]}
     for section, keys in wanted.items():
         yield from (f"texts: [{section}] {key} is missing" for key in keys if key not in built.text_keys[section])

@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <fstream>
+#include <set>
 
 #include "app/game.h"
 #include "app/playtest/screen.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/geometry.h"
 #include "engine/scene/object.h"
 
 namespace lk {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "base/files.h"
+#include "base/format.h"
 #include "base/log.h"
 #include "base/utf8.h"
 #include "engine/ui/input_field.h"
@@ -93,6 +94,16 @@ std::string TextOfKeysym(uint32_t keysym) {
   return "";
 }
 
+// SDL 2.26 wakes its event loop through a second connection to the X server, which a busy server may serve after the
+// window is destroyed, and Xlib's own handler of the error that follows ends the program. A window that is gone is no
+// reason to stop the game; other errors go on to Xlib. Set before SDL starts, which keeps it as the one to go back to.
+XErrorHandler xlib_x_errors = nullptr;
+int OnXError(Display* display, XErrorEvent* error) {
+  if (error->error_code != BadWindow) return xlib_x_errors ? xlib_x_errors(display, error) : 0;
+  Log(Format("Window: the X server knows no window {0} (request {1})", error->resourceid, int(error->request_code)));
+  return 0;
+}
+
 }  // namespace
 
 Window::Window(const Options& options) {
@@ -103,6 +114,7 @@ Window::Window(const Options& options) {
   // Without a display SDL would settle for a driver that shows nothing.
   const bool has_display = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
   SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+  if (!xlib_x_errors) xlib_x_errors = XSetErrorHandler(OnXError);
   if (!has_display || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error("there is no display to open a window on");
   }

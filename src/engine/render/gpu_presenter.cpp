@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <unordered_map>
+#include <utility>
 
 #include "base/strings.h"
 #include "engine/render/presenter.h"

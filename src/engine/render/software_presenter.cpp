@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <span>
+#include <utility>
 
 #include "engine/render/compositor.h"
 #include "engine/render/presenter.h"

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "server/accounts.h"
 #include "server/call.h"
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/balance/mode_levels.h"
 #include "core/records/placeholder_player.h"
 #include "core/records/rivals.h"

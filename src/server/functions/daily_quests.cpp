@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/balance/mode_levels.h"
 #include "core/records/rewards.h"
 #include "server/call.h"

@@ -1,5 +1,7 @@
 #include "core/balance/hero_growth.h"
 
+#include <algorithm>
+
 #include "server/call.h"
 
 namespace lk::server {

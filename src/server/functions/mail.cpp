@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "server/call.h"
 #include "server/daily_rules.h"
 

@@ -1,5 +1,7 @@
 #include "server/mine.h"
 
+#include <algorithm>
+
 #include "core/balance/mine_trade_rules.h"
 #include "core/balance/mode_levels.h"
 #include "core/records/rewards.h"

@@ -1,5 +1,7 @@
 #include "server/guilds/raid.h"
 
+#include <algorithm>
+
 namespace lk::server {
 namespace {
 

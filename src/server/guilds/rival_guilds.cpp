@@ -1,5 +1,7 @@
 #include "server/guilds/rival_guilds.h"
 
+#include <algorithm>
+
 #include "server/guilds/raid.h"
 
 namespace lk::server {

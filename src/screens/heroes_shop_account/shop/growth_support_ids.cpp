@@ -1,6 +1,7 @@
 #include "screens/heroes_shop_account/shop/growth_support_ids.h"
 
 #include "backend/server_network_manager.h"
+#include "base/format.h"
 #include "base/lists.h"
 #include "base/strings.h"
 

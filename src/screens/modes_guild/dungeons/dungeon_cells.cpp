@@ -5,6 +5,7 @@
 #include "engine/ui/ui.h"
 #include "lobby/outgame_controller.h"
 #include "screens/common/hero_portrait.h"
+#include "screens/common/texts.h"
 
 namespace lk {
 namespace {

@@ -6,6 +6,7 @@ namespace lk {
 
 class Button;
 class GuildCrest;
+class Image;
 class Slider;
 class Text;
 struct GuildMemberModel;
