@@ -133,7 +133,7 @@ struct HttpConnection::State {
   int socket = -1;
   SSL* connection = nullptr;
   Steady::time_point last_used;
-  int opened = 0, resumed = 0;
+  int opened = 0, resumed = 0, copies = 0;
 
   ~State() {
     Drop();
@@ -318,6 +318,7 @@ struct HttpConnection::State {
     if (Write(request, deadline) != static_cast<ssize_t>(request.size())) {
       return Failure{Steady::now() >= deadline ? "timed out" : "the connection failed while sending"};
     }
+    ++copies;
     auto answer = ReadAnswer(deadline);
     if (auto* failure = std::get_if<std::string>(&answer)) {
       // The server's answer came, but not in a form that a second try would change.
@@ -399,5 +400,6 @@ std::optional<std::string> HttpConnection::Post(const std::string& body) {
 
 int HttpConnection::ConnectionsOpened() const { return state_->opened; }
 int HttpConnection::SessionsResumed() const { return state_->resumed; }
+int HttpConnection::CopiesSent() const { return state_->copies; }
 
 }  // namespace lk

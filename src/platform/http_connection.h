@@ -39,6 +39,8 @@ class HttpConnection {
 
   int ConnectionsOpened() const;
   int SessionsResumed() const;
+  // Every copy of every request that was written whole.
+  int CopiesSent() const;
 
  private:
   struct State;
