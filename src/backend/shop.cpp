@@ -7,6 +7,10 @@
 
 namespace lk {
 
+void ServerNetworkManager::OnUnsettledPurchase(Callback<const std::string&> hear) {
+  Client().on_unsettled = [hear](const std::string& name) { hear(name); };
+}
+
 void ServerNetworkManager::ReceiveFreeGem(Callback<> onSuccess, FailureCallback onFailure) {
   const auto done = [=](const BackendClient::Items&) {
     Log("ServerNetworkManager.ReceiveFreeGem");
@@ -106,8 +110,9 @@ void ServerNetworkManager::PurchaseTokenShopItem(const std::string& tokenId, con
       Inventory.OwnedIngredientInfo.Add(bought, 1);
     }
   };
-  Request({"tokenShopPurchaseItem", "PurchaseTokenShopItem", "Purchase Token Shop Item Result",
-           Format(".{0}({1}, Amount: {2})", tokenId, itemId, itemAmount)},
+  Request(ServerFunction("tokenShopPurchaseItem", "PurchaseTokenShopItem", "Purchase Token Shop Item Result",
+                         Format(".{0}({1}, Amount: {2})", tokenId, itemId, itemAmount))
+              .Settled(),
           {{"tokenId", tokenId}, {"itemId", itemId}, {"itemAmount", itemAmount}}, onSuccess, onFailure, apply);
 }
 

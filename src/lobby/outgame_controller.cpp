@@ -40,6 +40,11 @@ void OutgameController::OnCreate() {
   LocalGameService::show_view = Guard([this](LocalGameService::View view) {
     uiPopupGameService->OpenWithValues(view == LocalGameService::View::Achievements);
   });
+  // Not "message_purchase_fail": an unanswered purchase may well have been made, which that text would deny.
+  Gateway().OnUnsettledPurchase(Guard([this](const std::string&) {
+    HideLoading();
+    Alert("message_purchase_unsettled");
+  }));
 }
 
 void OutgameController::OnStart() {

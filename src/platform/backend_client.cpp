@@ -3,12 +3,17 @@
 #include <array>
 #include <random>
 
+#include "base/clock.h"
 #include "base/log.h"
 #include "base/record.h"
 #include "base/strings.h"
 
 namespace lk {
 namespace {
+
+// Within the backend's ten minutes of keeping an answer, with room for the copy's way there.
+constexpr double kSettlingSeconds = 9 * 60;
+constexpr double kFirstSettlingPause = 2, kLongestSettlingPause = 30;
 
 template <class T>
 T Required(const Json& json, std::string_view key) {
@@ -95,11 +100,50 @@ std::string DrawIdPrefix() {
 BackendClient::BackendClient(std::unique_ptr<Transport> transport)
     : transport_(std::move(transport)), id_prefix_(DrawIdPrefix()) {}
 
-void BackendClient::Poll() { transport_->Poll(); }
+void BackendClient::Poll() {
+  transport_->Poll();
+  if (unsettled_.empty() || transport_->Outstanding() > 0 || Clock::Now() < unsettled_.front().next_copy_at) return;
+  Unsettled purchase = std::move(unsettled_.front());
+  unsettled_.pop_front();
+  SendUntilSettled(std::move(purchase));
+}
 
-int BackendClient::Outstanding() const { return transport_->Outstanding(); }
+int BackendClient::Outstanding() const { return transport_->Outstanding() + static_cast<int>(unsettled_.size()); }
 
-void BackendClient::Send(const std::string& operation, Json body, Reader read, OnError on_error) {
+void BackendClient::Answered() {
+  // The backend is back, so what waits to be settled need wait no longer.
+  for (Unsettled& purchase : unsettled_) purchase.next_copy_at = 0;
+}
+
+void BackendClient::SendUntilSettled(Unsettled purchase) {
+  const std::string name = purchase.name, request = purchase.request;
+  transport_->Send(
+      name, request, [this, purchase = std::move(purchase)](const std::optional<std::string>& text) mutable {
+        if (text) {
+          Answered();
+          return purchase.deliver(text);
+        }
+        if (Clock::Now() - purchase.first_sent >= kSettlingSeconds) {
+          return LogWarning("BackendClient: " + purchase.name +
+                            " was given up unsettled, as the backend keeps no answer longer");
+        }
+        // Not a failure, which would tell the player that what the backend may well have done was not done.
+        LogWarning("BackendClient: " + purchase.name + " was not answered; it is sent again until it is");
+        if (purchase.pause == 0 && on_unsettled) {
+          try {
+            on_unsettled(purchase.name);
+          } catch (const std::exception& error) {
+            LogError("BackendClient: hearing of an unsettled " + purchase.name + " failed: " + error.what());
+          }
+        }
+        purchase.pause =
+            purchase.pause == 0 ? kFirstSettlingPause : std::min(2 * purchase.pause, kLongestSettlingPause);
+        purchase.next_copy_at = Clock::Now() + purchase.pause;
+        unsettled_.push_back(std::move(purchase));
+      });
+}
+
+void BackendClient::Send(const std::string& operation, Json body, Reader read, OnError on_error, bool settles) {
   const Json* function = body.Find("FunctionName");
   std::string name = function ? function->AsString() : operation;
   // Kept with the request until it is answered, however often the transport sends it, so that the server can tell a
@@ -135,7 +179,12 @@ void BackendClient::Send(const std::string& operation, Json body, Reader read, O
       LogError("BackendClient: the callback of " + name + " failed: " + error.what());
     }
   };
-  transport_->Send(std::move(name), request.Dump(), std::move(reply));
+  if (settles) return SendUntilSettled({name, request.Dump(), std::move(reply), Clock::Now()});
+  transport_->Send(std::move(name), request.Dump(),
+                   [this, reply = std::move(reply)](const std::optional<std::string>& text) {
+                     if (text) Answered();
+                     reply(text);
+                   });
 }
 
 void BackendClient::Login(const std::string& operation, Json body, OnResult<LoginResult> on_result, OnError on_error) {
@@ -224,7 +273,7 @@ void BackendClient::PurchaseItem(const std::string& item_id, const std::string& 
     return items;
   };
   Send("purchaseItem", {{"ItemId", item_id}, {"VirtualCurrency", currency}, {"Price", price}},
-       Deliver(std::move(on_result), read), std::move(on_error));
+       Deliver(std::move(on_result), read), std::move(on_error), true);
 }
 
 void BackendClient::ValidateIosReceipt(const std::string& receipt, const std::string& currency_code, int price,
@@ -268,7 +317,7 @@ void BackendClient::ExecuteFunction(const FunctionRequest& request, OnResult<Fun
     return FunctionResult{data["Answer"].IsObject() ? data["Answer"] : Json(),
                           Optional<std::vector<std::string>>(data, "Logs")};
   };
-  Send("function", std::move(body), Deliver(std::move(on_result), read), std::move(on_error));
+  Send("function", std::move(body), Deliver(std::move(on_result), read), std::move(on_error), request.Settles);
 }
 
 }  // namespace lk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -83,6 +84,9 @@ struct FunctionRequest {
   Json Arguments;  // an object, or null for none
   bool RecordEvent = true;
   std::optional<int> Revision;
+  // What it changes is the player's to know, as a purchase is: an answer that does not come is waited for
+  // (BackendClient::on_unsettled).
+  bool Settles = false;
 };
 
 struct FunctionResult {
@@ -91,7 +95,8 @@ struct FunctionResult {
 };
 
 // The game's side of the backend. Every operation returns at once and ends in exactly one of its two callbacks,
-// inside a later Poll. An absent callback is skipped. The protocol is described in docs/backend.md.
+// inside a later Poll, but for a purchase that is given up unsettled (on_unsettled). An absent callback is skipped. The
+// protocol is described in docs/backend.md.
 class BackendClient {
  public:
   template <class Result>
@@ -109,6 +114,13 @@ class BackendClient {
   int Outstanding() const;
 
   std::string TitleId;
+  // A purchase whose every try ended without an answer may or may not have been carried out, so it is not ended: this
+  // hears of it once, by name, and the client sends it again, with the same id, whenever nothing else is outstanding,
+  // until an answer settles it and its callback runs. It waits a little longer before each copy, but not once another
+  // request has been answered. The backend keeps the answer to an id for ten minutes, after which a copy would be
+  // carried out anew, so a purchase still unsettled nine minutes after it was first sent is given up, with neither
+  // callback.
+  std::function<void(const std::string& name)> on_unsettled;
   bool IsSignedIn() const { return !session_.empty(); }
 
   // Both create the account when the identity is new.
@@ -154,10 +166,21 @@ class BackendClient {
   // Reads an answer's data, throwing when it is malformed, and returns the call that delivers it.
   using Reader = std::function<OnDone(const Json& data)>;
 
-  void Send(const std::string& operation, Json body, Reader read, OnError on_error);
+  struct Unsettled {
+    std::string name, request;
+    Transport::Reply deliver;
+    double first_sent = 0;    // Unix seconds
+    double pause = 0;         // before the next copy; 0 before the first was unanswered
+    double next_copy_at = 0;  // Unix seconds
+  };
+
+  void Send(const std::string& operation, Json body, Reader read, OnError on_error, bool settles = false);
+  void SendUntilSettled(Unsettled purchase);
+  void Answered();
   void Login(const std::string& operation, Json body, OnResult<LoginResult> on_result, OnError on_error);
 
   std::unique_ptr<Transport> transport_;
+  std::deque<Unsettled> unsettled_;
   std::string session_;
   std::string id_prefix_;
   uint64_t requests_sent_ = 0;

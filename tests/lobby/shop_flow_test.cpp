@@ -265,6 +265,56 @@ TEST_F(ShopFlowTest, AStepAfterAPurchaseThatFailsSaysSo) {
   }
 }
 
+// An unanswered purchase is not called a failure, as the backend may have made it: the player hears that it is not
+// confirmed, and then its true outcome once a copy with the same id is answered.
+TEST_F(ShopFlowTest, AnUnansweredPurchaseIsToldAsUnconfirmedAndThenAsItWent) {
+  EnterLobby();
+  const auto shown = [this] {
+    const UIPopupAlert* alert = FindObject<UIPopupAlert>();
+    return alert ? TextIn(*alert, "contentText") : "";
+  };
+  const auto gold = [this] {
+    int amount = 0;
+    OnBackend([&](server::Player& player) { amount = player.Amount(server::kGold); });
+    return amount;
+  };
+  const auto buy = [this] {
+    Lobby().PurchaseGoldBundle("bundle_gold_01");
+    Run(0.3f);
+    FindObject<UIPopupAlert>()->OnAcceptButton();
+    Run(1);
+  };
+  const int before = gold();
+  // Made, and its answer lost twice: the copy after the first loss is answered from what the backend kept.
+  transport->FailNext("purchaseItem", Fault::LoseAnswer);
+  transport->FailNext("purchaseItem", Fault::LoseAnswer);
+  buy();
+  EXPECT_FALSE(IsCovered());
+  EXPECT_EQ(shown(), UiText("message_purchase_unsettled"));
+  EXPECT_EQ(gold(), before + 10'000);
+  ClosePopups();
+  for (int pause = 0; pause < 2; ++pause) {
+    Clock::Advance(5);
+    Run(1);
+  }
+  EXPECT_EQ(shown(), UiText("message_purchase_success", EntityText("bundle_gold_01")));
+  EXPECT_EQ(gold(), before + 10'000);
+  EXPECT_EQ(Gateway().Inventory.Gold, gold());
+  EXPECT_EQ(TimesSent("purchaseItem"), 3);
+  ClosePopups();
+
+  // Never made, and refused when it is sent again, since the gems have gone meanwhile: now it is not completed.
+  transport->FailNext("purchaseItem", Fault::Network);
+  buy();
+  EXPECT_EQ(shown(), UiText("message_purchase_unsettled"));
+  ClosePopups();
+  OnBackend([](server::Player& player) { player.Spend(server::kGem, player.Amount(server::kGem)); });
+  Clock::Advance(5);
+  Run(1);
+  EXPECT_EQ(shown(), UiText("message_purchase_fail"));
+  EXPECT_EQ(gold(), before + 10'000);
+}
+
 // The bonus of a first gem purchase equals the package, and the cache counts both before any reload has come.
 TEST_F(ShopFlowTest, AFirstGemPurchaseCountsThePackageAndItsBonusBeforeTheReload) {
   EnterLobby();

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <set>
 #include <thread>
 
+#include "base/clock.h"
 #include "platform/http_handler.h"
 #include "platform/scripted_transport.h"
 #include "platform/threaded_transport.h"
@@ -133,6 +135,63 @@ TEST(BackendClient, ARequestThatArrivesTwiceIsCarriedOutOnce) {
   BackendClient other(std::make_unique<ScriptedTransport>(twice));
   LogIn(other);
   EXPECT_NE(ids.back().substr(0, ids.back().find('-')), ids.front().substr(0, ids.front().find('-')));
+}
+
+TEST_F(BackendClientTest, AnUnansweredPurchaseWaitsForAnAnswerWhileTheBackendKeepsOne) {
+  Clock::Simulate(1.8e9);
+  ASSERT_EQ(LogIn(client), "ok");
+  int heard = 0, bought = 0, failed = 0, price = 0;
+  client.ExecuteFunction({"defaultPlayerSetting"}, nullptr, nullptr);
+  client.GetCatalogItems(
+      [&](const std::vector<CatalogItem>& catalog) {
+        for (const CatalogItem& item : catalog) {
+          if (item.ItemId == "bundle_feather_01") price = item.VirtualCurrencyPrices.at("GE");
+        }
+      },
+      nullptr);
+  Settle(client);
+  client.on_unsettled = [&](const std::string& name) { heard += name == "purchaseItem"; };
+  const auto buy = [&] {
+    client.PurchaseItem(
+        "bundle_feather_01", "GE", price, [&](const auto&) { ++bought; }, [&](const auto&) { ++failed; });
+  };
+  const auto copies = [&] { return std::ranges::count(transport->Sent(), std::string("purchaseItem")); };
+
+  // Told of once; sent again after a pause, or at once when another answer shows that the backend is back.
+  transport->FailNext("purchaseItem", Fault::LoseAnswer);
+  transport->FailNext("purchaseItem", Fault::Network);
+  buy();
+  for (int i = 0; i < 3; ++i) client.Poll();
+  EXPECT_EQ(copies(), 1);
+  EXPECT_EQ(client.Outstanding(), 1);
+  Clock::Advance(2);
+  for (int i = 0; i < 3; ++i) client.Poll();
+  EXPECT_EQ(copies(), 2);
+  client.GetTitleNews(1, nullptr, nullptr);
+  Settle(client);
+  EXPECT_EQ(copies(), 3);
+  EXPECT_EQ(std::tuple(heard, bought, failed), std::tuple(1, 1, 0));
+
+  // A read is not held, nor a refusal.
+  transport->FailNext("getNews", Fault::Network);
+  client.GetTitleNews(1, nullptr, [&](const auto&) { ++failed; });
+  transport->FailNext("purchaseItem", Fault::Error);
+  buy();
+  Settle(client);
+  EXPECT_EQ(std::tuple(heard, bought, failed), std::tuple(1, 1, 2));
+
+  // Given up before the backend forgets the answer it may have kept, after which a copy would be carried out anew.
+  for (int i = 0; i < 40; ++i) transport->FailNext("purchaseItem", Fault::Network);
+  buy();
+  const int sent = static_cast<int>(copies());
+  for (int second = 0; second < 600 && client.Outstanding() > 0; ++second) {
+    Clock::Advance(1);
+    client.Poll();
+  }
+  EXPECT_EQ(client.Outstanding(), 0);
+  EXPECT_EQ(std::tuple(heard, bought, failed), std::tuple(2, 1, 2));
+  EXPECT_LT(copies() - sent, 40) << "sent more often than every few seconds";
+  Clock::UseSystemTime();
 }
 
 TEST(BackendClient, AMalformedAnswerIsAFailure) {
