@@ -7,8 +7,8 @@
 
 namespace lk {
 
-void ServerNetworkManager::OnUnsettledPurchase(Callback<const std::string&> hear) {
-  Client().on_unsettled = [hear](const std::string& name) { hear(name); };
+void ServerNetworkManager::OnUnsettledPurchase(Callback<const std::string&, bool> hear) {
+  Client().on_unsettled = [hear](const std::string& name, bool settled) { hear(name, settled); };
 }
 
 void ServerNetworkManager::ReceiveFreeGem(Callback<> onSuccess, FailureCallback onFailure) {

@@ -40,11 +40,24 @@ void OutgameController::OnCreate() {
   LocalGameService::show_view = Guard([this](LocalGameService::View view) {
     uiPopupGameService->OpenWithValues(view == LocalGameService::View::Achievements);
   });
-  // Not "message_purchase_fail": an unanswered purchase may well have been made, which that text would deny.
-  Gateway().OnUnsettledPurchase(Guard([this](const std::string&) {
+  Gateway().OnUnsettledPurchase(Guard([this](const std::string&, bool settled) {
+    if (settled) {
+      Start(CloseUnsettledNotice());
+      return;
+    }
     HideLoading();
-    Alert("message_purchase_unsettled");
+    // Not "message_purchase_fail": an unanswered purchase may well have been made, which that text would deny.
+    unsettledNotice = UIManager::Instance()->ShowAlertLocalized("message_purchase_unsettled");
   }));
+}
+
+// The outcome follows, and must not be read under a notice that says it is not known. One still opening refuses to
+// close until it is open.
+Routine OutgameController::CloseUnsettledNotice() {
+  while (unsettledNotice) {
+    unsettledNotice->Close();
+    co_await NextFrame();
+  }
 }
 
 void OutgameController::OnStart() {

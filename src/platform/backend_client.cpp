@@ -115,32 +115,38 @@ void BackendClient::Answered() {
   for (Unsettled& purchase : unsettled_) purchase.next_copy_at = 0;
 }
 
+void BackendClient::Tell(const std::string& name, bool settled) const {
+  if (!on_unsettled) return;
+  try {
+    on_unsettled(name, settled);
+  } catch (const std::exception& error) {
+    LogError("BackendClient: hearing of an unsettled " + name + " failed: " + error.what());
+  }
+}
+
 void BackendClient::SendUntilSettled(Unsettled purchase) {
   const std::string name = purchase.name, request = purchase.request;
-  transport_->Send(
-      name, request, [this, purchase = std::move(purchase)](const std::optional<std::string>& text) mutable {
-        if (text) {
-          Answered();
-          return purchase.deliver(text);
-        }
-        if (Clock::Now() - purchase.first_sent >= kSettlingSeconds) {
-          return LogWarning("BackendClient: " + purchase.name +
-                            " was given up unsettled, as the backend keeps no answer longer");
-        }
-        // Not a failure, which would tell the player that what the backend may well have done was not done.
-        LogWarning("BackendClient: " + purchase.name + " was not answered; it is sent again until it is");
-        if (purchase.pause == 0 && on_unsettled) {
-          try {
-            on_unsettled(purchase.name);
-          } catch (const std::exception& error) {
-            LogError("BackendClient: hearing of an unsettled " + purchase.name + " failed: " + error.what());
-          }
-        }
-        purchase.pause =
-            purchase.pause == 0 ? kFirstSettlingPause : std::min(2 * purchase.pause, kLongestSettlingPause);
-        purchase.next_copy_at = Clock::Now() + purchase.pause;
-        unsettled_.push_back(std::move(purchase));
-      });
+  transport_->Send(name, request, [this, purchase = std::move(purchase)](const std::optional<std::string>& text) {
+    Settle(purchase, text);
+  });
+}
+
+void BackendClient::Settle(Unsettled purchase, const std::optional<std::string>& text) {
+  if (text) {
+    Answered();
+    if (purchase.pause > 0) Tell(purchase.name, true);
+    return purchase.deliver(text);
+  }
+  if (Clock::Now() - purchase.first_sent >= kSettlingSeconds) {
+    return LogWarning("BackendClient: " + purchase.name +
+                      " was given up unsettled, as the backend keeps no answer longer");
+  }
+  // Not a failure, which would tell the player that what the backend may well have done was not done.
+  LogWarning("BackendClient: " + purchase.name + " was not answered; it is sent again until it is");
+  if (purchase.pause == 0) Tell(purchase.name, false);
+  purchase.pause = purchase.pause == 0 ? kFirstSettlingPause : std::min(2 * purchase.pause, kLongestSettlingPause);
+  purchase.next_copy_at = Clock::Now() + purchase.pause;
+  unsettled_.push_back(std::move(purchase));
 }
 
 void BackendClient::Send(const std::string& operation, Json body, Reader read, OnError on_error, bool settles) {

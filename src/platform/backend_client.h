@@ -115,12 +115,12 @@ class BackendClient {
 
   std::string TitleId;
   // A purchase whose every try ended without an answer may or may not have been carried out, so it is not ended: this
-  // hears of it once, by name, and the client sends it again, with the same id, whenever nothing else is outstanding,
-  // until an answer settles it and its callback runs. It waits a little longer before each copy, but not once another
-  // request has been answered. The backend keeps the answer to an id for ten minutes, after which a copy would be
-  // carried out anew, so a purchase still unsettled nine minutes after it was first sent is given up, with neither
-  // callback.
-  std::function<void(const std::string& name)> on_unsettled;
+  // hears of it by name, and the client sends it again, with the same id, whenever nothing else is outstanding, until
+  // an answer settles it: this hears of that too, with `settled` true, and then its callback runs. It waits a little
+  // longer before each copy, but not once another request has been answered. The backend keeps the answer to an id for
+  // ten minutes, after which a copy would be carried out anew, so a purchase still unsettled nine minutes after it was
+  // first sent is given up, with neither callback.
+  std::function<void(const std::string& name, bool settled)> on_unsettled;
   bool IsSignedIn() const { return !session_.empty(); }
 
   // Both create the account when the identity is new.
@@ -176,7 +176,9 @@ class BackendClient {
 
   void Send(const std::string& operation, Json body, Reader read, OnError on_error, bool settles = false);
   void SendUntilSettled(Unsettled purchase);
+  void Settle(Unsettled purchase, const std::optional<std::string>& text);
   void Answered();
+  void Tell(const std::string& name, bool settled) const;
   void Login(const std::string& operation, Json body, OnResult<LoginResult> on_result, OnError on_error);
 
   std::unique_ptr<Transport> transport_;

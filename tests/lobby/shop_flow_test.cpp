@@ -278,10 +278,11 @@ TEST_F(ShopFlowTest, AnUnansweredPurchaseIsToldAsUnconfirmedAndThenAsItWent) {
     OnBackend([&](server::Player& player) { amount = player.Amount(server::kGold); });
     return amount;
   };
-  const auto buy = [this] {
+  const auto buy = [this](const Action& meanwhile = {}) {
     Lobby().PurchaseGoldBundle("bundle_gold_01");
     Run(0.3f);
     FindObject<UIPopupAlert>()->OnAcceptButton();
+    if (meanwhile) meanwhile();
     Run(1);
   };
   const int before = gold();
@@ -292,7 +293,7 @@ TEST_F(ShopFlowTest, AnUnansweredPurchaseIsToldAsUnconfirmedAndThenAsItWent) {
   EXPECT_FALSE(IsCovered());
   EXPECT_EQ(shown(), UiText("message_purchase_unsettled"));
   EXPECT_EQ(gold(), before + 10'000);
-  ClosePopups();
+  // The notice goes once the outcome is known.
   for (int pause = 0; pause < 2; ++pause) {
     Clock::Advance(5);
     Run(1);
@@ -301,6 +302,13 @@ TEST_F(ShopFlowTest, AnUnansweredPurchaseIsToldAsUnconfirmedAndThenAsItWent) {
   EXPECT_EQ(gold(), before + 10'000);
   EXPECT_EQ(Gateway().Inventory.Gold, gold());
   EXPECT_EQ(TimesSent("purchaseItem"), 3);
+  ClosePopups();
+
+  // Settled at once by another answer, which shows that the backend is back, while the notice is still opening.
+  transport->FailNext("purchaseItem", Fault::LoseAnswer);
+  buy([] { Gateway().GetInventory(false, nullptr, nullptr); });
+  EXPECT_EQ(shown(), UiText("message_purchase_success", EntityText("bundle_gold_01")));
+  EXPECT_EQ(gold(), before + 20'000);
   ClosePopups();
 
   // Never made, and refused when it is sent again, since the gems have gone meanwhile: now it is not completed.
@@ -312,7 +320,7 @@ TEST_F(ShopFlowTest, AnUnansweredPurchaseIsToldAsUnconfirmedAndThenAsItWent) {
   Clock::Advance(5);
   Run(1);
   EXPECT_EQ(shown(), UiText("message_purchase_fail"));
-  EXPECT_EQ(gold(), before + 10'000);
+  EXPECT_EQ(gold(), before + 20'000);
 }
 
 // The bonus of a first gem purchase equals the package, and the cache counts both before any reload has come.

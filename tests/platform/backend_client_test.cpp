@@ -150,7 +150,11 @@ TEST_F(BackendClientTest, AnUnansweredPurchaseWaitsForAnAnswerWhileTheBackendKee
       },
       nullptr);
   Settle(client);
-  client.on_unsettled = [&](const std::string& name) { heard += name == "purchaseItem"; };
+  int settled = 0;
+  client.on_unsettled = [&](const std::string& name, bool answered) {
+    EXPECT_EQ(name, "purchaseItem");
+    (answered ? settled : heard)++;
+  };
   const auto buy = [&] {
     client.PurchaseItem(
         "bundle_feather_01", "GE", price, [&](const auto&) { ++bought; }, [&](const auto&) { ++failed; });
@@ -170,7 +174,7 @@ TEST_F(BackendClientTest, AnUnansweredPurchaseWaitsForAnAnswerWhileTheBackendKee
   client.GetTitleNews(1, nullptr, nullptr);
   Settle(client);
   EXPECT_EQ(copies(), 3);
-  EXPECT_EQ(std::tuple(heard, bought, failed), std::tuple(1, 1, 0));
+  EXPECT_EQ(std::tuple(heard, settled, bought, failed), std::tuple(1, 1, 1, 0));
 
   // A read is not held, nor a refusal.
   transport->FailNext("getNews", Fault::Network);
@@ -178,7 +182,7 @@ TEST_F(BackendClientTest, AnUnansweredPurchaseWaitsForAnAnswerWhileTheBackendKee
   transport->FailNext("purchaseItem", Fault::Error);
   buy();
   Settle(client);
-  EXPECT_EQ(std::tuple(heard, bought, failed), std::tuple(1, 1, 2));
+  EXPECT_EQ(std::tuple(heard, settled, bought, failed), std::tuple(1, 1, 1, 2));
 
   // Given up before the backend forgets the answer it may have kept, after which a copy would be carried out anew.
   for (int i = 0; i < 40; ++i) transport->FailNext("purchaseItem", Fault::Network);
@@ -189,7 +193,7 @@ TEST_F(BackendClientTest, AnUnansweredPurchaseWaitsForAnAnswerWhileTheBackendKee
     client.Poll();
   }
   EXPECT_EQ(client.Outstanding(), 0);
-  EXPECT_EQ(std::tuple(heard, bought, failed), std::tuple(2, 1, 2));
+  EXPECT_EQ(std::tuple(heard, settled, bought, failed), std::tuple(2, 1, 1, 2));
   EXPECT_LT(copies() - sent, 40) << "sent more often than every few seconds";
   Clock::UseSystemTime();
 }
