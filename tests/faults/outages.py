@@ -7,7 +7,6 @@ showing what the server's ledger, read from its world file, holds. Usage: outage
 import os
 import signal
 import socket
-import subprocess
 import sys
 import tempfile
 import threading
@@ -85,6 +84,14 @@ class Hosted:
         self.server.kill()
 
 
+def accepts(port):
+    try:
+        socket.create_connection(("127.0.0.1", port), timeout=1).close()
+        return True
+    except OSError:
+        return False
+
+
 class Nginx(Program):
     def __init__(self, folder, upstream, certificate, key):
         folder.mkdir()
@@ -99,7 +106,7 @@ class Nginx(Program):
         super().__init__(["nginx", "-p", folder, "-c", configuration, "-g", "daemon off;"], folder / "stderr.log")
         self.url = f"https://127.0.0.1:{port}"
         ends = time.monotonic() + SECONDS_TO_START
-        while subprocess.run(["bash", "-c", f"exec 3<>/dev/tcp/127.0.0.1/{port}"], capture_output=True).returncode:
+        while not accepts(port):
             if time.monotonic() > ends or self.process.poll() is not None:
                 raise AssertionError(f"nginx did not start:\n{self.log()}")
             time.sleep(0.05)
@@ -126,20 +133,24 @@ OUTAGES = (
 
 
 def buy_through(build, folder, outage):
+    """The outcome, and the fewest copies of any purchase that reached the server."""
     world, device = folder / "world", folder / "device"
     folder.mkdir()
     prepare_guest(build, world, "mid", device)
     hosted = Hosted(build, world)
     nginx = None
+    strike = outage.strike and (lambda: outage.strike(hosted))
     try:
-        strike = outage.strike and (lambda: outage.strike(hosted))
-        proxy = Proxy(hosted.port, outage.fault, only=b'"purchaseItem"', lasting=outage.lasting, on_strike=strike)
-        url, environment = proxy.url, None
-        if outage.behind_nginx:
-            certificate, key = make_certificate(folder)
-            nginx = Nginx(folder / "nginx", proxy.url.rsplit(":", 1)[1], certificate, key)
-            url, environment = nginx.url, os.environ | {"SSL_CERT_FILE": str(certificate)}
-        return play(build, world, device, url, outage.name, PURCHASES, environment)
+        with Proxy(hosted.port, outage.fault, only=b'"purchaseItem"', lasting=outage.lasting,
+                   on_strike=strike) as proxy:
+            url, environment = proxy.url, None
+            if outage.behind_nginx:
+                certificate, key = make_certificate(folder)
+                nginx = Nginx(folder / "nginx", proxy.url.rsplit(":", 1)[1], certificate, key)
+                url, environment = nginx.url, os.environ | {"SSL_CERT_FILE": str(certificate)}
+            outcome = play(build, world, device, url, outage.name, PURCHASES, environment)
+            # The proxy keeps the first arrival of each purchase, and of nothing else.
+            return outcome, min((proxy.forwarded.get(key, 0) for key in proxy.first_seen), default=0)
     finally:
         if nginx:
             nginx.kill()
@@ -150,9 +161,10 @@ def main(build, folder):
     with ThreadPoolExecutor(len(OUTAGES)) as pool:
         running = [pool.submit(buy_through, build, folder / str(number), outage)
                    for number, outage in enumerate(OUTAGES)]
-        outcomes = [future.result() for future in running]
-    for outage, outcome in zip(OUTAGES, outcomes):
+        results = [future.result() for future in running]
+    for outage, (outcome, fewest_copies) in zip(OUTAGES, results):
         check(outcome)
+        require(fewest_copies >= 2, f"{outage.name}: a purchase reached the server only once, so nothing was tested")
         if outage.unconfirmed:
             require(outcome.unsettled == PURCHASES,
                     f"{outage.name}: {outcome.unsettled} of {PURCHASES} purchases were told as not confirmed yet, "

@@ -140,7 +140,7 @@ def check(outcome):
     if name in ("drop", "reset"):
         require(outcome.most_copies == 2, f"{name}: no request reached the server twice, so nothing was tested")
     print(f"{name}: {outcome.bought} purchases, {outcome.unsettled} of them first unconfirmed, the slowest in "
-          f"{max(outcome.purchase_seconds):.2f} s, {outcome.connections} connections")
+          f"{max(outcome.purchase_seconds):.2f} s" + (f", {outcome.connections} connections" if outcome.connections else ""))
 
 
 if __name__ == "__main__":

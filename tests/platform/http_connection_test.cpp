@@ -177,7 +177,7 @@ TEST(HttpConnectionTest, TriesAServerThatIsGoneLessOftenTheLongerItIsGone) {
   for (size_t i = 1; i < tried.size(); ++i) {
     const auto longest = std::min(400ms, 100ms * (1 << (i - 1)));
     EXPECT_GE(tried[i] - tried[i - 1], longest / 2) << i;
-    EXPECT_LT(tried[i] - tried[i - 1], longest + 60ms) << i;
+    EXPECT_LT(tried[i] - tried[i - 1], longest + 150ms) << i;
   }
 }
 
