@@ -255,9 +255,9 @@ class ServerNetworkManager : public Behaviour, public TitleCache, public PlayerC
   // --- Currency purchases, token shops and package rewards
 
   // A purchase here, with currencies or tokens, whose answer does not come ends in neither callback until it is
-  // settled: `hear` is told of it by its function's name, and again, with `settled` true, once an answer has come and
-  // just before the callback runs (BackendClient::on_unsettled).
-  void OnUnsettledPurchase(Callback<const std::string&, bool> hear);
+  // settled: `hear` is told of it by its function's name, and again once an answer has come, just before the callback
+  // runs, or once it is given up, when no callback runs (BackendClient::on_unsettled).
+  void OnUnsettledPurchase(Callback<const std::string&, BackendClient::Settling> hear);
   // These two leave the cache as it is. The second passes on the instance id of what was bought.
   void ReceiveFreeGem(Callback<> onSuccess, FailureCallback onFailure);
   void PurchaseNonInAppProduct(const std::string& itemId, GoodsPriceType priceType, int price,

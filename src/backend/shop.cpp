@@ -7,8 +7,8 @@
 
 namespace lk {
 
-void ServerNetworkManager::OnUnsettledPurchase(Callback<const std::string&, bool> hear) {
-  Client().on_unsettled = [hear](const std::string& name, bool settled) { hear(name, settled); };
+void ServerNetworkManager::OnUnsettledPurchase(Callback<const std::string&, BackendClient::Settling> hear) {
+  Client().on_unsettled = [hear](const std::string& name, BackendClient::Settling settling) { hear(name, settling); };
 }
 
 void ServerNetworkManager::ReceiveFreeGem(Callback<> onSuccess, FailureCallback onFailure) {

@@ -40,14 +40,21 @@ void OutgameController::OnCreate() {
   LocalGameService::show_view = Guard([this](LocalGameService::View view) {
     uiPopupGameService->OpenWithValues(view == LocalGameService::View::Achievements);
   });
-  Gateway().OnUnsettledPurchase(Guard([this](const std::string&, bool settled) {
-    if (settled) {
-      Start(CloseUnsettledNotice());
-      return;
+  Gateway().OnUnsettledPurchase(Guard([this](const std::string&, BackendClient::Settling settling) {
+    switch (settling) {
+      case BackendClient::Settling::Waiting:
+        HideLoading();
+        // Not "message_purchase_fail": an unanswered purchase may well have been made, which that text would deny.
+        unsettledNotice = UIManager::Instance()->ShowAlertLocalized("message_purchase_unsettled");
+        break;
+      case BackendClient::Settling::Settled: Start(CloseUnsettledNotice()); break;
+      case BackendClient::Settling::GivenUp:
+        Start(CloseUnsettledNotice());
+        Alert("message_purchase_unconfirmed");
+        // Quietly: the balance is worth showing only once the backend answers, and the player has been told enough.
+        Gateway().GetInventory(true, Guard([this] { RefreshMainView(); }), nullptr);
+        break;
     }
-    HideLoading();
-    // Not "message_purchase_fail": an unanswered purchase may well have been made, which that text would deny.
-    unsettledNotice = UIManager::Instance()->ShowAlertLocalized("message_purchase_unsettled");
   }));
 }
 

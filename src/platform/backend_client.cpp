@@ -97,6 +97,16 @@ std::string DrawIdPrefix() {
 
 }  // namespace
 
+namespace {
+
+// The backend could not judge the request (no session, a full disk, a fault of its own), so it did nothing with it.
+bool IsUnjudged(const std::string& text) {
+  const std::optional<Json> answer = Json::Parse(text);
+  return answer && answer->IsObject() && answer->Has("error") && !Optional<bool>(*answer, "refused");
+}
+
+}  // namespace
+
 BackendClient::BackendClient(std::unique_ptr<Transport> transport)
     : transport_(std::move(transport)), id_prefix_(DrawIdPrefix()) {}
 
@@ -105,6 +115,9 @@ void BackendClient::Poll() {
   if (unsettled_.empty() || transport_->Outstanding() > 0 || Clock::Now() < unsettled_.front().next_copy_at) return;
   Unsettled purchase = std::move(unsettled_.front());
   unsettled_.pop_front();
+  // A copy must hold the same bytes as the first, its session among them, and the backend keeps the answer for that
+  // session alone: once a later login has ended it, no copy can be answered from what was kept.
+  if (purchase.session != session_) return GiveUp(purchase, "the session that it carries has ended");
   SendUntilSettled(std::move(purchase));
 }
 
@@ -115,13 +128,18 @@ void BackendClient::Answered() {
   for (Unsettled& purchase : unsettled_) purchase.next_copy_at = 0;
 }
 
-void BackendClient::Tell(const std::string& name, bool settled) const {
+void BackendClient::Tell(const std::string& name, Settling settling) const {
   if (!on_unsettled) return;
   try {
-    on_unsettled(name, settled);
+    on_unsettled(name, settling);
   } catch (const std::exception& error) {
     LogError("BackendClient: hearing of an unsettled " + name + " failed: " + error.what());
   }
+}
+
+void BackendClient::GiveUp(const Unsettled& purchase, const std::string& why) const {
+  LogWarning("BackendClient: " + purchase.name + " was given up unsettled, as " + why);
+  Tell(purchase.name, Settling::GivenUp);
 }
 
 void BackendClient::SendUntilSettled(Unsettled purchase) {
@@ -132,18 +150,19 @@ void BackendClient::SendUntilSettled(Unsettled purchase) {
 }
 
 void BackendClient::Settle(Unsettled purchase, const std::optional<std::string>& text) {
-  if (text) {
-    Answered();
-    if (purchase.pause > 0) Tell(purchase.name, true);
+  if (text) Answered();
+  // A copy that the backend could not judge says nothing of the first, which may well have been made. Only the first
+  // sending's own such answer tells that nothing was done.
+  if (text && (purchase.pause == 0 || !IsUnjudged(*text))) {
+    if (purchase.pause > 0) Tell(purchase.name, Settling::Settled);
     return purchase.deliver(text);
   }
   if (Clock::Now() - purchase.first_sent >= kSettlingSeconds) {
-    return LogWarning("BackendClient: " + purchase.name +
-                      " was given up unsettled, as the backend keeps no answer longer");
+    return GiveUp(purchase, "the backend keeps no answer longer");
   }
   // Not a failure, which would tell the player that what the backend may well have done was not done.
-  LogWarning("BackendClient: " + purchase.name + " was not answered; it is sent again until it is");
-  if (purchase.pause == 0) Tell(purchase.name, false);
+  LogWarning("BackendClient: " + purchase.name + " is not settled; it is sent again until it is");
+  if (purchase.pause == 0) Tell(purchase.name, Settling::Waiting);
   purchase.pause = purchase.pause == 0 ? kFirstSettlingPause : std::min(2 * purchase.pause, kLongestSettlingPause);
   purchase.next_copy_at = Clock::Now() + purchase.pause;
   unsettled_.push_back(std::move(purchase));
@@ -185,7 +204,7 @@ void BackendClient::Send(const std::string& operation, Json body, Reader read, O
       LogError("BackendClient: the callback of " + name + " failed: " + error.what());
     }
   };
-  if (settles) return SendUntilSettled({name, request.Dump(), std::move(reply), Clock::Now()});
+  if (settles) return SendUntilSettled({name, request.Dump(), session_, std::move(reply), Clock::Now()});
   transport_->Send(std::move(name), request.Dump(),
                    [this, reply = std::move(reply)](const std::optional<std::string>& text) {
                      if (text) Answered();
@@ -194,6 +213,17 @@ void BackendClient::Send(const std::string& operation, Json body, Reader read, O
 }
 
 void BackendClient::Login(const std::string& operation, Json body, OnResult<LoginResult> on_result, OnError on_error) {
+  // Ahead of the login, which ends the session that their copies carry; the transport keeps the order. One whose
+  // session has ended already is left for Poll to give up.
+  std::deque<Unsettled> waiting;
+  waiting.swap(unsettled_);
+  for (Unsettled& purchase : waiting) {
+    if (purchase.session == session_) {
+      SendUntilSettled(std::move(purchase));
+    } else {
+      unsettled_.push_back(std::move(purchase));
+    }
+  }
   const auto read = [this](const Json& data) {
     LoginResult result = ReadLogin(data);
     session_ = Required<std::string>(data, "Session");

@@ -114,13 +114,18 @@ class BackendClient {
   int Outstanding() const;
 
   std::string TitleId;
-  // A purchase whose every try ended without an answer may or may not have been carried out, so it is not ended: this
-  // hears of it by name, and the client sends it again, with the same id, whenever nothing else is outstanding, until
-  // an answer settles it: this hears of that too, with `settled` true, and then its callback runs. It waits a little
-  // longer before each copy, but not once another request has been answered. The backend keeps the answer to an id for
-  // ten minutes, after which a copy would be carried out anew, so a purchase still unsettled nine minutes after it was
-  // first sent is given up, with neither callback.
-  std::function<void(const std::string& name, bool settled)> on_unsettled;
+  // What became of a purchase whose every try ended without an answer, which may or may not have been carried out.
+  enum class Settling {
+    Waiting,  // not yet answered: it is sent again, with the same id, whenever nothing else is outstanding
+    Settled,  // answered at last: its callback runs next
+    GivenUp,  // no copy can be answered any more, so its outcome stays unknown and neither callback runs
+  };
+  // Hears of each such purchase by name: first that it waits, then that it is settled or given up. It waits a little
+  // longer before each copy, but not once another request has been answered, and a login sends it first, as the
+  // session that a copy must carry ends there. The backend keeps the answer to an id for ten minutes, after which a
+  // copy would be carried out anew, so a purchase still unsettled nine minutes after it was first sent is given up, as
+  // is one whose session a login has ended.
+  std::function<void(const std::string& name, Settling settling)> on_unsettled;
   bool IsSignedIn() const { return !session_.empty(); }
 
   // Both create the account when the identity is new.
@@ -167,7 +172,7 @@ class BackendClient {
   using Reader = std::function<OnDone(const Json& data)>;
 
   struct Unsettled {
-    std::string name, request;
+    std::string name, request, session;
     Transport::Reply deliver;
     double first_sent = 0;    // Unix seconds
     double pause = 0;         // before the next copy; 0 before the first was unanswered
@@ -177,8 +182,9 @@ class BackendClient {
   void Send(const std::string& operation, Json body, Reader read, OnError on_error, bool settles = false);
   void SendUntilSettled(Unsettled purchase);
   void Settle(Unsettled purchase, const std::optional<std::string>& text);
+  void GiveUp(const Unsettled& purchase, const std::string& why) const;
   void Answered();
-  void Tell(const std::string& name, bool settled) const;
+  void Tell(const std::string& name, Settling settling) const;
   void Login(const std::string& operation, Json body, OnResult<LoginResult> on_result, OnError on_error);
 
   std::unique_ptr<Transport> transport_;

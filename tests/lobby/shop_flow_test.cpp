@@ -323,6 +323,29 @@ TEST_F(ShopFlowTest, AnUnansweredPurchaseIsToldAsUnconfirmedAndThenAsItWent) {
   EXPECT_EQ(gold(), before + 20'000);
 }
 
+// A purchase that no copy could settle is told as unconfirmed, never as failed, and the balance is read again.
+TEST_F(ShopFlowTest, APurchaseGivenUpUnsettledIsToldAsUnconfirmedWithTheServersBalance) {
+  EnterLobby();
+  int gold = 0;
+  OnBackend([&](server::Player& player) { gold = player.Amount(server::kGold); });
+  transport->FailNext("purchaseItem", Fault::LoseAnswer);
+  for (int i = 0; i < 40; ++i) transport->FailNext("purchaseItem", Fault::Network);
+  Lobby().PurchaseGoldBundle("bundle_gold_01");
+  Run(0.3f);
+  FindObject<UIPopupAlert>()->OnAcceptButton();
+  Run(1);
+  EXPECT_EQ(TextIn(*FindObject<UIPopupAlert>(), "contentText"), UiText("message_purchase_unsettled"));
+  EXPECT_EQ(Gateway().Inventory.Gold, gold);
+  for (int minute = 0; minute < 10; ++minute) {
+    Clock::Advance(60);
+    Run(1);
+  }
+  // The oldest alert is found first, so the notice that it was still asked for has gone.
+  EXPECT_EQ(TextIn(*FindObject<UIPopupAlert>(), "contentText"), UiText("message_purchase_unconfirmed"));
+  EXPECT_EQ(Gateway().Inventory.Gold, gold + 10'000);
+  EXPECT_FALSE(IsCovered());
+}
+
 // The bonus of a first gem purchase equals the package, and the cache counts both before any reload has come.
 TEST_F(ShopFlowTest, AFirstGemPurchaseCountsThePackageAndItsBonusBeforeTheReload) {
   EnterLobby();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <future>
 #include <set>
@@ -137,11 +138,116 @@ TEST(BackendClient, ARequestThatArrivesTwiceIsCarriedOutOnce) {
   EXPECT_NE(ids.back().substr(0, ids.back().find('-')), ids.front().substr(0, ids.front().find('-')));
 }
 
-TEST_F(BackendClientTest, AnUnansweredPurchaseWaitsForAnAnswerWhileTheBackendKeepsOne) {
-  Clock::Simulate(1.8e9);
+// A signed-in player on a simulated clock who buys feathers, and what becomes of each purchase.
+class PurchaseSettlingTest : public BackendClientTest {
+ protected:
+  using Settling = BackendClient::Settling;
+
+  void SetUp() override {
+    Clock::Simulate(1.8e9);
+    ASSERT_EQ(LogIn(client), "ok");
+    client.ExecuteFunction({"defaultPlayerSetting"}, nullptr, nullptr);
+    client.GetCatalogItems(
+        [&](const std::vector<CatalogItem>& catalog) {
+          for (const CatalogItem& item : catalog) {
+            if (item.ItemId == "bundle_feather_01") price = item.VirtualCurrencyPrices.at("GE");
+          }
+        },
+        nullptr);
+    Settle(client);
+    client.on_unsettled = [&](const std::string& name, Settling settling) {
+      EXPECT_EQ(name, "purchaseItem");
+      ++heard[static_cast<int>(settling)];
+    };
+  }
+  void TearDown() override { Clock::UseSystemTime(); }
+
+  void Buy() {
+    client.PurchaseItem(
+        "bundle_feather_01", "GE", price, [&](const auto&) { ++bought; }, [&](const auto&) { ++failed; });
+  }
+  long Copies() const { return std::ranges::count(transport->Sent(), std::string("purchaseItem")); }
+  // Waits, settlements, purchases given up, purchases made and failures heard.
+  std::tuple<int, int, int, int, int> Heard() const { return {heard[0], heard[1], heard[2], bought, failed}; }
+
+  int price = 0, bought = 0, failed = 0;
+  std::array<int, 3> heard{};
+};
+
+TEST_F(PurchaseSettlingTest, AnUnansweredPurchaseWaitsForAnAnswerWhileTheBackendKeepsOne) {
+  // Told of once; sent again after a pause, or at once when another answer shows that the backend is back.
+  transport->FailNext("purchaseItem", Fault::LoseAnswer);
+  transport->FailNext("purchaseItem", Fault::Network);
+  Buy();
+  for (int i = 0; i < 3; ++i) client.Poll();
+  EXPECT_EQ(Copies(), 1);
+  EXPECT_EQ(client.Outstanding(), 1);
+  Clock::Advance(2);
+  for (int i = 0; i < 3; ++i) client.Poll();
+  EXPECT_EQ(Copies(), 2);
+  client.GetTitleNews(1, nullptr, nullptr);
+  Settle(client);
+  EXPECT_EQ(Copies(), 3);
+  EXPECT_EQ(Heard(), std::tuple(1, 1, 0, 1, 0));
+
+  // A read is not held, nor a refusal.
+  transport->FailNext("getNews", Fault::Network);
+  client.GetTitleNews(1, nullptr, [&](const auto&) { ++failed; });
+  transport->FailNext("purchaseItem", Fault::Error);
+  Buy();
+  Settle(client);
+  EXPECT_EQ(Heard(), std::tuple(1, 1, 0, 1, 2));
+
+  // Given up before the backend forgets the answer it may have kept, after which a copy would be carried out anew.
+  for (int i = 0; i < 40; ++i) transport->FailNext("purchaseItem", Fault::Network);
+  Buy();
+  const long sent = Copies();
+  for (int second = 0; second < 600 && client.Outstanding() > 0; ++second) {
+    Clock::Advance(1);
+    client.Poll();
+  }
+  EXPECT_EQ(client.Outstanding(), 0);
+  EXPECT_EQ(Heard(), std::tuple(2, 1, 1, 1, 2));
+  EXPECT_LT(Copies() - sent, 40) << "sent more often than every few seconds";
+}
+
+// A copy must carry the session of the first sending, which a login ends: so the copies go first, and a purchase that
+// they did not settle is given up, never told as failed.
+TEST_F(PurchaseSettlingTest, AnUnsettledPurchaseGoesAheadOfALoginAndIsGivenUpOnceItsSessionHasEnded) {
+  transport->FailNext("purchaseItem", Fault::LoseAnswer);
+  Buy();
+  client.Poll();
   ASSERT_EQ(LogIn(client), "ok");
-  int heard = 0, bought = 0, failed = 0, price = 0;
+  EXPECT_EQ(transport->Sent().end()[-2], "purchaseItem");
+  EXPECT_EQ(Heard(), std::tuple(1, 1, 0, 1, 0));
+
+  transport->FailNext("purchaseItem", Fault::LoseAnswer);
+  transport->FailNext("purchaseItem", Fault::Network);
+  Buy();
+  client.Poll();
+  ASSERT_EQ(LogIn(client), "ok");
+  EXPECT_EQ(client.Outstanding(), 0);
+  EXPECT_EQ(Copies(), 4) << "a copy with the ended session was sent";
+  EXPECT_EQ(Heard(), std::tuple(2, 1, 1, 1, 0));
+}
+
+// The backend's word that it could not judge a copy (here a fault of its own) says nothing of the first sending,
+// which was made; the first sending's own such answer says that nothing was done.
+TEST(BackendClient, ACopyThatTheBackendCannotJudgeSettlesNothing) {
+  Clock::Simulate(1.8e9);
+  server::Backend backend{{.populate = false}};
+  int unjudged = 0;
+  auto* transport = new ScriptedTransport([&](const std::string& request) -> std::optional<std::string> {
+    if (unjudged > 0 && Json::ParseOrThrow(request)["operation"] == Json("purchaseItem")) {
+      --unjudged;
+      return R"({"error": "internal error", "refused": false})";
+    }
+    return backend.Handle(request);
+  });
+  BackendClient client{std::unique_ptr<Transport>(transport)};
+  ASSERT_EQ(LogIn(client), "ok");
   client.ExecuteFunction({"defaultPlayerSetting"}, nullptr, nullptr);
+  int price = 0;
   client.GetCatalogItems(
       [&](const std::vector<CatalogItem>& catalog) {
         for (const CatalogItem& item : catalog) {
@@ -150,51 +256,31 @@ TEST_F(BackendClientTest, AnUnansweredPurchaseWaitsForAnAnswerWhileTheBackendKee
       },
       nullptr);
   Settle(client);
-  int settled = 0;
-  client.on_unsettled = [&](const std::string& name, bool answered) {
-    EXPECT_EQ(name, "purchaseItem");
-    (answered ? settled : heard)++;
+  std::string outcomes;
+  client.on_unsettled = [&](const std::string&, BackendClient::Settling settling) {
+    outcomes += settling == BackendClient::Settling::Settled ? "settled " : "waits ";
   };
   const auto buy = [&] {
     client.PurchaseItem(
-        "bundle_feather_01", "GE", price, [&](const auto&) { ++bought; }, [&](const auto&) { ++failed; });
+        "bundle_feather_01", "GE", price, [&](const auto&) { outcomes += "bought "; },
+        [&](const auto&) { outcomes += "failed "; });
   };
-  const auto copies = [&] { return std::ranges::count(transport->Sent(), std::string("purchaseItem")); };
-
-  // Told of once; sent again after a pause, or at once when another answer shows that the backend is back.
   transport->FailNext("purchaseItem", Fault::LoseAnswer);
-  transport->FailNext("purchaseItem", Fault::Network);
   buy();
-  for (int i = 0; i < 3; ++i) client.Poll();
-  EXPECT_EQ(copies(), 1);
-  EXPECT_EQ(client.Outstanding(), 1);
-  Clock::Advance(2);
-  for (int i = 0; i < 3; ++i) client.Poll();
-  EXPECT_EQ(copies(), 2);
-  client.GetTitleNews(1, nullptr, nullptr);
-  Settle(client);
-  EXPECT_EQ(copies(), 3);
-  EXPECT_EQ(std::tuple(heard, settled, bought, failed), std::tuple(1, 1, 1, 0));
-
-  // A read is not held, nor a refusal.
-  transport->FailNext("getNews", Fault::Network);
-  client.GetTitleNews(1, nullptr, [&](const auto&) { ++failed; });
-  transport->FailNext("purchaseItem", Fault::Error);
-  buy();
-  Settle(client);
-  EXPECT_EQ(std::tuple(heard, settled, bought, failed), std::tuple(1, 1, 1, 2));
-
-  // Given up before the backend forgets the answer it may have kept, after which a copy would be carried out anew.
-  for (int i = 0; i < 40; ++i) transport->FailNext("purchaseItem", Fault::Network);
-  buy();
-  const int sent = static_cast<int>(copies());
-  for (int second = 0; second < 600 && client.Outstanding() > 0; ++second) {
+  client.Poll();
+  unjudged = 2;
+  for (int second = 0; second < 60 && client.Outstanding() > 0; ++second) {
     Clock::Advance(1);
     client.Poll();
   }
-  EXPECT_EQ(client.Outstanding(), 0);
-  EXPECT_EQ(std::tuple(heard, settled, bought, failed), std::tuple(2, 1, 1, 2));
-  EXPECT_LT(copies() - sent, 40) << "sent more often than every few seconds";
+  EXPECT_EQ(outcomes, "waits settled bought ");
+  EXPECT_EQ(unjudged, 0);
+
+  outcomes.clear();
+  unjudged = 1;
+  buy();
+  Settle(client);
+  EXPECT_EQ(outcomes, "failed ");
   Clock::UseSystemTime();
 }
 
