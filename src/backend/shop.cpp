@@ -118,11 +118,14 @@ void ServerNetworkManager::PurchaseTokenShopItem(const std::string& tokenId, con
 
 void ServerNetworkManager::RefreshTokenShopItemList(const std::string& tokenId, Callback<> onSuccess,
                                                     FailureCallback onFailure) {
-  Request({"tokenShopRefresh", "RefreshTokenShopItemList", "Get Token Shop Item List Result", "." + tokenId},
-          {{"tokenId", tokenId}}, onSuccess, onFailure, [=, this](const Answer& answer) {
-            ReadTokenShop(tokenId, answer);
-            Inventory.Gem -= TokenShopRefreshPrice;
-          });
+  // Paid for in gems, so a lost answer is settled as a purchase's is, and not told as a failure.
+  Request(
+      ServerFunction("tokenShopRefresh", "RefreshTokenShopItemList", "Get Token Shop Item List Result", "." + tokenId)
+          .Settled(),
+      {{"tokenId", tokenId}}, onSuccess, onFailure, [=, this](const Answer& answer) {
+        ReadTokenShop(tokenId, answer);
+        Inventory.Gem -= TokenShopRefreshPrice;
+      });
 }
 
 }  // namespace lk

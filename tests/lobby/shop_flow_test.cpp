@@ -641,6 +641,21 @@ TEST_F(ShopFlowTest, TheSummonStoneShopRenewsFreeWhenDueAndOtherwiseForGemsWitho
   EXPECT_EQ(TimesSent("tokenShopRefresh"), 1);
   EXPECT_EQ(Gateway().Inventory.Gem, gems - Gateway().TokenShopRefreshPrice);
   EXPECT_EQ(GemsGained(), -Gateway().TokenShopRefreshPrice);
+
+  // Bought for gems, so a renewal whose answer is lost is not told as failed: it is settled by a copy, and paid once.
+  Clock::Advance(5);
+  transport->FailNext("tokenShopRefresh", Fault::LoseAnswer);
+  shop.OnTokenShopRefreshButtonClicked();
+  Run(0.3f);
+  FindObject<UIPopupAlert>()->OnAcceptButton();
+  Run(1);
+  EXPECT_EQ(TextIn(*FindObject<UIPopupAlert>(), "contentText"), UiText("message_purchase_unsettled"));
+  Clock::Advance(5);
+  Run(1);
+  EXPECT_EQ(FindObject<UIPopupAlert>(), nullptr);
+  EXPECT_EQ(TimesSent("tokenShopRefresh"), 3);
+  EXPECT_EQ(Gateway().Inventory.Gem, gems - 2 * Gateway().TokenShopRefreshPrice);
+  EXPECT_EQ(GemsGained(), -2 * Gateway().TokenShopRefreshPrice);
 }
 
 TEST_F(ShopFlowTest, AnOfferOpenedWithoutItsGoodsShowsNothingAndSaysSo) {
