@@ -7,6 +7,7 @@ showing what the server's ledger, read from its world file, holds. Usage: outage
 import os
 import signal
 import socket
+import subprocess
 import sys
 import tempfile
 import threading
@@ -110,6 +111,14 @@ class Nginx(Program):
             if time.monotonic() > ends or self.process.poll() is not None:
                 raise AssertionError(f"nginx did not start:\n{self.log()}")
             time.sleep(0.05)
+
+    def kill(self):
+        # Asked to stop, its master ends its workers first; killed, it would leave them running after the check.
+        self.process.terminate()
+        try:
+            return self.process.wait(SECONDS_TO_START)
+        except subprocess.TimeoutExpired:
+            return super().kill()
 
 
 @dataclass
