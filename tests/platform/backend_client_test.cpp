@@ -22,7 +22,8 @@ namespace {
 using Fault = ScriptedTransport::Fault;
 
 void Settle(BackendClient& client) {
-  while (client.Outstanding() > 0) {
+  for (int polls = 0; client.Outstanding() > 0; ++polls) {
+    ASSERT_LT(polls, 30'000) << "a request is still outstanding";
     client.Poll();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
