@@ -5,6 +5,7 @@
 
 #include "base/clock.h"
 #include "base/log.h"
+#include "base/random.h"
 #include "base/record.h"
 #include "base/strings.h"
 
@@ -164,7 +165,8 @@ void BackendClient::Settle(Unsettled purchase, const std::optional<std::string>&
   LogWarning("BackendClient: " + purchase.name + " is not settled; it is sent again until it is");
   if (purchase.pause == 0) Tell(purchase.name, Settling::Waiting);
   purchase.pause = purchase.pause == 0 ? kFirstSettlingPause : std::min(2 * purchase.pause, kLongestSettlingPause);
-  purchase.next_copy_at = Clock::Now() + purchase.pause;
+  // From the upper half of the span, so that the games that lost their server together do not ask again together.
+  purchase.next_copy_at = Clock::Now() + purchase.pause * (0.5 + 0.5 * GlobalRandom().NextDouble());
   unsettled_.push_back(std::move(purchase));
 }
 

@@ -121,10 +121,10 @@ class BackendClient {
     GivenUp,  // no copy can be answered any more, so its outcome stays unknown and neither callback runs
   };
   // Hears of each such purchase by name: first that it waits, then that it is settled or given up. It waits a little
-  // longer before each copy, but not once another request has been answered, and a login sends it first, as the
-  // session that a copy must carry ends there. The backend keeps the answer to an id for ten minutes, after which a
-  // copy would be carried out anew, so a purchase still unsettled nine minutes after it was first sent is given up, as
-  // is one whose session a login has ended.
+  // longer before each copy, with jitter, but not once another request has been answered, and a login sends it first,
+  // as the session that a copy must carry ends there. The backend keeps the answer to an id for ten minutes, after
+  // which a copy would be carried out anew, so a purchase still unsettled nine minutes after it was first sent is given
+  // up, as is one whose session a login has ended.
   std::function<void(const std::string& name, Settling settling)> on_unsettled;
   bool IsSignedIn() const { return !session_.empty(); }
 
@@ -175,7 +175,7 @@ class BackendClient {
     std::string name, request, session;
     Transport::Reply deliver;
     double first_sent = 0;    // Unix seconds
-    double pause = 0;         // before the next copy; 0 before the first was unanswered
+    double pause = 0;         // the span of the pause before the next copy; 0 before the first was unanswered
     double next_copy_at = 0;  // Unix seconds
   };
 

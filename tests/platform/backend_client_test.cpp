@@ -202,14 +202,28 @@ TEST_F(PurchaseSettlingTest, AnUnansweredPurchaseWaitsForAnAnswerWhileTheBackend
   // Given up before the backend forgets the answer it may have kept, after which a copy would be carried out anew.
   for (int i = 0; i < 40; ++i) transport->FailNext("purchaseItem", Fault::Network);
   Buy();
-  const long sent = Copies();
+  client.Poll();
+  std::vector<double> times{Clock::Now()};
   for (int second = 0; second < 600 && client.Outstanding() > 0; ++second) {
     Clock::Advance(1);
+    const long before = Copies();
     client.Poll();
+    if (Copies() > before) times.push_back(Clock::Now());
   }
   EXPECT_EQ(client.Outstanding(), 0);
   EXPECT_EQ(Heard(), std::tuple(2, 1, 1, 1, 2));
-  EXPECT_LT(Copies() - sent, 40) << "sent more often than every few seconds";
+  ASSERT_GT(times.size(), 5u);
+  EXPECT_LT(times.size(), 40u) << "sent more often than every few seconds";
+  // Each pause lies in the upper half of a span that doubles from 2 s up to 30 s; here the clock moves a whole second
+  // at a time, and a copy's failure is heard a second after it was sent.
+  int shorter = 0;
+  for (size_t i = 1; i < times.size(); ++i) {
+    const double span = std::min(2.0 * (1 << std::min<size_t>(i - 1, 8)), 30.0);
+    EXPECT_GE(times[i] - times[i - 1], span / 2) << i;
+    EXPECT_LE(times[i] - times[i - 1], span + 2) << i;
+    shorter += times[i] - times[i - 1] < span;
+  }
+  EXPECT_GT(shorter, 0) << "no pause was drawn";
 }
 
 // A copy must carry the session of the first sending, which a login ends: so the copies go first, and a purchase that
