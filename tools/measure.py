@@ -284,6 +284,9 @@ def benchmarks(build, _):
         yield Row("the server's processor time a handshake", fresh["server_ms_each"], "ms")
         yield Row("OpenSSL's alone, in memory on one thread",
                   results_of(report, f"TlsHandshakeAlone/{arg}/")["server_ms_each"], "ms")
+    stall = results_of(report, "LongStall")
+    yield Row(f"copies of a request that a 5 s stall catches, 50 games, mean of {stall['caught']:.0f}",
+              stall["copies_per_request"], "", 2)
     for arg, kind in ((0, "HTTP"), (1, "HTTPS")):
         yield Row(f"request during 500 new {kind} connections at once, 99th percentile",
                   results_of(report, f"LongBurst/{arg}/")["p99_ms"], "ms", 100)

@@ -44,6 +44,7 @@ def fault_checks(build, sanitized, long):
     yield script("stalls", build)
     yield script("retries", build)
     yield script("full_disk", build)
+    yield script("outages", build)
     yield script("forged_arguments", build)
     yield script("request_names")
     if long:

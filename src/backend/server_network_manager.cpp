@@ -95,6 +95,7 @@ BackendClient::OnDone ServerNetworkManager::LogThen(const char* operation, Callb
 void ServerNetworkManager::RequestThen(ServerFunction function, Json arguments, FailureCallback onFailure,
                                        AnswerHandler handle) {
   FunctionRequest request{function.name, std::move(arguments)};
+  request.Settles = function.settles;
   // A phone always runs the live revision, whatever its scene set-up says.
   if (testingFunctionRevision != -1 && Device::Current().in_editor) request.Revision = testingFunctionRevision;
   const auto onResult = [=](const FunctionResult& result) {

@@ -7,6 +7,10 @@
 
 namespace lk {
 
+void ServerNetworkManager::OnUnsettledPurchase(Callback<const std::string&, BackendClient::Settling> hear) {
+  Client().on_unsettled = [hear](const std::string& name, BackendClient::Settling settling) { hear(name, settling); };
+}
+
 void ServerNetworkManager::ReceiveFreeGem(Callback<> onSuccess, FailureCallback onFailure) {
   const auto done = [=](const BackendClient::Items&) {
     Log("ServerNetworkManager.ReceiveFreeGem");
@@ -106,18 +110,22 @@ void ServerNetworkManager::PurchaseTokenShopItem(const std::string& tokenId, con
       Inventory.OwnedIngredientInfo.Add(bought, 1);
     }
   };
-  Request({"tokenShopPurchaseItem", "PurchaseTokenShopItem", "Purchase Token Shop Item Result",
-           Format(".{0}({1}, Amount: {2})", tokenId, itemId, itemAmount)},
+  Request(ServerFunction("tokenShopPurchaseItem", "PurchaseTokenShopItem", "Purchase Token Shop Item Result",
+                         Format(".{0}({1}, Amount: {2})", tokenId, itemId, itemAmount))
+              .Settled(),
           {{"tokenId", tokenId}, {"itemId", itemId}, {"itemAmount", itemAmount}}, onSuccess, onFailure, apply);
 }
 
 void ServerNetworkManager::RefreshTokenShopItemList(const std::string& tokenId, Callback<> onSuccess,
                                                     FailureCallback onFailure) {
-  Request({"tokenShopRefresh", "RefreshTokenShopItemList", "Get Token Shop Item List Result", "." + tokenId},
-          {{"tokenId", tokenId}}, onSuccess, onFailure, [=, this](const Answer& answer) {
-            ReadTokenShop(tokenId, answer);
-            Inventory.Gem -= TokenShopRefreshPrice;
-          });
+  // Paid for in gems, so a lost answer is settled as a purchase's is, and not told as a failure.
+  Request(
+      ServerFunction("tokenShopRefresh", "RefreshTokenShopItemList", "Get Token Shop Item List Result", "." + tokenId)
+          .Settled(),
+      {{"tokenId", tokenId}}, onSuccess, onFailure, [=, this](const Answer& answer) {
+        ReadTokenShop(tokenId, answer);
+        Inventory.Gem -= TokenShopRefreshPrice;
+      });
 }
 
 }  // namespace lk

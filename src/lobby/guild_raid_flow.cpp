@@ -36,7 +36,8 @@ void OutgameController::ShowAskBossUpgrade() {
   };
   const int tier = Gateway().Guild.GuildRaidData.BossTier;
   if (tier >= Gateway().Setting.GuildRaidBossMaxTier) {
-    return UIManager::Instance()->ShowAlertLocalized("message_boss_tier_max", vote(false));
+    UIManager::Instance()->ShowAlertLocalized("message_boss_tier_max", vote(false));
+    return;
   }
   UIManager::Instance()->ShowAlert(BossUpgradeQuestion(tier, Gateway().Setting), vote(true), vote(false));
 }

@@ -40,6 +40,31 @@ void OutgameController::OnCreate() {
   LocalGameService::show_view = Guard([this](LocalGameService::View view) {
     uiPopupGameService->OpenWithValues(view == LocalGameService::View::Achievements);
   });
+  Gateway().OnUnsettledPurchase(Guard([this](const std::string&, BackendClient::Settling settling) {
+    switch (settling) {
+      case BackendClient::Settling::Waiting:
+        HideLoading();
+        // Not "message_purchase_fail": an unanswered purchase may well have been made, which that text would deny.
+        unsettledNotice = UIManager::Instance()->ShowAlertLocalized("message_purchase_unsettled");
+        break;
+      case BackendClient::Settling::Settled: Start(CloseUnsettledNotice()); break;
+      case BackendClient::Settling::GivenUp:
+        Start(CloseUnsettledNotice());
+        Alert("message_purchase_unconfirmed");
+        // Quietly: the balance is worth showing only once the backend answers, and the player has been told enough.
+        Gateway().GetInventory(true, Guard([this] { RefreshMainView(); }), nullptr);
+        break;
+    }
+  }));
+}
+
+// The outcome follows, and must not be read under a notice that says it is not known. One still opening refuses to
+// close until it is open.
+Routine OutgameController::CloseUnsettledNotice() {
+  while (unsettledNotice) {
+    unsettledNotice->Close();
+    co_await NextFrame();
+  }
 }
 
 void OutgameController::OnStart() {

@@ -3,12 +3,18 @@
 #include <array>
 #include <random>
 
+#include "base/clock.h"
 #include "base/log.h"
+#include "base/random.h"
 #include "base/record.h"
 #include "base/strings.h"
 
 namespace lk {
 namespace {
+
+// Within the backend's ten minutes of keeping an answer, with room for the copy's way there.
+constexpr double kSettlingSeconds = 9 * 60;
+constexpr double kFirstSettlingPause = 2, kLongestSettlingPause = 30;
 
 template <class T>
 T Required(const Json& json, std::string_view key) {
@@ -92,14 +98,79 @@ std::string DrawIdPrefix() {
 
 }  // namespace
 
+namespace {
+
+// The backend could not judge the request (no session, a full disk, a fault of its own), so it did nothing with it.
+bool IsUnjudged(const std::string& text) {
+  const std::optional<Json> answer = Json::Parse(text);
+  return answer && answer->IsObject() && answer->Has("error") && !Optional<bool>(*answer, "refused");
+}
+
+}  // namespace
+
 BackendClient::BackendClient(std::unique_ptr<Transport> transport)
     : transport_(std::move(transport)), id_prefix_(DrawIdPrefix()) {}
 
-void BackendClient::Poll() { transport_->Poll(); }
+void BackendClient::Poll() {
+  transport_->Poll();
+  if (unsettled_.empty() || transport_->Outstanding() > 0 || Clock::Now() < unsettled_.front().next_copy_at) return;
+  Unsettled purchase = std::move(unsettled_.front());
+  unsettled_.pop_front();
+  // A copy must hold the same bytes as the first, its session among them, and the backend keeps the answer for that
+  // session alone: once a later login has ended it, no copy can be answered from what was kept.
+  if (purchase.session != session_) return GiveUp(purchase, "the session that it carries has ended");
+  SendUntilSettled(std::move(purchase));
+}
 
-int BackendClient::Outstanding() const { return transport_->Outstanding(); }
+int BackendClient::Outstanding() const { return transport_->Outstanding() + static_cast<int>(unsettled_.size()); }
 
-void BackendClient::Send(const std::string& operation, Json body, Reader read, OnError on_error) {
+void BackendClient::Answered() {
+  // The backend is back, so what waits to be settled need wait no longer.
+  for (Unsettled& purchase : unsettled_) purchase.next_copy_at = 0;
+}
+
+void BackendClient::Tell(const std::string& name, Settling settling) const {
+  if (!on_unsettled) return;
+  try {
+    on_unsettled(name, settling);
+  } catch (const std::exception& error) {
+    LogError("BackendClient: hearing of an unsettled " + name + " failed: " + error.what());
+  }
+}
+
+void BackendClient::GiveUp(const Unsettled& purchase, const std::string& why) const {
+  LogWarning("BackendClient: " + purchase.name + " was given up unsettled, as " + why);
+  Tell(purchase.name, Settling::GivenUp);
+}
+
+void BackendClient::SendUntilSettled(Unsettled purchase) {
+  const std::string name = purchase.name, request = purchase.request;
+  transport_->Send(name, request, [this, purchase = std::move(purchase)](const std::optional<std::string>& text) {
+    Settle(purchase, text);
+  });
+}
+
+void BackendClient::Settle(Unsettled purchase, const std::optional<std::string>& text) {
+  if (text) Answered();
+  // A copy that the backend could not judge says nothing of the first, which may well have been made. Only the first
+  // sending's own such answer tells that nothing was done.
+  if (text && (purchase.pause == 0 || !IsUnjudged(*text))) {
+    if (purchase.pause > 0) Tell(purchase.name, Settling::Settled);
+    return purchase.deliver(text);
+  }
+  if (Clock::Now() - purchase.first_sent >= kSettlingSeconds) {
+    return GiveUp(purchase, "the backend keeps no answer longer");
+  }
+  // Not a failure, which would tell the player that what the backend may well have done was not done.
+  LogWarning("BackendClient: " + purchase.name + " is not settled; it is sent again until it is");
+  if (purchase.pause == 0) Tell(purchase.name, Settling::Waiting);
+  purchase.pause = purchase.pause == 0 ? kFirstSettlingPause : std::min(2 * purchase.pause, kLongestSettlingPause);
+  // From the upper half of the span, so that the games that lost their server together do not ask again together.
+  purchase.next_copy_at = Clock::Now() + purchase.pause * (0.5 + 0.5 * GlobalRandom().NextDouble());
+  unsettled_.push_back(std::move(purchase));
+}
+
+void BackendClient::Send(const std::string& operation, Json body, Reader read, OnError on_error, bool settles) {
   const Json* function = body.Find("FunctionName");
   std::string name = function ? function->AsString() : operation;
   // Kept with the request until it is answered, however often the transport sends it, so that the server can tell a
@@ -135,10 +206,26 @@ void BackendClient::Send(const std::string& operation, Json body, Reader read, O
       LogError("BackendClient: the callback of " + name + " failed: " + error.what());
     }
   };
-  transport_->Send(std::move(name), request.Dump(), std::move(reply));
+  if (settles) return SendUntilSettled({name, request.Dump(), session_, std::move(reply), Clock::Now()});
+  transport_->Send(std::move(name), request.Dump(),
+                   [this, reply = std::move(reply)](const std::optional<std::string>& text) {
+                     if (text) Answered();
+                     reply(text);
+                   });
 }
 
 void BackendClient::Login(const std::string& operation, Json body, OnResult<LoginResult> on_result, OnError on_error) {
+  // Ahead of the login, which ends the session that their copies carry; the transport keeps the order. One whose
+  // session has ended already is left for Poll to give up.
+  std::deque<Unsettled> waiting;
+  waiting.swap(unsettled_);
+  for (Unsettled& purchase : waiting) {
+    if (purchase.session == session_) {
+      SendUntilSettled(std::move(purchase));
+    } else {
+      unsettled_.push_back(std::move(purchase));
+    }
+  }
   const auto read = [this](const Json& data) {
     LoginResult result = ReadLogin(data);
     session_ = Required<std::string>(data, "Session");
@@ -224,7 +311,7 @@ void BackendClient::PurchaseItem(const std::string& item_id, const std::string& 
     return items;
   };
   Send("purchaseItem", {{"ItemId", item_id}, {"VirtualCurrency", currency}, {"Price", price}},
-       Deliver(std::move(on_result), read), std::move(on_error));
+       Deliver(std::move(on_result), read), std::move(on_error), true);
 }
 
 void BackendClient::ValidateIosReceipt(const std::string& receipt, const std::string& currency_code, int price,
@@ -268,7 +355,7 @@ void BackendClient::ExecuteFunction(const FunctionRequest& request, OnResult<Fun
     return FunctionResult{data["Answer"].IsObject() ? data["Answer"] : Json(),
                           Optional<std::vector<std::string>>(data, "Logs")};
   };
-  Send("function", std::move(body), Deliver(std::move(on_result), read), std::move(on_error));
+  Send("function", std::move(body), Deliver(std::move(on_result), read), std::move(on_error), request.Settles);
 }
 
 }  // namespace lk

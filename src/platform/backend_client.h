@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -83,6 +84,9 @@ struct FunctionRequest {
   Json Arguments;  // an object, or null for none
   bool RecordEvent = true;
   std::optional<int> Revision;
+  // What it changes is the player's to know, as a purchase is: an answer that does not come is waited for
+  // (BackendClient::on_unsettled).
+  bool Settles = false;
 };
 
 struct FunctionResult {
@@ -91,7 +95,8 @@ struct FunctionResult {
 };
 
 // The game's side of the backend. Every operation returns at once and ends in exactly one of its two callbacks,
-// inside a later Poll. An absent callback is skipped. The protocol is described in docs/backend.md.
+// inside a later Poll, but for a purchase that is given up unsettled (on_unsettled). An absent callback is skipped. The
+// protocol is described in docs/backend.md.
 class BackendClient {
  public:
   template <class Result>
@@ -109,6 +114,18 @@ class BackendClient {
   int Outstanding() const;
 
   std::string TitleId;
+  // What became of a purchase whose every try ended without an answer, which may or may not have been carried out.
+  enum class Settling {
+    Waiting,  // not yet answered: it is sent again, with the same id, whenever nothing else is outstanding
+    Settled,  // answered at last: its callback runs next
+    GivenUp,  // no copy can be answered any more, so its outcome stays unknown and neither callback runs
+  };
+  // Hears of each such purchase by name: first that it waits, then that it is settled or given up. It waits a little
+  // longer before each copy, with jitter, but not once another request has been answered, and a login sends it first,
+  // as the session that a copy must carry ends there. The backend keeps the answer to an id for ten minutes, after
+  // which a copy would be carried out anew, so a purchase still unsettled nine minutes after it was first sent is given
+  // up, as is one whose session a login has ended.
+  std::function<void(const std::string& name, Settling settling)> on_unsettled;
   bool IsSignedIn() const { return !session_.empty(); }
 
   // Both create the account when the identity is new.
@@ -154,10 +171,24 @@ class BackendClient {
   // Reads an answer's data, throwing when it is malformed, and returns the call that delivers it.
   using Reader = std::function<OnDone(const Json& data)>;
 
-  void Send(const std::string& operation, Json body, Reader read, OnError on_error);
+  struct Unsettled {
+    std::string name, request, session;
+    Transport::Reply deliver;
+    double first_sent = 0;    // Unix seconds
+    double pause = 0;         // the span of the pause before the next copy; 0 before the first was unanswered
+    double next_copy_at = 0;  // Unix seconds
+  };
+
+  void Send(const std::string& operation, Json body, Reader read, OnError on_error, bool settles = false);
+  void SendUntilSettled(Unsettled purchase);
+  void Settle(Unsettled purchase, const std::optional<std::string>& text);
+  void GiveUp(const Unsettled& purchase, const std::string& why) const;
+  void Answered();
+  void Tell(const std::string& name, Settling settling) const;
   void Login(const std::string& operation, Json body, OnResult<LoginResult> on_result, OnError on_error);
 
   std::unique_ptr<Transport> transport_;
+  std::deque<Unsettled> unsettled_;
   std::string session_;
   std::string id_prefix_;
   uint64_t requests_sent_ = 0;

@@ -16,6 +16,7 @@
 #include <charconv>
 #include <csignal>
 #include <mutex>
+#include <random>
 #include <regex>
 #include <stdexcept>
 #include <thread>
@@ -35,11 +36,6 @@ constexpr size_t kMostAnswerBytes = 64 * 1024 * 1024;
 constexpr size_t kMostHeadBytes = 64 * 1024;
 constexpr std::string_view kHeadTooLong = "an answer whose head passes 64 KiB";
 constexpr size_t kReadChunk = 16 * 1024;
-// Tries of one request, and the pause before each next one: none after a kept connection that had gone, a little more
-// after each further failure, so that a server that refuses connections is not pressed.
-constexpr int kMostTries = 4;
-constexpr std::chrono::milliseconds kPauses[] = {std::chrono::milliseconds(0), std::chrono::milliseconds(150),
-                                                 std::chrono::milliseconds(500)};
 // Too little time for a try to be worth starting.
 constexpr std::chrono::milliseconds kShortestTry{100};
 
@@ -147,7 +143,8 @@ struct HttpConnection::State {
   int socket = -1;
   SSL* connection = nullptr;
   Steady::time_point last_used;
-  int opened = 0, resumed = 0;
+  int opened = 0, resumed = 0, copies = 0;
+  std::minstd_rand jitter{std::random_device{}()};
 
   ~State() {
     Drop();
@@ -215,6 +212,14 @@ struct HttpConnection::State {
     if (socket < 0) return "cannot connect";
     const int yes = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    // A road that breaks ends the connection at once, so that only then is the request sent again: what is sent must be
+    // acknowledged in time, and a connection that waits for its answer is probed each second.
+    const auto unacknowledged = static_cast<unsigned>(limits.unacknowledged.count());
+    const int second = 1;
+    setsockopt(socket, IPPROTO_TCP, TCP_USER_TIMEOUT, &unacknowledged, sizeof unacknowledged);
+    setsockopt(socket, SOL_SOCKET, SO_KEEPALIVE, &yes, sizeof yes);
+    setsockopt(socket, IPPROTO_TCP, TCP_KEEPIDLE, &second, sizeof second);
+    setsockopt(socket, IPPROTO_TCP, TCP_KEEPINTVL, &second, sizeof second);
     ++opened;
     if (!tls) return std::nullopt;
 
@@ -329,29 +334,46 @@ struct HttpConnection::State {
     }
   }
 
-  // One try on the kept connection or a fresh one. A failure says whether another try may mend it.
+  // One try on the kept connection or a fresh one. A failure says whether another try may mend it, and whether it
+  // came on a kept connection, which the server may have closed as idle just then.
   struct Failure {
     std::string why;
     bool passing = true;
+    bool kept = false;
   };
   std::variant<std::pair<int, std::string>, Failure> Try(const std::string& request, Steady::time_point deadline) {
-    if (!KeptIsUsable()) {
+    const bool kept = KeptIsUsable();
+    if (!kept) {
       if (auto failure = Connect(deadline)) {
         const bool lasting = failure->starts_with("unknown host") || failure->starts_with("the certificate");
         return Failure{std::move(*failure), !lasting};
       }
     }
     if (Write(request, deadline) != static_cast<ssize_t>(request.size())) {
-      return Failure{Steady::now() >= deadline ? "timed out" : "the connection failed while sending"};
+      return Failure{Steady::now() >= deadline ? "timed out" : "the connection failed while sending", true, kept};
     }
+    ++copies;
     auto answer = ReadAnswer(deadline);
     if (auto* failure = std::get_if<std::string>(&answer)) {
       // The server's answer came, but not in a form that a second try would change.
       const bool lasting = *failure == "a malformed answer" || *failure == "an answer in chunks" ||
                            *failure == "an answer too large" || *failure == kHeadTooLong;
-      return Failure{std::move(*failure), !lasting};
+      return Failure{std::move(*failure), !lasting, kept};
+    }
+    const int status = std::get<std::pair<int, std::string>>(answer).first;
+    // A front proxy's word that it could not reach the server, or had no answer from it in time, says nothing of
+    // whether the server carried the request out.
+    if (status == 502 || status == 503 || status == 504) {
+      return Failure{"the server's front proxy answered status " + std::to_string(status)};
     }
     return std::move(std::get<std::pair<int, std::string>>(answer));
+  }
+
+  // Before the next try after `failures` in a row on fresh connections: growing, so that a server that is coming back
+  // is not pressed, and drawn, so that the games that lost it at the same moment do not return at the same moment.
+  std::chrono::milliseconds PauseAfter(int failures) {
+    const auto longest = std::min(limits.longest_pause, limits.first_pause * (1 << std::min(failures - 1, 16)));
+    return longest / 2 + std::chrono::milliseconds(jitter() % (longest.count() / 2 + 1));
   }
 
   std::optional<std::string> Post(const std::string& body) {
@@ -359,12 +381,13 @@ struct HttpConnection::State {
     const std::string request = "POST /api HTTP/1.1\r\nHost: " + origin.authority +
                                 "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
                                 "\r\n\r\n" + body;
-    for (int tries = 1;; ++tries) {
-      auto outcome = Try(request, std::min(deadline, Steady::now() + limits.answer));
+    for (int fresh_failures = 0;;) {
+      auto outcome = Try(request, deadline);
       if (auto* failure = std::get_if<Failure>(&outcome)) {
         Drop();
-        const auto pause = kPauses[std::min<size_t>(tries - 1, std::size(kPauses) - 1)];
-        if (!failure->passing || tries >= kMostTries || Steady::now() + pause + kShortestTry >= deadline) {
+        // A kept connection that had gone is replaced at once.
+        const auto pause = failure->kept ? std::chrono::milliseconds(0) : PauseAfter(++fresh_failures);
+        if (!failure->passing || Steady::now() + pause + kShortestTry >= deadline) {
           return Fail(Steady::now() >= deadline ? "timed out" : failure->why);
         }
         // Sent again rather than failed, since a lost answer would tell the player that what the server did was not
@@ -425,5 +448,6 @@ std::optional<std::string> HttpConnection::Post(const std::string& body) {
 
 int HttpConnection::ConnectionsOpened() const { return state_->opened; }
 int HttpConnection::SessionsResumed() const { return state_->resumed; }
+int HttpConnection::CopiesSent() const { return state_->copies; }
 
 }  // namespace lk

@@ -10,9 +10,12 @@ namespace lk {
 // The game's one connection to its server, over which it posts its requests one after another. A connection that is
 // gone is opened again, resuming the TLS session of the one before, so that only the first costs a full handshake.
 //
-// A request whose answer does not come (the connection closed, was reset, or stayed silent too long) is sent again on a
-// fresh connection, within the limit for the whole request. The requests must therefore be safe to send twice: the
-// game's each carry an id, whose answer the server keeps and gives to a repeat instead of carrying it out again.
+// A request whose answer does not come (the connection could not be opened, closed, was reset, or stopped being
+// acknowledged), or that a front proxy answers with 502, 503 or 504, is sent again on a fresh connection after a pause
+// that grows, with jitter, within the limit for the whole request. A server that has the request and is only slow is
+// waited for, as a copy would queue behind the first just when it is slowest. The requests must therefore be safe to
+// send twice: the game's each carry an id, whose answer the server keeps and gives to a repeat instead of carrying it
+// out again.
 class HttpConnection {
  public:
   struct Limits {
@@ -22,8 +25,13 @@ class HttpConnection {
     std::chrono::milliseconds exchange{8000};
     // A connection idle for longer is not used again, well before the server would drop it as idle.
     std::chrono::milliseconds reuse{5000};
-    // For one try, after which a request still unanswered is sent again. Well beyond the slowest request.
-    std::chrono::milliseconds answer{3000};
+    // How long the far end may leave what was sent, or a probe of an idle connection, unacknowledged before the
+    // connection counts as broken.
+    std::chrono::milliseconds unacknowledged{3000};
+    // The pause before the second try after a failure; each later one doubles, up to `longest_pause`, and each is
+    // drawn from its upper half.
+    std::chrono::milliseconds first_pause{250};
+    std::chrono::milliseconds longest_pause{2000};
   };
 
   // `origin` is "http://host:port" or "https://host:port", the port optional. The certificate is checked against the
@@ -39,6 +47,8 @@ class HttpConnection {
 
   int ConnectionsOpened() const;
   int SessionsResumed() const;
+  // Every copy of every request that was written whole.
+  int CopiesSent() const;
 
  private:
   struct State;

@@ -115,4 +115,6 @@ uintmax_t HostedWorld::WorldBytes() const {
   return bytes;
 }
 
+void HostedWorld::Signal(int signal) const { kill(server_, signal); }
+
 }  // namespace lk

@@ -36,6 +36,7 @@ class HostedWorld {
   double ProcessorSeconds() const;
   const std::string& Url() const { return url_; }
   const std::string& Certificate() const { return certificate_; }
+  void Signal(int signal) const;
   // The bytes of every file of the world.
   uintmax_t WorldBytes() const;
 

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <random>
 #include <sstream>
 #include <thread>
 
@@ -34,6 +35,8 @@ constexpr int kBurst = 500;
 constexpr int kHandshakers = 192, kHandshakingProcesses = 12;
 constexpr std::chrono::seconds kHandshakingTime{3};
 constexpr int kFlooders = 8;
+constexpr int kStalledPlayers = 50;
+constexpr std::chrono::seconds kStallTime{5};
 constexpr std::chrono::seconds kFloodTime{4};
 
 // A player who asks for the news on one kept connection.
@@ -383,6 +386,88 @@ void LongFlood(benchmark::State& state) {
   state.counters["flood_connections"] = connections;
 }
 BENCHMARK(LongFlood)->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// One of kStalledPlayers games, each with the game's own connection, that sends a request, pauses up to a second and
+// sends the next until `ending`, and notes of each request when it went out, when it ended and how many copies it took.
+struct StalledPlayer {
+  struct Sent {
+    Stopwatch::time_point began, ended;
+    int copies = 0;
+    bool answered = false;
+  };
+
+  void Play(const HostedWorld& world, int number, const std::atomic<bool>& ending) {
+    HttpConnection connection(world.Url(), world.Certificate());
+    const std::string id = "stalled-" + std::to_string(number) + "-";
+    const auto login = connection.Post(
+        Json{{"operation", "login"}, {"requestId", id + "login"}, {"body", Json{{"Kind", "custom"}, {"Key", id}}}}
+            .Dump());
+    if (!login) return;
+    const std::string session = Json::ParseOrThrow(*login)["data"]["Session"].AsString();
+    std::minstd_rand pauses(static_cast<unsigned>(number));
+    for (int count = 0; !ending; ++count) {
+      const Json data{{"note", std::to_string(count)}};
+      const std::string request = Json{
+          {"operation", "updatePlayerData"},
+          {"session", session},
+          {"requestId", id + std::to_string(count)},
+          {"body",
+           Json{{"Data", data}}}}.Dump();
+      const int copies_before = connection.CopiesSent();
+      Sent& one = sent.emplace_back();
+      one.began = Stopwatch::now();
+      one.answered = connection.Post(request).has_value();
+      one.ended = Stopwatch::now();
+      one.copies = connection.CopiesSent() - copies_before;
+      std::this_thread::sleep_for(std::chrono::milliseconds(pauses() % 1000));
+    }
+  }
+
+  std::vector<Sent> sent;
+};
+
+// The server stops for kStallTime, as a machine that swaps or a disk that hangs stops it, while kStalledPlayers games
+// ask over HTTPS: the copies that each request outstanding during the stall took.
+void LongStall(benchmark::State& state) {
+  const HostedWorld world(KeyKind(2));
+  if (!world.IsServing()) return state.SkipWithError("the server did not start");
+  for (auto _ : state) {
+    std::atomic<bool> ending = false;
+    std::vector<StalledPlayer> players(kStalledPlayers);
+    std::vector<std::thread> threads;
+    for (int number = 0; number < kStalledPlayers; ++number) {
+      threads.emplace_back([&, number] { players[number].Play(world, number, ending); });
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const auto stalled = Stopwatch::now();
+    world.Signal(SIGSTOP);
+    std::this_thread::sleep_for(kStallTime);
+    world.Signal(SIGCONT);
+    const auto resumed = Stopwatch::now();
+    // Long enough for every request caught by the stall to end, answered or not.
+    std::this_thread::sleep_for(std::chrono::seconds(12));
+    ending = true;
+    for (std::thread& thread : threads) thread.join();
+
+    int caught = 0, copies = 0, most = 0, unanswered = 0;
+    for (const StalledPlayer& player : players) {
+      for (const StalledPlayer::Sent& one : player.sent) {
+        if (one.began >= resumed || one.ended <= stalled) continue;
+        ++caught;
+        copies += one.copies;
+        most = std::max(most, one.copies);
+        unanswered += one.answered ? 0 : 1;
+      }
+    }
+    if (caught == 0) return state.SkipWithError("no request met the stall");
+    state.SetIterationTime(std::chrono::duration<double>(resumed - stalled).count());
+    state.counters["caught"] = caught;
+    state.counters["copies_per_request"] = double(copies) / caught;
+    state.counters["most_copies"] = most;
+    state.counters["unanswered"] = unanswered;
+  }
+}
+BENCHMARK(LongStall)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace lk

@@ -6,8 +6,10 @@ lets any later copy through, so that a game that sends again gets its answer and
 - "drop" forwards the request, takes the server's answer and then closes the game's connection without it;
 - "reset" forwards the request and resets the game's connection partway through the answer;
 - "close" lets everything through, but closes each connection 0 to 150 ms after every answer;
+- "stall" calls `on_strike` before it forwards the request, and waits as long as the server does;
 - "none" only forwards.
-Given `only`, a fault strikes only the requests whose bytes hold it.
+Given `only`, a fault strikes only the requests whose bytes hold it; given `lasting`, it strikes every copy that comes
+within that many seconds of the first. "drop" calls `on_strike` once it has the answer, before it hangs up.
 """
 
 import hashlib
@@ -69,11 +71,12 @@ class Proxy:
     """Use in a `with` block. `forwarded` counts the copies of each request that reached the server, and `waits` holds
     for each copy that was answered whether it was a purchase, and the seconds from its arrival to its answer."""
 
-    def __init__(self, server_port, fault, seed=1, only=None):
+    def __init__(self, server_port, fault, seed=1, only=None, lasting=0, on_strike=None):
         self.server_port, self.fault, self.only = server_port, fault, only
+        self.lasting, self.on_strike = lasting, on_strike
         self.random = random.Random(seed)
         self.lock = threading.Lock()
-        self.forwarded, self.seen, self.waits = {}, set(), []
+        self.forwarded, self.first_seen, self.waits = {}, {}, []
         self.connections = 0
         self.listener = socket.create_server(("127.0.0.1", 0))
         self.url = f"http://127.0.0.1:{self.listener.getsockname()[1]}"
@@ -97,29 +100,36 @@ class Proxy:
                 self.connections += 1
             threading.Thread(target=self.serve, args=(client,), daemon=True).start()
 
-    def first_copy(self, key):
+    def strikes(self, key):
+        """Whether the fault strikes the copy that has just come: the first, or any within `lasting` seconds of it."""
+        now = time.monotonic()
         with self.lock:
-            first = key not in self.seen
-            self.seen.add(key)
-            return first
+            first = self.first_seen.setdefault(key, now)
+        return first == now or now < first + self.lasting
 
     def serve(self, client):
-        upstream = socket.create_connection(("127.0.0.1", self.server_port))
+        upstream = None
         pending, answers = b"", b""
         try:
+            # A server that is down leaves the game's connection closed, as it would find it without a proxy.
+            upstream = socket.create_connection(("127.0.0.1", self.server_port))
             while True:
                 request, pending = read_message(client, pending)
                 arrived = time.monotonic()
                 key = key_of(request)
-                struck = (self.first_copy(key) and self.fault in ("hangup", "drop", "reset")
-                          and (self.only is None or self.only in request))
+                struck = (self.fault in ("hangup", "drop", "reset", "stall") and (self.only is None or self.only in request)
+                          and self.strikes(key))
                 if struck and self.fault == "hangup":
                     return
+                if struck and self.fault == "stall":
+                    self.on_strike()
                 upstream.sendall(request)
                 with self.lock:
                     self.forwarded[key] = self.forwarded.get(key, 0) + 1
                 answer, answers = read_message(upstream, answers)
                 if struck and self.fault == "drop":
+                    if self.on_strike:
+                        self.on_strike()
                     return
                 if struck and self.fault == "reset":
                     client.sendall(answer[:len(answer) // 2])
@@ -134,7 +144,8 @@ class Proxy:
         except (Closed, OSError):
             pass
         finally:
-            upstream.close()
+            if upstream:
+                upstream.close()
             try:
                 client.close()
             except OSError:

@@ -17,13 +17,17 @@ PURCHASES = 8
 GOLD_BUNDLE = "bundle_gold_01"
 GOLD_PER_PURCHASE, GEMS_PER_PURCHASE = 10_000, 60
 SECONDS_FOR_AN_ANSWER = 10
+# A purchase that the game could not confirm is settled once the server answers again, which may take longer.
+SECONDS_TO_SETTLE = 60
 
 
 @dataclass
 class Outcome:
     fault: str
+    purchases: int = PURCHASES
     logged_in: bool = False
     bought: int = 0  # the purchases the game said went through
+    unsettled: int = 0  # those it first said it could not confirm yet
     failure: str = ""
     game_balance: tuple = ()
     server_balance: tuple = ()
@@ -34,7 +38,7 @@ class Outcome:
     connections: int = 0
 
     def completed(self):
-        return self.logged_in and self.bought == PURCHASES and not self.failure
+        return self.logged_in and self.bought == self.purchases and not self.failure
 
     def carried_out(self):
         """The purchases that the server carried out, by its ledger."""
@@ -50,20 +54,26 @@ def server_balance(world, player_id):
 
 
 def await_result(game):
-    """The text of the alert that ends a purchase: True for one that went through."""
+    """The alert that ends a purchase, past a notice that it is not confirmed yet, which the outcome replaces: whether
+    it went through, and whether there was such a notice."""
     ends = time.monotonic() + SECONDS_FOR_AN_ANSWER
+    unsettled = False
     while time.monotonic() < ends:
         if game.can('expect UIPopupAlert "is yours"'):
-            return True
+            return True, unsettled
         if game.can('expect UIPopupAlert "not completed"') or game.can('expect UIPopupAlert "went wrong"'):
-            return False
-        time.sleep(0.02)
-    return False
+            return False, unsettled
+        if not unsettled and game.can('expect UIPopupAlert "not confirmed yet"'):
+            unsettled = True
+            ends = time.monotonic() + SECONDS_TO_SETTLE
+        # Lets the game run, which between commands it does not.
+        game.do("wait 0.05")
+    return False, unsettled
 
 
-def play(build, world, device, url, fault):
-    outcome = Outcome(fault)
-    with Game(build, device, "--live", "--server", url) as game:
+def play(build, world, device, url, fault, purchases=PURCHASES, environment=None):
+    outcome = Outcome(fault, purchases)
+    with Game(build, device, "--live", "--server", url, environment=environment) as game:
         try:
             game.do("include lobby.play")
             outcome.logged_in = True
@@ -71,12 +81,13 @@ def play(build, world, device, url, fault):
             player_id = state["User"]["PlayerId"]
             outcome.first_balance = (state["Inventory"]["Gold"], state["Inventory"]["Gem"])
             game.do("tap bottomBar/OnShopButtonClicked", "tap OnTabButtonClicked[2]")
-            for _ in range(PURCHASES):
+            for _ in range(purchases):
                 game.do(f"tap {GOLD_BUNDLE}/purchaseButton", 'expect UIPopupAlert "10,000 Gold"')
                 began = time.monotonic()
                 game.do("tap OnAcceptButton")
-                went_through = await_result(game)
+                went_through, unsettled = await_result(game)
                 outcome.purchase_seconds.append(time.monotonic() - began)
+                outcome.unsettled += unsettled
                 if not went_through:
                     outcome.failure = "a purchase was reported as not completed"
                     break
@@ -118,17 +129,18 @@ def run_all(build, folder, faults=("none", *FAULTS)):
 def check(outcome):
     name = outcome.fault
     require(outcome.logged_in, f"{name}: the game did not log in: {outcome.failure}")
-    require(outcome.completed(), f"{name}: {outcome.bought} of {PURCHASES} purchases went through: {outcome.failure}")
+    require(outcome.completed(),
+            f"{name}: {outcome.bought} of {outcome.purchases} purchases went through: {outcome.failure}")
     gold, gems = outcome.first_balance
-    bought = (gold + PURCHASES * GOLD_PER_PURCHASE, gems - PURCHASES * GEMS_PER_PURCHASE)
+    bought = (gold + outcome.purchases * GOLD_PER_PURCHASE, gems - outcome.purchases * GEMS_PER_PURCHASE)
     require(outcome.server_balance == bought,
             f"{name}: the server holds {outcome.server_balance}, not each purchase once {bought}")
     require(outcome.game_balance == outcome.server_balance,
             f"{name}: the game shows {outcome.game_balance}, the server holds {outcome.server_balance}")
     if name in ("drop", "reset"):
         require(outcome.most_copies == 2, f"{name}: no request reached the server twice, so nothing was tested")
-    print(f"{name}: {outcome.bought} purchases, the slowest in {max(outcome.purchase_seconds):.2f} s, "
-          f"{outcome.connections} connections")
+    print(f"{name}: {outcome.bought} purchases, {outcome.unsettled} of them first unconfirmed, the slowest in "
+          f"{max(outcome.purchase_seconds):.2f} s" + (f", {outcome.connections} connections" if outcome.connections else ""))
 
 
 if __name__ == "__main__":

@@ -294,6 +294,87 @@ TEST_F(ShopFlowTest, AStepAfterAPurchaseThatFailsSaysSo) {
   }
 }
 
+// An unanswered purchase is not called a failure, as the backend may have made it: the player hears that it is not
+// confirmed, and then its true outcome once a copy with the same id is answered.
+TEST_F(ShopFlowTest, AnUnansweredPurchaseIsToldAsUnconfirmedAndThenAsItWent) {
+  EnterLobby();
+  const auto shown = [this] {
+    const UIPopupAlert* alert = FindObject<UIPopupAlert>();
+    return alert ? TextIn(*alert, "contentText") : "";
+  };
+  const auto gold = [this] {
+    int amount = 0;
+    OnBackend([&](server::Player& player) { amount = player.Amount(server::kGold); });
+    return amount;
+  };
+  const auto buy = [this](const Action& meanwhile = {}) {
+    Lobby().PurchaseGoldBundle("bundle_gold_01");
+    Run(0.3f);
+    FindObject<UIPopupAlert>()->OnAcceptButton();
+    if (meanwhile) meanwhile();
+    Run(1);
+  };
+  const int before = gold();
+  // Made, and its answer lost twice: the copy after the first loss is answered from what the backend kept.
+  transport->FailNext("purchaseItem", Fault::LoseAnswer);
+  transport->FailNext("purchaseItem", Fault::LoseAnswer);
+  buy();
+  EXPECT_FALSE(IsCovered());
+  EXPECT_EQ(shown(), UiText("message_purchase_unsettled"));
+  EXPECT_EQ(gold(), before + 10'000);
+  // The notice goes once the outcome is known.
+  for (int pause = 0; pause < 2; ++pause) {
+    Clock::Advance(5);
+    Run(1);
+  }
+  EXPECT_EQ(shown(), UiText("message_purchase_success", EntityText("bundle_gold_01")));
+  EXPECT_EQ(gold(), before + 10'000);
+  EXPECT_EQ(Gateway().Inventory.Gold, gold());
+  EXPECT_EQ(TimesSent("purchaseItem"), 3);
+  ClosePopups();
+
+  // Settled at once by another answer, which shows that the backend is back, while the notice is still opening.
+  transport->FailNext("purchaseItem", Fault::LoseAnswer);
+  buy([] { Gateway().GetInventory(false, nullptr, nullptr); });
+  EXPECT_EQ(shown(), UiText("message_purchase_success", EntityText("bundle_gold_01")));
+  EXPECT_EQ(gold(), before + 20'000);
+  ClosePopups();
+
+  // Never made, and refused when it is sent again, since the gems have gone meanwhile: now it is not completed.
+  transport->FailNext("purchaseItem", Fault::Network);
+  buy();
+  EXPECT_EQ(shown(), UiText("message_purchase_unsettled"));
+  ClosePopups();
+  OnBackend([](server::Player& player) { player.Spend(server::kGem, player.Amount(server::kGem)); });
+  Clock::Advance(5);
+  Run(1);
+  EXPECT_EQ(shown(), UiText("message_purchase_fail"));
+  EXPECT_EQ(gold(), before + 20'000);
+}
+
+// A purchase that no copy could settle is told as unconfirmed, never as failed, and the balance is read again.
+TEST_F(ShopFlowTest, APurchaseGivenUpUnsettledIsToldAsUnconfirmedWithTheServersBalance) {
+  EnterLobby();
+  int gold = 0;
+  OnBackend([&](server::Player& player) { gold = player.Amount(server::kGold); });
+  transport->FailNext("purchaseItem", Fault::LoseAnswer);
+  for (int i = 0; i < 40; ++i) transport->FailNext("purchaseItem", Fault::Network);
+  Lobby().PurchaseGoldBundle("bundle_gold_01");
+  Run(0.3f);
+  FindObject<UIPopupAlert>()->OnAcceptButton();
+  Run(1);
+  EXPECT_EQ(TextIn(*FindObject<UIPopupAlert>(), "contentText"), UiText("message_purchase_unsettled"));
+  EXPECT_EQ(Gateway().Inventory.Gold, gold);
+  for (int minute = 0; minute < 10; ++minute) {
+    Clock::Advance(60);
+    Run(1);
+  }
+  // The oldest alert is found first, so the notice that it was still asked for has gone.
+  EXPECT_EQ(TextIn(*FindObject<UIPopupAlert>(), "contentText"), UiText("message_purchase_unconfirmed"));
+  EXPECT_EQ(Gateway().Inventory.Gold, gold + 10'000);
+  EXPECT_FALSE(IsCovered());
+}
+
 // The bonus of a first gem purchase equals the package, and the cache counts both before any reload has come.
 TEST_F(ShopFlowTest, AFirstGemPurchaseCountsThePackageAndItsBonusBeforeTheReload) {
   EnterLobby();
@@ -589,6 +670,21 @@ TEST_F(ShopFlowTest, TheSummonStoneShopRenewsFreeWhenDueAndOtherwiseForGemsWitho
   EXPECT_EQ(TimesSent("tokenShopRefresh"), 1);
   EXPECT_EQ(Gateway().Inventory.Gem, gems - Gateway().TokenShopRefreshPrice);
   EXPECT_EQ(GemsGained(), -Gateway().TokenShopRefreshPrice);
+
+  // Bought for gems, so a renewal whose answer is lost is not told as failed: it is settled by a copy, and paid once.
+  Clock::Advance(5);
+  transport->FailNext("tokenShopRefresh", Fault::LoseAnswer);
+  shop.OnTokenShopRefreshButtonClicked();
+  Run(0.3f);
+  FindObject<UIPopupAlert>()->OnAcceptButton();
+  Run(1);
+  EXPECT_EQ(TextIn(*FindObject<UIPopupAlert>(), "contentText"), UiText("message_purchase_unsettled"));
+  Clock::Advance(5);
+  Run(1);
+  EXPECT_EQ(FindObject<UIPopupAlert>(), nullptr);
+  EXPECT_EQ(TimesSent("tokenShopRefresh"), 3);
+  EXPECT_EQ(Gateway().Inventory.Gem, gems - 2 * Gateway().TokenShopRefreshPrice);
+  EXPECT_EQ(GemsGained(), -2 * Gateway().TokenShopRefreshPrice);
 }
 
 TEST_F(ShopFlowTest, AnOfferOpenedWithoutItsGoodsShowsNothingAndSaysSo) {

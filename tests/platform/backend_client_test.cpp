@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <future>
 #include <set>
 #include <thread>
 
+#include "base/clock.h"
 #include "platform/http_handler.h"
 #include "platform/scripted_transport.h"
 #include "platform/threaded_transport.h"
@@ -19,7 +22,8 @@ namespace {
 using Fault = ScriptedTransport::Fault;
 
 void Settle(BackendClient& client) {
-  while (client.Outstanding() > 0) {
+  for (int polls = 0; client.Outstanding() > 0; ++polls) {
+    ASSERT_LT(polls, 30'000) << "a request is still outstanding";
     client.Poll();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
@@ -133,6 +137,166 @@ TEST(BackendClient, ARequestThatArrivesTwiceIsCarriedOutOnce) {
   BackendClient other(std::make_unique<ScriptedTransport>(twice));
   LogIn(other);
   EXPECT_NE(ids.back().substr(0, ids.back().find('-')), ids.front().substr(0, ids.front().find('-')));
+}
+
+// A signed-in player on a simulated clock who buys feathers, and what becomes of each purchase.
+class PurchaseSettlingTest : public BackendClientTest {
+ protected:
+  using Settling = BackendClient::Settling;
+
+  void SetUp() override {
+    Clock::Simulate(1.8e9);
+    ASSERT_EQ(LogIn(client), "ok");
+    client.ExecuteFunction({"defaultPlayerSetting"}, nullptr, nullptr);
+    client.GetCatalogItems(
+        [&](const std::vector<CatalogItem>& catalog) {
+          for (const CatalogItem& item : catalog) {
+            if (item.ItemId == "bundle_feather_01") price = item.VirtualCurrencyPrices.at("GE");
+          }
+        },
+        nullptr);
+    Settle(client);
+    client.on_unsettled = [&](const std::string& name, Settling settling) {
+      EXPECT_EQ(name, "purchaseItem");
+      ++heard[static_cast<int>(settling)];
+    };
+  }
+  void TearDown() override { Clock::UseSystemTime(); }
+
+  void Buy() {
+    client.PurchaseItem(
+        "bundle_feather_01", "GE", price, [&](const auto&) { ++bought; }, [&](const auto&) { ++failed; });
+  }
+  long Copies() const { return std::ranges::count(transport->Sent(), std::string("purchaseItem")); }
+  // Waits, settlements, purchases given up, purchases made and failures heard.
+  std::tuple<int, int, int, int, int> Heard() const { return {heard[0], heard[1], heard[2], bought, failed}; }
+
+  int price = 0, bought = 0, failed = 0;
+  std::array<int, 3> heard{};
+};
+
+TEST_F(PurchaseSettlingTest, AnUnansweredPurchaseWaitsForAnAnswerWhileTheBackendKeepsOne) {
+  // Told of once; sent again after a pause, or at once when another answer shows that the backend is back.
+  transport->FailNext("purchaseItem", Fault::LoseAnswer);
+  transport->FailNext("purchaseItem", Fault::Network);
+  Buy();
+  for (int i = 0; i < 3; ++i) client.Poll();
+  EXPECT_EQ(Copies(), 1);
+  EXPECT_EQ(client.Outstanding(), 1);
+  Clock::Advance(2);
+  for (int i = 0; i < 3; ++i) client.Poll();
+  EXPECT_EQ(Copies(), 2);
+  client.GetTitleNews(1, nullptr, nullptr);
+  Settle(client);
+  EXPECT_EQ(Copies(), 3);
+  EXPECT_EQ(Heard(), std::tuple(1, 1, 0, 1, 0));
+
+  // A read is not held, nor a refusal.
+  transport->FailNext("getNews", Fault::Network);
+  client.GetTitleNews(1, nullptr, [&](const auto&) { ++failed; });
+  transport->FailNext("purchaseItem", Fault::Error);
+  Buy();
+  Settle(client);
+  EXPECT_EQ(Heard(), std::tuple(1, 1, 0, 1, 2));
+
+  // Given up before the backend forgets the answer it may have kept, after which a copy would be carried out anew.
+  for (int i = 0; i < 40; ++i) transport->FailNext("purchaseItem", Fault::Network);
+  Buy();
+  client.Poll();
+  std::vector<double> times{Clock::Now()};
+  for (int second = 0; second < 600 && client.Outstanding() > 0; ++second) {
+    Clock::Advance(1);
+    const long before = Copies();
+    client.Poll();
+    if (Copies() > before) times.push_back(Clock::Now());
+  }
+  EXPECT_EQ(client.Outstanding(), 0);
+  EXPECT_EQ(Heard(), std::tuple(2, 1, 1, 1, 2));
+  ASSERT_GT(times.size(), 5u);
+  EXPECT_LT(times.size(), 40u) << "sent more often than every few seconds";
+  // Each pause lies in the upper half of a span that doubles from 2 s up to 30 s; here the clock moves a whole second
+  // at a time, and a copy's failure is heard a second after it was sent.
+  int shorter = 0;
+  for (size_t i = 1; i < times.size(); ++i) {
+    const double span = std::min(2.0 * (1 << std::min<size_t>(i - 1, 8)), 30.0);
+    EXPECT_GE(times[i] - times[i - 1], span / 2) << i;
+    EXPECT_LE(times[i] - times[i - 1], span + 2) << i;
+    shorter += times[i] - times[i - 1] < span;
+  }
+  EXPECT_GT(shorter, 0) << "no pause was drawn";
+}
+
+// A copy must carry the session of the first sending, which a login ends: so the copies go first, and a purchase that
+// they did not settle is given up, never told as failed.
+TEST_F(PurchaseSettlingTest, AnUnsettledPurchaseGoesAheadOfALoginAndIsGivenUpOnceItsSessionHasEnded) {
+  transport->FailNext("purchaseItem", Fault::LoseAnswer);
+  Buy();
+  client.Poll();
+  ASSERT_EQ(LogIn(client), "ok");
+  EXPECT_EQ(transport->Sent().end()[-2], "purchaseItem");
+  EXPECT_EQ(Heard(), std::tuple(1, 1, 0, 1, 0));
+
+  transport->FailNext("purchaseItem", Fault::LoseAnswer);
+  transport->FailNext("purchaseItem", Fault::Network);
+  Buy();
+  client.Poll();
+  ASSERT_EQ(LogIn(client), "ok");
+  EXPECT_EQ(client.Outstanding(), 0);
+  EXPECT_EQ(Copies(), 4) << "a copy with the ended session was sent";
+  EXPECT_EQ(Heard(), std::tuple(2, 1, 1, 1, 0));
+}
+
+// The backend's word that it could not judge a copy (here a fault of its own) says nothing of the first sending,
+// which was made; the first sending's own such answer says that nothing was done.
+TEST(BackendClient, ACopyThatTheBackendCannotJudgeSettlesNothing) {
+  Clock::Simulate(1.8e9);
+  server::Backend backend{{.populate = false}};
+  int unjudged = 0;
+  auto* transport = new ScriptedTransport([&](const std::string& request) -> std::optional<std::string> {
+    if (unjudged > 0 && Json::ParseOrThrow(request)["operation"] == Json("purchaseItem")) {
+      --unjudged;
+      return R"({"error": "internal error", "refused": false})";
+    }
+    return backend.Handle(request);
+  });
+  BackendClient client{std::unique_ptr<Transport>(transport)};
+  ASSERT_EQ(LogIn(client), "ok");
+  client.ExecuteFunction({"defaultPlayerSetting"}, nullptr, nullptr);
+  int price = 0;
+  client.GetCatalogItems(
+      [&](const std::vector<CatalogItem>& catalog) {
+        for (const CatalogItem& item : catalog) {
+          if (item.ItemId == "bundle_feather_01") price = item.VirtualCurrencyPrices.at("GE");
+        }
+      },
+      nullptr);
+  Settle(client);
+  std::string outcomes;
+  client.on_unsettled = [&](const std::string&, BackendClient::Settling settling) {
+    outcomes += settling == BackendClient::Settling::Settled ? "settled " : "waits ";
+  };
+  const auto buy = [&] {
+    client.PurchaseItem(
+        "bundle_feather_01", "GE", price, [&](const auto&) { outcomes += "bought "; },
+        [&](const auto&) { outcomes += "failed "; });
+  };
+  transport->FailNext("purchaseItem", Fault::LoseAnswer);
+  buy();
+  client.Poll();
+  unjudged = 2;
+  for (int second = 0; second < 60 && client.Outstanding() > 0; ++second) {
+    Clock::Advance(1);
+    client.Poll();
+  }
+  EXPECT_EQ(outcomes, "waits settled bought ");
+  EXPECT_EQ(unjudged, 0);
+
+  outcomes.clear();
+  unjudged = 1;
+  buy();
+  Settle(client);
+  EXPECT_EQ(outcomes, "failed ");
+  Clock::UseSystemTime();
 }
 
 TEST(BackendClient, AMalformedAnswerIsAFailure) {

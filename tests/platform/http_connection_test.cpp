@@ -87,7 +87,10 @@ class ScriptedServer {
   std::thread thread_;
 };
 
-constexpr HttpConnection::Limits kQuick{.connect = 2000ms, .exchange = 500ms, .answer = 200ms};
+constexpr HttpConnection::Limits kQuick{
+    .connect = 2000ms, .exchange = 500ms, .unacknowledged = 200ms, .first_pause = 20ms, .longest_pause = 80ms};
+// Longer than a try would have waited before its copy, when silence brought one.
+constexpr auto kSilence = 250ms;
 
 TEST(HttpConnectionTest, KeepsItsConnectionWhileTheServerDoes) {
   ScriptedServer server([](int, int socket, const auto& read_request) {
@@ -122,7 +125,7 @@ enum class Loss { HangUp, Reset, Silence };
 
 // Ends a connection whose request it has read without answering it, as a lost answer does.
 void Lose(int socket, Loss loss) {
-  if (loss == Loss::Silence) std::this_thread::sleep_for(kQuick.answer + 50ms);
+  if (loss == Loss::Silence) std::this_thread::sleep_for(kSilence);
   const linger abrupt{.l_onoff = 1, .l_linger = 0};
   if (loss == Loss::Reset) setsockopt(socket, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
 }
@@ -157,16 +160,53 @@ TEST(HttpConnectionTest, GivesUpWithinItsLimitWhenNoTryIsAnswered) {
     EXPECT_LT(std::chrono::steady_clock::now() - sent, kQuick.exchange + 100ms) << int(loss);
     EXPECT_GE(server.Connections(), 2) << int(loss);
   }
-  // Nor does a server that is not there hold the game up for long.
-  ScriptedServer gone([](int, int socket, const auto&) {
+}
+
+TEST(HttpConnectionTest, TriesAServerThatIsGoneLessOftenTheLongerItIsGone) {
+  std::vector<std::chrono::steady_clock::time_point> tried;
+  ScriptedServer gone([&tried](int, int socket, const auto&) {
+    tried.push_back(std::chrono::steady_clock::now());
     const linger abrupt{.l_onoff = 1, .l_linger = 0};
     setsockopt(socket, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
   });
-  HttpConnection connection(gone.Url(), "", {.connect = 2000ms, .exchange = 8000ms});
+  HttpConnection connection(gone.Url(), "", {.exchange = 1500ms, .first_pause = 100ms, .longest_pause = 400ms});
   const auto sent = std::chrono::steady_clock::now();
   EXPECT_EQ(connection.Post("{}"), std::nullopt);
-  EXPECT_LT(std::chrono::steady_clock::now() - sent, 1500ms);
-  EXPECT_EQ(gone.Connections(), 4);
+  EXPECT_LT(std::chrono::steady_clock::now() - sent, 1600ms);
+  ASSERT_GE(tried.size(), 5u);
+  // Each pause lies in the upper half of its doubling, up to the longest, with some room for a busy machine.
+  for (size_t i = 1; i < tried.size(); ++i) {
+    const auto longest = std::min(400ms, 100ms * (1 << (i - 1)));
+    EXPECT_GE(tried[i] - tried[i - 1], longest / 2) << i;
+    EXPECT_LT(tried[i] - tried[i - 1], longest + 150ms) << i;
+  }
+}
+
+TEST(HttpConnectionTest, WaitsForASlowServerRatherThanSendingACopy) {
+  ScriptedServer server([](int, int socket, const auto& read_request) {
+    if (!read_request()) return;
+    std::this_thread::sleep_for(kSilence);
+    ScriptedServer::Answer(socket, "{}");
+  });
+  HttpConnection connection(server.Url(), "", kQuick);
+  EXPECT_EQ(connection.Post("{}"), "{}");
+  EXPECT_EQ(connection.CopiesSent(), 1);
+  EXPECT_EQ(server.Connections(), 1);
+}
+
+TEST(HttpConnectionTest, SendsAgainWhatAFrontProxyCouldNotHandOver) {
+  // The proxy's words for a server that it could not reach or that did not answer it in time, and for one it holds
+  // back.
+  for (const char* status : {"502 Bad Gateway", "503 Service Unavailable", "504 Gateway Timeout"}) {
+    ScriptedServer server([status](int number, int socket, const auto& read_request) {
+      const std::string failed = std::string("HTTP/1.1 ") + status + "\r\nContent-Length: 0\r\n\r\n";
+      if (number == 0 && read_request()) send(socket, failed.data(), failed.size(), MSG_NOSIGNAL);
+      while (number > 0 && read_request()) ScriptedServer::Answer(socket, R"({"again":1})");
+    });
+    HttpConnection connection(server.Url(), "", kQuick);
+    EXPECT_EQ(connection.Post("{}"), R"({"again":1})") << status;
+    EXPECT_EQ(server.Requests(), 2) << status;
+  }
 }
 
 TEST(HttpConnectionTest, NeverSendsAgainWhatTheServerAnswered) {

@@ -38,16 +38,18 @@ Node* UIManager::PopupCanvas() const {
   return scene == kBattleScene ? FindCanvas("Popup HUD Canvas") : nullptr;
 }
 
-void UIManager::ShowAlert(const std::string& text, Action OnSucces, Action OnCancel, bool isOverFade, bool showYesNo) {
+UIPopupAlert* UIManager::ShowAlert(const std::string& text, Action OnSucces, Action OnCancel, bool isOverFade,
+                                   bool showYesNo) {
   Node* parent = isOverFade ? FindCanvas(kPopupCanvasOverFade) : PopupCanvas();
-  if (!parent) return;
+  if (!parent) return nullptr;
   UIPopupAlert& alert = parent->Add(OnCancel ? alertPopup2 : alertPopup1);
   alert.OpenWithValues(text, showYesNo, std::move(OnSucces), std::move(OnCancel));
+  return &alert;
 }
 
-void UIManager::ShowAlertLocalized(std::string_view key, Action OnSucces, Action OnCancel, bool isOverFade,
-                                   bool showYesNo) {
-  ShowAlert(UiText(key), std::move(OnSucces), std::move(OnCancel), isOverFade, showYesNo);
+UIPopupAlert* UIManager::ShowAlertLocalized(std::string_view key, Action OnSucces, Action OnCancel, bool isOverFade,
+                                            bool showYesNo) {
+  return ShowAlert(UiText(key), std::move(OnSucces), std::move(OnCancel), isOverFade, showYesNo);
 }
 
 void UIManager::OnCreate() {

@@ -21,11 +21,11 @@ class UIManager : public Behaviour {
   // Where the scene's popups and alerts go; nothing outside the lobby and the battle.
   Node* PopupCanvas() const;
 
-  // With `OnCancel` the alert has two buttons.
-  void ShowAlert(const std::string& text, Action OnSucces = {}, Action OnCancel = {}, bool isOverFade = false,
-                 bool showYesNo = false);
-  void ShowAlertLocalized(std::string_view key, Action OnSucces = {}, Action OnCancel = {}, bool isOverFade = false,
+  // With `OnCancel` the alert has two buttons. Returns it, or nothing outside the lobby and the battle.
+  UIPopupAlert* ShowAlert(const std::string& text, Action OnSucces = {}, Action OnCancel = {}, bool isOverFade = false,
                           bool showYesNo = false);
+  UIPopupAlert* ShowAlertLocalized(std::string_view key, Action OnSucces = {}, Action OnCancel = {},
+                                   bool isOverFade = false, bool showYesNo = false);
 
   // How strongly a portrait of that rank shimmers; not at all for a step that the list lacks.
   float GetHolographicPower(int rank) const;
