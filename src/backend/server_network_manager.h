@@ -111,14 +111,8 @@ struct ServerFunction {
     missingLine = std::move(line);
     return std::move(*this);
   }
-  // A purchase, whose missing answer is waited for (FunctionRequest::Settles).
-  ServerFunction Settled() && {
-    settles = true;
-    return std::move(*this);
-  }
-
   std::string name, operation, title;
-  bool isAnnounced = true, settles = false;
+  bool isAnnounced = true;
   std::string detail, missingLine;
   std::string refusal = "unknown";  // The failure reason of a refusal that names none.
   std::string refusalKey;           // Names a refusal without "reasonOfError", where the answer has it.
@@ -258,10 +252,12 @@ class ServerNetworkManager : public Behaviour, public TitleCache, public PlayerC
 
   // --- Currency purchases, token shops and package rewards
 
-  // A purchase here, with currencies or tokens, whose answer does not come ends in neither callback until it is
-  // settled: `hear` is told of it by its function's name, and again once an answer has come, just before the callback
-  // runs, or once it is given up, when no callback runs (BackendClient::on_unsettled).
-  void OnUnsettledPurchase(Callback<const std::string&, BackendClient::Settling> hear);
+  // A request that changes something (every function but the reads, and the writing operations) whose answer does not
+  // come ends in neither callback until it is settled: `hear` is told of it by its name, and again once an answer has
+  // come, just before the callback runs, or once it is given up, when no callback runs (BackendClient::on_unsettled).
+  void OnUnsettledRequest(Callback<const std::string&, BackendClient::Settling> hear);
+  // Whether the request of that name spends currencies or tokens on goods, which the shop's texts speak of.
+  static bool IsPurchase(std::string_view name);
   // These two leave the cache as it is. The second passes on the instance id of what was bought.
   void ReceiveFreeGem(Callback<> onSuccess, FailureCallback onFailure);
   void PurchaseNonInAppProduct(const std::string& itemId, GoodsPriceType priceType, int price,

@@ -7,8 +7,13 @@
 
 namespace lk {
 
-void ServerNetworkManager::OnUnsettledPurchase(Callback<const std::string&, BackendClient::Settling> hear) {
+void ServerNetworkManager::OnUnsettledRequest(Callback<const std::string&, BackendClient::Settling> hear) {
   Client().on_unsettled = [hear](const std::string& name, BackendClient::Settling settling) { hear(name, settling); };
+}
+
+bool ServerNetworkManager::IsPurchase(std::string_view name) {
+  // A token shop's paid renewal among them, as it is paid for in gems.
+  return name == "purchaseItem" || name == "tokenShopPurchaseItem" || name == "tokenShopRefresh";
 }
 
 void ServerNetworkManager::ReceiveFreeGem(Callback<> onSuccess, FailureCallback onFailure) {
@@ -111,17 +116,14 @@ void ServerNetworkManager::PurchaseTokenShopItem(const std::string& tokenId, con
     }
   };
   Request(ServerFunction("tokenShopPurchaseItem", "PurchaseTokenShopItem", "Purchase Token Shop Item Result",
-                         Format(".{0}({1}, Amount: {2})", tokenId, itemId, itemAmount))
-              .Settled(),
+                         Format(".{0}({1}, Amount: {2})", tokenId, itemId, itemAmount)),
           {{"tokenId", tokenId}, {"itemId", itemId}, {"itemAmount", itemAmount}}, onSuccess, onFailure, apply);
 }
 
 void ServerNetworkManager::RefreshTokenShopItemList(const std::string& tokenId, Callback<> onSuccess,
                                                     FailureCallback onFailure) {
-  // Paid for in gems, so a lost answer is settled as a purchase's is, and not told as a failure.
   Request(
-      ServerFunction("tokenShopRefresh", "RefreshTokenShopItemList", "Get Token Shop Item List Result", "." + tokenId)
-          .Settled(),
+      ServerFunction("tokenShopRefresh", "RefreshTokenShopItemList", "Get Token Shop Item List Result", "." + tokenId),
       {{"tokenId", tokenId}}, onSuccess, onFailure, [=, this](const Answer& answer) {
         ReadTokenShop(tokenId, answer);
         Inventory.Gem -= TokenShopRefreshPrice;

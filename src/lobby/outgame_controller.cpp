@@ -40,22 +40,41 @@ void OutgameController::OnCreate() {
   LocalGameService::show_view = Guard([this](LocalGameService::View view) {
     uiPopupGameService->OpenWithValues(view == LocalGameService::View::Achievements);
   });
-  Gateway().OnUnsettledPurchase(Guard([this](const std::string&, BackendClient::Settling settling) {
+  Gateway().OnUnsettledRequest(Guard([this](const std::string& name, BackendClient::Settling settling) {
+    const bool isPurchase = ServerNetworkManager::IsPurchase(name);
     switch (settling) {
       case BackendClient::Settling::Waiting:
         HideLoading();
-        // Not "message_purchase_fail": an unanswered purchase may well have been made, which that text would deny.
-        unsettledNotice = UIManager::Instance()->ShowAlertLocalized("message_purchase_unsettled");
+        // Not the request's own failure text: an unanswered request may well have been carried out, which that text
+        // would deny.
+        UncoverAfterBattle();
+        unsettledNotice = UIManager::Instance()->ShowAlertLocalized(isPurchase ? "message_purchase_unsettled"
+                                                                               : "message_request_unsettled");
         break;
       case BackendClient::Settling::Settled: Start(CloseUnsettledNotice()); break;
       case BackendClient::Settling::GivenUp:
         Start(CloseUnsettledNotice());
-        Alert("message_purchase_unconfirmed");
-        // Quietly: the balance is worth showing only once the backend answers, and the player has been told enough.
-        Gateway().GetInventory(true, Guard([this] { RefreshMainView(); }), nullptr);
+        UncoverAfterBattle();
+        Alert(isPurchase ? "message_purchase_unconfirmed" : "message_request_unconfirmed");
+        // Quietly: what the backend holds is worth showing only once it answers, and the player has been told enough.
+        if (isPurchase) {
+          Gateway().GetInventory(true, Guard([this] { RefreshMainView(); }), nullptr);
+        } else {
+          Gateway().GetInventory(false, Guard([this] { RefreshMainView(); }), nullptr);
+          Gateway().GetPlayerInfo(Guard([this] { RefreshMainView(); }), nullptr);
+        }
         break;
     }
   }));
+}
+
+// A battle's end report is waited for under the fade, which would then hide the notice, and for ever once the report
+// is given up. The result still follows once the report is answered.
+void OutgameController::UncoverAfterBattle() {
+  if (!UIManager::Instance()->IsCanvasShowing(kFadeCanvas)) return;
+  FadeIn();
+  RefreshMainView();
+  uiViewOutgameMain->ShowMainMenu();
 }
 
 // The outcome follows, and must not be read under a notice that says it is not known. One still opening refuses to

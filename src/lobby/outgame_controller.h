@@ -61,9 +61,10 @@ class OutgameController : public Node, public PopupStack, public LobbyServices {
   Ref<class UIPopupGenericInfo> uiPopupGenericInfo;
   Ref<class UIPopupToast> uIPopupToast;
   Ref<class UIPopupDialogue> uIPopupDialogue;
-  // Says that a purchase is not confirmed yet, until it is.
+  // Says that a request is not confirmed yet, until it is.
   Ref<class UIPopupAlert> unsettledNotice;
   Routine CloseUnsettledNotice();
+  void UncoverAfterBattle();
 
   // When these were last done, in whole seconds since the app started. Buttons cool down against them.
   static int WholeSeconds() { return static_cast<int>(Time().real); }

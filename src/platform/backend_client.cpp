@@ -114,19 +114,19 @@ BackendClient::BackendClient(std::unique_ptr<Transport> transport)
 void BackendClient::Poll() {
   transport_->Poll();
   if (unsettled_.empty() || transport_->Outstanding() > 0 || Clock::Now() < unsettled_.front().next_copy_at) return;
-  Unsettled purchase = std::move(unsettled_.front());
+  Unsettled request = std::move(unsettled_.front());
   unsettled_.pop_front();
   // A copy must hold the same bytes as the first, its session among them, and the backend keeps the answer for that
   // session alone: once a later login has ended it, no copy can be answered from what was kept.
-  if (purchase.session != session_) return GiveUp(purchase, "the session that it carries has ended");
-  SendUntilSettled(std::move(purchase));
+  if (request.session != session_) return GiveUp(request, "the session that it carries has ended");
+  SendUntilSettled(std::move(request));
 }
 
 int BackendClient::Outstanding() const { return transport_->Outstanding() + static_cast<int>(unsettled_.size()); }
 
 void BackendClient::Answered() {
   // The backend is back, so what waits to be settled need wait no longer.
-  for (Unsettled& purchase : unsettled_) purchase.next_copy_at = 0;
+  for (Unsettled& request : unsettled_) request.next_copy_at = 0;
 }
 
 void BackendClient::Tell(const std::string& name, Settling settling) const {
@@ -138,36 +138,36 @@ void BackendClient::Tell(const std::string& name, Settling settling) const {
   }
 }
 
-void BackendClient::GiveUp(const Unsettled& purchase, const std::string& why) const {
-  LogWarning("BackendClient: " + purchase.name + " was given up unsettled, as " + why);
-  Tell(purchase.name, Settling::GivenUp);
+void BackendClient::GiveUp(const Unsettled& request, const std::string& why) const {
+  LogWarning("BackendClient: " + request.name + " was given up unsettled, as " + why);
+  Tell(request.name, Settling::GivenUp);
 }
 
-void BackendClient::SendUntilSettled(Unsettled purchase) {
-  const std::string name = purchase.name, request = purchase.request;
-  transport_->Send(name, request, [this, purchase = std::move(purchase)](const std::optional<std::string>& text) {
-    Settle(purchase, text);
+void BackendClient::SendUntilSettled(Unsettled request) {
+  const std::string name = request.name, text = request.text;
+  transport_->Send(name, text, [this, request = std::move(request)](const std::optional<std::string>& answer) {
+    Settle(request, answer);
   });
 }
 
-void BackendClient::Settle(Unsettled purchase, const std::optional<std::string>& text) {
+void BackendClient::Settle(Unsettled request, const std::optional<std::string>& text) {
   if (text) Answered();
   // A copy that the backend could not judge says nothing of the first, which may well have been made. Only the first
   // sending's own such answer tells that nothing was done.
-  if (text && (purchase.pause == 0 || !IsUnjudged(*text))) {
-    if (purchase.pause > 0) Tell(purchase.name, Settling::Settled);
-    return purchase.deliver(text);
+  if (text && (request.pause == 0 || !IsUnjudged(*text))) {
+    if (request.pause > 0) Tell(request.name, Settling::Settled);
+    return request.deliver(text);
   }
-  if (Clock::Now() - purchase.first_sent >= kSettlingSeconds) {
-    return GiveUp(purchase, "the backend keeps no answer longer");
+  if (Clock::Now() - request.first_sent >= kSettlingSeconds) {
+    return GiveUp(request, "the backend keeps no answer longer");
   }
   // Not a failure, which would tell the player that what the backend may well have done was not done.
-  LogWarning("BackendClient: " + purchase.name + " is not settled; it is sent again until it is");
-  if (purchase.pause == 0) Tell(purchase.name, Settling::Waiting);
-  purchase.pause = purchase.pause == 0 ? kFirstSettlingPause : std::min(2 * purchase.pause, kLongestSettlingPause);
+  LogWarning("BackendClient: " + request.name + " is not settled; it is sent again until it is");
+  if (request.pause == 0) Tell(request.name, Settling::Waiting);
+  request.pause = request.pause == 0 ? kFirstSettlingPause : std::min(2 * request.pause, kLongestSettlingPause);
   // From the upper half of the span, so that the games that lost their server together do not ask again together.
-  purchase.next_copy_at = Clock::Now() + purchase.pause * (0.5 + 0.5 * GlobalRandom().NextDouble());
-  unsettled_.push_back(std::move(purchase));
+  request.next_copy_at = Clock::Now() + request.pause * (0.5 + 0.5 * GlobalRandom().NextDouble());
+  unsettled_.push_back(std::move(request));
 }
 
 void BackendClient::Send(const std::string& operation, Json body, Reader read, OnError on_error, bool settles) {
@@ -219,11 +219,11 @@ void BackendClient::Login(const std::string& operation, Json body, OnResult<Logi
   // session has ended already is left for Poll to give up.
   std::deque<Unsettled> waiting;
   waiting.swap(unsettled_);
-  for (Unsettled& purchase : waiting) {
-    if (purchase.session == session_) {
-      SendUntilSettled(std::move(purchase));
+  for (Unsettled& request : waiting) {
+    if (request.session == session_) {
+      SendUntilSettled(std::move(request));
     } else {
-      unsettled_.push_back(std::move(purchase));
+      unsettled_.push_back(std::move(request));
     }
   }
   const auto read = [this](const Json& data) {
@@ -245,26 +245,27 @@ void BackendClient::LoginWithAndroidDeviceId(const std::string& device_id, const
 }
 
 void BackendClient::LinkCustomId(const std::string& custom_id, OnDone on_done, OnError on_error) {
-  Send("link", {{"Kind", "custom"}, {"Key", custom_id}}, Deliver(std::move(on_done)), std::move(on_error));
+  Send("link", {{"Kind", "custom"}, {"Key", custom_id}}, Deliver(std::move(on_done)), std::move(on_error), true);
 }
 
 void BackendClient::LinkGameCenterAccount(const std::string& game_center_id, OnDone on_done, OnError on_error) {
-  Send("link", {{"Kind", "gameCenter"}, {"Key", game_center_id}}, Deliver(std::move(on_done)), std::move(on_error));
+  Send("link", {{"Kind", "gameCenter"}, {"Key", game_center_id}}, Deliver(std::move(on_done)), std::move(on_error),
+       true);
 }
 
 void BackendClient::UpdateDisplayName(const std::string& name, OnResult<std::string> on_result, OnError on_error) {
   const auto read = [](const Json& data) { return Required<std::string>(data, "DisplayName"); };
-  Send("setDisplayName", {{"DisplayName", name}}, Deliver(std::move(on_result), read), std::move(on_error));
+  Send("setDisplayName", {{"DisplayName", name}}, Deliver(std::move(on_result), read), std::move(on_error), true);
 }
 
 void BackendClient::SetProfileLanguage(const std::string& language, OnDone on_done, OnError on_error) {
-  Send("setLanguage", {{"Language", language}}, Deliver(std::move(on_done)), std::move(on_error));
+  Send("setLanguage", {{"Language", language}}, Deliver(std::move(on_done)), std::move(on_error), true);
 }
 
 void BackendClient::RegisterAndroidPush(const std::string& token, const std::string& confirmation, OnDone on_done,
                                         OnError on_error) {
   Send("registerPush", {{"DeviceToken", token}, {"ConfirmationMessage", confirmation}}, Deliver(std::move(on_done)),
-       std::move(on_error));
+       std::move(on_error), true);
 }
 
 void BackendClient::GetTitleData(OnResult<TextMap> on_result, OnError on_error) {
@@ -300,7 +301,7 @@ void BackendClient::GetUserReadOnlyData(OnResult<TextMap> on_result, OnError on_
 }
 
 void BackendClient::UpdateUserData(const TextMap& data, OnDone on_done, OnError on_error) {
-  Send("updatePlayerData", {{"Data", ToJsonValue(data)}}, Deliver(std::move(on_done)), std::move(on_error));
+  Send("updatePlayerData", {{"Data", ToJsonValue(data)}}, Deliver(std::move(on_done)), std::move(on_error), true);
 }
 
 void BackendClient::PurchaseItem(const std::string& item_id, const std::string& currency, int price,
@@ -331,7 +332,7 @@ void BackendClient::ReportStoreTransaction(const std::string& receipt, OnDone on
 }
 
 void BackendClient::RedeemCoupon(const std::string& code, OnDone on_done, OnError on_error) {
-  Send("redeemCoupon", {{"CouponCode", code}}, Deliver(std::move(on_done)), std::move(on_error));
+  Send("redeemCoupon", {{"CouponCode", code}}, Deliver(std::move(on_done)), std::move(on_error), true);
 }
 
 void BackendClient::GetLeaderboard(const std::string& statistic, int start, int count, OnResult<Board> on_result,

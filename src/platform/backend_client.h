@@ -84,8 +84,8 @@ struct FunctionRequest {
   Json Arguments;  // an object, or null for none
   bool RecordEvent = true;
   std::optional<int> Revision;
-  // What it changes is the player's to know, as a purchase is: an answer that does not come is waited for
-  // (BackendClient::on_unsettled).
+  // It changes something, so an answer that does not come is waited for (BackendClient::on_unsettled), rather than
+  // told as a failure of what may well have been done. A read leaves it false.
   bool Settles = false;
 };
 
@@ -95,7 +95,7 @@ struct FunctionResult {
 };
 
 // The game's side of the backend. Every operation returns at once and ends in exactly one of its two callbacks,
-// inside a later Poll, but for a purchase that is given up unsettled (on_unsettled). An absent callback is skipped. The
+// inside a later Poll, but for a request that is given up unsettled (on_unsettled). An absent callback is skipped. The
 // protocol is described in docs/backend.md.
 class BackendClient {
  public:
@@ -114,16 +114,18 @@ class BackendClient {
   int Outstanding() const;
 
   std::string TitleId;
-  // What became of a purchase whose every try ended without an answer, which may or may not have been carried out.
+  // What became of a request that changes something (a function marked Settles, a request, a link, a name, a
+  // language, a push token, player data, a coupon) whose every try ended without an answer, which may or may not have
+  // been carried out.
   enum class Settling {
     Waiting,  // not yet answered: it is sent again, with the same id, whenever nothing else is outstanding
     Settled,  // answered at last: its callback runs next
     GivenUp,  // no copy can be answered any more, so its outcome stays unknown and neither callback runs
   };
-  // Hears of each such purchase by name: first that it waits, then that it is settled or given up. It waits a little
+  // Hears of each such request by name: first that it waits, then that it is settled or given up. It waits a little
   // longer before each copy, with jitter, but not once another request has been answered, and a login sends it first,
   // as the session that a copy must carry ends there. The backend keeps the answer to an id for ten minutes, after
-  // which a copy would be carried out anew, so a purchase still unsettled nine minutes after it was first sent is given
+  // which a copy would be carried out anew, so a request still unsettled nine minutes after it was first sent is given
   // up, as is one whose session a login has ended.
   std::function<void(const std::string& name, Settling settling)> on_unsettled;
   bool IsSignedIn() const { return !session_.empty(); }
@@ -172,7 +174,7 @@ class BackendClient {
   using Reader = std::function<OnDone(const Json& data)>;
 
   struct Unsettled {
-    std::string name, request, session;
+    std::string name, text, session;
     Transport::Reply deliver;
     double first_sent = 0;    // Unix seconds
     double pause = 0;         // the span of the pause before the next copy; 0 before the first was unanswered
@@ -180,9 +182,9 @@ class BackendClient {
   };
 
   void Send(const std::string& operation, Json body, Reader read, OnError on_error, bool settles = false);
-  void SendUntilSettled(Unsettled purchase);
-  void Settle(Unsettled purchase, const std::optional<std::string>& text);
-  void GiveUp(const Unsettled& purchase, const std::string& why) const;
+  void SendUntilSettled(Unsettled request);
+  void Settle(Unsettled request, const std::optional<std::string>& text);
+  void GiveUp(const Unsettled& request, const std::string& why) const;
   void Answered();
   void Tell(const std::string& name, Settling settling) const;
   void Login(const std::string& operation, Json body, OnResult<LoginResult> on_result, OnError on_error);

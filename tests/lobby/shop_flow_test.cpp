@@ -280,16 +280,21 @@ TEST_F(ShopFlowTest, APurchaseOutlivesTheLobby) {
 
 TEST_F(ShopFlowTest, AStepAfterAPurchaseThatFailsSaysSo) {
   EnterLobby();
-  const std::pair<const char*, const char*> cases[] = {
-      {"bundle_gold_01", "getInventory"}, {kProduct, "requestGemBonus"}, {kProduct, "getInventory"}};
-  for (const auto& [item, failing] : cases) {
+  // A bonus that was never answered may have been granted, so it is not told as failed.
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"bundle_gold_01", "getInventory", "message_etc"},
+      {kProduct, "requestGemBonus", "message_request_unsettled"},
+      {kProduct, "getInventory", "message_etc"}};
+  for (const auto& [item, failing, told] : cases) {
     transport->FailNext(failing, Fault::Network);
     Lobby().OnPurchseShopItem(item);
     Run(1);
     EXPECT_FALSE(IsCovered()) << failing;
     const UIPopupAlert* alert = FindObject<UIPopupAlert>();
     ASSERT_TRUE(alert) << failing;
-    EXPECT_EQ(TextIn(*alert, "contentText"), UiText("message_etc")) << failing;
+    EXPECT_EQ(TextIn(*alert, "contentText"), UiText(told)) << failing;
+    Clock::Advance(5);
+    Run(1);
     ClosePopups();
   }
 }
@@ -387,11 +392,17 @@ TEST_F(ShopFlowTest, AFirstGemPurchaseCountsThePackageAndItsBonusBeforeTheReload
 
 TEST_F(ShopFlowTest, ThePurchaseTokenFallsUnlessTheBackendRefuses) {
   LogIn(Stage::Mid);
-  for (const auto& [fault, left] : {std::pair{Fault::Error, 1}, {Fault::Network, -1}, {Fault::Empty, -1}}) {
+  // One never answered is sent again until it is, and so the copy takes the token.
+  const std::tuple<Fault, const char*, int> faults[] = {
+      {Fault::Error, "unknown", 1}, {Fault::Network, "ok", -1}, {Fault::Empty, "unknown", -1}};
+  for (const auto& [fault, outcome, left] : faults) {
     Gateway().Inventory.FirstPackagePurchaseToken = 1;
     transport->FailNext("subtractPurchaseToken", fault);
     Gateway().SubtractPurchaseToken("FP", 1, Success(), Failure());
-    EXPECT_EQ(Outcome(), "unknown");
+    std::string heard = Outcome();
+    Clock::Advance(5);
+    heard += Outcome();
+    EXPECT_EQ(heard, outcome);
     EXPECT_EQ(Gateway().Inventory.FirstPackagePurchaseToken, left);
   }
   // The reason a refusal gives changes nothing: the backend sold nothing.
@@ -402,6 +413,8 @@ TEST_F(ShopFlowTest, ThePurchaseTokenFallsUnlessTheBackendRefuses) {
     EXPECT_EQ(Outcome(), "unknown") << reason;
     EXPECT_EQ(Gateway().Inventory.FirstPackagePurchaseToken, 1) << reason;
   }
+  // The copy above took the account's only token.
+  OnBackend([](server::Player& player) { player.Grant("FP", 1); });
   Gateway().SubtractPurchaseToken("FP", 1, Success(), Failure());
   EXPECT_EQ(Outcome(), "ok");
   EXPECT_EQ(Gateway().Inventory.FirstPackagePurchaseToken, -1);
