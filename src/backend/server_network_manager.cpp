@@ -32,18 +32,35 @@ std::string SubStarsOf(const Ids& ids, const InventoryModel& inventory) {
 
 double SecondsUntil(int64_t unixSeconds) { return static_cast<double>(unixSeconds) - Clock::Now(); }
 
-// The functions that only read: their failure says that something could not be loaded, which stays true when the
-// answer was lost, so they fail as before. Every other function changes something, and a lost answer is settled
-// (FunctionRequest::Settles). The login's default setting counts as a read, as the login chain tells its failure.
-const std::set<std::string_view> kReads = {
-    "arenaRefresh",           "championArenaRefresh", "dailyAllowedCountAndUsedCounts",
-    "dailyQuestProgress",     "defaultPlayerSetting", "featherRecharging",
-    "gachaTokenShopList",     "getArenaDefenceTeam",  "getChampionArenaDefenceTeam",
-    "getGuildApplicantList",  "getGuildArenaRank",    "getGuildArenaTeam",
-    "getGuildRecommendation", "getGuildWithId",       "getMineTeam",
-    "guildArenaRefresh",      "guildBattleRefresh",   "guildMessageRefresh",
-    "guildRaidRefresh",       "mineRefresh",          "refreshAdventureGroupData",
-    "requestDailyRewardInfo", "tokenShopList",        "tradeRefresh"};
+// The functions whose lost answer is told as a failure: the reads, whose failure says that something could not be
+// loaded, which stays true, and a store receipt's validation, which the store holds and hands over again until it is
+// judged. Every other function changes something, so a lost answer is settled (FunctionRequest::Settles). The login's
+// default setting counts as a read, as the login chain tells its failure.
+const std::set<std::string_view> kToldAsFailed = {"arenaRefresh",
+                                                  "championArenaRefresh",
+                                                  "dailyAllowedCountAndUsedCounts",
+                                                  "dailyQuestProgress",
+                                                  "defaultPlayerSetting",
+                                                  "featherRecharging",
+                                                  "gachaTokenShopList",
+                                                  "getArenaDefenceTeam",
+                                                  "getChampionArenaDefenceTeam",
+                                                  "getGuildApplicantList",
+                                                  "getGuildArenaRank",
+                                                  "getGuildArenaTeam",
+                                                  "getGuildRecommendation",
+                                                  "getGuildWithId",
+                                                  "getMineTeam",
+                                                  "guildArenaRefresh",
+                                                  "guildBattleRefresh",
+                                                  "guildMessageRefresh",
+                                                  "guildRaidRefresh",
+                                                  "mineRefresh",
+                                                  "refreshAdventureGroupData",
+                                                  "requestDailyRewardInfo",
+                                                  "tokenShopList",
+                                                  "validateOnestorePurchase",
+                                                  "tradeRefresh"};
 
 }  // namespace
 
@@ -108,7 +125,7 @@ BackendClient::OnDone ServerNetworkManager::LogThen(const char* operation, Callb
 void ServerNetworkManager::RequestThen(ServerFunction function, Json arguments, FailureCallback onFailure,
                                        AnswerHandler handle) {
   FunctionRequest request{function.name, std::move(arguments)};
-  request.Settles = !kReads.contains(function.name);
+  request.Settles = !kToldAsFailed.contains(function.name);
   // A phone always runs the live revision, whatever its scene set-up says.
   if (testingFunctionRevision != -1 && Device::Current().in_editor) request.Revision = testingFunctionRevision;
   const auto onResult = [=](const FunctionResult& result) {

@@ -259,13 +259,13 @@ void BackendClient::UpdateDisplayName(const std::string& name, OnResult<std::str
 }
 
 void BackendClient::SetProfileLanguage(const std::string& language, OnDone on_done, OnError on_error) {
-  Send("setLanguage", {{"Language", language}}, Deliver(std::move(on_done)), std::move(on_error), true);
+  Send("setLanguage", {{"Language", language}}, Deliver(std::move(on_done)), std::move(on_error));
 }
 
 void BackendClient::RegisterAndroidPush(const std::string& token, const std::string& confirmation, OnDone on_done,
                                         OnError on_error) {
   Send("registerPush", {{"DeviceToken", token}, {"ConfirmationMessage", confirmation}}, Deliver(std::move(on_done)),
-       std::move(on_error), true);
+       std::move(on_error));
 }
 
 void BackendClient::GetTitleData(OnResult<TextMap> on_result, OnError on_error) {
@@ -301,7 +301,7 @@ void BackendClient::GetUserReadOnlyData(OnResult<TextMap> on_result, OnError on_
 }
 
 void BackendClient::UpdateUserData(const TextMap& data, OnDone on_done, OnError on_error) {
-  Send("updatePlayerData", {{"Data", ToJsonValue(data)}}, Deliver(std::move(on_done)), std::move(on_error), true);
+  Send("updatePlayerData", {{"Data", ToJsonValue(data)}}, Deliver(std::move(on_done)), std::move(on_error));
 }
 
 void BackendClient::PurchaseItem(const std::string& item_id, const std::string& currency, int price,

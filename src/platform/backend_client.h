@@ -114,9 +114,9 @@ class BackendClient {
   int Outstanding() const;
 
   std::string TitleId;
-  // What became of a request that changes something (a function marked Settles, a request, a link, a name, a
-  // language, a push token, player data, a coupon) whose every try ended without an answer, which may or may not have
-  // been carried out.
+  // What became of a request that changes something and tells the player so (a function marked Settles, a purchase, a
+  // link, a name, a coupon) whose every try ended without an answer, which may or may not have been carried out. The
+  // language, the push token and the player data are written again anyway, and their failures tell the player nothing.
   enum class Settling {
     Waiting,  // not yet answered: it is sent again, with the same id, whenever nothing else is outstanding
     Settled,  // answered at last: its callback runs next

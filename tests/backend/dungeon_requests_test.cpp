@@ -92,7 +92,7 @@ TEST_F(DungeonRequestsTest, TheTowerAddsWhatIsAnsweredAndRisesOnlyAfterAWin) {
 TEST_F(DungeonRequestsTest, AFailedTowerWinReadsTheProgressAgain) {
   LogIn();
   int stored = 0;
-  for (const Fault fault : {Fault::Error, Fault::Empty, Fault::Network}) {
+  for (const Fault fault : {Fault::Error, Fault::Empty}) {
     OnBackend([&](server::Player& player) { player.data.Set("tower_floor_progress", ++stored); });
     for (const bool isWin : {false, true}) {
       const int before = Gateway().LastClearTowerFloor;
@@ -102,6 +102,16 @@ TEST_F(DungeonRequestsTest, AFailedTowerWinReadsTheProgressAgain) {
       EXPECT_EQ(Gateway().LastClearTowerFloor, isWin ? stored : before) << isWin << " " << static_cast<int>(fault);
     }
   }
+  // One never answered is not failed, as it may have been carried out: it is sent again until a copy is answered, and
+  // then the backend's own verdict is told, here a refusal of a battle that was never started.
+  transport->FailNext("towerEnd", Fault::Network);
+  Gateway().ReportTowerEnd(true, {}, Failure());
+  EXPECT_EQ(Outcome(), "");
+  Clock::Advance(5);
+  EXPECT_EQ(Outcome(), "unknown");
+  EXPECT_EQ(TimesSent("towerEnd"), 6);
+  OnBackend([&](server::Player& player) { stored = player.data.Get("tower_floor_progress", 0); });
+  EXPECT_EQ(Gateway().LastClearTowerFloor, stored);
 }
 
 }  // namespace

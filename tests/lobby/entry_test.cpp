@@ -58,7 +58,7 @@ TEST_F(EntryTest, ALinkTellsAFailedSignInFromAFailedLink) {
   for (const auto& [signsIn, message] : cases) {
     services.game = std::make_unique<LocalGameService>();  // Not active: it cannot sign in.
     if (signsIn) services.game->Activate();
-    transport->FailNext("link", Fault::Network);
+    transport->FailNext("link", Fault::Error);
     Lobby().BindAuthToExistingGuestAccount();
     Run(1);
     EXPECT_FALSE(IsCovered()) << message;

@@ -73,8 +73,12 @@ TEST_F(GuildFlowTest, ATeamWhoseReportWasAnsweredInVainDoesNotFightAgain) {
   ASSERT_EQ(Outcome(), "ok,ok");
   transport->FailNext("guildRaidEnd", Fault::LoseAnswer);
   Lobby().GuildRaidEnd(1);
-  EXPECT_EQ(AlertText(), UiText("message_etc"));
+  EXPECT_EQ(AlertText(), UiText("message_request_unsettled"));
   EXPECT_EQ(team, Gateway().User.DungeonSlotInfo);
+  // Settled by a copy, answered from what the backend kept.
+  Clock::Advance(5);
+  Run(2);
+  EXPECT_EQ(team, CharacterSlotModel());
 
   ClosePopups();
   Lobby().ShowGuildPopupRaid();

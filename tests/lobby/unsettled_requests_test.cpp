@@ -1,9 +1,11 @@
 #include "base/clock.h"
+#include "battle/setup/inter_scene_manager.h"
 #include "core/balance/balance_tables.h"
 #include "core/balance/hero_growth.h"
 #include "core/ui/ui_popup_alert.h"
 #include "lobby/lobby_test.h"
 #include "screens/heroes_shop_account/summons/ui_popup_gacha_result.h"
+#include "screens/modes_guild/dungeons/ui_popup_tower.h"
 #include "server/goods.h"
 
 namespace lk {
@@ -98,6 +100,35 @@ TEST_F(UnsettledRequestsTest, AChangingRequestGivenUpIsToldAsUnconfirmedWithWhat
   EXPECT_NE(Held(Gold), before);
   EXPECT_EQ(Gateway().Inventory.Gold, Held(Gold));
   EXPECT_FALSE(IsCovered());
+}
+
+// A battle's end report is waited for under the fade: lost, it must neither leave the player under the fade nor say
+// that the battle was not counted. The result follows once a copy is answered.
+TEST_F(UnsettledRequestsTest, ABattleEndWhoseAnswerIsLostLiftsTheFadeAndShowsTheResultOnceSettled) {
+  const int floor = Gateway().LastClearTowerFloor;
+  Gateway().ReportTowerStart(floor + 1, Success(), Failure());
+  ASSERT_EQ(Outcome(), "ok");
+  transport->FailNext("towerEnd", Fault::LoseAnswer);
+  transport->FailNext("towerEnd", Fault::Network);
+  InterSceneManager::Instance()->BattleData = {};
+  InterSceneManager::Instance()->BattleData.IsTowerBattle = true;
+  BattleResultModel& result = InterSceneManager::Instance()->BattleResult = {.didWin = true};
+  result.validCompletion = true;
+  LoadLobby();
+  EXPECT_FALSE(UIManager::Instance()->IsCanvasShowing(kFadeCanvas));
+  EXPECT_FALSE(IsCovered());
+  EXPECT_EQ(Shown(), UiText("message_request_unsettled"));
+  EXPECT_EQ(Gateway().LastClearTowerFloor, floor);
+
+  for (int pause = 0; pause < 3; ++pause) {
+    Clock::Advance(5);
+    Run(1);
+  }
+  EXPECT_EQ(Shown(), "");
+  EXPECT_EQ(Gateway().LastClearTowerFloor, floor + 1);
+  const UIPopupTower* tower = FindObject<UIPopupTower>();
+  EXPECT_TRUE(tower && tower->IsOpen());
+  EXPECT_FALSE(UIManager::Instance()->IsCanvasShowing(kFadeCanvas));
 }
 
 // A read claims only that something could not be loaded, which stays true, so it fails as it always did.
