@@ -59,8 +59,8 @@ const std::set<std::string_view> kToldAsFailed = {"arenaRefresh",
                                                   "refreshAdventureGroupData",
                                                   "requestDailyRewardInfo",
                                                   "tokenShopList",
-                                                  "validateOnestorePurchase",
-                                                  "tradeRefresh"};
+                                                  "tradeRefresh",
+                                                  "validateOnestorePurchase"};
 
 }  // namespace
 

@@ -68,8 +68,9 @@ void OutgameController::OnCreate() {
   }));
 }
 
-// A battle's end report is waited for under the fade, which would then hide the notice, and for ever once the report
-// is given up. The result still follows once the report is answered.
+// A battle's end report is waited for under the fade, which would hide the notice, and for ever once the report is
+// given up. So the lobby shows as after a failed report, but without the alert that says it failed, which may be
+// untrue. The result still follows once the report is answered.
 void OutgameController::UncoverAfterBattle() {
   if (!UIManager::Instance()->IsCanvasShowing(kFadeCanvas)) return;
   FadeIn();
