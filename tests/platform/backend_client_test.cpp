@@ -299,6 +299,42 @@ TEST(BackendClient, ACopyThatTheBackendCannotJudgeSettlesNothing) {
   Clock::UseSystemTime();
 }
 
+// Of the other operations, those that change something the player is told of settle as a purchase does. The rest, the
+// reads among them, fail when every try ends without an answer.
+TEST(BackendClient, TheOperationsThatChangeWhatThePlayerIsToldOfSettle) {
+  Clock::Simulate(1.8e9);
+  server::Backend backend{{.populate = false}};
+  auto* transport = new ScriptedTransport([&](const std::string& request) { return backend.Handle(request); });
+  BackendClient client{std::unique_ptr<Transport>(transport)};
+  ASSERT_EQ(LogIn(client), "ok");
+  std::vector<std::string> waited, unanswered;
+  client.on_unsettled = [&](const std::string& name, BackendClient::Settling settling) {
+    if (settling == BackendClient::Settling::Waiting) waited.push_back(name);
+  };
+  const auto fail = [&](const BackendError& error) {
+    if (!error.IsRefusal) unanswered.push_back(error.ErrorMessage.substr(0, error.ErrorMessage.find(':')));
+  };
+  const std::pair<const char*, std::function<void()>> sends[] = {
+      {"link", [&] { client.LinkCustomId("another key", nullptr, fail); }},
+      {"setDisplayName", [&] { client.UpdateDisplayName("Wren", nullptr, fail); }},
+      {"redeemCoupon", [&] { client.RedeemCoupon("NO SUCH CODE", nullptr, fail); }},
+      {"setLanguage", [&] { client.SetProfileLanguage("ko", nullptr, fail); }},
+      {"getCatalog", [&] { client.GetCatalogItems(nullptr, fail); }},
+  };
+  for (const auto& [name, send] : sends) {
+    transport->FailNext(name, Fault::Network);
+    send();
+    for (int second = 0; second < 60 && client.Outstanding() > 0; ++second) {
+      Clock::Advance(1);
+      client.Poll();
+    }
+    EXPECT_EQ(client.Outstanding(), 0) << name;
+  }
+  EXPECT_EQ(waited, (std::vector<std::string>{"link", "setDisplayName", "redeemCoupon"}));
+  EXPECT_EQ(unanswered, (std::vector<std::string>{"setLanguage", "getCatalog"}));
+  Clock::UseSystemTime();
+}
+
 TEST(BackendClient, AMalformedAnswerIsAFailure) {
   for (const char* answer : {"<html>", "[]", R"({"data":{"PlayerId":"1"}})"}) {
     BackendClient client(std::make_unique<ThreadedTransport>([answer](auto&) { return answer; }));
