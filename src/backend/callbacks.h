@@ -42,6 +42,7 @@ class FailureCallback {
   }
 
   void operator()(const std::string& reason = "unknown") const { callback_(reason); }
+  explicit operator bool() const { return static_cast<bool>(callback_); }
 
  private:
   Callback<const std::string&> callback_;

@@ -125,7 +125,8 @@ BackendClient::OnDone ServerNetworkManager::LogThen(const char* operation, Callb
 void ServerNetworkManager::RequestThen(ServerFunction function, Json arguments, FailureCallback onFailure,
                                        AnswerHandler handle) {
   FunctionRequest request{function.name, std::move(arguments)};
-  request.Settles = !kToldAsFailed.contains(function.name);
+  // One without a failure callback tells the player nothing when it fails, so it has nothing to settle.
+  request.Settles = onFailure && !kToldAsFailed.contains(function.name);
   // A phone always runs the live revision, whatever its scene set-up says.
   if (testingFunctionRevision != -1 && Device::Current().in_editor) request.Revision = testingFunctionRevision;
   const auto onResult = [=](const FunctionResult& result) {

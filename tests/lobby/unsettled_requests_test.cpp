@@ -140,6 +140,18 @@ TEST_F(UnsettledRequestsTest, AReadWhoseAnswerIsLostStillFails) {
   EXPECT_EQ(Shown(), UiText("message_etc"));
   EXPECT_EQ(TimesSent("getInventory"), sent + 1);
   EXPECT_FALSE(IsCovered());
+  ClosePopups();
+
+  // Nor does a change made in the background, whose failure tells the player nothing, wait for a copy and a notice.
+  const int reports = TimesSent("updatePlayerPower");
+  transport->FailNext("updatePlayerPower", Fault::LoseAnswer);
+  Gateway().SetPlayerPowerRankingLeaderboardList(1, {}, {});
+  Run(1);
+  Clock::Advance(5);
+  Run(1);
+  EXPECT_EQ(services.backend.Outstanding(), 0);
+  EXPECT_EQ(TimesSent("updatePlayerPower"), reports + 1);
+  EXPECT_EQ(Shown(), "");
 }
 
 }  // namespace
