@@ -252,10 +252,10 @@ class ServerNetworkManager : public Behaviour, public TitleCache, public PlayerC
 
   // --- Currency purchases, token shops and package rewards
 
-  // A request that changes something (every function but the reads and a receipt's validation, and the writing
-  // operations that tell their failure) whose answer does not come ends in neither callback until it is settled: `hear`
-  // is told of it by its name, and again once an answer has come, just before the callback runs, or once it is given
-  // up, when no callback runs (BackendClient::on_unsettled).
+  // A request that changes something and tells its failure (every function with a failure callback but the reads and a
+  // receipt's validation, and the like operations) whose answer does not come ends in neither callback until it is
+  // settled: `hear` is told of it by its name, and again once an answer has come, just before the callback runs, or
+  // once it is given up, when no callback runs (BackendClient::on_unsettled).
   void OnUnsettledRequest(Callback<const std::string&, BackendClient::Settling> hear);
   // Whether the request of that name spends currencies or tokens on goods, which the shop's texts speak of.
   static bool IsPurchase(std::string_view name);

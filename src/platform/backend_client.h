@@ -85,7 +85,8 @@ struct FunctionRequest {
   bool RecordEvent = true;
   std::optional<int> Revision;
   // It changes something, so an answer that does not come is waited for (BackendClient::on_unsettled), rather than
-  // told as a failure of what may well have been done. A read leaves it false.
+  // told as a failure of what may well have been done. A read, or a request whose failure the player does not hear
+  // of, leaves it false.
   bool Settles = false;
 };
 
