@@ -168,6 +168,19 @@ TEST_F(RivalsTest, TheGuildArenaOffersNoGuildMate) {
       EXPECT_EQ(offered.size(), known || round > 0 ? 3u : 2u) << known << " " << round;
     }
   }
+
+  // What the team loads taught is kept for the present guild alone: in another, the one-time mate is a stranger, and
+  // back in the first it is learned anew.
+  const std::string ownGuild = Gateway().Guild.GuildId;
+  for (const std::string& guildId : {std::string("another guild"), ownGuild}) {
+    Gateway().Guild.GuildId = guildId;
+    Gateway().GetGuildArenaOpponentList(Listed(), Failure());
+    EXPECT_EQ(Outcome(), "");
+    std::set<std::string> offered;
+    for (const auto& opponent : Gateway().Guild.ArenaOpponentList) offered.insert(opponent.PlayerId);
+    EXPECT_EQ(offered.contains(mate.Id), guildId != ownGuild) << guildId;
+    EXPECT_EQ(offered.size(), guildId != ownGuild ? 3u : 2u) << guildId;
+  }
 }
 
 TEST_F(RivalsTest, ANewSelectionSupersedesOneWhoseTeamsAreUnderWay) {
