@@ -37,6 +37,15 @@ class TabbedScreensTest : public LobbyTest {
 
 // The tab bars choose nothing when they are made, so every screen that has one chooses its tab as it opens.
 TEST_F(TabbedScreensTest, EachScreenOpensOnTheTabItAsksFor) {
+  // The shop opened on its gems, and then a tab pressed once the page has loaded.
+  const auto shopThen = [&](std::function<void(UIPopupShop&)> press) {
+    return [&, press]() -> UIPopup& {
+      Lobby().uiPopupShop->OpenWithValues(1, false);
+      Run(0.5f);
+      press(*Lobby().uiPopupShop);
+      return *Lobby().uiPopupShop;
+    };
+  };
   const struct {
     const char* name;
     std::function<UIPopup&()> open;
@@ -55,23 +64,9 @@ TEST_F(TabbedScreensTest, EachScreenOpensOnTheTabItAsksFor) {
          return *Lobby().uiPopupShop;
        },
        {"2/2", "/"}},
-      {"token shop",
-       [&]() -> UIPopup& {
-         Lobby().uiPopupShop->OpenWithValues(1, false);
-         Run(0.5f);
-         Lobby().uiPopupShop->OnTabButtonClicked(4);
-         return *Lobby().uiPopupShop;
-       },
-       {"4/4", "0/"}},
+      {"token shop", shopThen([](UIPopupShop& shop) { shop.OnTabButtonClicked(4); }), {"4/4", "0/"}},
       // Only the first token shop selects main tab 4 as it loads; the others leave the main tab as it is.
-      {"second token shop",
-       [&]() -> UIPopup& {
-         Lobby().uiPopupShop->OpenWithValues(1, false);
-         Run(0.5f);
-         Lobby().uiPopupShop->OnTokenTabButtonClicked(2);
-         return *Lobby().uiPopupShop;
-       },
-       {"1/1", "2/"}},
+      {"second token shop", shopThen([](UIPopupShop& shop) { shop.OnTokenTabButtonClicked(2); }), {"1/1", "2/"}},
       {"hero",
        [&]() -> UIPopup& {
          Lobby().ShowCharacterInfoPopup("character_001", false);

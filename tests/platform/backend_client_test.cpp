@@ -40,6 +40,17 @@ std::string LogIn(BackendClient& client, const std::string& device_id = "device"
   return outcome;
 }
 
+// Asks the catalog for the gem price of the smallest feather bundle, into `price` once settled.
+void AskFeatherPrice(BackendClient& client, int& price, BackendClient::OnError on_error = nullptr) {
+  client.GetCatalogItems(
+      [&price](const std::vector<CatalogItem>& catalog) {
+        for (const CatalogItem& item : catalog) {
+          if (item.ItemId == "bundle_feather_01") price = item.VirtualCurrencyPrices.at("GE");
+        }
+      },
+      std::move(on_error));
+}
+
 class BackendClientTest : public testing::Test {
  protected:
   server::Backend backend{{.populate = false}};
@@ -119,13 +130,7 @@ TEST(BackendClient, ARequestThatArrivesTwiceIsCarriedOutOnce) {
   int gems = 0, price = 0;
   client.ExecuteFunction({"defaultPlayerSetting"}, nullptr, fail);
   client.GetUserInventory([&](const InventoryResult& result) { gems = result.VirtualCurrency.at("GE"); }, fail);
-  client.GetCatalogItems(
-      [&](const std::vector<CatalogItem>& catalog) {
-        for (const CatalogItem& item : catalog) {
-          if (item.ItemId == "bundle_feather_01") price = item.VirtualCurrencyPrices.at("GE");
-        }
-      },
-      fail);
+  AskFeatherPrice(client, price, fail);
   Settle(client);
   ASSERT_GT(price, 0);
   for (int i = 0; i < 2; ++i) client.PurchaseItem("bundle_feather_01", "GE", price, nullptr, fail);
@@ -148,13 +153,7 @@ class PurchaseSettlingTest : public BackendClientTest {
     Clock::Simulate(1.8e9);
     ASSERT_EQ(LogIn(client), "ok");
     client.ExecuteFunction({"defaultPlayerSetting"}, nullptr, nullptr);
-    client.GetCatalogItems(
-        [&](const std::vector<CatalogItem>& catalog) {
-          for (const CatalogItem& item : catalog) {
-            if (item.ItemId == "bundle_feather_01") price = item.VirtualCurrencyPrices.at("GE");
-          }
-        },
-        nullptr);
+    AskFeatherPrice(client, price);
     Settle(client);
     client.on_unsettled = [&](const std::string& name, Settling settling) {
       EXPECT_EQ(name, "purchaseItem");
@@ -263,13 +262,7 @@ TEST(BackendClient, ACopyThatTheBackendCannotJudgeSettlesNothing) {
   ASSERT_EQ(LogIn(client), "ok");
   client.ExecuteFunction({"defaultPlayerSetting"}, nullptr, nullptr);
   int price = 0;
-  client.GetCatalogItems(
-      [&](const std::vector<CatalogItem>& catalog) {
-        for (const CatalogItem& item : catalog) {
-          if (item.ItemId == "bundle_feather_01") price = item.VirtualCurrencyPrices.at("GE");
-        }
-      },
-      nullptr);
+  AskFeatherPrice(client, price);
   Settle(client);
   std::string outcomes;
   client.on_unsettled = [&](const std::string&, BackendClient::Settling settling) {
